@@ -1,0 +1,29 @@
+#include "platform/error/error.h"
+
+namespace kv {
+
+Error::Error(QString subSystem, int genCode, QString description, QString fileName)
+    : mSubSystem(std::move(subSystem))
+    , mGenCode(genCode)
+    , mDescription(std::move(description))
+    , mFileName(std::move(fileName))
+{
+}
+
+QString Error::toString() const
+{
+    QString text = QStringLiteral("%1/%2: %3").arg(mSubSystem).arg(mGenCode).arg(mDescription);
+    if (!mFileName.isEmpty())
+        text += QStringLiteral(" [%1]").arg(mFileName);
+    if (!mCallSite.isEmpty())
+        text += QStringLiteral(" (%1)").arg(mCallSite);
+    return text;
+}
+
+const char *Error::what() const noexcept
+{
+    mWhat = toString().toStdString();
+    return mWhat.c_str();
+}
+
+} // namespace kv

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+namespace kv {
+
+// The registry roots the program uses.
+enum class RegRoot { CurrentUser, LocalMachine, ClassesRoot };
+
+// The registry store: HKEY_CURRENT_USER in user.reg, HKEY_LOCAL_MACHINE and
+// HKEY_CLASSES_ROOT in system.reg, REGEDIT4 text files in the prefix.
+// Key paths may start with "\" or not; key and value names compare without case
+// and keep the case they were created with. The empty value name is the default
+// value ("@"). Values are QString (REG_SZ) or quint32 (REG_DWORD); an invalid
+// QVariant means "missing" and is kept apart from the empty text.
+// Every write is saved atomically; a second Registry on the same folder sees it.
+class Registry
+{
+public:
+    // The store of the current prefix (kv::Prefix).
+    static Registry &instance();
+
+    // A store on the files in the given folder (tests, a second handle).
+    explicit Registry(const QString &folder);
+    ~Registry();
+    Registry(const Registry &) = delete;
+    Registry &operator=(const Registry &) = delete;
+
+    // The value, or an invalid QVariant when the key or the value is missing.
+    QVariant value(RegRoot root, const QString &keyPath, const QString &name) const;
+
+    // Whether the value exists (an empty text exists).
+    bool hasValue(RegRoot root, const QString &keyPath, const QString &name) const;
+
+    // Stores a text (QString) or a whole number (int/uint, as REG_DWORD); creates
+    // missing keys. False when the store cannot be written.
+    bool setValue(RegRoot root, const QString &keyPath, const QString &name, const QVariant &value);
+
+    // Removes a value; true when it existed.
+    bool deleteValue(RegRoot root, const QString &keyPath, const QString &name);
+
+    bool hasKey(RegRoot root, const QString &keyPath) const;
+
+    // Creates the key and its parents; false when the store cannot be written.
+    bool createKey(RegRoot root, const QString &keyPath);
+
+    // Deletes a key without subkeys, as Windows does; false when missing or not empty.
+    bool deleteKey(RegRoot root, const QString &keyPath);
+
+    // Deletes a key with everything below it.
+    bool deleteTree(RegRoot root, const QString &keyPath);
+
+    // Names of the subkeys, in case-insensitive order.
+    QStringList subKeys(RegRoot root, const QString &keyPath) const;
+
+    // Names of the values (the default value as ""), in case-insensitive order.
+    QStringList valueNames(RegRoot root, const QString &keyPath) const;
+
+    // The folder holding the files.
+    QString folder() const;
+
+private:
+    struct Store;
+    std::unique_ptr<Store> d;
+};
+
+// Parses a root name: "HKEY_CURRENT_USER"/"HKCU"/"CU", "HKEY_LOCAL_MACHINE"/"HKLM"/"LM",
+// "HKEY_CLASSES_ROOT"/"HKCR"; false for anything else.
+bool parseRegRoot(const QString &name, RegRoot *root);
+
+} // namespace kv

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace kv {
+
+// Fixed-point text with "." as decimal separator, whatever the locale; with
+// groupThousands, "," separates groups of three digits ("1,234.50").
+QString formatNumber(double value, int decimals, bool groupThousands = false);
+
+// Reads a number written with "." as decimal separator; "," thousands separators
+// are skipped. Empty or malformed text gives no value.
+std::optional<double> parseNumber(QStringView text);
+
+// The xBase STR(n, len, dec): right-aligned in len characters, rounded half away
+// from zero to dec decimals; len asterisks when the number does not fit.
+QString xbaseStr(double value, int length = 10, int decimals = 0);
+
+// Rounds half away from zero to the given decimals, as the decimal text reads
+// (2.675 rounds to 2.68 although its binary value lies just below).
+double roundHalfAway(double value, int decimals);
+
+} // namespace kv

@@ -1,0 +1,246 @@
+#include "platform/winpath/winpath.h"
+
+#include "platform/error/error.h"
+#include "platform/text/lettercase.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace winpath {
+
+namespace {
+
+const QString kSubSystem = QStringLiteral("WinPath");
+
+QString cleanHost(const QString &hostFolder)
+{
+    QString path = QDir::cleanPath(QFileInfo(hostFolder).absoluteFilePath());
+    return path;
+}
+
+// The name of the entry in hostDir that equals name without case; exact spelling wins.
+QString lookupNoCase(const QString &hostDir, const QString &name)
+{
+    if (QFileInfo::exists(hostDir + u'/' + name))
+        return name;
+    const QStringList entries = QDir(hostDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QString &entry : entries) {
+        if (kv::equalsNoCase(entry, name))
+            return entry;
+    }
+    return {};
+}
+
+} // namespace
+
+Environment &Environment::instance()
+{
+    static Environment environment;
+    return environment;
+}
+
+void Environment::mapDrive(QChar letter, const QString &hostFolder)
+{
+    const QChar drive = letter.toUpper();
+    mDrives.insert(drive, cleanHost(hostFolder));
+    if (!mCurrentDirs.contains(drive))
+        mCurrentDirs.insert(drive, QStringLiteral("\\"));
+    if (mCurrentDrive.isNull())
+        mCurrentDrive = drive;
+}
+
+void Environment::reset()
+{
+    mDrives.clear();
+    mCurrentDirs.clear();
+    mCurrentDrive = QChar();
+}
+
+QString Environment::hostFolderOf(QChar letter) const
+{
+    return mDrives.value(letter.toUpper());
+}
+
+QChar Environment::currentDrive() const
+{
+    return mCurrentDrive;
+}
+
+bool Environment::setCurrentDrive(QChar letter)
+{
+    const QChar drive = letter.toUpper();
+    if (!mDrives.contains(drive))
+        return false;
+    mCurrentDrive = drive;
+    return true;
+}
+
+QString Environment::currentDir(QChar drive) const
+{
+    const QChar d = drive.isNull() ? mCurrentDrive : drive.toUpper();
+    if (d.isNull())
+        return {};
+    return QString(d) + u':' + mCurrentDirs.value(d, QStringLiteral("\\"));
+}
+
+bool Environment::setCurrentDir(const QString &path)
+{
+    const QString full = withTrailingBackslash(absolute(path));
+    const QChar drive = driveOf(full);
+    if (!mDrives.contains(drive))
+        return false;
+    QString host;
+    try {
+        host = resolve(full);
+    } catch (const kv::Error &) {
+        return false;
+    }
+    if (!QFileInfo(host).isDir())
+        return false;
+    // Keep the spelling found on disk, as Windows reports it.
+    const QString onDisk = toWindows(host);
+    mCurrentDirs.insert(drive, withTrailingBackslash(onDisk.isEmpty() ? full.sliced(2) : onDisk.sliced(2)));
+    mCurrentDrive = drive;
+    return true;
+}
+
+QString Environment::absolute(const QString &path) const
+{
+    QString p = path;
+    p.replace(u'/', u'\\');
+    if (isAbsolute(p))
+        return normalize(p);
+    if (hasDrive(p)) // "C:Daten": relative to that drive's current folder
+        return normalize(join(currentDir(driveOf(p)), QStringView(p).sliced(2)));
+    if (p.startsWith(u'\\'))
+        return normalize(QString(mCurrentDrive) + u':' + p);
+    return normalize(join(currentDir(), p));
+}
+
+QString Environment::resolve(const QString &path) const
+{
+    const QString full = absolute(path);
+    const QChar drive = driveOf(full);
+    const QString root = mDrives.value(drive);
+    if (drive.isNull() || root.isEmpty())
+        throw kv::Error(kSubSystem, kv::GenCode::Open,
+                        QStringLiteral("Laufwerk %1: ist nicht zugeordnet").arg(drive.isNull() ? QChar(u'?') : drive),
+                        path);
+
+    QString host = root;
+    bool onDisk = true;
+    const QStringList parts = QStringView(full).sliced(2).toString().split(u'\\', Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        // normalize() has folded "." and ".."; a rooted path cannot climb above its drive.
+        if (onDisk) {
+            const QString found = lookupNoCase(host, part);
+            if (!found.isEmpty()) {
+                host += u'/' + found;
+                continue;
+            }
+            onDisk = false;
+        }
+        host += u'/' + part;
+    }
+    return host;
+}
+
+QString Environment::toWindows(const QString &hostPath) const
+{
+    const QString clean = cleanHost(hostPath);
+    for (auto it = mDrives.cbegin(); it != mDrives.cend(); ++it) {
+        const QString &root = it.value();
+        if (clean == root)
+            return QString(it.key()) + QStringLiteral(":\\");
+        if (clean.startsWith(root + u'/')) {
+            QString rest = clean.sliced(root.size() + 1);
+            rest.replace(u'/', u'\\');
+            return QString(it.key()) + QStringLiteral(":\\") + rest;
+        }
+    }
+    return {};
+}
+
+bool Environment::exists(const QString &path) const
+{
+    try {
+        return QFileInfo::exists(resolve(path));
+    } catch (const kv::Error &) {
+        return false;
+    }
+}
+
+bool Environment::isFile(const QString &path) const
+{
+    try {
+        return QFileInfo(resolve(path)).isFile();
+    } catch (const kv::Error &) {
+        return false;
+    }
+}
+
+bool Environment::isDir(const QString &path) const
+{
+    try {
+        return QFileInfo(resolve(path)).isDir();
+    } catch (const kv::Error &) {
+        return false;
+    }
+}
+
+QList<DirEntry> Environment::list(const QString &maskPath, bool includeFolders) const
+{
+    const QString full = absolute(maskPath);
+    const QString folder = folderOf(full);
+    QString mask = fileName(full);
+    if (mask.isEmpty())
+        mask = QStringLiteral("*.*");
+
+    QString hostFolder;
+    try {
+        hostFolder = resolve(folder);
+    } catch (const kv::Error &) {
+        return {};
+    }
+
+    QDir::Filters filters = QDir::Files | QDir::Hidden | QDir::System;
+    if (includeFolders)
+        filters |= QDir::Dirs | QDir::NoDotAndDotDot;
+
+    QList<DirEntry> result;
+    const QFileInfoList infos = QDir(hostFolder).entryInfoList(filters);
+    for (const QFileInfo &info : infos) {
+        if (!matchesMask(info.fileName(), mask))
+            continue;
+        DirEntry entry;
+        entry.name = info.fileName();
+        entry.isDir = info.isDir();
+        entry.size = entry.isDir ? 0 : info.size();
+        const QDateTime modified = info.lastModified();
+        entry.date = modified.date();
+        entry.time = QTime(modified.time().hour(), modified.time().minute(), modified.time().second());
+        if (entry.isDir)
+            entry.attributes += u'D';
+        else
+            entry.attributes += u'A';
+        if (!info.isWritable())
+            entry.attributes += u'R';
+        if (info.fileName().startsWith(u'.'))
+            entry.attributes += u'H';
+        result.append(entry);
+    }
+    std::sort(result.begin(), result.end(), [](const DirEntry &a, const DirEntry &b) {
+        const QString ua = kv::upper(a.name), ub = kv::upper(b.name);
+        return ua == ub ? a.name < b.name : ua < ub;
+    });
+    return result;
+}
+
+QString resolve(const QString &path)
+{
+    return Environment::instance().resolve(path);
+}
+
+} // namespace winpath

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+namespace kv {
+
+// The folder that holds everything the program keeps, like a Wine prefix: the
+// registry files and drive_c/. $KORVANEL_PREFIX, default $XDG_DATA_HOME/korvanel.
+class Prefix
+{
+public:
+    // The prefix folder in force.
+    static QString path();
+
+    // Uses another prefix (tests, command line); maps drive C: to its drive_c.
+    static void setPath(const QString &hostFolder);
+
+    // The installation template the prefix is filled from (share/ of the source tree,
+    // or $KORVANEL_SHARE).
+    static QString shareDir();
+
+    // Creates a missing prefix from the template, maps C: to its drive_c and makes
+    // the work folder C:\ZONARA\DBK\ current. Returns false with a reason when the
+    // folder cannot be created.
+    static bool ensure(QString *error = nullptr);
+
+    // The host folder behind drive C:.
+    static QString driveC();
+
+    // Forgets a path set with setPath(), so the environment decides again (tests).
+    static void clearPath();
+};
+
+} // namespace kv

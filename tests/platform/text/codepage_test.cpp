@@ -1,0 +1,48 @@
+#include "platform/text/codepage.h"
+
+#include <gtest/gtest.h>
+
+using kv::CodePage;
+
+TEST(CodePage, EveryByteOfCp1252RoundTrips)
+{
+    QByteArray all(256, Qt::Uninitialized);
+    for (int b = 0; b < 256; ++b)
+        all[b] = static_cast<char>(b);
+    for (CodePage page : {CodePage::Cp1252, CodePage::Cp437, CodePage::Cp850, CodePage::Cp866, CodePage::Cp1251}) {
+        const QString text = kv::decode(all, page);
+        ASSERT_EQ(text.size(), 256);
+        EXPECT_EQ(kv::encode(text, page), all) << int(page);
+    }
+}
+
+TEST(CodePage, Cp1252KnownCharacters)
+{
+    struct Case { unsigned char byte; char16_t unicode; };
+    const Case cases[] = {
+        {0xE4, u'ä'}, {0xC4, u'Ä'}, {0xDF, u'ß'}, {0xFC, u'ü'}, {0xD6, u'Ö'},
+        {0x80, 0x20AC}, // euro sign
+        {0x8A, 0x0160}, // Š
+        {0x9F, 0x0178}, // Ÿ
+        {0x81, 0x0081}, // undefined in cp1252: kept as itself
+        {0x8D, 0x008D}, {0x8F, 0x008F}, {0x90, 0x0090}, {0x9D, 0x009D},
+        {0xFF, u'ÿ'},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(kv::decodeByte(c.byte).unicode(), c.unicode) << int(c.byte);
+        EXPECT_EQ(static_cast<unsigned char>(kv::encodeChar(QChar(c.unicode))), c.byte) << int(c.byte);
+    }
+}
+
+TEST(CodePage, DosPagesDecodeTheirLetters)
+{
+    EXPECT_EQ(kv::decode("\x82", CodePage::Cp437), QStringLiteral("é"));
+    EXPECT_EQ(kv::decode("\x85", CodePage::Cp850), QStringLiteral("à"));
+    EXPECT_EQ(kv::decode("\x80", CodePage::Cp866), QStringLiteral("А"));
+    EXPECT_EQ(kv::decode("\xC9", CodePage::Cp1251), QStringLiteral("Й"));
+}
+
+TEST(CodePage, UnrepresentableCharacterBecomesQuestionMark)
+{
+    EXPECT_EQ(kv::encode(QStringLiteral("a\u4E2Db")), QByteArray("a?b"));
+}

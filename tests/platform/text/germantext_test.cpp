@@ -1,0 +1,76 @@
+#include "platform/text/germandate.h"
+#include "platform/text/numbertext.h"
+
+#include <gtest/gtest.h>
+
+TEST(GermanDate, ReadsTextDates)
+{
+    struct Case { const char *text; QDate expected; };
+    const Case cases[] = {
+        {"14.12.2026", QDate(2026, 12, 14)},
+        {"01.02.05", QDate(2005, 2, 1)},
+        {"01.02.09", QDate(2009, 2, 1)},
+        {"01.02.10", QDate(1910, 2, 1)},
+        {"31.12.99", QDate(1999, 12, 31)},
+        {"1.2.2000", QDate(2000, 2, 1)},
+        {" 24.12.2001 ", QDate(2001, 12, 24)},
+        {"29.02.2024", QDate(2024, 2, 29)},
+        {"29.02.2023", QDate()},
+        {"31.04.2020", QDate()},
+        {"00.01.2020", QDate()},
+        {"12/24/2001", QDate()},
+        {"24.12.201", QDate()},
+        {"ab.cd.efgh", QDate()},
+        {"", QDate()},
+        {"  .  .    ", QDate()},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(kv::parseGermanDate(QString::fromUtf8(c.text)), c.expected) << c.text;
+}
+
+TEST(GermanDate, WritesTextAndDtos)
+{
+    EXPECT_EQ(kv::formatGermanDate(QDate(2005, 2, 1)), QStringLiteral("01.02.2005"));
+    EXPECT_EQ(kv::formatGermanDate(QDate()), QString());
+    EXPECT_EQ(kv::dateToDtos(QDate(1996, 8, 13)), QStringLiteral("19960813"));
+    EXPECT_EQ(kv::dateToDtos(QDate()), QStringLiteral("        "));
+    EXPECT_EQ(kv::dateFromDtos(u"19960813"), QDate(1996, 8, 13));
+    EXPECT_EQ(kv::dateFromDtos(u"        "), QDate());
+    EXPECT_EQ(kv::dateFromDtos(u"19961301"), QDate());
+}
+
+TEST(NumberText, XbaseStrRoundsHalfAwayAndOverflows)
+{
+    struct Case { double value; int len; int dec; const char *expected; };
+    const Case cases[] = {
+        {1000, 8, 0, "    1000"},
+        {12.5, 5, 0, "   13"},
+        {-12.5, 5, 0, "  -13"},
+        {2.675, 6, 2, "  2.68"},
+        {1.005, 6, 2, "  1.01"},
+        {0.125, 5, 2, " 0.13"},
+        {-0.001, 6, 2, "  0.00"},
+        {123456, 5, 0, "*****"},
+        {99999.5, 5, 0, "*****"},
+        {99999.4, 5, 0, "99999"},
+        {3.14159, 10, 0, "         3"},
+        {1234.5, 12, 2, "     1234.50"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(kv::xbaseStr(c.value, c.len, c.dec), QString::fromLatin1(c.expected))
+            << c.value << " " << c.len << " " << c.dec;
+}
+
+TEST(NumberText, FormatAndParseIgnoreTheLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(kv::formatNumber(1234567.891, 2), QStringLiteral("1234567.89"));
+    EXPECT_EQ(kv::formatNumber(1234567.891, 2, true), QStringLiteral("1,234,567.89"));
+    EXPECT_EQ(kv::formatNumber(-1234, 0, true), QStringLiteral("-1,234"));
+    EXPECT_EQ(kv::formatNumber(999, 1, true), QStringLiteral("999.0"));
+    EXPECT_EQ(kv::parseNumber(u"1,234.50"), 1234.5);
+    EXPECT_EQ(kv::parseNumber(u" 12.25 "), 12.25);
+    EXPECT_FALSE(kv::parseNumber(u"").has_value());
+    EXPECT_FALSE(kv::parseNumber(u"12a").has_value());
+    QLocale::setDefault(QLocale::c());
+}
