@@ -1,0 +1,332 @@
+#include "platform/registry/regtext.h"
+
+#include "platform/error/error.h"
+#include "platform/text/codepage.h"
+#include "platform/text/lettercase.h"
+
+#include <algorithm>
+
+namespace kv {
+
+namespace {
+
+const QString kSubSystem = QStringLiteral("Registry");
+const QString kHeader = QStringLiteral("REGEDIT4");
+const QString kClassesRoot = QStringLiteral("HKEY_CLASSES_ROOT");
+const QStringList kClassesPath = {QStringLiteral("HKEY_LOCAL_MACHINE"), QStringLiteral("SOFTWARE"),
+                                  QStringLiteral("Classes")};
+constexpr int kHexBytesPerLine = 25;
+
+[[noreturn]] void damaged(const QString &fileName, int line, const QString &reason)
+{
+    Error error(kSubSystem, GenCode::Data,
+                QStringLiteral("Die Registrierungsdatei %1 ist in Zeile %2 beschädigt: %3")
+                    .arg(fileName).arg(line).arg(reason),
+                fileName);
+    error.setArgs({line});
+    throw error;
+}
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+QStringView trimmedBlanks(QStringView text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && isBlank(text[from]))
+        ++from;
+    while (to > from && isBlank(text[to - 1]))
+        --to;
+    return text.sliced(from, to - from);
+}
+
+void skipBlanks(QStringView line, qsizetype &pos)
+{
+    while (pos < line.size() && isBlank(line[pos]))
+        ++pos;
+}
+
+// Reads a quoted text starting at the opening quote; only \\ and \" are escapes,
+// any other backslash stands for itself.
+bool readQuoted(QStringView line, qsizetype &pos, QString *out)
+{
+    out->clear();
+    ++pos;
+    while (pos < line.size()) {
+        const QChar c = line[pos++];
+        if (c == u'\\' && pos < line.size() && (line[pos] == u'\\' || line[pos] == u'"')) {
+            out->append(line[pos++]);
+        } else if (c == u'"') {
+            return true;
+        } else {
+            out->append(c);
+        }
+    }
+    return false;
+}
+
+QString quoted(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 2);
+    out += u'"';
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u'"')
+            out += u'\\';
+        out += c;
+    }
+    out += u'"';
+    return out;
+}
+
+bool parseHexBytes(QStringView data, QByteArray *bytes)
+{
+    bytes->clear();
+    if (trimmedBlanks(data).isEmpty())
+        return true;
+    for (QStringView part : data.split(u',')) {
+        part = trimmedBlanks(part);
+        bool ok = false;
+        const uint byte = part.toUInt(&ok, 16);
+        if (!ok || part.isEmpty() || part.size() > 2)
+            return false;
+        bytes->append(char(byte));
+    }
+    return true;
+}
+
+// A text with line breaks cannot stand in quotes in REGEDIT4; it goes as hex(1).
+QStringList hexStringLines(const QString &prefix, const QString &text)
+{
+    QByteArray bytes = encode(text);
+    bytes.append('\0');
+    QStringList lines;
+    QString line = prefix + QStringLiteral("hex(1):");
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        line += QStringLiteral("%1").arg(uchar(bytes[i]), 2, 16, QChar(u'0'));
+        if (i + 1 < bytes.size()) {
+            line += u',';
+            if ((i + 1) % kHexBytesPerLine == 0) {
+                lines << line + u'\\';
+                line = QStringLiteral("  ");
+            }
+        }
+    }
+    lines << line;
+    return lines;
+}
+
+class Parser
+{
+public:
+    Parser(const QByteArray &bytes, const QStringList &roots, const QString &fileName)
+        : mRoots(roots)
+        , mFileName(fileName)
+    {
+        mLines = decode(bytes).split(u'\n');
+        if (mLines.size() > 1 && mLines.last().isEmpty())
+            mLines.removeLast(); // after the last line end
+        for (QString &line : mLines) {
+            if (line.endsWith(u'\r'))
+                line.chop(1);
+        }
+    }
+
+    std::unique_ptr<RegKey> run()
+    {
+        auto top = std::make_unique<RegKey>();
+        if (trimmedBlanks(mLines.join(QString())).isEmpty())
+            return top;
+        if (trimmedBlanks(mLines.first()) != kHeader)
+            damaged(mFileName, 1, QStringLiteral("die erste Zeile ist nicht \"REGEDIT4\""));
+
+        RegKey *current = nullptr;
+        for (mIndex = 1; mIndex < mLines.size(); ++mIndex) {
+            const QStringView line = trimmedBlanks(mLines[mIndex]);
+            if (line.isEmpty())
+                continue;
+            if (line.startsWith(u';')) {
+                (current ? current : top.get())->addComment(mLines[mIndex]);
+            } else if (line.startsWith(u'[')) {
+                current = section(*top, line);
+            } else if (line.startsWith(u'"') || line.startsWith(u'@')) {
+                if (!current)
+                    fail(QStringLiteral("Wert vor dem ersten Schlüssel"));
+                current->setValue(value(line));
+            } else {
+                fail(QStringLiteral("unerwarteter Inhalt"));
+            }
+        }
+        return top;
+    }
+
+private:
+    [[noreturn]] void fail(const QString &reason) const { damaged(mFileName, int(mIndex) + 1, reason); }
+
+    RegKey *section(RegKey &top, QStringView line)
+    {
+        if (!line.endsWith(u']'))
+            fail(QStringLiteral("\"]\" fehlt"));
+        const QStringView inner = line.sliced(1, line.size() - 2);
+        if (inner.startsWith(u'-'))
+            fail(QStringLiteral("Löschanweisungen gehören nicht in die Registrierung"));
+        QStringList parts = inner.toString().split(u'\\', Qt::SkipEmptyParts);
+        if (parts.isEmpty())
+            fail(QStringLiteral("leerer Schlüsselname"));
+        if (equalsNoCase(parts.first(), kClassesRoot)) {
+            parts.removeFirst();
+            parts = kClassesPath + parts;
+        }
+        const auto root = std::find_if(mRoots.begin(), mRoots.end(),
+                                       [&](const QString &r) { return equalsNoCase(r, parts.first()); });
+        if (root == mRoots.end())
+            fail(QStringLiteral("der Schlüssel %1 gehört nicht in diese Datei").arg(parts.first()));
+        parts.first() = *root;
+        RegKey *key = &top;
+        for (const QString &part : parts)
+            key = key->ensureChild(part);
+        return key;
+    }
+
+    RegValue value(QStringView line)
+    {
+        RegValue v;
+        qsizetype pos = 0;
+        if (line.startsWith(u'@')) {
+            pos = 1;
+        } else if (!readQuoted(line, pos, &v.name)) {
+            fail(QStringLiteral("schließendes Anführungszeichen fehlt"));
+        }
+        skipBlanks(line, pos);
+        if (pos >= line.size() || line[pos] != u'=')
+            fail(QStringLiteral("\"=\" fehlt"));
+        ++pos;
+        skipBlanks(line, pos);
+        const QStringView data = line.sliced(pos);
+
+        if (data.startsWith(u'"')) {
+            qsizetype at = 0;
+            if (!readQuoted(data, at, &v.text))
+                fail(QStringLiteral("schließendes Anführungszeichen fehlt"));
+            if (!trimmedBlanks(data.sliced(at)).isEmpty())
+                fail(QStringLiteral("Text nach dem Wert"));
+            v.type = RegValue::Type::String;
+        } else if (data.startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
+            const QStringView digits = trimmedBlanks(data.sliced(6));
+            bool ok = false;
+            v.number = digits.toUInt(&ok, 16);
+            if (!ok || digits.isEmpty() || digits.size() > 8)
+                fail(QStringLiteral("ungültige Zahl"));
+            v.type = RegValue::Type::Dword;
+        } else if (data.startsWith(QLatin1String("hex"), Qt::CaseInsensitive)) {
+            hexValue(data, &v);
+        } else if (data == u"-") {
+            fail(QStringLiteral("Löschanweisungen gehören nicht in die Registrierung"));
+        } else {
+            fail(QStringLiteral("unbekannter Werttyp"));
+        }
+        return v;
+    }
+
+    // hex:.. or hex(n):.., continued over lines ending in "\".
+    void hexValue(QStringView data, RegValue *v)
+    {
+        const qsizetype colon = data.indexOf(u':');
+        if (colon < 0)
+            fail(QStringLiteral("unbekannter Werttyp"));
+        const QStringView tag = data.first(colon);
+        uint kind = 3; // REG_BINARY
+        if (tag.size() > 3) {
+            bool ok = false;
+            if (tag[3] != u'(' || !tag.endsWith(u')'))
+                fail(QStringLiteral("unbekannter Werttyp"));
+            kind = tag.sliced(4, tag.size() - 5).toUInt(&ok, 16);
+            if (!ok)
+                fail(QStringLiteral("unbekannter Werttyp"));
+        }
+
+        const qsizetype firstLine = mIndex;
+        QStringList raw{mLines[mIndex]};
+        QString hex = data.sliced(colon + 1).toString();
+        while (trimmedBlanks(hex).endsWith(u'\\')) {
+            hex = trimmedBlanks(hex).chopped(1).toString();
+            if (++mIndex >= mLines.size()) {
+                mIndex = firstLine;
+                fail(QStringLiteral("die Fortsetzung des Werts fehlt"));
+            }
+            raw << mLines[mIndex];
+            hex += mLines[mIndex];
+        }
+        if (!parseHexBytes(hex, &v->bytes))
+            fail(QStringLiteral("ungültige Hex-Daten"));
+
+        if (kind == 1) { // REG_SZ written in hex because of its line breaks
+            v->type = RegValue::Type::String;
+            const qsizetype nul = v->bytes.indexOf('\0');
+            v->text = decode(nul < 0 ? v->bytes : v->bytes.first(nul));
+            v->bytes.clear();
+        } else {
+            v->type = RegValue::Type::Raw;
+            v->rawLines = raw;
+        }
+    }
+
+    QStringList mLines;
+    QStringList mRoots;
+    QString mFileName;
+    qsizetype mIndex = 0;
+};
+
+void formatKey(const RegKey &key, const QString &path, bool isRoot, QStringList &out)
+{
+    if (!isRoot || key.hasEntries()) {
+        out << u'[' + path + u']';
+        for (const RegValue &v : key.entries()) {
+            const QString prefix = v.name.isEmpty() ? QStringLiteral("@=") : quoted(v.name) + u'=';
+            switch (v.type) {
+            case RegValue::Type::String:
+                if (v.text.contains(u'\n') || v.text.contains(u'\r'))
+                    out << hexStringLines(prefix, v.text);
+                else
+                    out << prefix + quoted(v.text);
+                break;
+            case RegValue::Type::Dword:
+                out << prefix + QStringLiteral("dword:%1").arg(v.number, 8, 16, QChar(u'0'));
+                break;
+            case RegValue::Type::Raw:
+            case RegValue::Type::Comment:
+                out << v.rawLines;
+                break;
+            }
+        }
+        out << QString();
+    }
+    for (const auto &child : key.children())
+        formatKey(*child, path + u'\\' + child->name(), false, out);
+}
+
+} // namespace
+
+std::unique_ptr<RegKey> parseRegText(const QByteArray &bytes, const QStringList &roots,
+                                     const QString &fileName)
+{
+    return Parser(bytes, roots, fileName).run();
+}
+
+QByteArray formatRegText(const RegKey &top)
+{
+    QStringList out{kHeader, QString()};
+    if (top.hasEntries()) {
+        for (const RegValue &comment : top.entries())
+            out << comment.rawLines;
+        out << QString();
+    }
+    for (const auto &root : top.children())
+        formatKey(*root, root->name(), true, out);
+    return encode(out.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+} // namespace kv
