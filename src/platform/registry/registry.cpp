@@ -1,6 +1,7 @@
 #include "platform/registry/registry.h"
 
 #include "platform/registry/regfile.h"
+#include "platform/registry/regtext.h"
 #include "platform/text/lettercase.h"
 #include "platform/winpath/prefix.h"
 
@@ -71,10 +72,11 @@ struct Registry::Store
     {
     }
 
-    // The file of a root and the path of a key in its tree. HKEY_CLASSES_ROOT is
-    // HKEY_LOCAL_MACHINE\SOFTWARE\Classes, as on Windows.
+    // The file that holds a root.
     RegFile &file(RegRoot root) { return root == RegRoot::CurrentUser ? user : system; }
 
+    // The path of a key in its file's tree. HKEY_CLASSES_ROOT is
+    // HKEY_LOCAL_MACHINE\SOFTWARE\Classes, as on Windows.
     static QStringList treePath(RegRoot root, const QStringList &keyParts)
     {
         switch (root) {
@@ -83,7 +85,7 @@ struct Registry::Store
         case RegRoot::LocalMachine:
             return QStringList{kLocalMachine} + keyParts;
         case RegRoot::ClassesRoot:
-            return QStringList{kLocalMachine, QStringLiteral("SOFTWARE"), QStringLiteral("Classes")} + keyParts;
+            return regClassesRootPath() + keyParts;
         }
         return {};
     }
@@ -92,6 +94,22 @@ struct Registry::Store
     const RegKey *key(RegRoot root, const QString &keyPath)
     {
         return file(root).current().find(treePath(root, parts(keyPath)));
+    }
+
+    // Removes a key; one with subkeys only with withSubkeys. Never a root.
+    bool removeKey(RegRoot root, const QString &keyPath, bool withSubkeys)
+    {
+        QStringList path = parts(keyPath);
+        if (path.isEmpty())
+            return false;
+        path = treePath(root, path);
+        const QString name = path.takeLast();
+        const auto outcome = file(root).modify([&](RegKey &top) {
+            RegKey *parent = top.find(path);
+            const RegKey *key = parent ? parent->child(name) : nullptr;
+            return key && (withSubkeys || key->children().empty()) && parent->removeChild(name);
+        });
+        return outcome == RegFile::Outcome::Saved;
     }
 
     // "\SOFTWARE\X", "SOFTWARE\X\" and "SOFTWARE\X" name the same key.
@@ -199,32 +217,13 @@ bool Registry::createKey(RegRoot root, const QString &keyPath)
 bool Registry::deleteKey(RegRoot root, const QString &keyPath)
 {
     QMutexLocker locker(&d->mutex);
-    QStringList path = Store::parts(keyPath);
-    if (path.isEmpty())
-        return false;
-    path = Store::treePath(root, path);
-    const QString name = path.takeLast();
-    const auto outcome = d->file(root).modify([&](RegKey &top) {
-        RegKey *parent = top.find(path);
-        const RegKey *key = parent ? parent->child(name) : nullptr;
-        return key && key->children().empty() && parent->removeChild(name);
-    });
-    return outcome == RegFile::Outcome::Saved;
+    return d->removeKey(root, keyPath, false);
 }
 
 bool Registry::deleteTree(RegRoot root, const QString &keyPath)
 {
     QMutexLocker locker(&d->mutex);
-    QStringList path = Store::parts(keyPath);
-    if (path.isEmpty())
-        return false;
-    path = Store::treePath(root, path);
-    const QString name = path.takeLast();
-    const auto outcome = d->file(root).modify([&](RegKey &top) {
-        RegKey *parent = top.find(path);
-        return parent && parent->removeChild(name);
-    });
-    return outcome == RegFile::Outcome::Saved;
+    return d->removeKey(root, keyPath, true);
 }
 
 QStringList Registry::subKeys(RegRoot root, const QString &keyPath) const

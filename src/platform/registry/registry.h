@@ -13,11 +13,16 @@ enum class RegRoot { CurrentUser, LocalMachine, ClassesRoot };
 
 // The registry store: HKEY_CURRENT_USER in user.reg, HKEY_LOCAL_MACHINE and
 // HKEY_CLASSES_ROOT in system.reg, REGEDIT4 text files in the prefix.
+// HKEY_CLASSES_ROOT is HKEY_LOCAL_MACHINE\SOFTWARE\Classes, as on Windows.
 // Key paths may start with "\" or not; key and value names compare without case
 // and keep the case they were created with. The empty value name is the default
-// value ("@"). Values are QString (REG_SZ) or quint32 (REG_DWORD); an invalid
-// QVariant means "missing" and is kept apart from the empty text.
-// Every write is saved atomically; a second Registry on the same folder sees it.
+// value ("@"). Values are QString (REG_SZ) or quint32 (REG_DWORD); values of other
+// types in a file from Windows read as their bytes (QByteArray) and are kept as
+// they are. An invalid QVariant means "missing" and is kept apart from the empty text.
+// Every write is saved atomically under a lock; a second Registry on the same
+// folder, in this process or another, sees it at its next call.
+// A damaged or unreadable file raises kv::Error (naming the file and, for a
+// damaged one, the line) on every call that touches it, and is never overwritten.
 class Registry
 {
 public:
@@ -43,6 +48,7 @@ public:
     // Removes a value; true when it existed.
     bool deleteValue(RegRoot root, const QString &keyPath, const QString &name);
 
+    // Whether the key exists (a root always does).
     bool hasKey(RegRoot root, const QString &keyPath) const;
 
     // Creates the key and its parents; false when the store cannot be written.
@@ -51,7 +57,7 @@ public:
     // Deletes a key without subkeys, as Windows does; false when missing or not empty.
     bool deleteKey(RegRoot root, const QString &keyPath);
 
-    // Deletes a key with everything below it.
+    // Deletes a key with everything below it; false when missing.
     bool deleteTree(RegRoot root, const QString &keyPath);
 
     // Names of the subkeys, in case-insensitive order.

@@ -13,8 +13,6 @@ namespace {
 const QString kSubSystem = QStringLiteral("Registry");
 const QString kHeader = QStringLiteral("REGEDIT4");
 const QString kClassesRoot = QStringLiteral("HKEY_CLASSES_ROOT");
-const QStringList kClassesPath = {QStringLiteral("HKEY_LOCAL_MACHINE"), QStringLiteral("SOFTWARE"),
-                                  QStringLiteral("Classes")};
 constexpr int kHexBytesPerLine = 25;
 
 [[noreturn]] void damaged(const QString &fileName, int line, const QString &reason)
@@ -27,25 +25,9 @@ constexpr int kHexBytesPerLine = 25;
     throw error;
 }
 
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
-
-QStringView trimmedBlanks(QStringView text)
-{
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && isBlank(text[from]))
-        ++from;
-    while (to > from && isBlank(text[to - 1]))
-        --to;
-    return text.sliced(from, to - from);
-}
-
 void skipBlanks(QStringView line, qsizetype &pos)
 {
-    while (pos < line.size() && isBlank(line[pos]))
+    while (pos < line.size() && line[pos].isSpace())
         ++pos;
 }
 
@@ -85,10 +67,10 @@ QString quoted(const QString &text)
 bool parseHexBytes(QStringView data, QByteArray *bytes)
 {
     bytes->clear();
-    if (trimmedBlanks(data).isEmpty())
+    if (data.trimmed().isEmpty())
         return true;
     for (QStringView part : data.split(u',')) {
-        part = trimmedBlanks(part);
+        part = part.trimmed();
         bool ok = false;
         const uint byte = part.toUInt(&ok, 16);
         if (!ok || part.isEmpty() || part.size() > 2)
@@ -138,14 +120,14 @@ public:
     std::unique_ptr<RegKey> run()
     {
         auto top = std::make_unique<RegKey>();
-        if (trimmedBlanks(mLines.join(QString())).isEmpty())
+        if (mLines.join(QString()).trimmed().isEmpty())
             return top;
-        if (trimmedBlanks(mLines.first()) != kHeader)
+        if (mLines.first().trimmed() != kHeader)
             damaged(mFileName, 1, QStringLiteral("die erste Zeile ist nicht \"REGEDIT4\""));
 
         RegKey *current = nullptr;
         for (mIndex = 1; mIndex < mLines.size(); ++mIndex) {
-            const QStringView line = trimmedBlanks(mLines[mIndex]);
+            const QStringView line = QStringView(mLines[mIndex]).trimmed();
             if (line.isEmpty())
                 continue;
             if (line.startsWith(u';')) {
@@ -178,7 +160,7 @@ private:
             fail(QStringLiteral("leerer Schlüsselname"));
         if (equalsNoCase(parts.first(), kClassesRoot)) {
             parts.removeFirst();
-            parts = kClassesPath + parts;
+            parts = regClassesRootPath() + parts;
         }
         const auto root = std::find_if(mRoots.begin(), mRoots.end(),
                                        [&](const QString &r) { return equalsNoCase(r, parts.first()); });
@@ -211,11 +193,11 @@ private:
             qsizetype at = 0;
             if (!readQuoted(data, at, &v.text))
                 fail(QStringLiteral("schließendes Anführungszeichen fehlt"));
-            if (!trimmedBlanks(data.sliced(at)).isEmpty())
+            if (!data.sliced(at).trimmed().isEmpty())
                 fail(QStringLiteral("Text nach dem Wert"));
             v.type = RegValue::Type::String;
         } else if (data.startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
-            const QStringView digits = trimmedBlanks(data.sliced(6));
+            const QStringView digits = data.sliced(6).trimmed();
             bool ok = false;
             v.number = digits.toUInt(&ok, 16);
             if (!ok || digits.isEmpty() || digits.size() > 8)
@@ -251,8 +233,8 @@ private:
         const qsizetype firstLine = mIndex;
         QStringList raw{mLines[mIndex]};
         QString hex = data.sliced(colon + 1).toString();
-        while (trimmedBlanks(hex).endsWith(u'\\')) {
-            hex = trimmedBlanks(hex).chopped(1).toString();
+        while (hex.trimmed().endsWith(u'\\')) {
+            hex = hex.trimmed().chopped(1);
             if (++mIndex >= mLines.size()) {
                 mIndex = firstLine;
                 fail(QStringLiteral("die Fortsetzung des Werts fehlt"));
@@ -309,6 +291,11 @@ void formatKey(const RegKey &key, const QString &path, bool isRoot, QStringList 
 }
 
 } // namespace
+
+QStringList regClassesRootPath()
+{
+    return {QStringLiteral("HKEY_LOCAL_MACHINE"), QStringLiteral("SOFTWARE"), QStringLiteral("Classes")};
+}
 
 std::unique_ptr<RegKey> parseRegText(const QByteArray &bytes, const QStringList &roots,
                                      const QString &fileName)

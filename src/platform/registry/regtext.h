@@ -34,4 +34,7 @@ std::unique_ptr<RegKey> parseRegText(const QByteArray &bytes, const QStringList 
 // values in stored order, values of other types and comments as they were read.
 QByteArray formatRegText(const RegKey &top);
 
+// Where HKEY_CLASSES_ROOT lives: HKEY_LOCAL_MACHINE\SOFTWARE\Classes.
+QStringList regClassesRootPath();
+
 } // namespace kv
