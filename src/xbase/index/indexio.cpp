@@ -1,0 +1,75 @@
+#include "xbase/index/indexio.h"
+
+#include "platform/text/codepage.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace xbase::indexio {
+
+std::optional<QByteArray> readFile(const QString &hostPath, bool *missing, QString *reason)
+{
+    *missing = false;
+    QFile file(hostPath);
+    if (!QFileInfo::exists(hostPath)) {
+        *missing = true;
+        *reason = QStringLiteral("Die Indexdatei %1 fehlt.").arg(hostPath);
+        return std::nullopt;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        *reason = QStringLiteral("Die Indexdatei %1 kann nicht gelesen werden.").arg(hostPath);
+        return std::nullopt;
+    }
+    if (file.size() > kMaxFileSize) {
+        *reason = QStringLiteral("Die Indexdatei %1 ist zu groß.").arg(hostPath);
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *reason = QStringLiteral("Die Indexdatei %1 kann nicht gelesen werden.").arg(hostPath);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool writeFile(const QString &hostPath, const QByteArray &bytes, QString *reason)
+{
+    QSaveFile file(hostPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (reason)
+            *reason = QStringLiteral("Die Indexdatei %1 kann nicht geschrieben werden: %2")
+                          .arg(hostPath, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> readAt(const QString &hostPath, qint64 offset, int size)
+{
+    QFile file(hostPath);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
+        return std::nullopt;
+    QByteArray bytes = file.read(size);
+    if (bytes.size() != size)
+        return std::nullopt;
+    return bytes;
+}
+
+bool writeAt(const QString &hostPath, qint64 offset, const QByteArray &bytes)
+{
+    QFile file(hostPath);
+    if (!file.open(QIODevice::ReadWrite) || file.size() < offset + bytes.size() || !file.seek(offset))
+        return false;
+    return file.write(bytes) == bytes.size() && file.flush();
+}
+
+QString zeroTerminated(const char *data, int maxLength)
+{
+    int length = 0;
+    while (length < maxLength && data[length] != '\0')
+        ++length;
+    return kv::decode(QByteArrayView(data, length));
+}
+
+} // namespace xbase::indexio

@@ -1,0 +1,101 @@
+#include "xbase/index/keycodec.h"
+
+#include "xbase/expr/expression.h"
+
+#include "platform/text/germandate.h"
+#include "platform/text/numbertext.h"
+
+#include <QtEndian>
+
+#include <cstring>
+
+namespace xbase {
+
+namespace {
+
+// FoxPro's sortable double: big-endian IEEE bits, the sign bit flipped for
+// values from zero up and every bit flipped below zero.
+QByteArray sortableDouble(double value)
+{
+    if (value == 0.0)
+        value = 0.0; // no negative zero
+    quint64 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    bits = value < 0 ? ~bits : (bits | (quint64(1) << 63));
+    QByteArray bytes(8, '\0');
+    qToBigEndian<quint64>(bits, bytes.data());
+    return bytes;
+}
+
+// Clipper's number key: digits in the key width with leading zeros; below
+// zero each digit d becomes the byte 0x5C - d, so that negatives sort first
+// and larger amounts lower.
+QByteArray clipperNumber(double value, int width, int decimals)
+{
+    QByteArray text = kv::xbaseStr(value < 0 ? -value : value, width, decimals).toLatin1();
+    for (char &c : text) {
+        if (c == ' ')
+            c = '0';
+    }
+    if (value < 0) {
+        for (char &c : text) {
+            if (c >= '0' && c <= '9')
+                c = char(0x5C - c);
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+KeyShape keyShape(const Expression &expression, IndexFormat format)
+{
+    KeyShape shape;
+    shape.type = typeLetter(expression.type());
+    shape.decimals = expression.decimals();
+    switch (expression.type()) {
+    case ValueType::Text:
+        shape.length = expression.length();
+        break;
+    case ValueType::Number:
+        shape.length = format == IndexFormat::Cdx ? 8 : expression.length();
+        break;
+    case ValueType::Date:
+        shape.length = 8;
+        break;
+    case ValueType::Logical:
+        shape.length = 1;
+        break;
+    }
+    return shape;
+}
+
+QByteArray encodeKey(const Value &value, const KeyShape &shape, IndexFormat format, kv::CodePage codePage)
+{
+    QByteArray key;
+    switch (shape.type) {
+    case 'N':
+        key = format == IndexFormat::Cdx ? sortableDouble(value.number())
+                                         : clipperNumber(value.number(), shape.length, shape.decimals);
+        break;
+    case 'D':
+        if (format == IndexFormat::Cdx)
+            key = sortableDouble(value.date().isValid() ? double(value.date().toJulianDay()) : 0.0);
+        else
+            key = kv::dateToDtos(value.date()).toLatin1();
+        break;
+    case 'L':
+        key = value.logical() ? "T" : "F";
+        break;
+    default:
+        key = kv::encode(value.text(), codePage);
+        break;
+    }
+    if (key.size() > shape.length)
+        key.truncate(shape.length);
+    else if (key.size() < shape.length)
+        key.append(shape.length - key.size(), ' ');
+    return key;
+}
+
+} // namespace xbase

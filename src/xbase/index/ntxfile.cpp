@@ -1,0 +1,264 @@
+#include "xbase/index/ntxfile.h"
+
+#include "xbase/index/indexio.h"
+
+#include "platform/text/codepage.h"
+
+#include <QFileInfo>
+#include <QSet>
+#include <QtEndian>
+
+#include <algorithm>
+
+namespace xbase {
+
+namespace {
+
+constexpr int kPage = NtxFile::kPageSize;
+constexpr int kMaxDepth = 32;
+
+// Header fields.
+constexpr int kSignatureAt = 0;
+constexpr int kCounterAt = 2;
+constexpr int kRootAt = 4;
+constexpr int kFreeAt = 8;
+constexpr int kItemSizeAt = 12;
+constexpr int kKeySizeAt = 14;
+constexpr int kKeyDecimalsAt = 16;
+constexpr int kMaxItemsAt = 18;
+constexpr int kHalfPageAt = 20;
+constexpr int kKeyExprAt = 22;
+constexpr int kExprSize = 256;
+constexpr int kUniqueAt = 278;
+constexpr int kDescendingAt = 280;
+constexpr int kForExprAt = 282;
+
+constexpr quint16 kSignature = 6;
+
+quint16 le16(const QByteArray &d, qint64 at) { return qFromLittleEndian<quint16>(d.constData() + at); }
+quint32 le32(const QByteArray &d, qint64 at) { return qFromLittleEndian<quint32>(d.constData() + at); }
+void putLe16(QByteArray &d, qint64 at, quint16 v) { qToLittleEndian<quint16>(v, d.data() + at); }
+void putLe32(QByteArray &d, qint64 at, quint32 v) { qToLittleEndian<quint32>(v, d.data() + at); }
+
+struct Damage
+{
+    QString reason;
+};
+
+// Items a page holds for a given item size: the offset table has one slot
+// more than there are keys, and the count is kept even.
+int itemsPerPage(int itemSize)
+{
+    int items = (kPage - 4) / (itemSize + 2) - 1;
+    if (items % 2)
+        --items;
+    return items;
+}
+
+class TreeReader
+{
+public:
+    TreeReader(const QByteArray &data, int keySize, int itemSize, int maxItems, TagKeys &tag)
+        : mData(data), mKeySize(keySize), mItemSize(itemSize), mMaxItems(maxItems), mTag(tag)
+    {
+    }
+
+    void walk(quint32 offset, int depth)
+    {
+        if (depth > kMaxDepth)
+            throw Damage{QStringLiteral("zu tief geschachtelte Seiten")};
+        if (offset < quint32(kPage) || qint64(offset) + kPage > mData.size())
+            throw Damage{QStringLiteral("Seitenverweis %1 außerhalb der Datei").arg(offset)};
+        if (mVisited.contains(offset))
+            throw Damage{QStringLiteral("Seite %1 mehrfach verwiesen").arg(offset)};
+        mVisited.insert(offset);
+
+        const int count = le16(mData, offset);
+        if (count > mMaxItems)
+            throw Damage{QStringLiteral("Seite %1 mit zu vielen Schlüsseln").arg(offset)};
+        for (int i = 0; i <= count; ++i) {
+            const int itemAt = le16(mData, offset + 2 + 2 * i);
+            if (itemAt < 2 || itemAt + (i < count ? mItemSize : 4) > kPage)
+                throw Damage{QStringLiteral("Eintrag außerhalb der Seite %1").arg(offset)};
+            const qint64 item = offset + itemAt;
+            const quint32 child = le32(mData, item);
+            if (child != 0)
+                walk(child, depth + 1);
+            if (i < count) {
+                mTag.keys.append(mData.constData() + item + 8, mKeySize);
+                mTag.recNos.push_back(le32(mData, item + 4));
+            }
+        }
+    }
+
+private:
+    const QByteArray &mData;
+    int mKeySize;
+    int mItemSize;
+    int mMaxItems;
+    TagKeys &mTag;
+    QSet<quint32> mVisited;
+};
+
+} // namespace
+
+IndexContent NtxFile::read(const QString &hostPath, ReadMode mode)
+{
+    IndexContent content;
+    bool missing = false;
+    const std::optional<QByteArray> bytes = indexio::readFile(hostPath, &missing, &content.reason);
+    if (!bytes) {
+        content.status = missing ? IndexContent::Missing : IndexContent::Damaged;
+        return content;
+    }
+    const QByteArray &data = *bytes;
+    try {
+        if (data.size() < 2 * kPage)
+            throw Damage{QStringLiteral("zu kurz")};
+        if ((le16(data, kSignatureAt) & 0xFF) != kSignature)
+            throw Damage{QStringLiteral("keine NTX-Kennung")};
+        TagKeys tag;
+        tag.info.name = QFileInfo(hostPath).completeBaseName();
+        const int itemSize = le16(data, kItemSizeAt);
+        tag.info.keyLength = le16(data, kKeySizeAt);
+        tag.info.keyDecimals = le16(data, kKeyDecimalsAt);
+        const int maxItems = le16(data, kMaxItemsAt);
+        if (tag.info.keyLength < 1 || itemSize != tag.info.keyLength + 8 || maxItems < 2
+            || 2 + 2 * (maxItems + 1) + (maxItems + 1) * itemSize > kPage)
+            throw Damage{QStringLiteral("unmögliche Schlüssel- oder Seitengröße")};
+        tag.info.keyExpression = indexio::zeroTerminated(data.constData() + kKeyExprAt, kExprSize);
+        tag.info.unique = data[kUniqueAt] != 0;
+        tag.info.descending = data[kDescendingAt] != 0;
+        tag.info.condition = indexio::zeroTerminated(data.constData() + kForExprAt, kExprSize);
+        if (tag.info.keyExpression.isEmpty())
+            throw Damage{QStringLiteral("kein Schlüsselausdruck")};
+        content.changeCounter = le16(data, kCounterAt);
+        if (mode == ReadMode::Keys)
+            TreeReader(data, tag.info.keyLength, itemSize, maxItems, tag).walk(le32(data, kRootAt), 0);
+        content.tags.push_back(std::move(tag));
+        content.status = IndexContent::Ok;
+    } catch (const Damage &damage) {
+        content.status = IndexContent::Damaged;
+        content.reason = QStringLiteral("Die Indexdatei %1 ist beschädigt: %2").arg(hostPath, damage.reason);
+        content.tags.clear();
+    }
+    return content;
+}
+
+bool NtxFile::write(const QString &hostPath, const TagKeys &tag, quint16 changeCounter, QString *error)
+{
+    auto fail = [&](const QString &reason) {
+        if (error)
+            *error = QStringLiteral("Die Indexdatei %1 kann nicht geschrieben werden: %2").arg(hostPath, reason);
+        return false;
+    };
+    const int keySize = tag.info.keyLength;
+    const QByteArray keyExpr = kv::encode(tag.info.keyExpression);
+    const QByteArray forExpr = kv::encode(tag.info.condition);
+    if (keySize < 1 || keySize > kMaxKeyLength)
+        return fail(QStringLiteral("Schlüssellänge %1").arg(keySize));
+    if (keyExpr.isEmpty() || keyExpr.size() >= kExprSize || forExpr.size() >= kExprSize)
+        return fail(QStringLiteral("Ausdruck zu lang oder leer"));
+    if (tag.keys.size() != tag.count() * keySize)
+        return fail(QStringLiteral("Schlüssel passen nicht zur Länge"));
+
+    const int itemSize = keySize + 8;
+    const int maxItems = itemsPerPage(itemSize);
+    const int tableSize = 2 + 2 * (maxItems + 1);
+
+    QByteArray image(kPage, '\0');
+    struct Item
+    {
+        qsizetype key; // index into the tag's keys
+        quint32 child; // page left of this key; 0 on the lowest level
+    };
+
+    // One level: entries with the page left of each, and the page right of the last.
+    std::vector<Item> entries(size_t(tag.count()));
+    for (qsizetype i = 0; i < tag.count(); ++i)
+        entries[size_t(i)] = {i, 0};
+    quint32 rightmost = 0;
+
+    auto writePage = [&](const Item *items, int count, quint32 right) {
+        const quint32 page = quint32(image.size());
+        image.append(kPage, '\0');
+        putLe16(image, page, quint16(count));
+        for (int slot = 0; slot <= maxItems; ++slot)
+            putLe16(image, page + 2 + 2 * slot, quint16(tableSize + slot * itemSize));
+        for (int i = 0; i <= count; ++i) {
+            const qint64 item = page + tableSize + qint64(i) * itemSize;
+            putLe32(image, item, i < count ? items[i].child : right);
+            if (i < count) {
+                putLe32(image, item + 4, tag.recNos[size_t(items[i].key)]);
+                std::copy_n(tag.keys.constData() + items[i].key * keySize, keySize, image.data() + item + 8);
+            }
+        }
+        return page;
+    };
+
+    // Build bottom up: split a level into pages, promoting one entry between
+    // two neighbouring pages, until a single page is left: the root.
+    quint32 root = 0;
+    for (;;) {
+        const size_t n = entries.size();
+        if (n <= size_t(maxItems)) {
+            root = writePage(entries.data(), int(n), rightmost);
+            break;
+        }
+        const size_t pages = (n + 1 + size_t(maxItems)) / size_t(maxItems + 1);
+        const size_t kept = n - (pages - 1);
+        std::vector<Item> upper;
+        size_t at = 0;
+        for (size_t p = 0; p < pages; ++p) {
+            const size_t count = kept / pages + (p < kept % pages ? 1 : 0);
+            const bool last = p + 1 == pages;
+            const quint32 right = last ? rightmost : entries[at + count].child;
+            const quint32 page = writePage(entries.data() + at, int(count), right);
+            at += count;
+            if (!last)
+                upper.push_back({entries[at++].key, page});
+            else
+                rightmost = page;
+        }
+        entries = std::move(upper);
+    }
+
+    putLe16(image, kSignatureAt, kSignature);
+    putLe16(image, kCounterAt, changeCounter);
+    putLe32(image, kRootAt, root);
+    putLe32(image, kFreeAt, 0);
+    putLe16(image, kItemSizeAt, quint16(itemSize));
+    putLe16(image, kKeySizeAt, quint16(keySize));
+    putLe16(image, kKeyDecimalsAt, quint16(tag.info.keyDecimals));
+    putLe16(image, kMaxItemsAt, quint16(maxItems));
+    putLe16(image, kHalfPageAt, quint16(maxItems / 2));
+    std::copy_n(keyExpr.constData(), keyExpr.size(), image.data() + kKeyExprAt);
+    image[kUniqueAt] = tag.info.unique ? 1 : 0;
+    image[kDescendingAt] = tag.info.descending ? 1 : 0;
+    std::copy_n(forExpr.constData(), forExpr.size(), image.data() + kForExprAt);
+
+    QString reason;
+    if (!indexio::writeFile(hostPath, image, &reason)) {
+        if (error)
+            *error = reason;
+        return false;
+    }
+    return true;
+}
+
+std::optional<quint32> NtxFile::changeCounter(const QString &hostPath)
+{
+    const std::optional<QByteArray> bytes = indexio::readAt(hostPath, kCounterAt, 2);
+    if (!bytes)
+        return std::nullopt;
+    return qFromLittleEndian<quint16>(bytes->constData());
+}
+
+bool NtxFile::setChangeCounter(const QString &hostPath, quint32 counter)
+{
+    QByteArray bytes(2, '\0');
+    qToLittleEndian<quint16>(quint16(counter), bytes.data());
+    return indexio::writeAt(hostPath, kCounterAt, bytes);
+}
+
+} // namespace xbase
