@@ -1,0 +1,75 @@
+#include "platform/ui/qtmessageboxservice.h"
+
+#include <QHash>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace kv {
+
+namespace {
+
+QMessageBox::Icon qtIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::None: return QMessageBox::NoIcon;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Texts come with Windows line ends; the box shows them as plain text, so that a
+// file name with "<" or "&" in it is shown as it is.
+QString plainLines(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+} // namespace
+
+QString QtMessageBoxService::buttonText(MessageAnswer answer)
+{
+    switch (answer) {
+    case MessageAnswer::Ok: return QStringLiteral("OK");
+    case MessageAnswer::Cancel: return QStringLiteral("Abbrechen");
+    case MessageAnswer::Abort: return QStringLiteral("&Abbrechen");
+    case MessageAnswer::Retry: return QStringLiteral("&Wiederholen");
+    case MessageAnswer::Ignore: return QStringLiteral("&Ignorieren");
+    case MessageAnswer::Yes: return QStringLiteral("&Ja");
+    case MessageAnswer::No: return QStringLiteral("&Nein");
+    }
+    return {};
+}
+
+MessageAnswer QtMessageBoxService::show(const MessageRequest &request)
+{
+    QMessageBox box(request.owner);
+    box.setWindowTitle(request.caption);
+    box.setIcon(qtIcon(request.icon));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(plainLines(request.text));
+
+    // One role for all buttons keeps them in the order given; Escape and the close box
+    // then act only where Windows lets them.
+    const MessageAnswer defaultAnswer = defaultAnswerOf(request);
+    const std::optional<MessageAnswer> escapeAnswer = escapeAnswerOf(request.buttons);
+    QHash<QAbstractButton *, MessageAnswer> answers;
+    for (const MessageAnswer answer : answersOf(request.buttons)) {
+        QPushButton *button = box.addButton(buttonText(answer), QMessageBox::ActionRole);
+        answers.insert(button, answer);
+        if (answer == defaultAnswer)
+            box.setDefaultButton(button);
+        if (answer == escapeAnswer)
+            box.setEscapeButton(button);
+    }
+
+    box.exec();
+    // A box closed without a button (its owner went away) counts as not confirmed.
+    return answers.value(box.clickedButton(), escapeAnswer.value_or(MessageAnswer::Cancel));
+}
+
+} // namespace kv

@@ -1,0 +1,7 @@
+#include "platform/ui/uilog.h"
+
+namespace kv {
+
+Q_LOGGING_CATEGORY(lcUi, "kv.ui")
+
+} // namespace kv

@@ -1,0 +1,168 @@
+#include "dialogdriver.h"
+#include "tempprefix.h"
+
+#include "platform/ui/drivefiledialog.h"
+#include "platform/ui/qtfiledialogservice.h"
+#include "platform/ui/scriptedui.h"
+#include "platform/ui/uiservices.h"
+#include "platform/winpath/winpath.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+
+class QtFileDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mPrefix.writeFile(QStringLiteral("C:\\ZONARA\\DBK\\plan.dwg"), "DWG");
+        mPrefix.writeFile(QStringLiteral("C:\\ZONARA\\DBK\\Plan2.DXF"), "DXF");
+    }
+
+    QString host(const QString &windowsPath) const { return QDir::cleanPath(mPrefix.host(windowsPath)); }
+
+    testsupport::TempPrefix mPrefix;
+    kv::ScriptedUi mUi; // catches the messages the dialog shows itself
+    kv::UiScope mScope{{.messages = &mUi}};
+    kv::QtFileDialogService mService;
+};
+
+const QList<kv::FileFilter> kFilters{{QStringLiteral("AutoCAD-Zeichnungen"), QStringLiteral("*.DWG")},
+                                     {QStringLiteral("Austauschdateien"), QStringLiteral("*.DXF;*.DWG")}};
+
+void typeName(QFileDialog *dialog, const QString &text)
+{
+    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(text);
+}
+
+struct OpenCase
+{
+    const char *name;
+    bool multiSelect;
+    std::function<void(kv::DriveFileDialog *)> act;
+    kv::FileChoice expected;
+};
+
+} // namespace
+
+TEST_F(QtFileDialogTest, OpenGivesWindowsPathsAndTheChosenFilter)
+{
+    const QString first = kv::QtFileDialogService::nameFilter(kFilters[0]);
+    const OpenCase cases[] = {
+        {"keeps the second filter", false,
+         [](kv::DriveFileDialog *d) { typeName(d, QStringLiteral("plan.dwg")); d->accept(); },
+         {{QStringLiteral("C:\\ZONARA\\DBK\\plan.dwg")}, 2}},
+        {"switches to the first filter", false,
+         [first](kv::DriveFileDialog *d) { d->selectNameFilter(first); typeName(d, QStringLiteral("plan.dwg")); d->accept(); },
+         {{QStringLiteral("C:\\ZONARA\\DBK\\plan.dwg")}, 1}},
+        {"several files", true,
+         [](kv::DriveFileDialog *d) { typeName(d, QStringLiteral("\"plan.dwg\" \"Plan2.DXF\"")); d->accept(); },
+         {{QStringLiteral("C:\\ZONARA\\DBK\\plan.dwg"), QStringLiteral("C:\\ZONARA\\DBK\\Plan2.DXF")}, 2}},
+        {"cancelled", false, [](kv::DriveFileDialog *d) { d->reject(); }, {{}, 2}},
+    };
+    for (const OpenCase &c : cases) {
+        QStringList filters;
+        QString selectedFilter;
+        QString folder;
+        QString title;
+        QFileDialog::FileMode mode = QFileDialog::AnyFile;
+        testsupport::whenShown<kv::DriveFileDialog>([&](kv::DriveFileDialog *dialog) {
+            filters = dialog->nameFilters();
+            selectedFilter = dialog->selectedNameFilter();
+            folder = QDir::cleanPath(dialog->directory().absolutePath());
+            title = dialog->windowTitle();
+            mode = dialog->fileMode();
+            c.act(dialog);
+        });
+        const kv::FileChoice choice = mService.chooseFiles({.title = QStringLiteral("Zeichnung öffnen"),
+                                                            .filters = kFilters,
+                                                            .filterIndex = 2,
+                                                            .initialFolder = QStringLiteral("c:\\zonara\\dbk"),
+                                                            .multiSelect = c.multiSelect});
+        EXPECT_EQ(choice, c.expected) << c.name;
+        EXPECT_EQ(filters, (QStringList{QStringLiteral("AutoCAD-Zeichnungen (*.DWG)"),
+                                        QStringLiteral("Austauschdateien (*.DXF *.DWG)")}))
+            << c.name;
+        EXPECT_EQ(selectedFilter, QStringLiteral("Austauschdateien")) << c.name; // the list shows labels only
+        EXPECT_EQ(folder, host(QStringLiteral("C:\\ZONARA\\DBK"))) << c.name;
+        EXPECT_EQ(title, QStringLiteral("Zeichnung öffnen")) << c.name;
+        EXPECT_EQ(mode, c.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile) << c.name;
+    }
+    EXPECT_TRUE(mUi.messages().isEmpty());
+}
+
+TEST_F(QtFileDialogTest, SaveGivesANewNameInTheCurrentFolder)
+{
+    ASSERT_TRUE(winpath::Environment::instance().setCurrentDir(QStringLiteral("C:\\ZONARA\\SYS")));
+    QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
+    QString folder;
+    testsupport::whenShown<kv::DriveFileDialog>([&](kv::DriveFileDialog *dialog) {
+        acceptMode = dialog->acceptMode();
+        folder = QDir::cleanPath(dialog->directory().absolutePath());
+        dialog->accept(); // the name given by the caller
+    });
+    const kv::FileChoice choice = mService.chooseFiles({.mode = kv::FileDialogMode::Save,
+                                                        .filters = {{QStringLiteral("Export"), QStringLiteral("*.PED")}},
+                                                        .initialName = QStringLiteral("Alle Projekte.PED")});
+    EXPECT_EQ(acceptMode, QFileDialog::AcceptSave);
+    EXPECT_EQ(folder, host(QStringLiteral("C:\\ZONARA\\SYS")));
+    EXPECT_EQ(choice, (kv::FileChoice{{QStringLiteral("C:\\ZONARA\\SYS\\Alle Projekte.PED")}, 1}));
+}
+
+TEST_F(QtFileDialogTest, AFileOutsideTheDrivesIsRefusedAndTheDialogStaysOpen)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    QFile file(outside.filePath(QStringLiteral("fremd.dwg")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    bool stayedOpen = false;
+    testsupport::whenShown<kv::DriveFileDialog>([&](kv::DriveFileDialog *dialog) {
+        dialog->setDirectory(outside.path());
+        typeName(dialog, QStringLiteral("fremd.dwg"));
+        dialog->accept();
+        stayedOpen = dialog->isVisible();
+        dialog->reject();
+    });
+    const kv::FileChoice choice = mService.chooseFiles({.title = QStringLiteral("Zeichnung öffnen"), .filters = kFilters});
+
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(choice.isCancelled());
+    ASSERT_EQ(mUi.messages().size(), 1);
+    const kv::MessageRequest &warning = mUi.messages().first();
+    EXPECT_EQ(warning.icon, kv::MessageIcon::Warning);
+    EXPECT_EQ(warning.caption, QStringLiteral("Zeichnung öffnen"));
+    EXPECT_TRUE(warning.text.contains(QStringLiteral("liegt auf keinem Laufwerk des Programms")));
+    EXPECT_TRUE(warning.text.contains(QStringLiteral("auf Laufwerk C:")));
+}
+
+TEST_F(QtFileDialogTest, FolderChooserGivesTheFolderInWindowsForm)
+{
+    struct Case { const char *name; bool accept; QString expected; };
+    const Case cases[] = {{"chosen", true, QStringLiteral("C:\\ZONARA\\SYS")}, {"cancelled", false, QString()}};
+    for (const Case &c : cases) {
+        QString title;
+        testsupport::whenShown<kv::DriveFileDialog>([&](kv::DriveFileDialog *dialog) {
+            title = dialog->windowTitle();
+            EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
+            if (!c.accept)
+                return dialog->reject();
+            dialog->setDirectory(host(QStringLiteral("C:\\ZONARA")));
+            typeName(dialog, QStringLiteral("SYS"));
+            dialog->accept();
+        });
+        EXPECT_EQ(mService.chooseFolder({.title = QStringLiteral("Projektordner wählen")}), c.expected) << c.name;
+        EXPECT_EQ(title, QStringLiteral("Projektordner wählen")) << c.name;
+    }
+}
