@@ -1,0 +1,111 @@
+#include "frame/resources/pictures.h"
+
+#include "frame/resources/svgpicture.h"
+#include "platform/text/lettercase.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+// The resource system's registration lives in this static library; naming it
+// here keeps the linker from dropping it.
+static void initPictureResources()
+{
+    Q_INIT_RESOURCE(pictures);
+}
+
+namespace frame {
+
+namespace {
+
+const QSize kCellSize(16, 16);
+
+// Bitmaps kept as rows of 16×16 cells, one SVG per drawn cell, with the
+// number of cells the strip holds.
+struct StripResource
+{
+    QStringView name;
+    int cells;
+};
+constexpr StripResource kStrips[] = {
+    {u"bmptoolbar_emptyshellmenu", 135},
+};
+
+// The data-window tool bar numbers its stock images up to 132.
+constexpr int kStockCells = 132;
+
+// Resource names are plain identifiers; anything else could reach a file of
+// another kind through the path.
+QString resourceKey(QStringView name)
+{
+    static const QRegularExpression valid(QStringLiteral("^[A-Za-z0-9_]+$"));
+    const QString key = name.toString();
+    return valid.match(key).hasMatch() ? kv::lower(key) : QString();
+}
+
+QString picturePath(const QString &kind, QStringView name)
+{
+    const QString key = resourceKey(name);
+    if (key.isEmpty())
+        return {};
+    return Pictures::root() + kind + QLatin1Char('/') + key + QStringLiteral(".svg");
+}
+
+} // namespace
+
+QString Pictures::root()
+{
+    static const bool registered = [] {
+        initPictureResources();
+        return true;
+    }();
+    Q_UNUSED(registered);
+    return QStringLiteral(":/korvanel/");
+}
+
+QIcon Pictures::icon(QStringView name)
+{
+    const QString path = picturePath(QStringLiteral("icon"), name);
+    const QSize size = svgSize(path);
+    if (!size.isValid())
+        return {};
+    QIcon result;
+    result.addPixmap(QPixmap::fromImage(renderSvg(path, size)));
+    for (const int side : {16, 32}) {
+        if (side < size.width() && side < size.height())
+            result.addPixmap(QPixmap::fromImage(renderSvg(path, QSize(side, side))));
+    }
+    return result;
+}
+
+QIcon Pictures::icon(int id)
+{
+    return icon(QString::number(id));
+}
+
+QSize Pictures::iconSize(QStringView name)
+{
+    return svgSize(picturePath(QStringLiteral("icon"), name));
+}
+
+QPixmap Pictures::bitmap(QStringView name)
+{
+    const QString key = resourceKey(name);
+    for (const StripResource &strip : kStrips) {
+        if (!key.isEmpty() && key == strip.name) {
+            const QString folder = root() + QStringLiteral("bitmap/") + key;
+            return PictureStrip::fromCells(folder, strip.cells, kCellSize).pixmap();
+        }
+    }
+    const QString path = picturePath(QStringLiteral("bitmap"), name);
+    const QSize size = svgSize(path);
+    if (!size.isValid())
+        return {};
+    return QPixmap::fromImage(renderSvg(path, size));
+}
+
+PictureStrip Pictures::stockImages()
+{
+    return PictureStrip::fromCells(root() + QStringLiteral("stock"), kStockCells, kCellSize);
+}
+
+} // namespace frame
