@@ -20,6 +20,7 @@ public:
     QStringList selectedWindowsPaths() const;
 
 public slots:
+    // Refuses a choice outside the drives with a warning and stays open; else as QFileDialog.
     void accept() override;
 };
 

@@ -29,9 +29,8 @@ QString plainLines(QString text)
     return text;
 }
 
-} // namespace
-
-QString QtMessageBoxService::buttonText(MessageAnswer answer)
+// The text on the button of an answer; "&" marks the letter key that presses it.
+QString buttonText(MessageAnswer answer)
 {
     switch (answer) {
     case MessageAnswer::Ok: return QStringLiteral("OK");
@@ -44,6 +43,8 @@ QString QtMessageBoxService::buttonText(MessageAnswer answer)
     }
     return {};
 }
+
+} // namespace
 
 MessageAnswer QtMessageBoxService::show(const MessageRequest &request)
 {

@@ -10,9 +10,6 @@ class QtMessageBoxService : public MessageBoxService
 {
 public:
     MessageAnswer show(const MessageRequest &request) override;
-
-    // The text on the button of an answer ("&Ja"; "&" marks the key that presses it).
-    static QString buttonText(MessageAnswer answer);
 };
 
 } // namespace kv

@@ -17,7 +17,9 @@ namespace kv {
 // Without a scripted answer a message box gives its default button, a chooser or
 // prompt counts as cancelled and a desktop action succeeds; each such call is still
 // recorded, and is also reported to the unscripted-call handler when one is set
-// (a test passes one that fails the test).
+// (a test passes one that fails the test):
+//
+//     ui.setUnscriptedHandler([](const QString &call) { ADD_FAILURE() << qPrintable(call); });
 class ScriptedUi : public MessageBoxService,
                    public BeepService,
                    public FileDialogService,
