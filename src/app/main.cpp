@@ -1,13 +1,13 @@
+#include "platform/ui/guardedapplication.h"
 #include "platform/winpath/prefix.h"
 
-#include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMessageBox>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    kv::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korvanel"));
 
     QString error;
