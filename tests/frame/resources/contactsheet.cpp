@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QToolBar>
+#include <QTreeWidget>
 
 namespace {
 
@@ -133,6 +135,47 @@ QList<Tile> stripTiles(const frame::PictureStrip &strip, const QString &prefix)
     return tiles;
 }
 
+// A tool bar as the windows show it: image numbers in order, 0 a separator.
+QPixmap toolBar(const frame::PictureStrip &strip, const QList<int> &images)
+{
+    QToolBar bar;
+    bar.setIconSize(QSize(16, 16));
+    for (const int n : images) {
+        if (n == 0)
+            bar.addSeparator();
+        else
+            bar.addAction(QIcon(strip.image(n)), QString::number(n));
+    }
+    bar.adjustSize();
+    return bar.grab();
+}
+
+// The project explorer's tree with its small images.
+QPixmap explorerTree()
+{
+    QTreeWidget tree;
+    tree.setHeaderHidden(true);
+    tree.setIconSize(QSize(16, 16));
+    tree.resize(260, 250);
+    const auto add = [](QTreeWidgetItem *parent, const char *icon, const QString &text) {
+        auto *item = new QTreeWidgetItem(parent, {text});
+        item->setIcon(0, frame::Pictures::icon(QString::fromLatin1(icon)));
+        return item;
+    };
+    auto *open = new QTreeWidgetItem(&tree, {QStringLiteral("B-Plan Nr. 12 \"Am Mühlbach\"")});
+    open->setIcon(0, frame::Pictures::icon(u"ICOPROJEKTOPEN"));
+    add(open, "ICOZEICHNUNGENOFFEN", QStringLiteral("Zeichnungen"));
+    add(open, "ICORASTERGESCHLOSSEN", QStringLiteral("Rasterdaten"));
+    add(open, "ICOSACHDATGESCHLOSSEN", QStringLiteral("Sachdaten"));
+    add(open, "ICOTEXTEGESCHLOSSEN", QStringLiteral("Texte"));
+    add(open, "ICOTABELLENGESCHLOSSEN", QStringLiteral("Tabellen"));
+    add(open, "ICOMMGESCHLOSSEN", QStringLiteral("Multimedia"));
+    auto *closed = new QTreeWidgetItem(&tree, {QStringLiteral("FNP Änderung 7")});
+    closed->setIcon(0, frame::Pictures::icon(u"ICOPROJEKTCLOSED"));
+    tree.expandAll();
+    return tree.grab();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -155,6 +198,14 @@ int main(int argc, char **argv)
                     stripTiles(frame::PictureStrip(toolbar, QSize(16, 16)), QStringLiteral("Bild ")), 12);
     y = drawSection(painter, y, QStringLiteral("Standardbilder der Datenfenster"),
                     stripTiles(frame::Pictures::stockImages(), QStringLiteral("Standard ")), 12);
+    painter.drawText(12, y + 16, QStringLiteral("Im Einsatz: Werkzeugleisten und Projektbaum"));
+    y += 26;
+    painter.drawPixmap(8, y, toolBar(frame::PictureStrip(toolbar, QSize(16, 16)),
+                                     {5, 0, 102, 4, 123, 0, 106, 15, 0, 1, 0, 37, 0, 6, 0, 110, 0, 0, 126, 0, 0, 125, 72}));
+    painter.drawPixmap(8, y + 40, toolBar(frame::Pictures::stockImages(), {3, 100, 121, 0, 31, 0, 129, 127, 128, 130, 0, 131, 132, 126}));
+    const QPixmap tree = explorerTree();
+    painter.drawPixmap(8, y + 80, tree);
+    y += 80 + tree.height() + 8;
     painter.end();
     sheet.copy(0, 0, sheet.width(), y).save(out);
     return 0;
