@@ -1,9 +1,8 @@
 #include "xbase/expr/expression.h"
 
+#include "xbase/expr/exprerror.h"
 #include "xbase/expr/exprnode.h"
 #include "xbase/expr/parser.h"
-
-#include "platform/error/errorhandler.h"
 
 namespace xbase {
 
@@ -19,7 +18,7 @@ Expression Expression::parse(const QString &text, const RecordSource &fields, co
         if (!context.isEmpty())
             description += QStringLiteral(" (Tabelle %1)").arg(context);
         description += QStringLiteral(": ") + failure.reason;
-        kv::raise(kv::Error(QStringLiteral("XBASE"), kv::GenCode::Arg, description, context));
+        raiseExpressionError(description, context);
     }
     return expression;
 }
