@@ -1,0 +1,41 @@
+#include "platform/automation/activation.h"
+
+#include "platform/automation/automationerror.h"
+#include "platform/automation/dbusclient.h"
+#include "platform/automation/progidregistry.h"
+#include "platform/automation/runningobjecttable.h"
+
+namespace kv {
+
+namespace {
+
+[[noreturn]] void raiseNotRegistered(const QString &progId)
+{
+    raise(automationError(AutomationFault::NotRegistered,
+                          QStringLiteral("Ungültige Klassenzeichenfolge: %1 ist nicht registriert.").arg(progId)));
+}
+
+} // namespace
+
+AutomationRef getActiveObject(const QString &progId)
+{
+    if (QObject *object = RunningObjectTable::instance().activeObject(progId))
+        return AutomationRef(object);
+    if (const auto remote = DBusClient::activeObject(progId))
+        return *remote;
+    if (!ProgIdRegistry::instance().isRegistered(progId) && !DBusClient::canStart(progId))
+        raiseNotRegistered(progId);
+    raise(automationError(AutomationFault::NotRunning,
+                          QStringLiteral("Vorgang nicht verfügbar: %1 wird nicht ausgeführt.").arg(progId)));
+}
+
+AutomationRef createObject(const QString &progId)
+{
+    if (ProgIdRegistry::instance().isRegistered(progId))
+        return AutomationRef(ProgIdRegistry::instance().create(progId));
+    if (DBusClient::canStart(progId))
+        return DBusClient::start(progId);
+    raiseNotRegistered(progId);
+}
+
+} // namespace kv

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class QDBusMessage;
+
+namespace kv {
+
+// Serves automation objects to other processes over D-Bus (the session bus unless
+// told otherwise). A published object is reached under its ProgID's bus name and
+// path (dbusnames.h); objects it hands out travel as object paths of their own,
+// which end when the object is destroyed. Calls arrive through the event loop on
+// the thread of this object and run one at a time through kv::Dispatcher; a
+// failure goes back to the client as a D-Bus error that carries its fault.
+// The session bus admits only processes of the same user, as a local COM server does.
+class DBusServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DBusServer(const QDBusConnection &connection = QDBusConnection::sessionBus(), QObject *parent = nullptr);
+    ~DBusServer() override;
+
+    // Serves the object under the ProgID's bus name. False with a reason when the
+    // ProgID has no bus form, there is no bus, or another process holds the name.
+    bool publish(const QString &progId, QObject *object, QString *error = nullptr);
+
+    // Gives up the ProgID's bus name.
+    void withdraw(const QString &progId);
+
+    // The path under which an object travels; exports it on first use.
+    QString pathOf(QObject *object);
+
+    // The object behind a path, or nullptr when it is gone or was never exported.
+    QObject *objectAt(const QString &path) const;
+
+private:
+    class Node;
+    friend class Node;
+
+    bool handle(const QDBusMessage &message);
+    void forget(QObject *object);
+
+    QDBusConnection mConnection;
+    std::unique_ptr<Node> mNode;
+    bool mNodeRegistered = false;
+    QHash<QString, QString> mServices;              // upper-case ProgID -> bus name
+    QHash<QString, QPointer<QObject>> mObjects;     // path -> object
+    QHash<const QObject *, QString> mPaths;         // object -> path of a handed-out object
+    quint64 mNextObject = 1;
+};
+
+} // namespace kv

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/automation/automationobject.h"
+
+#include <QObject>
+#include <QStringView>
+#include <QVariant>
+#include <QVariantList>
+
+namespace kv {
+
+// Calls the tagged members of a QObject by name (automationtags.h), without regard
+// to case. Arguments and results are automation values (automationvalue.h); a
+// missing argument is passed as no value to a QVariant parameter and refused for a
+// typed one; a QObject pointer result becomes an AutomationRef.
+//
+// Every failure raises (kv::raise) an error of the sub-system "OLE Automation
+// Client": an unknown name NoMember, a value that does not fit ArgumentType, too
+// many or missing arguments ArgumentCount, a disconnected object Disconnected. An
+// automation error that the member throws passes unchanged; any other error of the
+// member becomes Exception with the member's description. Nothing but a kv::Error
+// leaves the dispatcher.
+class Dispatcher
+{
+public:
+    // Calls a method or reads a property: COM clients ask for both at once, so the
+    // two are one lookup.
+    static QVariant call(QObject *object, QStringView member, const QVariantList &args = {});
+
+    // Writes a property; args are the index arguments of a parameterised property.
+    static void put(QObject *object, QStringView property, const QVariant &value, const QVariantList &args = {});
+
+    // Runs a declared member without arguments and returns true; returns false,
+    // without raising, when the object declares no member of that name, so that the
+    // caller can fall back (menu commands by symbol). Errors of the member raise.
+    static bool tryCall(QObject *object, QStringView member, QVariant *result = nullptr);
+
+    // Whether the object declares a method or property read of that name.
+    static bool hasMember(const QObject *object, QStringView member);
+
+    // Whether the object declares a property write of that name.
+    static bool hasPut(const QObject *object, QStringView property);
+
+private:
+    // Lets an automation object refuse the call before anything is looked up.
+    static void screen(QObject *object, AutomationCall::Kind kind, QStringView member, const QVariantList &args);
+};
+
+} // namespace kv
