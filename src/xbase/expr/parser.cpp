@@ -74,29 +74,23 @@ NodePtr Parser::parse()
 
 NodePtr Parser::parseOr()
 {
-    NodePtr left = parseAnd();
-    while (mToken.kind == Token::Or) {
-        advance();
-        NodePtr right = parseAnd();
-        if (left->type != ValueType::Logical || right->type != ValueType::Logical)
-            fail(QStringLiteral(".OR. verlangt logische Werte"));
-        NodePtr node = makeNode(ExprNode::Or, ValueType::Logical, 1);
-        node->args.push_back(std::move(left));
-        node->args.push_back(std::move(right));
-        left = std::move(node);
-    }
-    return left;
+    return parseLogical(Token::Or, ExprNode::Or, &Parser::parseAnd, ".OR.");
 }
 
 NodePtr Parser::parseAnd()
 {
-    NodePtr left = parseNot();
-    while (mToken.kind == Token::And) {
+    return parseLogical(Token::And, ExprNode::And, &Parser::parseNot, ".AND.");
+}
+
+NodePtr Parser::parseLogical(Token::Kind token, ExprNode::Op op, NodePtr (Parser::*operand)(), const char *name)
+{
+    NodePtr left = (this->*operand)();
+    while (mToken.kind == token) {
         advance();
-        NodePtr right = parseNot();
+        NodePtr right = (this->*operand)();
         if (left->type != ValueType::Logical || right->type != ValueType::Logical)
-            fail(QStringLiteral(".AND. verlangt logische Werte"));
-        NodePtr node = makeNode(ExprNode::And, ValueType::Logical, 1);
+            fail(QStringLiteral("%1 verlangt logische Werte").arg(QLatin1String(name)));
+        NodePtr node = makeNode(op, ValueType::Logical, 1);
         node->args.push_back(std::move(left));
         node->args.push_back(std::move(right));
         left = std::move(node);

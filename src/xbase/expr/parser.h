@@ -31,6 +31,8 @@ public:
 private:
     std::unique_ptr<ExprNode> parseOr();
     std::unique_ptr<ExprNode> parseAnd();
+    std::unique_ptr<ExprNode> parseLogical(Token::Kind token, ExprNode::Op op,
+                                           std::unique_ptr<ExprNode> (Parser::*operand)(), const char *name);
     std::unique_ptr<ExprNode> parseNot();
     std::unique_ptr<ExprNode> parseComparison();
     std::unique_ptr<ExprNode> parseConcat();

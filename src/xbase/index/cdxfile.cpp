@@ -24,6 +24,7 @@ constexpr int kTagNameLength = 10;
 // Header fields.
 constexpr int kRootAt = 0;
 constexpr int kCounterAt = 8;
+const indexio::CounterField kCounterField{kCounterAt, 4, true};
 constexpr int kKeyLengthAt = 12;
 constexpr int kOptionsAt = 14;
 constexpr int kSignatureAt = 15;
@@ -475,28 +476,17 @@ bool CdxFile::write(const QString &hostPath, const std::vector<TagKeys> &tags, q
     writeHeader(image, 0, directoryRoot, directory.info, kCompact | kCompound | kDirectory, {}, {});
     putBe32(image, kCounterAt, changeCounter);
 
-    QString reason;
-    if (!indexio::writeFile(hostPath, image, &reason)) {
-        if (error)
-            *error = reason;
-        return false;
-    }
-    return true;
+    return indexio::writeFile(hostPath, image, error);
 }
 
 std::optional<quint32> CdxFile::changeCounter(const QString &hostPath)
 {
-    const std::optional<QByteArray> bytes = indexio::readAt(hostPath, kCounterAt, 4);
-    if (!bytes)
-        return std::nullopt;
-    return qFromBigEndian<quint32>(bytes->constData());
+    return indexio::readCounter(hostPath, kCounterField);
 }
 
 bool CdxFile::setChangeCounter(const QString &hostPath, quint32 counter)
 {
-    QByteArray bytes(4, '\0');
-    qToBigEndian<quint32>(counter, bytes.data());
-    return indexio::writeAt(hostPath, kCounterAt, bytes);
+    return indexio::writeCounter(hostPath, kCounterField, counter);
 }
 
 } // namespace xbase

@@ -45,21 +45,31 @@ bool writeFile(const QString &hostPath, const QByteArray &bytes, QString *reason
     return true;
 }
 
-std::optional<QByteArray> readAt(const QString &hostPath, qint64 offset, int size)
+std::optional<quint32> readCounter(const QString &hostPath, const CounterField &field)
 {
     QFile file(hostPath);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(field.offset))
         return std::nullopt;
-    QByteArray bytes = file.read(size);
-    if (bytes.size() != size)
+    const QByteArray bytes = file.read(field.width);
+    if (bytes.size() != field.width)
         return std::nullopt;
-    return bytes;
+    quint32 value = 0;
+    for (int i = 0; i < field.width; ++i) {
+        const int at = field.bigEndian ? i : field.width - 1 - i;
+        value = (value << 8) | quint8(bytes[at]);
+    }
+    return value;
 }
 
-bool writeAt(const QString &hostPath, qint64 offset, const QByteArray &bytes)
+bool writeCounter(const QString &hostPath, const CounterField &field, quint32 value)
 {
+    QByteArray bytes(field.width, '\0');
+    for (int i = 0; i < field.width; ++i) {
+        const int at = field.bigEndian ? field.width - 1 - i : i;
+        bytes[at] = char((value >> (8 * i)) & 0xFF);
+    }
     QFile file(hostPath);
-    if (!file.open(QIODevice::ReadWrite) || file.size() < offset + bytes.size() || !file.seek(offset))
+    if (!file.open(QIODevice::ReadWrite) || file.size() < field.offset + field.width || !file.seek(field.offset))
         return false;
     return file.write(bytes) == bytes.size() && file.flush();
 }

@@ -17,11 +17,19 @@ std::optional<QByteArray> readFile(const QString &hostPath, bool *missing, QStri
 // Writes a file atomically (temporary file, then rename). False with a reason.
 bool writeFile(const QString &hostPath, const QByteArray &bytes, QString *reason);
 
-// Reads `size` bytes at an offset; none when the file is shorter or unreadable.
-std::optional<QByteArray> readAt(const QString &hostPath, qint64 offset, int size);
+// How a change counter is stored in a header.
+struct CounterField
+{
+    qint64 offset;
+    int width;      // 2 or 4 bytes
+    bool bigEndian;
+};
 
-// Overwrites bytes at an offset of an existing file.
-bool writeAt(const QString &hostPath, qint64 offset, const QByteArray &bytes);
+// Reads the change counter; none when the file is shorter or unreadable.
+std::optional<quint32> readCounter(const QString &hostPath, const CounterField &field);
+
+// Overwrites the change counter in an existing file.
+bool writeCounter(const QString &hostPath, const CounterField &field, quint32 value);
 
 // Text up to the first zero byte of a bounded area, decoded as Windows-1252.
 QString zeroTerminated(const char *data, int maxLength);

@@ -20,6 +20,7 @@ constexpr int kMaxDepth = 32;
 // Header fields.
 constexpr int kSignatureAt = 0;
 constexpr int kCounterAt = 2;
+const indexio::CounterField kCounterField{kCounterAt, 2, false};
 constexpr int kRootAt = 4;
 constexpr int kFreeAt = 8;
 constexpr int kItemSizeAt = 12;
@@ -237,28 +238,17 @@ bool NtxFile::write(const QString &hostPath, const TagKeys &tag, quint16 changeC
     image[kDescendingAt] = tag.info.descending ? 1 : 0;
     std::copy_n(forExpr.constData(), forExpr.size(), image.data() + kForExprAt);
 
-    QString reason;
-    if (!indexio::writeFile(hostPath, image, &reason)) {
-        if (error)
-            *error = reason;
-        return false;
-    }
-    return true;
+    return indexio::writeFile(hostPath, image, error);
 }
 
 std::optional<quint32> NtxFile::changeCounter(const QString &hostPath)
 {
-    const std::optional<QByteArray> bytes = indexio::readAt(hostPath, kCounterAt, 2);
-    if (!bytes)
-        return std::nullopt;
-    return qFromLittleEndian<quint16>(bytes->constData());
+    return indexio::readCounter(hostPath, kCounterField);
 }
 
 bool NtxFile::setChangeCounter(const QString &hostPath, quint32 counter)
 {
-    QByteArray bytes(2, '\0');
-    qToLittleEndian<quint16>(quint16(counter), bytes.data());
-    return indexio::writeAt(hostPath, kCounterAt, bytes);
+    return indexio::writeCounter(hostPath, kCounterField, counter);
 }
 
 } // namespace xbase

@@ -180,34 +180,15 @@ TEST_F(CdxWriteTest, MissingFileIsMissing)
 }
 
 // Index files from elsewhere are untrusted: damaged ones are reported, never crash or hang.
-struct Damage
-{
-    const char *what;
-    std::function<void(QByteArray &)> apply;
-};
-
 class CdxDamageTest : public CdxWriteTest, public ::testing::WithParamInterface<Damage>
 {
 };
-
-void put32(QByteArray &d, int at, quint32 v)
-{
-    for (int b = 0; b < 4; ++b)
-        d[at + b] = char((v >> (8 * b)) & 0xFF);
-}
 
 TEST_P(CdxDamageTest, IsReportedDamaged)
 {
     std::vector<TagKeys> tags{textTag("NAME", "NAME", 10, {"A", "B", "C"})};
     ASSERT_TRUE(CdxFile::write(path("D.CDX"), tags));
-    QFile file(path("D.CDX"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QByteArray bytes = file.readAll();
-    file.close();
-    GetParam().apply(bytes);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-    file.close();
+    damageFile(path("D.CDX"), GetParam());
 
     const IndexContent content = CdxFile::read(path("D.CDX"));
     EXPECT_EQ(content.status, IndexContent::Damaged) << GetParam().what;
@@ -247,21 +228,10 @@ INSTANTIATE_TEST_SUITE_P(
 // Random bytes over a real file: whatever comes out, reading ends without a crash.
 TEST_F(CdxWriteTest, SurvivesRandomDamage)
 {
-    QFile source(dataFile("dbd-xbase/rooms.cdx"));
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    const QByteArray original = source.readAll();
-    std::mt19937 random(99);
-    for (int round = 0; round < 300; ++round) {
-        QByteArray bytes = original;
-        for (int hits = 0; hits < 8; ++hits)
-            bytes[random() % bytes.size()] = char(random() & 0xFF);
-        QFile file(path("F.CDX"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-        file.close();
+    forEachRandomDamage(dataFile("dbd-xbase/rooms.cdx"), path("F.CDX"), 300, [&] {
         const IndexContent content = CdxFile::read(path("F.CDX"));
         EXPECT_NE(content.status, IndexContent::Missing);
-    }
+    });
 }
 
 } // namespace

@@ -4,7 +4,11 @@
 
 #include "tempprefix.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace indexfixtures {
 
@@ -45,6 +49,56 @@ xbase::TagKeys textTag(const QString &name, const QString &expression, int keyLe
     tag.info.keyLength = keyLength;
     list.exportTo(tag.keys, tag.recNos);
     return tag;
+}
+
+void put16(QByteArray &bytes, int at, quint16 value)
+{
+    bytes[at] = char(value & 0xFF);
+    bytes[at + 1] = char(value >> 8);
+}
+
+void put32(QByteArray &bytes, int at, quint32 value)
+{
+    for (int b = 0; b < 4; ++b)
+        bytes[at + b] = char((value >> (8 * b)) & 0xFF);
+}
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(bytes);
+}
+
+} // namespace
+
+void damageFile(const QString &path, const Damage &damage)
+{
+    QByteArray bytes = readAll(path);
+    damage.apply(bytes);
+    writeAll(path, bytes);
+}
+
+void forEachRandomDamage(const QString &source, const QString &target, int rounds, const std::function<void()> &check)
+{
+    const QByteArray original = readAll(source);
+    std::mt19937 random(99);
+    for (int round = 0; round < rounds; ++round) {
+        QByteArray bytes = original;
+        for (int hits = 0; hits < 8; ++hits)
+            bytes[random() % bytes.size()] = char(random() & 0xFF);
+        writeAll(target, bytes);
+        check();
+    }
 }
 
 QString dataFile(const QString &relative)

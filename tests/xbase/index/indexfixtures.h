@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 // Helpers shared by the index file tests.
@@ -20,6 +21,24 @@ const xbase::TagKeys &tagNamed(const std::vector<xbase::TagKeys> &tags, const QS
 // "key" texts; record numbers are 1, 2, 3, ... in the given order.
 xbase::TagKeys textTag(const QString &name, const QString &expression, int keyLength,
                        const std::vector<QByteArray> &keys, const QString &condition = {});
+
+// A way to damage the bytes of an index file, with a name for messages.
+struct Damage
+{
+    const char *what;
+    std::function<void(QByteArray &)> apply;
+};
+
+// Little-endian numbers into a byte image.
+void put16(QByteArray &bytes, int at, quint16 value);
+void put32(QByteArray &bytes, int at, quint32 value);
+
+// Applies a damage to the file in place.
+void damageFile(const QString &path, const Damage &damage);
+
+// Writes `rounds` copies of the source with a few random bytes changed to the
+// target and calls check after each.
+void forEachRandomDamage(const QString &source, const QString &target, int rounds, const std::function<void()> &check);
 
 // A path of the checked-in test data.
 QString dataFile(const QString &relative);

@@ -108,27 +108,9 @@ TEST_F(NtxWriteTest, CounterInPlace)
     EXPECT_EQ(NtxFile::read(path("A.NTX")).tags[0].count(), 1);
 }
 
-struct Damage
-{
-    const char *what;
-    std::function<void(QByteArray &)> apply;
-};
-
 class NtxDamageTest : public NtxWriteTest, public ::testing::WithParamInterface<Damage>
 {
 };
-
-void put16(QByteArray &d, int at, quint16 v)
-{
-    d[at] = char(v & 0xFF);
-    d[at + 1] = char(v >> 8);
-}
-
-void put32(QByteArray &d, int at, quint32 v)
-{
-    for (int b = 0; b < 4; ++b)
-        d[at + b] = char((v >> (8 * b)) & 0xFF);
-}
 
 TEST_P(NtxDamageTest, IsReportedDamaged)
 {
@@ -136,14 +118,7 @@ TEST_P(NtxDamageTest, IsReportedDamaged)
     for (int i = 0; i < 100; ++i)
         keys.push_back(QByteArray::number(i));
     ASSERT_TRUE(NtxFile::write(path("D.NTX"), textTag("D", "NAME", 20, keys)));
-    QFile file(path("D.NTX"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QByteArray bytes = file.readAll();
-    file.close();
-    GetParam().apply(bytes);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-    file.close();
+    damageFile(path("D.NTX"), GetParam());
 
     const IndexContent content = NtxFile::read(path("D.NTX"));
     EXPECT_EQ(content.status, IndexContent::Damaged) << GetParam().what;
@@ -168,20 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NtxWriteTest, SurvivesRandomDamage)
 {
-    QFile source(dataFile("harbour/test1.ntx"));
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    const QByteArray original = source.readAll();
-    std::mt19937 random(7);
-    for (int round = 0; round < 300; ++round) {
-        QByteArray bytes = original;
-        for (int hits = 0; hits < 8; ++hits)
-            bytes[random() % bytes.size()] = char(random() & 0xFF);
-        QFile file(path("F.NTX"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-        file.close();
+    forEachRandomDamage(dataFile("harbour/test1.ntx"), path("F.NTX"), 300, [&] {
         EXPECT_NE(NtxFile::read(path("F.NTX")).status, IndexContent::Missing);
-    }
+    });
 }
 
 } // namespace
