@@ -1,0 +1,309 @@
+#include "xbase/fieldvalue.h"
+
+#include "xbase/xbaseerror.h"
+
+#include "platform/text/germandate.h"
+#include "platform/text/numbertext.h"
+
+#include <QDateTime>
+#include <QtEndian>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace xbase {
+
+namespace {
+
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr quint64 kExactMantissa = quint64(1) << 53;
+
+// Slow path for exponents, long digit runs and other rare spellings.
+double parseWithFromChars(const char *begin, const char *end)
+{
+    if (begin < end && *begin == '+')
+        ++begin;
+    double value = 0;
+    const auto result = std::from_chars(begin, end, value);
+    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value))
+        return 0;
+    return value == 0 ? 0.0 : value;
+}
+
+bool isNumericType(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString expectedTypeText(char type)
+{
+    switch (type) {
+    case 'C': return QStringLiteral("Text");
+    case 'N':
+    case 'F': return QStringLiteral("Zahl");
+    case 'D': return QStringLiteral("Datum");
+    case 'L': return QStringLiteral("logischer Wert");
+    case 'M': return QStringLiteral("Memotext");
+    default: return QStringLiteral("nichts (das Feld ist nur lesbar)");
+    }
+}
+
+void writeLatin1(const QString &text, char *bytes, int length)
+{
+    for (int i = 0; i < length; ++i)
+        bytes[i] = i < text.size() ? char(text[i].unicode()) : ' ';
+}
+
+} // namespace
+
+double numberFromBytes(const char *bytes, int length)
+{
+    int begin = 0;
+    int end = length;
+    while (begin < end && bytes[begin] == ' ')
+        ++begin;
+    while (end > begin && (bytes[end - 1] == ' ' || bytes[end - 1] == '\0'))
+        --end;
+    if (begin == end)
+        return 0;
+
+    int i = begin;
+    const bool negative = bytes[i] == '-';
+    if (negative || bytes[i] == '+')
+        ++i;
+    quint64 mantissa = 0;
+    int digits = 0;
+    int fraction = 0;
+    bool point = false;
+    for (; i < end; ++i) {
+        const char c = bytes[i];
+        if (c >= '0' && c <= '9') {
+            if (mantissa > (kExactMantissa - 10) / 10 || fraction >= 22)
+                return parseWithFromChars(bytes + begin, bytes + end);
+            mantissa = mantissa * 10 + quint64(c - '0');
+            ++digits;
+            if (point)
+                ++fraction;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return parseWithFromChars(bytes + begin, bytes + end);
+        }
+    }
+    if (digits == 0 || mantissa == 0)
+        return 0;
+    // Both operands are exact, so the division rounds correctly.
+    const double value = double(mantissa) / kPowersOfTen[fraction];
+    return negative ? -value : value;
+}
+
+QDate dateFromBytes(const char *bytes, int length)
+{
+    if (length < 8)
+        return {};
+    char16_t text[8];
+    for (int i = 0; i < 8; ++i)
+        text[i] = char16_t(static_cast<unsigned char>(bytes[i]));
+    return kv::dateFromDtos(QStringView(text, 8));
+}
+
+bool logicalFromBytes(const char *bytes, int length)
+{
+    if (length < 1)
+        return false;
+    switch (bytes[0]) {
+    case 'T':
+    case 't':
+    case 'Y':
+    case 'y':
+        return true;
+    default:
+        return false;
+    }
+}
+
+QVariant valueFromBytes(const FieldDef &field, const char *bytes, kv::CodePage page)
+{
+    const auto *u = reinterpret_cast<const uchar *>(bytes);
+    switch (field.type) {
+    case 'C':
+        return kv::decode(QByteArrayView(bytes, field.length), page);
+    case 'N':
+    case 'F':
+        return numberFromBytes(bytes, field.length);
+    case 'D':
+        return dateFromBytes(bytes, field.length);
+    case 'L':
+        return logicalFromBytes(bytes, field.length);
+    case 'I':
+        if (field.length == 4)
+            return qFromLittleEndian<qint32>(u);
+        break;
+    case 'B':
+        if (field.length == 8) {
+            const quint64 raw = qFromLittleEndian<quint64>(u);
+            double value;
+            std::memcpy(&value, &raw, sizeof value);
+            return value;
+        }
+        break;
+    case 'Y':
+        if (field.length == 8)
+            return double(qFromLittleEndian<qint64>(u)) / 10000.0;
+        break;
+    case 'T':
+        if (field.length == 8) {
+            const qint32 day = qFromLittleEndian<qint32>(u);
+            const qint32 ms = qFromLittleEndian<qint32>(u + 4);
+            if (day == 0)
+                return QDateTime();
+            return QDateTime(QDate::fromJulianDay(day), QTime(0, 0), Qt::UTC).addMSecs(ms);
+        }
+        break;
+    default:
+        break;
+    }
+    return QByteArray(bytes, field.length);
+}
+
+QVariant blankValue(const FieldDef &field)
+{
+    switch (field.type) {
+    case 'C': return QString(field.length, u' ');
+    case 'N':
+    case 'F': return 0.0;
+    case 'D': return QDate();
+    case 'L': return false;
+    case 'M': return QString();
+    default: break;
+    }
+    QByteArray bytes(field.length, '\0');
+    fillBlank(field, bytes.data());
+    return valueFromBytes(field, bytes.constData(), kv::CodePage::Cp1252);
+}
+
+void fillBlank(const FieldDef &field, char *bytes)
+{
+    bool blanks = false;
+    switch (field.type) {
+    case 'C':
+    case 'N':
+    case 'F':
+    case 'D':
+    case 'L':
+        blanks = true;
+        break;
+    default:
+        blanks = field.isMemo() && !field.hasBinaryMemoPointer();
+        break;
+    }
+    std::memset(bytes, blanks ? ' ' : '\0', size_t(field.length));
+}
+
+void valueToBytes(const FieldDef &field, const QVariant &value, kv::CodePage page, char *bytes,
+                  const QString &tableName)
+{
+    switch (field.type) {
+    case 'C': {
+        if (value.typeId() != QMetaType::QString)
+            raiseWrongType(field, value, tableName);
+        const QString text = value.toString();
+        const QByteArray encoded = kv::encode(QStringView(text).left(field.length), page);
+        std::memcpy(bytes, encoded.constData(), size_t(encoded.size()));
+        std::memset(bytes + encoded.size(), ' ', size_t(field.length - encoded.size()));
+        return;
+    }
+    case 'N':
+    case 'F': {
+        if (!isNumericType(value))
+            raiseWrongType(field, value, tableName);
+        const double number = value.toDouble();
+        const QString text = std::isfinite(number) ? kv::xbaseStr(number, field.length, field.decimals)
+                                                   : QString(field.length, u'*');
+        if (text.startsWith(u'*'))
+            raiseError(kv::GenCode::Data,
+                       QStringLiteral("Der Wert %1 passt nicht in das Feld %2 (%3 %4,%5) der Tabelle %6.")
+                           .arg(number)
+                           .arg(field.name, QString(QChar(field.type)))
+                           .arg(field.length)
+                           .arg(field.decimals)
+                           .arg(tableName),
+                       tableName);
+        writeLatin1(text, bytes, field.length);
+        return;
+    }
+    case 'D': {
+        if (value.typeId() != QMetaType::QDate)
+            raiseWrongType(field, value, tableName);
+        writeLatin1(kv::dateToDtos(value.toDate()), bytes, field.length);
+        return;
+    }
+    case 'L':
+        if (value.typeId() != QMetaType::Bool)
+            raiseWrongType(field, value, tableName);
+        bytes[0] = value.toBool() ? 'T' : 'F';
+        std::memset(bytes + 1, ' ', size_t(field.length > 0 ? field.length - 1 : 0));
+        return;
+    default:
+        raiseWrongType(field, value, tableName);
+    }
+}
+
+qint64 memoBlockFromBytes(const FieldDef &field, const char *bytes)
+{
+    if (field.hasBinaryMemoPointer())
+        return qFromLittleEndian<quint32>(reinterpret_cast<const uchar *>(bytes));
+    qint64 block = 0;
+    bool any = false;
+    for (int i = 0; i < field.length; ++i) {
+        const char c = bytes[i];
+        if (c == ' ' || c == '\0') {
+            if (any) // blanks after the digits end the number
+                break;
+            continue;
+        }
+        if (c < '0' || c > '9' || block > (Q_INT64_C(1) << 40))
+            return -1;
+        block = block * 10 + (c - '0');
+        any = true;
+    }
+    return block;
+}
+
+void memoBlockToBytes(const FieldDef &field, qint64 block, char *bytes)
+{
+    if (field.hasBinaryMemoPointer()) {
+        qToLittleEndian<quint32>(quint32(block), reinterpret_cast<uchar *>(bytes));
+        return;
+    }
+    const QString text = block > 0 ? QString::number(block).rightJustified(field.length, u' ') : QString();
+    writeLatin1(text, bytes, field.length);
+}
+
+void raiseWrongType(const FieldDef &field, const QVariant &value, const QString &tableName)
+{
+    const char *given = value.isValid() ? value.typeName() : "kein Wert";
+    raiseError(kv::GenCode::Data,
+               QStringLiteral("Falscher Datentyp für das Feld %1 (%2) der Tabelle %3: erwartet %4, erhalten %5.")
+                   .arg(field.name, QString(QChar(field.type)), tableName, expectedTypeText(field.type),
+                        QString::fromLatin1(given)),
+               tableName);
+}
+
+} // namespace xbase

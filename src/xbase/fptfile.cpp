@@ -1,0 +1,118 @@
+#include "xbase/fptfile.h"
+
+#include "xbase/xbaseerror.h"
+
+#include <QtEndian>
+
+namespace xbase {
+
+namespace {
+
+constexpr qint64 kBlockHeader = 8;
+constexpr quint32 kTextType = 1;
+
+} // namespace
+
+FptFile::FptFile(HostFile file)
+    : MemoFile(std::move(file))
+{
+    if (mFile.size() < kHeaderSize)
+        damaged(QStringLiteral("Die Datei ist kürzer als ihr Kopf (512 Bytes)."));
+    uchar header[8];
+    mFile.read(0, reinterpret_cast<char *>(header), sizeof header);
+    mBlockSize = qFromBigEndian<quint16>(header + 6);
+    if (mBlockSize == 0)
+        damaged(QStringLiteral("Die Blockgröße ist 0."));
+}
+
+QByteArray FptFile::emptyHeader()
+{
+    QByteArray header(kHeaderSize, '\0');
+    auto *u = reinterpret_cast<uchar *>(header.data());
+    qToBigEndian<quint32>(quint32(kHeaderSize / kNewBlockSize), u);
+    qToBigEndian<quint16>(quint16(kNewBlockSize), u + 6);
+    return header;
+}
+
+QByteArray FptFile::read(qint64 block) const
+{
+    if (block <= 0)
+        return {};
+    const qint64 size = mFile.size();
+    if (block > size / mBlockSize)
+        damaged(QStringLiteral("Der Memo-Zeiger %1 zeigt hinter das Dateiende.").arg(block));
+    const qint64 offset = block * mBlockSize;
+    if (offset < kHeaderSize)
+        damaged(QStringLiteral("Der Memo-Zeiger %1 zeigt in den Dateikopf.").arg(block));
+    if (offset + kBlockHeader > size)
+        damaged(QStringLiteral("Der Memo-Zeiger %1 zeigt hinter das Dateiende.").arg(block));
+    uchar head[kBlockHeader];
+    mFile.read(offset, reinterpret_cast<char *>(head), kBlockHeader);
+    const qint64 length = qFromBigEndian<quint32>(head + 4);
+    if (length > size - offset - kBlockHeader)
+        damaged(QStringLiteral("Das Memo in Block %1 (%2 Bytes) reicht über das Dateiende.").arg(block).arg(length));
+    QByteArray data(length, Qt::Uninitialized);
+    mFile.read(offset + kBlockHeader, data.data(), length);
+    return data;
+}
+
+qint64 FptFile::write(qint64 oldBlock, QByteArrayView data)
+{
+    requireWritable();
+    if (data.isEmpty())
+        return 0;
+    if (data.size() > qint64(std::numeric_limits<quint32>::max()) - kBlockHeader)
+        raiseError(kv::GenCode::Data, QStringLiteral("Das Memo ist zu lang für die Memodatei %1.").arg(windowsName()),
+                   windowsName());
+    const qint64 needed = (kBlockHeader + data.size() + mBlockSize - 1) / mBlockSize;
+    qint64 block = 0;
+    qint64 span = needed;
+    const qint64 oldLength = oldBlock > 0 ? storedLength(oldBlock) : -1;
+    if (oldLength >= 0) {
+        const qint64 oldSpan = (kBlockHeader + oldLength + mBlockSize - 1) / mBlockSize;
+        if (needed <= oldSpan) {
+            block = oldBlock;
+            span = oldSpan; // clear the rest of the old text too
+        }
+    }
+    if (block == 0)
+        block = allocate(needed);
+
+    QByteArray bytes(span * mBlockSize, '\0');
+    auto *u = reinterpret_cast<uchar *>(bytes.data());
+    qToBigEndian<quint32>(kTextType, u);
+    qToBigEndian<quint32>(quint32(data.size()), u + 4);
+    std::copy(data.begin(), data.end(), bytes.begin() + kBlockHeader);
+    mFile.write(block * mBlockSize, bytes.constData(), bytes.size());
+    return block;
+}
+
+qint64 FptFile::storedLength(qint64 block) const
+{
+    const qint64 size = mFile.size();
+    if (block > size / mBlockSize)
+        return -1;
+    const qint64 offset = block * mBlockSize;
+    if (offset < kHeaderSize || offset + kBlockHeader > size)
+        return -1;
+    uchar head[kBlockHeader];
+    mFile.read(offset, reinterpret_cast<char *>(head), kBlockHeader);
+    const qint64 length = qFromBigEndian<quint32>(head + 4);
+    return length <= size - offset - kBlockHeader ? length : -1;
+}
+
+qint64 FptFile::storedNextFree() const
+{
+    uchar bytes[4];
+    mFile.read(0, reinterpret_cast<char *>(bytes), 4);
+    return qFromBigEndian<quint32>(bytes);
+}
+
+void FptFile::storeNextFree(qint64 block)
+{
+    uchar bytes[4];
+    qToBigEndian<quint32>(quint32(block), bytes);
+    mFile.write(0, reinterpret_cast<const char *>(bytes), 4);
+}
+
+} // namespace xbase

@@ -1,0 +1,198 @@
+#include "xbase/hostfile.h"
+
+#include "xbase/xbaseerror.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace xbase {
+
+namespace {
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
+
+HostFile::~HostFile()
+{
+    close();
+}
+
+HostFile::HostFile(HostFile &&other) noexcept
+    : mFd(std::exchange(other.mFd, -1))
+    , mWritable(other.mWritable)
+    , mWindowsName(std::move(other.mWindowsName))
+{
+}
+
+HostFile &HostFile::operator=(HostFile &&other) noexcept
+{
+    if (this != &other) {
+        close();
+        mFd = std::exchange(other.mFd, -1);
+        mWritable = other.mWritable;
+        mWindowsName = std::move(other.mWindowsName);
+    }
+    return *this;
+}
+
+bool HostFile::open(const QString &hostPath, bool writable, const QString &windowsName, QString *reason)
+{
+    close();
+    mWindowsName = windowsName;
+    const QByteArray path = QFile::encodeName(hostPath);
+    mFd = ::open(path.constData(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    if (mFd < 0) {
+        if (reason)
+            *reason = systemReason(errno);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(mFd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (reason)
+            *reason = QStringLiteral("keine gewöhnliche Datei");
+        close();
+        return false;
+    }
+    mWritable = writable;
+    return true;
+}
+
+bool HostFile::create(const QString &hostPath, const QString &windowsName, QString *reason)
+{
+    close();
+    mWindowsName = windowsName;
+    const QByteArray path = QFile::encodeName(hostPath);
+    mFd = ::open(path.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (mFd < 0) {
+        if (reason)
+            *reason = systemReason(errno);
+        return false;
+    }
+    mWritable = true;
+    return true;
+}
+
+void HostFile::close()
+{
+    if (mFd >= 0)
+        ::close(mFd);
+    mFd = -1;
+    mWritable = false;
+}
+
+qint64 HostFile::size() const
+{
+    struct stat info {};
+    if (::fstat(mFd, &info) != 0)
+        raiseIo(QStringLiteral("Größe"));
+    return info.st_size;
+}
+
+qint64 HostFile::read(qint64 offset, char *data, qint64 size) const
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(mFd, data + done, size_t(size - done), off_t(offset + done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            raiseIo(QStringLiteral("Lesen"));
+        }
+        if (n == 0)
+            break;
+        done += n;
+    }
+    return done;
+}
+
+void HostFile::write(qint64 offset, const char *data, qint64 size)
+{
+    if (!mWritable) {
+        errno = EBADF;
+        raiseIo(QStringLiteral("Schreiben"));
+    }
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::pwrite(mFd, data + done, size_t(size - done), off_t(offset + done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            raiseIo(QStringLiteral("Schreiben"));
+        }
+        done += n;
+    }
+}
+
+void HostFile::truncate(qint64 size)
+{
+    if (::ftruncate(mFd, off_t(size)) != 0)
+        raiseIo(QStringLiteral("Kürzen"));
+}
+
+void HostFile::sync()
+{
+    if (::fdatasync(mFd) != 0)
+        raiseIo(QStringLiteral("Sichern"));
+}
+
+bool HostFile::tryLock(qint64 start, qint64 length, bool exclusive)
+{
+    struct flock lock {};
+    lock.l_type = exclusive ? F_WRLCK : F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = off_t(start);
+    lock.l_len = off_t(length);
+    while (::fcntl(mFd, F_OFD_SETLK, &lock) != 0) {
+        if (errno == EINTR)
+            continue;
+        if (errno == EAGAIN || errno == EACCES)
+            return false;
+        raiseIo(QStringLiteral("Sperren"));
+    }
+    return true;
+}
+
+void HostFile::lockWaiting(qint64 start, qint64 length, bool exclusive)
+{
+    struct flock lock {};
+    lock.l_type = exclusive ? F_WRLCK : F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = off_t(start);
+    lock.l_len = off_t(length);
+    while (::fcntl(mFd, F_OFD_SETLKW, &lock) != 0) {
+        if (errno != EINTR)
+            raiseIo(QStringLiteral("Sperren"));
+    }
+}
+
+void HostFile::unlock(qint64 start, qint64 length)
+{
+    struct flock lock {};
+    lock.l_type = F_UNLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = off_t(start);
+    lock.l_len = off_t(length);
+    while (::fcntl(mFd, F_OFD_SETLK, &lock) != 0) {
+        if (errno != EINTR)
+            raiseIo(QStringLiteral("Entsperren"));
+    }
+}
+
+void HostFile::raiseIo(const QString &what) const
+{
+    const int error = errno;
+    raiseError(kv::GenCode::Io,
+               QStringLiteral("%1 der Datei %2 fehlgeschlagen: %3").arg(what, mWindowsName, systemReason(error)),
+               mWindowsName);
+}
+
+} // namespace xbase

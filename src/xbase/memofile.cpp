@@ -1,0 +1,75 @@
+#include "xbase/memofile.h"
+
+#include "xbase/dbtfile.h"
+#include "xbase/fptfile.h"
+#include "xbase/lockmap.h"
+#include "xbase/xbaseerror.h"
+
+#include <QFileInfo>
+
+namespace xbase {
+
+std::unique_ptr<MemoFile> MemoFile::open(MemoFormat format, const QString &hostPath, const QString &windowsName)
+{
+    HostFile file;
+    QString reason;
+    const bool writable = QFileInfo(hostPath).isWritable();
+    if (!file.open(hostPath, writable, windowsName, &reason))
+        raiseError(kv::GenCode::Open,
+                   QStringLiteral("Die Memodatei %1 lässt sich nicht öffnen: %2").arg(windowsName, reason), windowsName);
+    switch (format) {
+    case MemoFormat::Fpt:
+        return std::make_unique<FptFile>(std::move(file));
+    case MemoFormat::DbtIII:
+    case MemoFormat::DbtIV:
+        return std::make_unique<DbtFile>(std::move(file), format);
+    case MemoFormat::None:
+        break;
+    }
+    return {};
+}
+
+QByteArray MemoFile::emptyFile(MemoFormat format)
+{
+    switch (format) {
+    case MemoFormat::Fpt:
+        return FptFile::emptyHeader();
+    case MemoFormat::DbtIII:
+    case MemoFormat::DbtIV:
+        return DbtFile::emptyHeader(format);
+    case MemoFormat::None:
+        break;
+    }
+    return {};
+}
+
+void MemoFile::damaged(const QString &why) const
+{
+    raiseError(kv::GenCode::Data, QStringLiteral("Die Memodatei %1 ist beschädigt: %2").arg(windowsName(), why),
+               windowsName());
+}
+
+void MemoFile::requireWritable() const
+{
+    if (!mFile.isWritable())
+        raiseError(kv::GenCode::Io, QStringLiteral("Die Memodatei %1 ist schreibgeschützt.").arg(windowsName()),
+                   windowsName());
+}
+
+qint64 MemoFile::allocate(qint64 count)
+{
+    mFile.lockWaiting(lockmap::kHeaderByte, 1, true);
+    qint64 block = 0;
+    try {
+        const qint64 pastEnd = (mFile.size() + mBlockSize - 1) / mBlockSize;
+        block = std::max({storedNextFree(), pastEnd, firstDataBlock()});
+        storeNextFree(block + count);
+    } catch (...) {
+        mFile.unlock(lockmap::kHeaderByte, 1);
+        throw;
+    }
+    mFile.unlock(lockmap::kHeaderByte, 1);
+    return block;
+}
+
+} // namespace xbase

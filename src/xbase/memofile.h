@@ -1,0 +1,74 @@
+#pragma once
+
+#include "xbase/hostfile.h"
+#include "xbase/memoformat.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <memory>
+
+namespace xbase {
+
+// A memo file (FPT or DBT) beside a table: memo values stored in blocks that
+// the table's memo fields point at. Works in bytes; the table decodes text.
+// Several handles of one process share one MemoFile; between processes the
+// allocation of new blocks is serialised by a lock in the memo file.
+class MemoFile
+{
+public:
+    virtual ~MemoFile() = default;
+
+    // Opens the memo file of a table; a missing, unreadable or damaged file
+    // raises an error naming it. Opened for writing when the file allows it.
+    static std::unique_ptr<MemoFile> open(MemoFormat format, const QString &hostPath, const QString &windowsName);
+
+    // The header of an empty memo file of the format (what a new table gets).
+    static QByteArray emptyFile(MemoFormat format);
+
+    // The bytes of the memo starting at block; empty for block 0. A pointer or
+    // a length that reaches past the end raises a data error naming the file.
+    virtual QByteArray read(qint64 block) const = 0;
+
+    // Stores data as the new value of the memo that started at oldBlock (0: none)
+    // and returns its block: the old blocks when the data fits into them, else
+    // new blocks at the end of the file. Empty data gives 0 and writes nothing.
+    virtual qint64 write(qint64 oldBlock, QByteArrayView data) = 0;
+
+    // The format of this file.
+    virtual MemoFormat format() const = 0;
+
+    // Flushes written blocks to the disk.
+    void sync() { mFile.sync(); }
+
+    // The file's Windows-form name.
+    const QString &windowsName() const { return mFile.windowsName(); }
+
+protected:
+    explicit MemoFile(HostFile file) : mFile(std::move(file)) {}
+
+    // Raises the damaged-memo error.
+    [[noreturn]] void damaged(const QString &why) const;
+
+    // Raises when the file was opened without write access.
+    void requireWritable() const;
+
+    // Reserves count blocks at the end under the allocation lock and returns
+    // the first; never a block that already holds data, whatever the header says.
+    qint64 allocate(qint64 count);
+
+    // The first block after the 512-byte header.
+    qint64 firstDataBlock() const { return (kHeaderSize + mBlockSize - 1) / mBlockSize; }
+
+    // The next-free-block number as the header stores it.
+    virtual qint64 storedNextFree() const = 0;
+    virtual void storeNextFree(qint64 block) = 0;
+
+    static constexpr qint64 kHeaderSize = 512;
+
+    HostFile mFile;
+    qint64 mBlockSize = 512;
+};
+
+} // namespace xbase

@@ -1,0 +1,834 @@
+#include "xbase/table.h"
+
+#include "xbase/defaults.h"
+#include "xbase/fieldvalue.h"
+#include "xbase/languagedriver.h"
+#include "xbase/lockmap.h"
+#include "xbase/tablefile.h"
+#include "xbase/xbaseerror.h"
+
+#include "platform/text/lettercase.h"
+#include "platform/winpath/winpath.h"
+
+#include <QFileInfo>
+
+#include <cstring>
+
+namespace xbase {
+
+namespace {
+
+constexpr qint64 kReadAheadBytes = 64 * 1024;
+constexpr char kDeleted = '*';
+constexpr quint8 kStructuralIndexFlag = 0x01;
+
+// The Windows-form path of a table: absolute, ".DBF" when the name has no extension.
+QString tablePath(const QString &path)
+{
+    QString full = winpath::Environment::instance().absolute(path);
+    if (!winpath::fileName(full).contains(u'.'))
+        full += QStringLiteral(".DBF");
+    return full;
+}
+
+} // namespace
+
+Table::Table(QObject *parent)
+    : QObject(parent)
+{
+}
+
+Table::~Table()
+{
+    if (!mFile)
+        return;
+    try {
+        writePending();
+    } catch (const kv::Error &error) {
+        qWarning("xbase: changes to %s were lost on close: %s", qPrintable(filePath()), error.what());
+    }
+    releaseHandle();
+}
+
+// --- Opening and closing ---
+
+void Table::open(const QString &path, const OpenOptions &options)
+{
+    close();
+    const QString windowsPath = tablePath(path);
+    QString host;
+    try {
+        host = winpath::resolve(windowsPath);
+    } catch (const kv::Error &error) {
+        raiseError(kv::GenCode::Open,
+                   QStringLiteral("Die Tabelle %1 lässt sich nicht öffnen: %2").arg(windowsPath, error.description()),
+                   windowsPath);
+    }
+    const QFileInfo info(host);
+    if (!info.isFile())
+        raiseError(kv::GenCode::Open, QStringLiteral("Die Tabelle %1 gibt es nicht.").arg(windowsPath), windowsPath);
+    const QString onDisk = winpath::Environment::instance().toWindows(host);
+    const QString name = onDisk.isEmpty() ? windowsPath : onDisk;
+
+    const bool shared = options.shared.value_or(Defaults::openShared());
+    const bool fileWritable = info.isWritable();
+    if (!fileWritable && (!options.readOnly || !shared))
+        raiseError(kv::GenCode::Open,
+                   QStringLiteral("Die Tabelle %1 ist schreibgeschützt und lässt sich nur gemeinsam zum Lesen öffnen.")
+                       .arg(name),
+                   name);
+
+    HostFile lockFile;
+    QString reason;
+    if (!lockFile.open(host, fileWritable, name, &reason))
+        raiseError(kv::GenCode::Open, QStringLiteral("Die Tabelle %1 lässt sich nicht öffnen: %2").arg(name, reason),
+                   name);
+    if (!lockFile.tryLock(lockmap::kOpenByte, 1, !shared))
+        raiseError(kv::GenCode::Open,
+                   shared ? QStringLiteral("Die Tabelle %1 ist von einem anderen Benutzer exklusiv geöffnet.").arg(name)
+                          : QStringLiteral("Die Tabelle %1 ist schon geöffnet und lässt sich nicht exklusiv öffnen.")
+                                .arg(name),
+                   name);
+
+    std::shared_ptr<TableFile> file = TableFile::open(host, name);
+    if (!shared && !options.readOnly)
+        file->repair();
+
+    mFile = std::move(file);
+    mLockFile = std::move(lockFile);
+    mNatural = NaturalOrder(mFile.get());
+    mShared = shared;
+    mReadOnly = options.readOnly || !mFile->isWritable();
+    const DbfHeader &header = mFile->header();
+    mCodePage = codePageOfLanguageDriver(header.languageDriver)
+                    .value_or(options.codePage.value_or(Defaults::unmarkedCodePage()));
+    mFields = header.fields;
+    mFieldPositions.clear();
+    for (int i = 0; i < mFields.size(); ++i) {
+        const QString key = kv::upper(mFields[i].name);
+        if (!mFieldPositions.contains(key))
+            mFieldPositions.insert(key, i + 1);
+    }
+    mBlank = QByteArray(header.recordLength, ' ');
+    for (const FieldDef &field : std::as_const(mFields))
+        fillBlank(field, mBlank.data() + field.offset);
+    mRecord = mBlank;
+    mFile->attach(this);
+    goTop();
+}
+
+void Table::close()
+{
+    if (!mFile)
+        return;
+    writePending(); // a refused write keeps the handle open with its changes
+    notify(Notification::Closed);
+    releaseHandle();
+}
+
+void Table::releaseHandle()
+{
+    try {
+        unlock();
+        if (mWroteFile)
+            mFile->writeStampIfModified();
+    } catch (const kv::Error &error) {
+        qWarning("xbase: closing %s: %s", qPrintable(filePath()), error.what());
+    }
+    mFile->detach(this);
+    mFile.reset();
+    mLockFile.close();
+    mNatural = NaturalOrder();
+    mFields.clear();
+    mFieldPositions.clear();
+    mRecord.clear();
+    mBlank.clear();
+    mMemoPuts.clear();
+    mRecNo = 0;
+    mEof = mBof = true;
+    mChanged = mAppending = mWroteFile = false;
+    mFileLocked = false;
+    mLockedRecords.clear();
+    mCache.clear();
+    mCacheCount = 0;
+}
+
+// --- Structure ---
+
+QString Table::filePath() const
+{
+    return mFile ? mFile->windowsName() : QString();
+}
+
+QString Table::hostPath() const
+{
+    return mFile ? mFile->hostPath() : QString();
+}
+
+const FieldDef &Table::field(int pos) const
+{
+    return mFields.at(checkedPos(pos) - 1);
+}
+
+QString Table::fieldName(int pos) const
+{
+    return pos >= 1 && pos <= fieldCount() ? mFields.at(pos - 1).name : QString();
+}
+
+int Table::fieldPos(QStringView name) const
+{
+    return mFieldPositions.value(kv::upper(name.trimmed()), 0);
+}
+
+quint8 Table::version() const
+{
+    requireOpen();
+    return mFile->header().version;
+}
+
+MemoFormat Table::memoFormat() const
+{
+    requireOpen();
+    return mFile->memo() ? mFile->memo()->format() : MemoFormat::None;
+}
+
+QDate Table::lastUpdate() const
+{
+    requireOpen();
+    return mFile->header().lastUpdate;
+}
+
+bool Table::hasStructuralIndexFlag() const
+{
+    requireOpen();
+    return mFile->tableFlags() & kStructuralIndexFlag;
+}
+
+void Table::setStructuralIndexFlag(bool on)
+{
+    requireWritable();
+    mFile->setTableFlag(kStructuralIndexFlag, on);
+}
+
+int Table::checkedPos(int pos) const
+{
+    requireOpen();
+    if (pos < 1 || pos > fieldCount())
+        raiseError(kv::GenCode::Arg, QStringLiteral("Die Tabelle %1 hat kein Feld Nummer %2.").arg(filePath()).arg(pos),
+                   filePath());
+    return pos;
+}
+
+int Table::checkedPos(QStringView name) const
+{
+    requireOpen();
+    const int pos = fieldPos(name);
+    if (pos == 0)
+        raiseError(kv::GenCode::Arg,
+                   QStringLiteral("Das Feld %1 gibt es in der Tabelle %2 nicht.").arg(name.toString(), filePath()),
+                   filePath());
+    return pos;
+}
+
+void Table::requireOpen() const
+{
+    if (!mFile)
+        raiseError(kv::GenCode::Arg, QStringLiteral("Es ist keine Tabelle geöffnet."));
+}
+
+void Table::requireWritable() const
+{
+    requireOpen();
+    if (mReadOnly)
+        raiseError(kv::GenCode::Io, QStringLiteral("Die Tabelle %1 ist nur zum Lesen geöffnet.").arg(filePath()),
+                   filePath());
+}
+
+// --- Values ---
+
+QVariant Table::value(int pos) const
+{
+    const FieldDef &f = mFields.at(checkedPos(pos) - 1);
+    if (f.isMemo()) {
+        const QByteArray bytes = memoBytes(pos);
+        if (f.type == 'M')
+            return kv::decode(bytes, mCodePage);
+        return bytes;
+    }
+    return valueFromBytes(f, mRecord.constData() + f.offset, mCodePage);
+}
+
+QVariant Table::value(QStringView name) const
+{
+    return value(checkedPos(name));
+}
+
+QVariant Table::valueTrimmed(int pos) const
+{
+    QVariant v = value(pos);
+    if (v.typeId() != QMetaType::QString)
+        return v;
+    QString text = v.toString();
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ')
+        --end;
+    text.truncate(end);
+    return text;
+}
+
+QVariant Table::valueTrimmed(QStringView name) const
+{
+    return valueTrimmed(checkedPos(name));
+}
+
+QByteArray Table::rawValue(int pos) const
+{
+    const FieldDef &f = mFields.at(checkedPos(pos) - 1);
+    return mRecord.mid(f.offset, f.length);
+}
+
+QByteArray Table::memoBytes(int pos) const
+{
+    const FieldDef &f = mFields.at(checkedPos(pos) - 1);
+    if (!f.isMemo())
+        raiseError(kv::GenCode::Arg,
+                   QStringLiteral("Das Feld %1 der Tabelle %2 ist kein Memofeld.").arg(f.name, filePath()), filePath());
+    const auto pending = mMemoPuts.constFind(pos);
+    if (pending != mMemoPuts.cend())
+        return pending.value();
+    const qint64 block = memoBlockFromBytes(f, mRecord.constData() + f.offset);
+    if (block < 0)
+        raiseError(kv::GenCode::Data,
+                   QStringLiteral("Der Memo-Zeiger des Feldes %1 in Satz %2 der Tabelle %3 ist beschädigt.")
+                       .arg(f.name)
+                       .arg(recNo())
+                       .arg(filePath()),
+                   filePath());
+    if (block == 0 || !mFile->memo())
+        return {};
+    return mFile->memo()->read(block);
+}
+
+void Table::setValue(int pos, const QVariant &value)
+{
+    const int p = checkedPos(pos);
+    requireWritable();
+    const FieldDef &f = mFields.at(p - 1);
+    if (mEof)
+        raiseError(kv::GenCode::Data,
+                   QStringLiteral("Die Tabelle %1 steht am Dateiende: Es gibt keinen Satz für das Feld %2.")
+                       .arg(filePath(), f.name),
+                   filePath());
+    if (f.type == 'M' && f.isMemo()) {
+        if (value.typeId() != QMetaType::QString)
+            raiseWrongType(f, value, filePath());
+        mMemoPuts.insert(p, kv::encode(value.toString(), mCodePage));
+    } else if (f.isMemo()) {
+        raiseWrongType(f, value, filePath());
+    } else {
+        valueToBytes(f, value, mCodePage, mRecord.data() + f.offset, filePath());
+    }
+    mChanged = true;
+    notify(Notification::FieldChanged, p);
+}
+
+void Table::setValue(QStringView name, const QVariant &value)
+{
+    setValue(checkedPos(name), value);
+}
+
+QByteArray Table::recordBytesAt(qint64 recNo) const
+{
+    requireOpen();
+    const char *bytes = cachedRecord(recNo);
+    return bytes ? QByteArray(bytes, mFile->header().recordLength) : QByteArray();
+}
+
+// --- Record buffer ---
+
+void Table::save()
+{
+    requireOpen();
+    writePending();
+}
+
+void Table::commit()
+{
+    requireOpen();
+    writePending();
+    if (!mReadOnly) {
+        mFile->writeStampIfModified();
+        mFile->sync();
+    }
+}
+
+void Table::refresh()
+{
+    requireOpen();
+    if (mAppending) {
+        mAppending = false;
+        const qint64 back = mRecNoBeforeAppend;
+        dropCache();
+        if (back > 0)
+            load(back);
+        else
+            setEof();
+    } else if (!mEof) {
+        dropCache();
+        load(mRecNo);
+    }
+    mChanged = false;
+    mMemoPuts.clear();
+    notify(Notification::RecordChanged);
+}
+
+// --- Navigation ---
+
+Navigator &Table::order()
+{
+    return mNavigator ? *mNavigator : mNatural;
+}
+
+const char *Table::cachedRecord(qint64 recNo, bool backward) const
+{
+    if (recNo < 1)
+        return nullptr;
+    if (recNo > mFile->recordCount() && recNo > mFile->refreshRecordCount())
+        return nullptr;
+    const qint64 length = mFile->header().recordLength;
+    if (mCacheCount == 0 || mCacheGeneration != mFile->generation() || recNo < mCacheFirst
+        || recNo >= mCacheFirst + mCacheCount) {
+        const qint64 span = std::max<qint64>(1, kReadAheadBytes / length);
+        const qint64 first = backward ? std::max<qint64>(1, recNo - span + 1) : recNo;
+        const qint64 count = std::min(span, mFile->recordCount() - first + 1);
+        mCache.resize(count * length);
+        mCacheFirst = first;
+        mCacheCount = mFile->readRecords(first, count, mCache.data());
+        mCacheGeneration = mFile->generation();
+        if (recNo >= mCacheFirst + mCacheCount)
+            return nullptr;
+    }
+    return mCache.constData() + (recNo - mCacheFirst) * length;
+}
+
+bool Table::hidesDeleted() const
+{
+    return mHideDeleted.value_or(Defaults::hideDeleted());
+}
+
+qint64 Table::visibleFrom(qint64 recNo, bool backward)
+{
+    if (!hidesDeleted())
+        return recNo;
+    while (recNo != 0) {
+        const char *bytes = cachedRecord(recNo, backward);
+        if (bytes && bytes[0] != kDeleted)
+            break;
+        recNo = backward ? order().previousRecord(recNo) : order().nextRecord(recNo);
+    }
+    return recNo;
+}
+
+void Table::load(qint64 recNo)
+{
+    const char *bytes = cachedRecord(recNo);
+    if (!bytes) {
+        setEof();
+        return;
+    }
+    std::memcpy(mRecord.data(), bytes, size_t(mRecord.size()));
+    mRecNo = recNo;
+    mEof = false;
+    mChanged = false;
+    mAppending = false;
+    mMemoPuts.clear();
+}
+
+void Table::setEof()
+{
+    mRecord = mBlank;
+    mRecNo = 0;
+    mEof = true;
+    mChanged = false;
+    mAppending = false;
+    mMemoPuts.clear();
+}
+
+void Table::goTop()
+{
+    requireOpen();
+    writePending();
+    dropCache();
+    const qint64 recNo = visibleFrom(order().firstRecord(), false);
+    if (recNo == 0) {
+        setEof();
+        mBof = true;
+    } else {
+        load(recNo);
+        mBof = false;
+    }
+    notify(Notification::GoTop);
+}
+
+void Table::goBottom()
+{
+    requireOpen();
+    writePending();
+    dropCache();
+    const qint64 recNo = visibleFrom(order().lastRecord(), true);
+    if (recNo == 0) {
+        setEof();
+        mBof = true;
+    } else {
+        load(recNo);
+        mBof = false;
+    }
+    notify(Notification::GoBottom);
+}
+
+void Table::goTo(qint64 recNo)
+{
+    requireOpen();
+    writePending();
+    load(recNo); // a number that is no record gives the end of the file
+    mBof = false;
+    notify(Notification::RecordChanged);
+}
+
+void Table::skip(qint64 count)
+{
+    requireOpen();
+    writePending();
+    if (count == 0) {
+        if (!mEof) {
+            dropCache();
+            load(mRecNo);
+        }
+    } else if (count > 0) {
+        mBof = false;
+        for (; count > 0 && !mEof; --count) {
+            const qint64 next = visibleFrom(order().nextRecord(mRecNo), false);
+            if (next == 0)
+                setEof();
+            else
+                load(next);
+        }
+    } else {
+        for (; count < 0; ++count) {
+            const qint64 previous = mEof ? visibleFrom(order().lastRecord(), true)
+                                         : visibleFrom(order().previousRecord(mRecNo), true);
+            if (previous == 0) {
+                // Before the first record: stay on it with BOF set.
+                const qint64 top = visibleFrom(order().firstRecord(), false);
+                if (top == 0)
+                    setEof();
+                else
+                    load(top);
+                mBof = true;
+                break;
+            }
+            load(previous);
+            mBof = false;
+        }
+    }
+    notify(Notification::RecordChanged);
+}
+
+qint64 Table::recNo() const
+{
+    if (!mFile)
+        return 0;
+    return mEof ? mFile->recordCount() + 1 : mRecNo;
+}
+
+qint64 Table::recCount() const
+{
+    requireOpen();
+    return mFile->refreshRecordCount();
+}
+
+// --- Records ---
+
+void Table::append()
+{
+    requireWritable();
+    writePending();
+    mRecNoBeforeAppend = mEof ? 0 : mRecNo;
+    mRecord = mBlank;
+    mMemoPuts.clear();
+    mAppending = true;
+    mChanged = false;
+    mEof = mBof = false;
+    mRecNo = mFile->refreshRecordCount() + 1;
+    notify(Notification::Appended);
+}
+
+void Table::deleteRecord()
+{
+    requireWritable();
+    if (mEof)
+        return;
+    mRecord[0] = kDeleted;
+    mChanged = true;
+    writePending();
+    notify(Notification::Deleted);
+}
+
+void Table::recall()
+{
+    requireWritable();
+    if (mEof)
+        return;
+    mRecord[0] = ' ';
+    mChanged = true;
+    writePending();
+    notify(Notification::RecordChanged);
+}
+
+bool Table::isDeleted() const
+{
+    return !mRecord.isEmpty() && mRecord.at(0) == kDeleted;
+}
+
+void Table::blankRecord()
+{
+    requireWritable();
+    if (mEof)
+        return;
+    const char flag = mRecord.at(0);
+    mRecord = mBlank;
+    mRecord[0] = flag;
+    mMemoPuts.clear(); // blank pointers are empty memos
+    mChanged = true;
+    notify(Notification::RecordChanged);
+}
+
+// --- Writing ---
+
+void Table::writePending()
+{
+    if (!mFile)
+        return;
+    if (mAppending)
+        writeAppend();
+    else if (mChanged)
+        writeUpdate();
+}
+
+bool Table::takeWriteLock(qint64 recNo, bool &taken)
+{
+    taken = false;
+    if (isLocked(recNo))
+        return true;
+    if (!mLockFile.tryLock(lockmap::kRecordBase + recNo, 1, true))
+        return false;
+    taken = true;
+    return true;
+}
+
+void Table::releaseWriteLock(qint64 recNo, bool taken)
+{
+    if (taken)
+        mLockFile.unlock(lockmap::kRecordBase + recNo, 1);
+}
+
+void Table::writeUpdate()
+{
+    requireWritable();
+    const qint64 recNo = mRecNo;
+    bool taken = false;
+    if (!takeWriteLock(recNo, taken))
+        raiseError(kv::GenCode::Lock,
+                   QStringLiteral("Der Satz %1 der Tabelle %2 ist von einem anderen Benutzer gesperrt; "
+                                  "die Änderung ist nicht gespeichert.")
+                       .arg(recNo)
+                       .arg(filePath()),
+                   filePath());
+    try {
+        QByteArray old(mRecord.size(), ' ');
+        if (mFile->readRecords(recNo, 1, old.data()) != 1)
+            raiseError(kv::GenCode::Data,
+                       QStringLiteral("Der Satz %1 fehlt in der Tabelle %2.").arg(recNo).arg(filePath()), filePath());
+        const bool wasDeleted = old.at(0) == kDeleted;
+        const bool isNowDeleted = mRecord.at(0) == kDeleted;
+        RecordChange change;
+        change.kind = wasDeleted == isNowDeleted ? RecordChangeKind::Update
+                      : isNowDeleted             ? RecordChangeKind::Delete
+                                                 : RecordChangeKind::Recall;
+        change.recNo = recNo;
+        change.oldBytes = old;
+        change.newBytes = mRecord;
+        tellListeners(false, change);
+        writeMemos(old);
+        mFile->writeRecord(recNo, mRecord);
+        mChanged = false;
+        mMemoPuts.clear();
+        mWroteFile = true;
+        const QList<Table *> handles = mFile->handles();
+        for (Table *other : handles) {
+            if (other != this)
+                other->otherWroteRecord(recNo, mRecord);
+        }
+        change.newBytes = mRecord;
+        tellListeners(true, change);
+    } catch (...) {
+        releaseWriteLock(recNo, taken);
+        throw;
+    }
+    releaseWriteLock(recNo, taken);
+}
+
+void Table::writeAppend()
+{
+    requireWritable();
+    RecordChange change;
+    change.kind = RecordChangeKind::Append;
+    change.newBytes = mRecord;
+    tellListeners(false, change);
+    writeMemos({});
+
+    mFile->lockHeader();
+    qint64 recNo = 0;
+    bool taken = false;
+    try {
+        recNo = mFile->refreshRecordCount() + 1;
+        if (!takeWriteLock(recNo, taken))
+            raiseError(kv::GenCode::Lock,
+                       QStringLiteral("Die Tabelle %1 ist von einem anderen Benutzer gesperrt; "
+                                      "der neue Satz ist nicht gespeichert.")
+                           .arg(filePath()),
+                       filePath());
+        mFile->appendRecord(recNo, mRecord);
+    } catch (...) {
+        releaseWriteLock(recNo, taken);
+        mFile->unlockHeader();
+        throw;
+    }
+    releaseWriteLock(recNo, taken);
+    mFile->unlockHeader();
+
+    mRecNo = recNo;
+    mAppending = false;
+    mChanged = false;
+    mMemoPuts.clear();
+    mWroteFile = true;
+    const QList<Table *> handles = mFile->handles();
+    for (Table *other : handles) {
+        if (other != this)
+            other->otherAppended();
+    }
+    change.recNo = recNo;
+    change.newBytes = mRecord;
+    tellListeners(true, change);
+}
+
+void Table::writeMemos(QByteArrayView oldRecord)
+{
+    if (mMemoPuts.isEmpty())
+        return;
+    MemoFile *memo = mFile->memo();
+    for (auto it = mMemoPuts.cbegin(); it != mMemoPuts.cend(); ++it) {
+        const FieldDef &f = mFields.at(it.key() - 1);
+        qint64 oldBlock = oldRecord.isEmpty() ? 0 : memoBlockFromBytes(f, oldRecord.data() + f.offset);
+        if (oldBlock < 0)
+            oldBlock = 0;
+        const qint64 block = memo ? memo->write(oldBlock, it.value()) : 0;
+        memoBlockToBytes(f, block, mRecord.data() + f.offset);
+    }
+}
+
+void Table::tellListeners(bool after, const RecordChange &change)
+{
+    const QList<RecordListener *> listeners = mListeners;
+    for (RecordListener *listener : listeners) {
+        if (after)
+            listener->recordChanged(*this, change);
+        else
+            listener->recordAboutToChange(*this, change);
+    }
+}
+
+void Table::addRecordListener(RecordListener *listener)
+{
+    if (listener && !mListeners.contains(listener))
+        mListeners.append(listener);
+}
+
+void Table::removeRecordListener(RecordListener *listener)
+{
+    mListeners.removeAll(listener);
+}
+
+void Table::otherWroteRecord(qint64 recNo, const QByteArray &bytes)
+{
+    if (mEof || mAppending || mChanged || mRecNo != recNo)
+        return;
+    std::memcpy(mRecord.data(), bytes.constData(), size_t(mRecord.size()));
+    notify(Notification::RecordChanged);
+}
+
+void Table::otherAppended()
+{
+    notify(Notification::FileChanged);
+}
+
+// --- Locks ---
+
+bool Table::lockRecord()
+{
+    requireOpen();
+    if (!mShared || mAppending)
+        return true;
+    if (mEof)
+        return false;
+    unlock();
+    if (!mLockFile.tryLock(lockmap::kRecordBase + mRecNo, 1, mLockFile.isWritable()))
+        return false;
+    mLockedRecords.insert(mRecNo);
+    if (!mChanged) {
+        dropCache(); // show what the last holder wrote
+        load(mRecNo);
+    }
+    return true;
+}
+
+bool Table::lockFile()
+{
+    requireOpen();
+    if (!mShared || mFileLocked)
+        return true;
+    unlock();
+    if (!mLockFile.tryLock(lockmap::kRecordBase, lockmap::kRecordSpan, mLockFile.isWritable()))
+        return false;
+    mFileLocked = true;
+    dropCache();
+    mFile->refreshRecordCount();
+    if (!mEof && !mChanged && !mAppending)
+        load(mRecNo);
+    return true;
+}
+
+void Table::unlock()
+{
+    if (!mFile || !mShared)
+        return;
+    if (mFileLocked)
+        mLockFile.unlock(lockmap::kRecordBase, lockmap::kRecordSpan);
+    for (qint64 recNo : std::as_const(mLockedRecords))
+        mLockFile.unlock(lockmap::kRecordBase + recNo, 1);
+    mFileLocked = false;
+    mLockedRecords.clear();
+}
+
+bool Table::isLocked(qint64 recNo) const
+{
+    return mFile && (!mShared || mFileLocked || mLockedRecords.contains(recNo));
+}
+
+void Table::notify(Notification kind, int fieldPos)
+{
+    if (mSuspended == 0)
+        emit notified(kind, fieldPos);
+}
+
+} // namespace xbase

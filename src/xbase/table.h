@@ -1,0 +1,315 @@
+#pragma once
+
+#include "xbase/fielddef.h"
+#include "xbase/hostfile.h"
+#include "xbase/memoformat.h"
+#include "xbase/naturalorder.h"
+#include "xbase/notification.h"
+#include "xbase/recordlistener.h"
+
+#include "platform/text/codepage.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+namespace xbase {
+
+class Navigator;
+class TableFile;
+
+// How a handle opens its table.
+struct OpenOptions
+{
+    std::optional<bool> shared;            // none: Defaults::openShared()
+    bool readOnly = false;                 // no writes through this handle
+    std::optional<kv::CodePage> codePage;  // for tables whose header names no code page;
+                                           // none: Defaults::unmarkedCodePage()
+};
+
+// One handle (work area) on a DBF table: a current record with its buffer,
+// navigation, locks and notifications. Every handle of one process on the
+// same file shares one TableFile, so several windows on one table see each
+// other's writes at once.
+//
+// Positions are 1-based: fields 1..fieldCount(), records 1..recCount(). At the
+// end of the file recNo() is recCount() + 1 and every field reads as the empty
+// value of its type. Errors (a table that cannot be opened, a put of the wrong
+// type, a write refused by another user's lock) are raised with kv::raise under
+// the sub-system "BASE", naming the file; a refused lock request answers false.
+//
+// Seams for orders and indexes:
+//  - Navigation goes through a Navigator (setNavigator); without one the
+//    handle walks the natural order. goTo() is independent of the order.
+//  - Every record write calls the RecordListeners added to the handle, before
+//    and after, with the old and new record bytes (recordlistener.h).
+//  - recordBytes() and recordBytesAt() give raw records for key evaluation;
+//    fieldvalue.h decodes a field from them in the handle's codePage().
+// Memo pointers must never be copied from record to record as raw bytes: a
+// memo that is rewritten reuses its blocks in place.
+class Table : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Table(QObject *parent = nullptr);
+    ~Table() override;
+
+    // Opens the table at a Windows-form path ("PROJEKTE", "C:\ZONARA\DBK\AUTOINC.DBF");
+    // a name without extension gets ".DBF", a name without folder is in the
+    // current folder. Closes a table this handle had open first. Positions on
+    // the first record. An exclusive open is refused while any other handle, of
+    // this process or another, has the table open, and mends the record count.
+    void open(const QString &path, const OpenOptions &options = {});
+
+    // Writes pending changes, releases the locks and closes the handle.
+    void close();
+
+    // The handle has a table open.
+    bool isOpen() const { return mFile != nullptr; }
+
+    // --- Structure ---
+
+    // The full Windows-form path, spelled as on disk.
+    QString filePath() const;
+
+    // The host path of the table file.
+    QString hostPath() const;
+
+    // Number of fields.
+    int fieldCount() const { return int(mFields.size()); }
+
+    // The field at a position (1-based), as stored in the header.
+    const FieldDef &field(int pos) const;
+
+    // The name of the field at a position; empty when out of range.
+    QString fieldName(int pos) const;
+
+    // The position of a field by name without regard to case; 0 when missing.
+    int fieldPos(QStringView name) const;
+
+    // The structure rows in field order.
+    QList<FieldDef> structure() const { return mFields; }
+
+    // The version byte (0x03, 0x83, 0x8B, 0xF5, 0x30, ...).
+    quint8 version() const;
+
+    // The kind of memo file the table has.
+    MemoFormat memoFormat() const;
+
+    // The code page text fields are read and written in.
+    kv::CodePage codePage() const { return mCodePage; }
+
+    // The last-update date in the header as it was when the table was opened.
+    QDate lastUpdate() const;
+
+    // Opened shared (else exclusive) / read only.
+    bool isShared() const { return mShared; }
+    bool isReadOnly() const { return mReadOnly; }
+
+    // Header flag "a structural index exists" (byte 28, bit 0); only the index
+    // layer sets it, and only when it created that index.
+    bool hasStructuralIndexFlag() const;
+    void setStructuralIndexFlag(bool on);
+
+    // --- Field values of the current record (pending puts included) ---
+
+    // The typed value (see fieldvalue.h for the mapping of types).
+    QVariant value(int pos) const;
+    QVariant value(QStringView name) const;
+
+    // A text value without its trailing blanks; other types as value().
+    QVariant valueTrimmed(int pos) const;
+    QVariant valueTrimmed(QStringView name) const;
+
+    // The field's bytes in the record as they are (for a memo: its pointer).
+    QByteArray rawValue(int pos) const;
+
+    // The bytes of a memo as stored in the memo file, not decoded.
+    QByteArray memoBytes(int pos) const;
+
+    // Puts a value into the current record's buffer; it reaches the file on
+    // save(), commit(), a move or close(). Text longer than the field is cut;
+    // a value of the wrong type, a number that does not fit and a put at the end
+    // of the file are errors.
+    void setValue(int pos, const QVariant &value);
+    void setValue(QStringView name, const QVariant &value);
+
+    // The current record's bytes with pending puts (memo pointers of pending
+    // memo puts are written on save).
+    const QByteArray &recordBytes() const { return mRecord; }
+
+    // The bytes of any record as they are in the file, without moving; empty
+    // when recNo is not a record.
+    QByteArray recordBytesAt(qint64 recNo) const;
+
+    // --- Record buffer ---
+
+    // There are puts or an append that are not yet written.
+    bool isChanged() const { return mChanged || mAppending; }
+
+    // Writes the pending changes of the current record.
+    void save();
+
+    // Writes pending changes, the record count and the date, and syncs the files.
+    void commit();
+
+    // Drops pending puts and re-reads the current record; an unsaved append is
+    // dropped and the record current before it comes back.
+    void refresh();
+
+    // --- Navigation ---
+
+    void goTop();
+    void goBottom();
+
+    // Goes to a record number whatever the order and the hiding of deleted
+    // records; a number that is no record goes to the end of the file.
+    void goTo(qint64 recNo);
+
+    // Moves count records forward (backward when negative) in the current order.
+    void skip(qint64 count = 1);
+
+    bool isEof() const { return mEof; }
+    bool isBof() const { return mBof; }
+
+    // The current record's number; recCount() + 1 at the end of the file.
+    qint64 recNo() const;
+
+    // The number of records in the file, deleted ones included (read afresh).
+    qint64 recCount() const;
+
+    // --- Records ---
+
+    // Starts a new blank record that becomes current; it is written on save.
+    void append();
+
+    // Marks the current record deleted / not deleted and writes it.
+    void deleteRecord();
+    void recall();
+
+    // The current record is marked deleted.
+    bool isDeleted() const;
+
+    // Empties every field of the current record (pending until saved).
+    void blankRecord();
+
+    // Hiding of deleted records for this handle; resetHideDeleted() follows the
+    // process-wide default again.
+    void setHideDeleted(bool hide) { mHideDeleted = hide; }
+    void resetHideDeleted() { mHideDeleted.reset(); }
+    bool hidesDeleted() const;
+
+    // --- Locks (open-file-description locks, see lockmap.h) ---
+
+    // Locks the current record, releasing this handle's other locks first.
+    // False at once when another handle or process holds it or the file lock.
+    bool lockRecord();
+
+    // Locks the whole file, releasing this handle's record locks first. False at
+    // once when any other handle holds a record or file lock.
+    bool lockFile();
+
+    // Releases every lock of this handle.
+    void unlock();
+
+    // This handle may write recNo without asking (exclusive, file lock or record lock).
+    bool isLocked(qint64 recNo) const;
+
+    // This handle holds the file lock.
+    bool hasFileLock() const { return mFileLocked; }
+
+    // --- Notifications ---
+
+    // Nested: windows hear nothing until every suspend has been reset.
+    void suspendNotification() { ++mSuspended; }
+    void resetNotification() { mSuspended = mSuspended > 0 ? mSuspended - 1 : 0; }
+    bool isNotificationSuspended() const { return mSuspended > 0; }
+
+    // --- Seams for orders ---
+
+    // Walks the records in the navigator's order (not owned); null restores
+    // the natural order.
+    void setNavigator(Navigator *navigator) { mNavigator = navigator; }
+    Navigator *navigator() const { return mNavigator; }
+
+    // Adds or removes a listener that is told of every record write of this handle.
+    void addRecordListener(RecordListener *listener);
+    void removeRecordListener(RecordListener *listener);
+
+signals:
+    // Tells bound windows what happened; fieldPos is set for FieldChanged, else 0.
+    void notified(xbase::Notification kind, int fieldPos);
+
+private:
+    Navigator &order();
+    int checkedPos(int pos) const;
+    int checkedPos(QStringView name) const;
+    void requireOpen() const;
+    void requireWritable() const;
+    void notify(Notification kind, int fieldPos = 0);
+
+    // Record access through the read-ahead buffer.
+    const char *cachedRecord(qint64 recNo, bool backward = false) const;
+    void dropCache() const { mCacheCount = 0; }
+    qint64 visibleFrom(qint64 recNo, bool backward);
+    void load(qint64 recNo);
+    void setEof();
+
+    // Writing.
+    void writePending();
+    void writeUpdate();
+    void writeAppend();
+    void writeMemos(QByteArrayView oldRecord);
+    void tellListeners(bool after, const RecordChange &change);
+    bool takeWriteLock(qint64 recNo, bool &taken);
+    void releaseWriteLock(qint64 recNo, bool taken);
+    void releaseHandle();
+
+    // Called on the other handles of the shared file after this one wrote.
+    void otherWroteRecord(qint64 recNo, const QByteArray &bytes);
+    void otherAppended();
+
+    std::shared_ptr<TableFile> mFile;
+    HostFile mLockFile;
+    NaturalOrder mNatural;
+    Navigator *mNavigator = nullptr;
+    QList<RecordListener *> mListeners;
+
+    QList<FieldDef> mFields;
+    QHash<QString, int> mFieldPositions; // upper-case name -> first position
+    kv::CodePage mCodePage = kv::CodePage::Cp1252;
+    bool mShared = true;
+    bool mReadOnly = false;
+
+    qint64 mRecNo = 0;
+    bool mEof = true;
+    bool mBof = true;
+    QByteArray mRecord;
+    QByteArray mBlank; // a blank record of this table
+    QHash<int, QByteArray> mMemoPuts; // position -> encoded memo bytes
+    bool mChanged = false;
+    bool mAppending = false;
+    qint64 mRecNoBeforeAppend = 0;
+    bool mWroteFile = false;
+
+    std::optional<bool> mHideDeleted;
+    bool mFileLocked = false;
+    QSet<qint64> mLockedRecords;
+    int mSuspended = 0;
+
+    mutable QByteArray mCache;
+    mutable qint64 mCacheFirst = 0;
+    mutable qint64 mCacheCount = 0;
+    mutable quint64 mCacheGeneration = 0;
+};
+
+} // namespace xbase

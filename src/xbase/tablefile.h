@@ -1,0 +1,112 @@
+#pragma once
+
+#include "xbase/dbfheader.h"
+#include "xbase/hostfile.h"
+#include "xbase/memofile.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+namespace xbase {
+
+class Table;
+
+// The one open-file object of a table per process, shared by every handle
+// (Table) on it: the header, the record count, the data descriptor that all
+// reads and writes go through, and the memo file. Handles keep their own
+// descriptor only for their locks. Because every handle reads through this
+// object, a write by one handle is seen by the others at once; the handles
+// sitting on a rewritten record re-read it and are told.
+//
+// The record count trusts the smaller of the header's count and what the file
+// size holds (an append writes the record before the count, so a process that
+// dies in between leaves the header behind the data, never ahead of it).
+class TableFile
+{
+public:
+    // The shared object of the table at hostPath, opened when no handle of this
+    // process has it yet. A damaged table or a missing memo file raises an error
+    // that names the file (windowsName).
+    static std::shared_ptr<TableFile> open(const QString &hostPath, const QString &windowsName);
+
+    ~TableFile();
+    TableFile(const TableFile &) = delete;
+    TableFile &operator=(const TableFile &) = delete;
+
+    // The Windows-form path (spelling as on disk) and the host path.
+    const QString &windowsName() const { return mData.windowsName(); }
+    const QString &hostPath() const { return mHostPath; }
+
+    // The header as read at open (the count in it is not kept up to date).
+    const DbfHeader &header() const { return mHeader; }
+
+    // The memo file, or null when the table has no memo fields.
+    MemoFile *memo() const { return mMemo.get(); }
+
+    // Whether writes can reach the file at all.
+    bool isWritable() const { return mData.isWritable(); }
+
+    // The record count as last seen.
+    qint64 recordCount() const { return mRecordCount; }
+
+    // Reads the count from the header and the file size again and returns it.
+    qint64 refreshRecordCount();
+
+    // Reads up to count records from first into out; returns how many were whole.
+    qint64 readRecords(qint64 first, qint64 count, char *out) const;
+
+    // Rewrites record recNo.
+    void writeRecord(qint64 recNo, const QByteArray &bytes);
+
+    // Serialises appends between processes; hold it only for the append itself.
+    void lockHeader();
+    void unlockHeader();
+
+    // Writes bytes as record recNo (the count + 1, under the header lock), the
+    // end-of-file mark after it, then the new count and today's date.
+    void appendRecord(qint64 recNo, const QByteArray &bytes);
+
+    // Writes the date and the count into the header when anything was written
+    // since the last time.
+    void writeStampIfModified();
+
+    // Flushes the table and its memo file to the disk.
+    void sync();
+
+    // Sets or clears header flag bits (byte 28).
+    void setTableFlag(quint8 flag, bool on);
+
+    // The current table flags.
+    quint8 tableFlags() const { return mHeader.tableFlags; }
+
+    // Mends the header after a crash; only on an exclusive open: a count
+    // larger than the data shrinks to it, and records beyond the count (an
+    // append whose count never got written) are cut off.
+    void repair();
+
+    // Changes with every write through this object; a handle's read-ahead
+    // buffer is only good while the number stays the same.
+    quint64 generation() const { return mGeneration; }
+
+    // The handles on this file.
+    void attach(Table *table);
+    void detach(Table *table);
+    const QList<Table *> &handles() const { return mHandles; }
+
+private:
+    TableFile() = default;
+
+    QString mHostPath;
+    QString mCanonicalPath;
+    HostFile mData;
+    DbfHeader mHeader;
+    std::unique_ptr<MemoFile> mMemo;
+    qint64 mRecordCount = 0;
+    quint64 mGeneration = 0;
+    bool mModified = false;
+    QList<Table *> mHandles;
+};
+
+} // namespace xbase

@@ -1,0 +1,12 @@
+#include "xbase/xbaseerror.h"
+
+#include "platform/error/errorhandler.h"
+
+namespace xbase {
+
+void raiseError(int genCode, const QString &description, const QString &fileName)
+{
+    kv::raise(kv::Error(kErrorSubSystem, genCode, description, fileName));
+}
+
+} // namespace xbase
