@@ -26,13 +26,17 @@ namespace xbase {
 class Navigator;
 class TableFile;
 
-// How a handle opens its table.
+// How a handle opens its table: OpenOptions().setShared(false).setReadOnly().
 struct OpenOptions
 {
     std::optional<bool> shared;            // none: Defaults::openShared()
     bool readOnly = false;                 // no writes through this handle
     std::optional<kv::CodePage> codePage;  // for tables whose header names no code page;
                                            // none: Defaults::unmarkedCodePage()
+
+    OpenOptions &setShared(bool on) { shared = on; return *this; }
+    OpenOptions &setReadOnly(bool on = true) { readOnly = on; return *this; }
+    OpenOptions &setCodePage(kv::CodePage page) { codePage = page; return *this; }
 };
 
 // One handle (work area) on a DBF table: a current record with its buffer,

@@ -245,7 +245,7 @@ TEST_F(Records, WrongPutsChangeNothing)
     EXPECT_EQ(t.value(u"NAME"), QVariant(QStringLiteral("Ein sehr l"))) << "text longer than the field is cut";
 
     Table reader;
-    reader.open(QStringLiteral("NUMMERN"), {.readOnly = true});
+    reader.open(QStringLiteral("NUMMERN"), OpenOptions().setReadOnly());
     EXPECT_TRUE(errorOf([&] { reader.setValue(u"NAME", QStringLiteral("x")); }).description().contains(u"Lesen"));
     EXPECT_THROW(reader.append(), kv::Error);
 }

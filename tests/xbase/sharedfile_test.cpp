@@ -55,7 +55,7 @@ TEST_F(SharedFile, HeaderCountAheadOfTheDataTrustsTheFileSize)
     EXPECT_EQ(headerCount(bytes()), 5u) << "a shared open leaves the header alone";
 
     Table exclusive;
-    exclusive.open(QStringLiteral("ZAEHLER"), {.shared = false});
+    exclusive.open(QStringLiteral("ZAEHLER"), OpenOptions().setShared(false));
     EXPECT_EQ(headerCount(bytes()), 3u) << "the exclusive open mends it";
 }
 
@@ -74,7 +74,7 @@ TEST_F(SharedFile, RecordWrittenWithoutItsCountIsDroppedAndCutOff)
         EXPECT_EQ(shared.value(1).toDouble(), 2);
     }
     Table exclusive;
-    exclusive.open(QStringLiteral("ZAEHLER"), {.shared = false});
+    exclusive.open(QStringLiteral("ZAEHLER"), OpenOptions().setShared(false));
     EXPECT_EQ(bytes().size(), kHeaderLength + 2 * kRecordLength + 1);
     EXPECT_EQ(bytes().right(1), QByteArray("\x1A"));
     exclusive.append();

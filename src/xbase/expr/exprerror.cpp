@@ -6,7 +6,8 @@ namespace xbase {
 
 void raiseExpressionError(const QString &description, const QString &tableName)
 {
-    kv::raise(kv::Error(QStringLiteral("XBASE"), kv::GenCode::Arg, description, tableName));
+    // The sub-system of every table-layer error.
+    kv::raise(kv::Error(QStringLiteral("BASE"), kv::GenCode::Arg, description, tableName));
 }
 
 } // namespace xbase

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace xbase {
+class Table;
+}
+
+namespace xbasetest {
+
+// Runs one command of the lock scenarios on a handle and gives its answer;
+// the same commands drive a handle in this process and one in a second
+// process (lockprobe), so one scenario checks both.
+//   open <table> shared|exclusive   -> ok | error <code>
+//   goto <n>                        -> ok
+//   rlock | flock                   -> true | false
+//   put <number>                    -> ok | error <code>   (field 1 of the current record, saved)
+//   append <number>                 -> ok | error <code>
+//   unlock | close                  -> ok
+QString runLockCommand(xbase::Table &table, const QString &line);
+
+} // namespace xbasetest

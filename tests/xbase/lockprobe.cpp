@@ -1,0 +1,31 @@
+// A second process for the lock tests: maps drive C: to the folder given as
+// its argument and answers each command line of stdin (lockcommands.h) with
+// one line; "quit" or the end of input ends it.
+
+#include "lockcommands.h"
+
+#include "xbase/table.h"
+
+#include "platform/winpath/winpath.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 2)
+        return 2;
+    winpath::Environment::instance().mapDrive(u'C', QString::fromLocal8Bit(argv[1]));
+    winpath::Environment::instance().setCurrentDir(QStringLiteral("C:\\ZONARA\\DBK\\"));
+
+    QTextStream in(stdin);
+    QTextStream out(stdout);
+    xbase::Table table;
+    for (;;) {
+        const QString line = in.readLine();
+        if (line.isNull() || line == u"quit")
+            return 0;
+        out << xbasetest::runLockCommand(table, line) << Qt::endl;
+    }
+}

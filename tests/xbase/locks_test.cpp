@@ -1,0 +1,156 @@
+// Record and file locks and exclusive opens between two handles of this
+// process and between two processes: one scenario, run against both.
+
+#include "lockcommands.h"
+
+#include "platform/winpath/prefix.h"
+
+#include "tablefixture.h"
+
+#include <QProcess>
+
+using namespace xbase;
+
+namespace {
+
+// One side of a scenario: answers a command line.
+class Side
+{
+public:
+    virtual ~Side() = default;
+    virtual QString run(const QString &line) = 0;
+};
+
+class HandleHere : public Side
+{
+public:
+    QString run(const QString &line) override { return xbasetest::runLockCommand(mTable, line); }
+
+private:
+    Table mTable;
+};
+
+// A handle in a second process (lockprobe); each answer is awaited with a
+// generous bound so that a hung probe fails the test instead of blocking it.
+class HandleInProbe : public Side
+{
+public:
+    HandleInProbe()
+    {
+        mProcess.start(QStringLiteral(XBASE_LOCKPROBE), {kv::Prefix::driveC()});
+        started = mProcess.waitForStarted(10000);
+    }
+    ~HandleInProbe() override
+    {
+        mProcess.write("quit\n");
+        if (!mProcess.waitForFinished(10000))
+            mProcess.kill();
+    }
+    QString run(const QString &line) override
+    {
+        mProcess.write(line.toUtf8() + '\n');
+        while (!mProcess.canReadLine()) {
+            if (!mProcess.waitForReadyRead(10000))
+                return QStringLiteral("no answer");
+        }
+        return QString::fromUtf8(mProcess.readLine()).trimmed();
+    }
+    bool started = false;
+
+private:
+    QProcess mProcess;
+};
+
+struct Step
+{
+    char side; // 'A' here, 'B' the other handle
+    const char *command;
+    const char *answer;
+};
+
+const Step kScenario[] = {
+    {'A', "open LOCKS shared", "ok"},
+    {'B', "open LOCKS shared", "ok"},
+    // record lock against record lock
+    {'A', "goto 1", "ok"},
+    {'A', "rlock", "true"},
+    {'B', "goto 1", "ok"},
+    {'B', "rlock", "false"},
+    {'B', "put 11", "error 40"},      // a write into a record someone else locked
+    {'B', "goto 2", "ok"},
+    {'B', "rlock", "true"},           // another record is free
+    {'B', "put 22", "ok"},
+    // file lock against record lock
+    {'B', "flock", "false"},
+    {'A', "unlock", "ok"},
+    {'B', "flock", "true"},
+    {'A', "rlock", "false"},
+    {'A', "append 4", "error 40"},    // no append while another handle holds the file lock
+    {'B', "unlock", "ok"},
+    {'A', "flock", "true"},
+    {'B', "goto 2", "ok"},
+    {'B', "rlock", "false"},
+    // locks are gone after close
+    {'A', "close", "ok"},
+    {'B', "rlock", "true"},
+    {'B', "flock", "true"},
+    {'B', "close", "ok"},
+    // exclusive open against shared open
+    {'A', "open LOCKS exclusive", "ok"},
+    {'B', "open LOCKS shared", "error 21"},
+    {'B', "open LOCKS exclusive", "error 21"},
+    {'A', "rlock", "true"},           // an exclusive handle needs no locks
+    {'A', "close", "ok"},
+    {'B', "open LOCKS shared", "ok"},
+    {'A', "open LOCKS exclusive", "error 21"},
+    {'A', "open LOCKS shared", "ok"},
+    {'A', "goto 2", "ok"},
+    {'A', "put 33", "ok"},
+    {'B', "close", "ok"},
+    {'A', "close", "ok"},
+};
+
+class Locks : public xbasetest::TableTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(Locks, Scenario)
+{
+    createTable(QStringLiteral("LOCKS"), {{"NR", 'N', 4}});
+    {
+        Table t;
+        t.open(QStringLiteral("LOCKS"));
+        for (int i = 1; i <= 3; ++i) {
+            t.append();
+            t.setValue(1, i);
+        }
+    }
+    HandleHere a;
+    std::unique_ptr<Side> b;
+    if (GetParam()) {
+        auto probe = std::make_unique<HandleInProbe>();
+        ASSERT_TRUE(probe->started) << XBASE_LOCKPROBE;
+        b = std::move(probe);
+    } else {
+        b = std::make_unique<HandleHere>();
+    }
+    for (const Step &step : kScenario) {
+        SCOPED_TRACE(std::string(1, step.side) + ": " + step.command);
+        Side &side = step.side == 'A' ? static_cast<Side &>(a) : *b;
+        EXPECT_EQ(side.run(QString::fromLatin1(step.command)), QString::fromLatin1(step.answer));
+    }
+
+    Table check;
+    check.open(QStringLiteral("LOCKS"));
+    QList<double> values;
+    for (check.goTop(); !check.isEof(); check.skip())
+        values.append(check.value(1).toDouble());
+    EXPECT_EQ(values, (QList<double>{1, 33, 3})) << "refused writes left nothing behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Handles, Locks, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return info.param ? "TwoProcesses" : "OneProcess";
+                         });
+
+} // namespace
