@@ -1,0 +1,264 @@
+#include "frame/kv/dialogunits.h"
+#include "frame/kv/font.h"
+#include "frame/kv/inifilespec.h"
+#include "frame/kv/menu.h"
+#include "frame/kv/mydatawindow.h"
+#include "frame/kv/mydialogwindow.h"
+#include "frame/kv/myexplorer.h"
+#include "frame/kv/mylistview.h"
+
+#include "platform/text/codepage.h"
+
+#include "tempprefix.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+static void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+TEST(DialogUnitsTest, BaseUnitsFollowTheFontAsWindowsComputesThem)
+{
+    QFont font = kv::DialogUnits::dialogFont();
+    const QFontMetrics metrics(font);
+    const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const kv::DialogUnits units(font);
+    EXPECT_EQ(units.baseUnits(), QSize((letters / 26 + 1) / 2, metrics.height()));
+    EXPECT_EQ(kv::DialogUnits().baseUnits(), units.baseUnits());
+    EXPECT_EQ(font.pointSize(), 8);
+
+    // A larger font gives larger units.
+    font.setPointSize(16);
+    EXPECT_GT(kv::DialogUnits(font).baseUnits().width(), units.baseUnits().width());
+}
+
+TEST(DialogUnitsTest, ConversionRoundsHalfAwayLikeMulDiv)
+{
+    // Base units of "MS Sans Serif" 8 at 96 dpi are 6 x 13 on the original:
+    // 261 x 62 units make 392 x 101 pixels there.
+    QFont font = kv::DialogUnits::dialogFont();
+    const kv::DialogUnits units(font);
+    const QSize base = units.baseUnits();
+    for (int du : {0, 1, 2, 3, 4, 7, 8, 100, 261}) {
+        EXPECT_EQ(units.x(du), (du * base.width() + 2) / 4) << du;
+        EXPECT_EQ(units.y(du), (du * base.height() + 4) / 8) << du;
+    }
+    EXPECT_EQ(units.rect(8, 22, 246, 30), QRect(units.x(8), units.y(22), units.x(246), units.y(30)));
+}
+
+TEST(DialogUnitsTest, PlaceNamesTheControlAndSetsItsGeometry)
+{
+    MyDialogWindow dialog(nullptr, QStringLiteral("wdlgAnimation_FRM"), false);
+    dialog.SetFormSize(261, 62);
+    auto *text = new QLabel(QStringLiteral("Beschreibung f. Animation"), &dialog);
+    dialog.units().place(text, QStringLiteral("FTANIMATION"), 8, 4, 246, 12);
+
+    EXPECT_EQ(dialog.objectName(), QStringLiteral("wdlgAnimation_FRM"));
+    EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("FTANIMATION")), text);
+    EXPECT_EQ(text->geometry(), dialog.units().rect(8, 4, 246, 12));
+    EXPECT_EQ(dialog.size(), dialog.units().size(261, 62));
+    EXPECT_FALSE(dialog.isModal());
+}
+
+TEST(MyDialogWindowTest, ModelessShowDoesNotWaitAndEndDialogHides)
+{
+    MyDialogWindow dialog(nullptr, QStringLiteral("WDLGMYFTP"), false);
+    EXPECT_EQ(dialog.Show(), 0);
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.EndDialog(3);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 3);
+}
+
+TEST(MyDialogWindowTest, ModalShowRunsUntilEndDialog)
+{
+    MyDialogWindow dialog(nullptr, QStringLiteral("WDLGPROJEKTLADEN"), true);
+    QTimer::singleShot(0, &dialog, [&] { dialog.EndDialog(1); });
+    EXPECT_EQ(dialog.Show(), 1);
+}
+
+TEST(MyDialogWindowTest, CenterPlacesTheDialogOverItsOwner)
+{
+    QWidget owner;
+    owner.setGeometry(100, 80, 800, 600);
+    owner.show();
+    MyDialogWindow dialog(&owner, QStringLiteral("X"), false);
+    dialog.SetFormSize(100, 50);
+    dialog.show();
+    dialog.Center();
+    const QPoint ownerCentre = owner.frameGeometry().center();
+    const QPoint dialogCentre = dialog.frameGeometry().center();
+    EXPECT_LE((ownerCentre - dialogCentre).manhattanLength(), 2);
+}
+
+TEST(MyDataWindowTest, HoldsItsServerGuarded)
+{
+    MyDataWindow window(nullptr, QStringLiteral("WDTAPM_FRM"));
+    QSignalSpy changed(&window, &MyDataWindow::serverChanged);
+    auto *server = new QObject;
+    window.Use(server);
+    EXPECT_EQ(window.SERVER(), server);
+    window.Use(server);
+    EXPECT_EQ(changed.count(), 1);
+    delete server;
+    EXPECT_EQ(window.SERVER(), nullptr);
+    EXPECT_EQ(window.font().pointSize(), 8);
+}
+
+// An explorer subclass that notes which base handlers ran.
+class RecordingExplorer : public MyExplorer
+{
+public:
+    using MyExplorer::MyExplorer;
+    QStringList events;
+
+protected:
+    void ListViewColumnClick(int column) override { events << QStringLiteral("column %1").arg(column); }
+    void TreeViewSelectionChanged(QTreeWidgetItem *current, QTreeWidgetItem *) override
+    {
+        events << QStringLiteral("selected ") + current->text(0);
+    }
+    void TreeViewItemExpanded(QTreeWidgetItem *item) override { events << QStringLiteral("expanded ") + item->text(0); }
+};
+
+TEST(MyExplorerTest, PanesEventsAndPaneSizes)
+{
+    QMdiArea area;
+    area.resize(900, 600);
+    auto *list = new MyListView;
+    auto *explorer = new RecordingExplorer(nullptr, true, nullptr, list);
+    QMdiSubWindow *frame = area.addSubWindow(explorer);
+    frame->resize(600, 400);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+
+    EXPECT_EQ(explorer->ListView(), list);
+    ASSERT_NE(explorer->TreeView(), nullptr);
+    ASSERT_NE(explorer->TreeViewLabel(), nullptr);
+
+    auto *root = new QTreeWidgetItem(explorer->TreeView(), {QStringLiteral("Zonara Korvanel 5-Projekte")});
+    new QTreeWidgetItem(root, {QStringLiteral("Hafen")});
+    explorer->TreeView()->setCurrentItem(root);
+    root->setExpanded(true);
+    list->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Größe")});
+    list->header()->setSectionsClickable(true);
+    emit list->header()->sectionClicked(1);
+    EXPECT_EQ(explorer->events, (QStringList{QStringLiteral("selected Zonara Korvanel 5-Projekte"),
+                                             QStringLiteral("expanded Zonara Korvanel 5-Projekte"),
+                                             QStringLiteral("column 1")}));
+
+    explorer->SetPaneSize(QSize(180, 0), MyExplorer::kTreePane);
+    EXPECT_EQ(explorer->GetPaneSize(MyExplorer::kTreePane).width(), 180);
+    EXPECT_GT(explorer->GetPaneSize(MyExplorer::kListPane).width(), 180);
+    EXPECT_EQ(explorer->GetPaneSize(3), QSize());
+
+    // Centring moves the MDI frame inside the area.
+    explorer->Center();
+    const QPoint offset = area.viewport()->rect().center() - frame->geometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2);
+}
+
+TEST(MyListViewTest, RestoreCaptionUndoesMarksAddedToCaptions)
+{
+    MyListView list;
+    list.setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Größe"), QStringLiteral("Geändert am")});
+    list.SaveCaption();
+    list.headerItem()->setText(1, QStringLiteral("Größe ▲"));
+    list.setColumnCount(4);
+    list.headerItem()->setText(3, QStringLiteral("Neu"));
+    list.RestoreCaption();
+    EXPECT_EQ(list.headerItem()->text(1), QStringLiteral("Größe"));
+    EXPECT_EQ(list.headerItem()->text(3), QStringLiteral("Neu"));
+}
+
+TEST(MenuTest, ItemsInTheOrderOfRegistration)
+{
+    Menu menu;
+    menu.RegisterItem(7715, {QStringLiteral("FILE"), QStringLiteral("&Datei"), {}});
+    menu.RegisterItem(7721, {QStringLiteral("AUSIS"), QStringLiteral("&Beenden"), QStringLiteral("Programm beenden")});
+    menu.RegisterItem(7744, {QStringLiteral("DATEI_SICAD"), QStringLiteral("&SICAD"), {}});
+    ASSERT_EQ(menu.Items().size(), 3);
+    EXPECT_EQ(menu.Items()[1].id, 7721);
+    EXPECT_EQ(menu.Items()[1].label.NameSym, QStringLiteral("AUSIS"));
+    EXPECT_EQ(menu.Items()[2].label.NameSym, QStringLiteral("DATEI_SICAD"));
+}
+
+struct FontRow
+{
+    const char *text;
+    bool read;
+    const char *family;
+    int points;
+    int weight;
+    bool italic;
+};
+
+void PrintTo(const FontRow &row, std::ostream *os)
+{
+    *os << '"' << row.text << '"';
+}
+
+class FontTextTest : public ::testing::TestWithParam<FontRow>
+{
+};
+
+TEST_P(FontTextTest, StoredTextSetsTheFontOrLeavesIt)
+{
+    const FontRow row = GetParam();
+    Font font(QStringLiteral("Standard"), 9);
+    EXPECT_EQ(font.FromText(QString::fromUtf8(row.text)), row.read) << row.text;
+    EXPECT_EQ(font.family(), QString::fromUtf8(row.family));
+    EXPECT_EQ(font.pointSize(), row.points);
+    EXPECT_EQ(int(font.weight()), row.weight);
+    EXPECT_EQ(font.italic(), row.italic);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FontTextTest,
+    ::testing::Values(FontRow{"Courier New,10,400,0", true, "Courier New", 10, 400, false},
+                      FontRow{"Arial,12,700,1", true, "Arial", 12, 700, true},
+                      FontRow{" Arial , 11 ", true, "Arial", 11, 400, false},
+                      FontRow{"Tahoma", true, "Tahoma", 9, 400, false},
+                      FontRow{"", false, "Standard", 9, 400, false},
+                      FontRow{"Arial,zehn", false, "Standard", 9, 400, false},
+                      FontRow{"Arial,0", false, "Standard", 9, 400, false},
+                      FontRow{"Arial,10,5000", false, "Standard", 9, 400, false}));
+
+TEST(FontTest, IniAndRegistryRoundTrip)
+{
+    testsupport::TempPrefix prefix;
+    prefix.writeFile(QStringLiteral("C:\\ZONARA\\DBK\\Zonara.INI"),
+                     kv::encode(QStringLiteral("[Fonts]\r\nEditFont=Courier New,11,700,0\r\n")));
+    IniFileSpec ini(QStringLiteral("C:\\ZONARA\\DBK\\Zonara.INI"));
+    Font fromIni;
+    ASSERT_TRUE(fromIni.GetIni(ini, QStringLiteral("Fonts"), QStringLiteral("EditFont")));
+    EXPECT_EQ(fromIni.family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(fromIni.pointSize(), 11);
+
+    const QString key = QStringLiteral("SOFTWARE\\Meridal\\Zonara\\Korvanel5\\Extras\\Fonts");
+    ASSERT_TRUE(fromIni.WriteReg(key, QStringLiteral("EditFont")));
+    Font fromRegistry;
+    ASSERT_TRUE(fromRegistry.GetReg(key, QStringLiteral("editfont")));
+    EXPECT_EQ(fromRegistry.ToText(), QStringLiteral("Courier New,11,700,0"));
+
+    Font missing;
+    const QFont before = missing;
+    EXPECT_FALSE(missing.GetIni(ini, QStringLiteral("Fonts"), QStringLiteral("Other")));
+    EXPECT_EQ(QFont(missing), before);
+}
+
+} // namespace
