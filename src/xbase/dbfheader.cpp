@@ -98,14 +98,16 @@ DbfHeader DbfHeader::read(const HostFile &file)
     if (file.read(0, bytes.data(), bytes.size()) != bytes.size())
         damaged(name, QStringLiteral("Der Tabellenkopf ist unvollständig."));
 
-    int pos = kFixedSize;
-    for (;;) {
-        if (pos < header.headerLength && bytes[pos] == kTerminator)
-            break;
-        if (pos + kDescriptorSize > header.headerLength)
+    // The descriptors end at 0x0D, or at the last byte of the header whatever
+    // it holds (some writers leave a line feed there).
+    const int last = header.headerLength - 1;
+    for (int pos = kFixedSize; pos < last && bytes[pos] != kTerminator; pos += kDescriptorSize) {
+        if (pos + kDescriptorSize > last)
             damaged(name, QStringLiteral("Den Feldbeschreibungen fehlt der Abschluss 0x0D."));
-        header.fields.append(parseDescriptor(bytes.constData() + pos));
-        pos += kDescriptorSize;
+        const FieldDef field = parseDescriptor(bytes.constData() + pos);
+        if (field.name.isEmpty() || field.type <= ' ' || field.type > '~')
+            damaged(name, QStringLiteral("Die Beschreibung des Feldes %1 ist ungültig.").arg(header.fields.size() + 1));
+        header.fields.append(field);
     }
     if (header.fields.isEmpty())
         damaged(name, QStringLiteral("Die Tabelle hat keine Felder."));

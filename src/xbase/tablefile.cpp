@@ -40,11 +40,15 @@ std::unique_ptr<MemoFile> openMemo(const DbfHeader &header, const QString &windo
     const qsizetype dot = file.lastIndexOf(u'.');
     const QString base = winpath::folderOf(windowsName) + (dot < 0 ? file : file.left(dot));
 
+    // A Visual FoxPro database container (.DBC) keeps its memos in a .DCT file.
+    const bool container = file.endsWith(QStringLiteral(".DBC"), Qt::CaseInsensitive);
     QList<MemoFormat> candidates{format};
     if (format == MemoFormat::DbtIII && header.version == 0x03)
         candidates.append(MemoFormat::Fpt);
     for (MemoFormat candidate : candidates) {
-        const QString memoName = base + (candidate == MemoFormat::Fpt ? QStringLiteral(".FPT") : QStringLiteral(".DBT"));
+        const QString memoName = base + (container                        ? QStringLiteral(".DCT")
+                                         : candidate == MemoFormat::Fpt ? QStringLiteral(".FPT")
+                                                                        : QStringLiteral(".DBT"));
         QString host;
         try {
             host = winpath::resolve(memoName);

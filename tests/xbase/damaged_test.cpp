@@ -55,7 +55,14 @@ TEST_F(Damaged, ReportsTheFileAndTheFault)
         {"unknown version", "DBF", [](QByteArray &b) { b[0] = 0x04; }, Fails::OnOpen, "0x04"},
         {"header length too small", "DBF", [](QByteArray &b) { setLe16(b, 8, 40); }, Fails::OnOpen, "Kopflänge"},
         {"header length past the end", "DBF", [](QByteArray &b) { setLe16(b, 8, 5000); }, Fails::OnOpen, "Dateiende"},
-        {"descriptors without terminator", "DBF", [](QByteArray &b) { b[kHeaderLength - 1] = ' '; }, Fails::OnOpen, "0x0D"},
+        {"descriptors without terminator", "DBF",
+         [](QByteArray &b) {
+             b[kHeaderLength - 1] = ' ';
+             setLe16(b, 8, kHeaderLength + 16);
+         },
+         Fails::OnOpen, "0x0D"},
+        {"descriptor of zeros", "DBF", [](QByteArray &b) { b.replace(64, 32, QByteArray(32, '\0')); }, Fails::OnOpen,
+         "Feldes 2"},
         {"no fields", "DBF", [](QByteArray &b) { b[32] = 0x0D; }, Fails::OnOpen, "keine Felder"},
         {"record length below the fields", "DBF", [](QByteArray &b) { setLe16(b, 10, 8); }, Fails::OnOpen, "Satzlänge"},
         {"record length 0", "DBF", [](QByteArray &b) { setLe16(b, 10, 0); }, Fails::OnOpen, "Satzlänge"},
