@@ -112,6 +112,24 @@ QVariant converted(const QVariant &arg, const QMetaType target)
     return {};
 }
 
+// A type moc could not see whole (a class only declared ahead in the header) has
+// no meta type; the member cannot be called. Q_MOC_INCLUDE in the header helps.
+void requireKnownTypes(const QObject *object, const QMetaMethod &method)
+{
+    QList<QMetaType> types{method.returnMetaType()};
+    for (int i = 0; i < method.parameterCount(); ++i)
+        types.append(method.parameterMetaType(i));
+    for (const QMetaType &type : types) {
+        const bool unknown = !type.isValid() && qstrcmp(method.typeName(), "void") != 0;
+        const bool foreignPointer = type.isValid() && (type.flags() & QMetaType::IsPointer)
+                                    && !(type.flags() & QMetaType::PointerToQObject);
+        if (unknown || foreignPointer)
+            raise(automationError(AutomationFault::Exception,
+                                  QStringLiteral("%1.%2 hat einen Typ, den der Aufruf über den Namen nicht kennt.")
+                                      .arg(className(object), QString::fromLatin1(method.name()))));
+    }
+}
+
 // A member found and its arguments in the form the member takes.
 class Invocation
 {
@@ -122,6 +140,7 @@ public:
         , mArgs(args)
     {
         const QString member = QString::fromLatin1(method.name());
+        requireKnownTypes(object, method);
         while (mArgs.size() < method.parameterCount())
             mArgs.append(QVariant());
         for (int i = 0; i < method.parameterCount(); ++i) {
