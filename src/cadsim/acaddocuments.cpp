@@ -7,6 +7,8 @@
 #include "platform/text/lettercase.h"
 #include "platform/winpath/winpath.h"
 
+#include <memory>
+
 namespace cadsim {
 
 AcadDocuments::AcadDocuments(AcadApplication *application)
@@ -28,32 +30,23 @@ AcadDocument *AcadDocuments::Open(const QString &file)
             return document;
         }
     }
-    auto *document = new AcadDocument(application(), this, QString());
-    try {
-        document->load(path);
-    } catch (...) {
-        delete document;
-        throw;
-    }
-    mDocuments.append(document);
-    application()->activate(document);
-    return document;
+    return addActive([&](AcadDocument &document) { document.load(path); });
 }
 
 AcadDocument *AcadDocuments::Add(const QVariant &templateFile)
 {
     if (system()->variable(QStringLiteral("SDI")).toInt() > 0)
         fail(QStringLiteral("Im Einzeldokumentmodus kann kein weiteres Dokument geöffnet werden."));
-    auto *document = new AcadDocument(application(), this, QString());
-    try {
-        document->renew(templateFile);
-    } catch (...) {
-        delete document;
-        throw;
-    }
-    mDocuments.append(document);
-    application()->activate(document);
-    return document;
+    return addActive([&](AcadDocument &document) { document.renew(templateFile); });
+}
+
+AcadDocument *AcadDocuments::addActive(const std::function<void(AcadDocument &)> &fill)
+{
+    auto document = std::make_unique<AcadDocument>(application(), this, QString());
+    fill(*document);
+    mDocuments.append(document.get());
+    application()->activate(document.get());
+    return document.release();
 }
 
 AcadDocument *AcadDocuments::addDocument(const QString &name)

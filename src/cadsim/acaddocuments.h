@@ -5,6 +5,8 @@
 #include <QList>
 #include <QVariant>
 
+#include <functional>
+
 namespace cadsim {
 
 class AcadDocument;
@@ -42,6 +44,9 @@ public:
     const QList<AcadDocument *> &list() const { return mDocuments; }
 
 private:
+    // A further drawing, filled by fill (which may fail: then nothing is added), made active.
+    AcadDocument *addActive(const std::function<void(AcadDocument &)> &fill);
+
     QList<AcadDocument *> mDocuments;
 };
 

@@ -45,12 +45,6 @@ QString callText(const Journal::Entry &entry)
 
 } // namespace
 
-QString Journal::Entry::line() const
-{
-    const bool isCall = kind == Kind::Call || kind == Kind::Put;
-    return kindName(kind) + QStringLiteral(": ") + (isCall ? callText(*this) : text);
-}
-
 Journal::Journal(QObject *parent)
     : QObject(parent)
 {

@@ -34,12 +34,9 @@ public:
         QString object;      // the class that received a call ("AcadDocument")
         QString member;      // the member called or written
         QVariantList args;   // its arguments (for a write: the value last)
-        QString text;        // the command text, or what happened in words
+        QString text;        // the command text, the call as written, or what happened in words
         QByteArray bytes;    // the bytes a DDE execute carried
         qint64 atMs = 0;     // kv::Clock time of arrival
-
-        // One line for people: "Befehl  (F:NEU) ".
-        QString line() const;
     };
 
     explicit Journal(QObject *parent = nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../platform/automation/faultof.h"
 #include "cadsim/acadapplication.h"
 #include "cadsim/cadsystem.h"
 #include "platform/automation/activation.h"
@@ -52,14 +53,3 @@ protected:
     std::unique_ptr<cadsim::CadSystem> system;
 };
 
-// The automation fault a piece of work raises; nothing when it raises none.
-template<typename Work>
-std::optional<kv::AutomationFault> faultOf(Work work)
-{
-    try {
-        work();
-    } catch (const kv::Error &error) {
-        return kv::automationFault(error);
-    }
-    return std::nullopt;
-}

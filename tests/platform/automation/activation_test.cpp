@@ -1,3 +1,4 @@
+#include "faultof.h"
 #include "sampleserver.h"
 
 #include "platform/automation/activation.h"
@@ -13,17 +14,6 @@
 using kv::AutomationFault;
 
 namespace {
-
-template<typename Work>
-std::optional<AutomationFault> faultOf(Work work)
-{
-    try {
-        work();
-    } catch (const kv::Error &error) {
-        return kv::automationFault(error);
-    }
-    return std::nullopt;
-}
 
 // A class registered for the length of a test: every create gives the one instance.
 class RegisteredSample : public ::testing::Test

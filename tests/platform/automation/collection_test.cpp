@@ -1,3 +1,4 @@
+#include "faultof.h"
 #include "sampleserver.h"
 
 #include "platform/automation/automationref.h"
@@ -10,21 +11,6 @@
 
 using kv::AutomationFault;
 using kv::AutomationRef;
-
-namespace {
-
-template<typename Work>
-std::optional<AutomationFault> faultOf(Work work)
-{
-    try {
-        work();
-    } catch (const kv::Error &error) {
-        return kv::automationFault(error);
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 TEST(Collection, KeysCompareWithoutCaseAndKeepTheirSpelling)
 {

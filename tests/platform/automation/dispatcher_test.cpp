@@ -1,3 +1,4 @@
+#include "faultof.h"
 #include "sampleserver.h"
 
 #include "platform/automation/automationref.h"
@@ -14,23 +15,6 @@
 using kv::AutomationFault;
 using kv::AutomationRef;
 using kv::Dispatcher;
-
-namespace {
-
-// The fault of the automation error a piece of work raises; nothing when it raises none.
-template<typename Work>
-std::optional<AutomationFault> faultOf(Work work)
-{
-    try {
-        work();
-    } catch (const kv::Error &error) {
-        EXPECT_EQ(error.subSystem(), kv::kAutomationSubSystem) << error.toString().toStdString();
-        return kv::automationFault(error);
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 TEST(Dispatcher, FindsDeclaredMembersWithoutRegardToCase)
 {
