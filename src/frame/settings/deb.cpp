@@ -1,0 +1,5 @@
+#include "frame/settings/deb.h"
+
+void DEB(const QVariant &)
+{
+}

@@ -1,0 +1,10 @@
+#include "frame/settings/gettbpasswort.h"
+
+#include "frame/kv/wdlgeingabe.h"
+
+QString GETTBPASSWORT()
+{
+    wdlgEingabe dialog(nullptr, QStringLiteral("Bitte geben Sie das Passwort für die Topobase ein"), true);
+    dialog.Show();
+    return dialog.EINGABE();
+}

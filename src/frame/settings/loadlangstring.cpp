@@ -1,0 +1,10 @@
+#include "frame/settings/loadlangstring.h"
+
+#include "frame/settings/globals.h"
+
+QString LOADLANGSTRING(const QString &defaultText, int number)
+{
+    const auto &table = globals().ghLanguageLib;
+    const QString text = table ? table->text(number) : QString();
+    return text.isNull() ? defaultText : text;
+}

@@ -1,0 +1,35 @@
+#include "frame/settings/logging.h"
+
+#include "frame/kv/kv_logfile.h"
+#include "frame/settings/globals.h"
+
+namespace {
+
+QString escapedControls(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar ch : text) {
+        if (ch.category() != QChar::Other_Control) {
+            result += ch;
+        } else if (ch == u'\r') {
+            result += QStringLiteral("\\r");
+        } else if (ch == u'\n') {
+            result += QStringLiteral("\\n");
+        } else if (ch == u'\t') {
+            result += QStringLiteral("\\t");
+        } else {
+            result += QStringLiteral("\\x%1").arg(ch.unicode(), 2, 16, QLatin1Char('0'));
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+void LOGGING(const QString &text)
+{
+    Globals &g = globals();
+    if (g.goLogFile)
+        g.goLogFile->WriteDateTime(g.gcComputerName + u'\t' + escapedControls(text));
+}

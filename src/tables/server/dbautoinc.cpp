@@ -1,0 +1,116 @@
+#include "tables/server/dbautoinc.h"
+
+#include "tables/server/serveropen.h"
+
+#include "xbase/createtable.h"
+#include "xbase/xbaseerror.h"
+
+#include "platform/clock/clock.h"
+#include "platform/text/collation.h"
+#include "platform/text/lettercase.h"
+#include "platform/winpath/winpath.h"
+
+namespace {
+
+constexpr qint64 kLockWaitMs = 10'000;
+constexpr qint64 kLockRetryMs = 50;
+constexpr int kKeyWidth = 10;
+
+} // namespace
+
+dbAutoInc::dbAutoInc(QObject *parent)
+    : dbAutoInc(QStringLiteral("AUTOINC.DBF"), std::nullopt, false, QStringLiteral("DBFCDX"), parent)
+{
+}
+
+dbAutoInc::dbAutoInc(const QString &file, std::optional<bool> shared, bool readOnly, const QString &driver,
+                     QObject *parent)
+    : xbase::Table(parent)
+{
+    const tables::TableDriver tableDriver = tables::parseTableDriver(driver);
+    const QString path = tables::serverTablePath(file);
+    if (!readOnly && !winpath::Environment::instance().exists(path)) {
+        try {
+            xbase::CreateOptions options;
+            options.memo = tableDriver == tables::TableDriver::Cdx ? xbase::MemoFormat::Fpt : xbase::MemoFormat::DbtIII;
+            xbase::createTable(path, structure(), options);
+        } catch (const kv::Error &) {
+            // Another process may have made it in the meantime; the open decides.
+        }
+    }
+    tables::openServerTable(*this, path, shared, readOnly, tableDriver, {order()});
+}
+
+QList<xbase::FieldDef> dbAutoInc::structure()
+{
+    return {{QStringLiteral("COUNTER"), 'N', 10, 0}, {QStringLiteral("SEARCHKEY"), 'C', kKeyWidth, 0}};
+}
+
+tables::OrderSpec dbAutoInc::order()
+{
+    return {QStringLiteral("AUTOINC"), QStringLiteral("AUTOINC"), QStringLiteral("UPPER(SEARCHKEY)")};
+}
+
+bool dbAutoInc::Seek(const QString &key)
+{
+    // The counter table holds a handful of records: the first key of the order
+    // UPPER(SEARCHKEY) that begins with the text is found by walking them.
+    const QString wanted = kv::upper(key);
+    const kv::Collation &collation = kv::Collation::traditional();
+    qint64 found = 0;
+    QString foundKey;
+    for (goTop(); !isEof(); skip()) {
+        const QString candidate = kv::upper(value(u"SEARCHKEY").toString());
+        if (!candidate.startsWith(wanted))
+            continue;
+        if (found == 0 || collation.compare(candidate, foundKey) < 0) {
+            found = recNo();
+            foundKey = candidate;
+        }
+    }
+    goTo(found > 0 ? found : recCount() + 1);
+    return found > 0;
+}
+
+int dbAutoInc::NewID(const QString &key)
+{
+    const QString name = key.trimmed();
+    if (name.isEmpty() || name.size() > kKeyWidth)
+        xbase::raiseError(kv::GenCode::Arg,
+                          QStringLiteral("Der Zählername \"%1\" ist leer oder länger als %2 Zeichen.").arg(name).arg(kKeyWidth),
+                          filePath());
+    const auto atCounter = [&] {
+        return Seek(name) && kv::equalsNoCase(valueTrimmed(u"SEARCHKEY").toString(), name);
+    };
+
+    kv::Clock &clock = kv::Clock::instance();
+    const qint64 deadline = clock.nowMs() + kLockWaitMs;
+    for (;;) {
+        if (atCounter()) {
+            if (lockRecord()) {
+                refresh(); // the value the last holder of the lock wrote
+                const qint64 number = qint64(value(u"COUNTER").toDouble());
+                setValue(u"COUNTER", number + 1);
+                commit();
+                unlock();
+                return int(number);
+            }
+        } else if (lockFile()) {
+            // Nobody can add the counter while the file is locked: look once more.
+            if (!atCounter()) {
+                append();
+                setValue(u"SEARCHKEY", name);
+                setValue(u"COUNTER", 2);
+                commit();
+                unlock();
+                return 1;
+            }
+            unlock();
+            continue;
+        }
+        if (clock.nowMs() >= deadline)
+            xbase::raiseError(kv::GenCode::Lock,
+                              QStringLiteral("Der Zähler %1 in %2 ist gesperrt.").arg(name, filePath()), filePath());
+        clock.sleepMs(kLockRetryMs);
+    }
+}
