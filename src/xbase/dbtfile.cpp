@@ -126,18 +126,11 @@ qint64 DbtFile::write(qint64 oldBlock, QByteArrayView data)
         if (needed <= (oldBytes + mBlockSize - 1) / mBlockSize)
             block = oldBlock;
     }
-    if (block == 0)
-        block = allocate(needed);
     payload.append(QByteArray(needed * mBlockSize - payload.size(), '\0'));
+    if (block == 0)
+        return appendBlocks(payload);
     mFile.write(block * mBlockSize, payload.constData(), payload.size());
     return block;
-}
-
-qint64 DbtFile::storedNextFree() const
-{
-    uchar bytes[4];
-    mFile.read(0, reinterpret_cast<char *>(bytes), 4);
-    return qFromLittleEndian<quint32>(bytes);
 }
 
 void DbtFile::storeNextFree(qint64 block)

@@ -23,7 +23,6 @@ public:
     MemoFormat format() const override { return mFormat; }
 
 protected:
-    qint64 storedNextFree() const override;
     void storeNextFree(qint64 block) override;
 
 private:

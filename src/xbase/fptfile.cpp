@@ -75,14 +75,13 @@ qint64 FptFile::write(qint64 oldBlock, QByteArrayView data)
             span = oldSpan; // clear the rest of the old text too
         }
     }
-    if (block == 0)
-        block = allocate(needed);
-
     QByteArray bytes(span * mBlockSize, '\0');
     auto *u = reinterpret_cast<uchar *>(bytes.data());
     qToBigEndian<quint32>(kTextType, u);
     qToBigEndian<quint32>(quint32(data.size()), u + 4);
     std::copy(data.begin(), data.end(), bytes.begin() + kBlockHeader);
+    if (block == 0)
+        return appendBlocks(bytes);
     mFile.write(block * mBlockSize, bytes.constData(), bytes.size());
     return block;
 }
@@ -99,13 +98,6 @@ qint64 FptFile::storedLength(qint64 block) const
     mFile.read(offset, reinterpret_cast<char *>(head), kBlockHeader);
     const qint64 length = qFromBigEndian<quint32>(head + 4);
     return length <= size - offset - kBlockHeader ? length : -1;
-}
-
-qint64 FptFile::storedNextFree() const
-{
-    uchar bytes[4];
-    mFile.read(0, reinterpret_cast<char *>(bytes), 4);
-    return qFromBigEndian<quint32>(bytes);
 }
 
 void FptFile::storeNextFree(qint64 block)

@@ -28,7 +28,6 @@ public:
     static constexpr qint64 kNewBlockSize = 64;
 
 protected:
-    qint64 storedNextFree() const override;
     void storeNextFree(qint64 block) override;
 
 private:

@@ -56,14 +56,14 @@ void MemoFile::requireWritable() const
                    windowsName());
 }
 
-qint64 MemoFile::allocate(qint64 count)
+qint64 MemoFile::appendBlocks(const QByteArray &bytes)
 {
     mFile.lockWaiting(lockmap::kHeaderByte, 1, true);
     qint64 block = 0;
     try {
-        const qint64 pastEnd = (mFile.size() + mBlockSize - 1) / mBlockSize;
-        block = std::max({storedNextFree(), pastEnd, firstDataBlock()});
-        storeNextFree(block + count);
+        block = std::max((mFile.size() + mBlockSize - 1) / mBlockSize, firstDataBlock());
+        mFile.write(block * mBlockSize, bytes.constData(), bytes.size());
+        storeNextFree(block + (bytes.size() + mBlockSize - 1) / mBlockSize);
     } catch (...) {
         mFile.unlock(lockmap::kHeaderByte, 1);
         throw;

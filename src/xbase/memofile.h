@@ -54,15 +54,17 @@ protected:
     // Raises when the file was opened without write access.
     void requireWritable() const;
 
-    // Reserves count blocks at the end under the allocation lock and returns
-    // the first; never a block that already holds data, whatever the header says.
-    qint64 allocate(qint64 count);
+    // Writes bytes (whole blocks) after the last block of the file under the
+    // allocation lock, sets the header's next free block behind them and
+    // returns their first block. The end of the file decides, not the header's
+    // number, so a damaged header can neither overwrite memos nor send a write
+    // far past the end.
+    qint64 appendBlocks(const QByteArray &bytes);
 
     // The first block after the 512-byte header.
     qint64 firstDataBlock() const { return (kHeaderSize + mBlockSize - 1) / mBlockSize; }
 
-    // The next-free-block number as the header stores it.
-    virtual qint64 storedNextFree() const = 0;
+    // Writes the next-free-block number into the header.
     virtual void storeNextFree(qint64 block) = 0;
 
     static constexpr qint64 kHeaderSize = 512;

@@ -687,11 +687,13 @@ void Table::writeAppend()
     tellListeners(false, change);
     writeMemos({});
 
-    mFile->lockHeader();
+    // An exclusive handle is the only writer: no one else can move the count.
+    if (mShared)
+        mFile->lockHeader();
     qint64 recNo = 0;
     bool taken = false;
     try {
-        recNo = mFile->refreshRecordCount() + 1;
+        recNo = (mShared ? mFile->refreshRecordCount() : mFile->recordCount()) + 1;
         if (!takeWriteLock(recNo, taken))
             raiseError(kv::GenCode::Lock,
                        QStringLiteral("Die Tabelle %1 ist von einem anderen Benutzer gesperrt; "
@@ -701,11 +703,13 @@ void Table::writeAppend()
         mFile->appendRecord(recNo, mRecord);
     } catch (...) {
         releaseWriteLock(recNo, taken);
-        mFile->unlockHeader();
+        if (mShared)
+            mFile->unlockHeader();
         throw;
     }
     releaseWriteLock(recNo, taken);
-    mFile->unlockHeader();
+    if (mShared)
+        mFile->unlockHeader();
 
     mRecNo = recNo;
     mAppending = false;

@@ -95,27 +95,32 @@ class MemoFiles : public xbasetest::TableTest
 {
 };
 
-TEST_F(MemoFiles, NextFreeBlockOfTheHeaderIsNotTrustedBelowTheData)
+TEST_F(MemoFiles, NextFreeBlockOfADamagedHeaderIsNotTrusted)
 {
-    // A header whose next-free number points into existing memos must not make
-    // a new memo overwrite them.
-    createTable(QStringLiteral("MEMOS"), {{"TEXT", 'M', 10}});
-    Table t;
-    t.open(QStringLiteral("MEMOS"));
-    t.append();
-    t.setValue(1, QStringLiteral("erster Text"));
-    t.save();
-    QByteArray memo = fileBytes(QStringLiteral("MEMOS.FPT"));
-    qToBigEndian<quint32>(8, reinterpret_cast<uchar *>(memo.data())); // claims block 8 is free
-    writeBytes(QStringLiteral("MEMOS.FPT"), memo);
+    // A next-free number that points into existing memos must not make a new
+    // memo overwrite them; one far past the end must not send the write there.
+    for (const quint32 claimed : {quint32(8), quint32(0x7FFFFFFF)}) {
+        SCOPED_TRACE(claimed);
+        createTable(QStringLiteral("MEMOS"), {{"TEXT", 'M', 10}}, {MemoFormat::Fpt, true});
+        Table t;
+        t.open(QStringLiteral("MEMOS"));
+        t.append();
+        t.setValue(1, QStringLiteral("erster Text"));
+        t.save();
+        QByteArray memo = fileBytes(QStringLiteral("MEMOS.FPT"));
+        qToBigEndian<quint32>(claimed, reinterpret_cast<uchar *>(memo.data()));
+        writeBytes(QStringLiteral("MEMOS.FPT"), memo);
 
-    t.append();
-    t.setValue(1, QStringLiteral("zweiter Text"));
-    t.save();
-    t.goTop();
-    EXPECT_EQ(t.value(1).toString(), QStringLiteral("erster Text"));
-    t.skip();
-    EXPECT_EQ(t.value(1).toString(), QStringLiteral("zweiter Text"));
+        t.append();
+        t.setValue(1, QStringLiteral("zweiter Text"));
+        t.save();
+        EXPECT_EQ(t.rawValue(1), QByteArray("         9"));
+        EXPECT_EQ(fileBytes(QStringLiteral("MEMOS.FPT")).size(), 512 + 2 * 64);
+        t.goTop();
+        EXPECT_EQ(t.value(1).toString(), QStringLiteral("erster Text"));
+        t.skip();
+        EXPECT_EQ(t.value(1).toString(), QStringLiteral("zweiter Text"));
+    }
 }
 
 TEST_F(MemoFiles, MissingMemoFileIsNamed)

@@ -1,0 +1,113 @@
+// Writes the seed corpus of the fuzz target into the folder given: tables in
+// each of our write formats made by the table layer itself, and the small real
+// tables of tests/data/xbase (the folder given second), each with its memo file.
+
+#include "xbase/createtable.h"
+#include "xbase/table.h"
+
+#include "platform/winpath/winpath.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <cstdio>
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The memo file beside a table, whatever its extension's case.
+QByteArray memoBeside(const QString &tablePath)
+{
+    const QFileInfo info(tablePath);
+    const QStringList entries = info.dir().entryList(QDir::Files);
+    for (const QString &entry : entries) {
+        const QFileInfo other(entry);
+        if (other.completeBaseName() == info.completeBaseName()
+            && QStringList{"fpt", "dbt", "dct"}.contains(other.suffix().toLower()))
+            return readFile(info.dir().filePath(entry));
+    }
+    return {};
+}
+
+bool writeSeed(const QString &folder, const QString &name, const QByteArray &table, const QByteArray &memo)
+{
+    QByteArray seed(4, '\0');
+    qToLittleEndian<quint32>(quint32(table.size()), reinterpret_cast<uchar *>(seed.data()));
+    seed += table + memo;
+    QFile file(folder + u'/' + name);
+    return file.open(QIODevice::WriteOnly) && file.write(seed) == seed.size();
+}
+
+void makeTable(const QString &name, xbase::MemoFormat memo)
+{
+    QList<xbase::FieldDef> fields{{"NAME", 'C', 12}, {"ZAHL", 'N', 8, 2}, {"DATUM", 'D', 8}, {"OK", 'L', 1}};
+    if (memo != xbase::MemoFormat::None)
+        fields.append({"NOTIZ", 'M', 10});
+    xbase::createTable(name, fields, {memo == xbase::MemoFormat::None ? xbase::MemoFormat::Fpt : memo, true});
+    xbase::Table t;
+    t.open(name);
+    for (int i = 0; i < 3; ++i) {
+        t.append();
+        t.setValue(1, QStringLiteral("Grünfläche %1").arg(i));
+        t.setValue(2, 12.5 * i);
+        t.setValue(3, QDate(2026, 12, 14 - i));
+        t.setValue(4, i % 2 == 0);
+        if (memo != xbase::MemoFormat::None)
+            t.setValue(5, QString(70 * i, u'ä'));
+    }
+    t.save();
+    t.deleteRecord();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 3)
+        return 2;
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    const QString corpus = QString::fromLocal8Bit(argv[2]);
+    QDir().mkpath(out);
+
+    QTemporaryDir work;
+    winpath::Environment::instance().mapDrive(u'W', work.path());
+    winpath::Environment::instance().setCurrentDir(QStringLiteral("W:\\"));
+    int seeds = 0;
+    const struct
+    {
+        const char *name;
+        xbase::MemoFormat memo;
+        const char *memoFile;
+    } ours[] = {{"OURS03", xbase::MemoFormat::None, ""},
+                {"OURSF5", xbase::MemoFormat::Fpt, "OURSF5.FPT"},
+                {"OURS83", xbase::MemoFormat::DbtIII, "OURS83.DBT"}};
+    for (const auto &table : ours) {
+        makeTable(QString::fromLatin1(table.name), table.memo);
+        const QByteArray memo = *table.memoFile ? readFile(work.filePath(QString::fromLatin1(table.memoFile))) : QByteArray();
+        seeds += writeSeed(out, QString::fromLatin1(table.name), readFile(work.filePath(QString::fromLatin1(table.name) + ".DBF")), memo);
+    }
+
+    // Small real tables: larger ones only slow the fuzzer down.
+    QDirIterator it(corpus, {QStringLiteral("*.dbf"), QStringLiteral("*.DBC")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QByteArray table = readFile(path);
+        const QByteArray memo = memoBeside(path);
+        if (table.size() + memo.size() > 16 * 1024)
+            continue;
+        seeds += writeSeed(out, QStringLiteral("real_") + QFileInfo(path).completeBaseName(), table, memo);
+    }
+    std::printf("%d seeds written\n", seeds);
+    return seeds > 0 ? 0 : 1;
+}

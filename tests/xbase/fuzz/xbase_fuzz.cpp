@@ -1,0 +1,104 @@
+// Fuzz target over opening and reading a table with its memo file, and one
+// write into what opened. Input: a little-endian 32-bit length n, n bytes of
+// the table, the rest the memo file (written as both FUZZ.FPT and FUZZ.DBT).
+// Every failure must be a kv::Error; anything else (a crash, a hang, another
+// exception, an unbounded allocation) is a finding.
+
+#include "xbase/table.h"
+
+#include "platform/error/error.h"
+#include "platform/winpath/winpath.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// A scratch folder, in memory where the system offers one: every input is
+// written to files and opened through the table layer.
+QString folder()
+{
+    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/xbase_fuzz-XXXXXX")
+                                                                        : QDir::tempPath() + QStringLiteral("/xbase_fuzz-XXXXXX"));
+    static const bool mapped = [] {
+        winpath::Environment::instance().mapDrive(u'F', dir.path());
+        return true;
+    }();
+    Q_UNUSED(mapped)
+    return dir.path();
+}
+
+void writeFile(const QString &path, const char *data, size_t size)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(data, qint64(size));
+}
+
+void readEverything(xbase::Table &table)
+{
+    int records = 0;
+    for (table.goTop(); !table.isEof() && records < 64; table.skip(), ++records) {
+        for (int pos = 1; pos <= table.fieldCount(); ++pos) {
+            try {
+                table.value(pos);
+                table.rawValue(pos);
+            } catch (const kv::Error &) {
+            }
+        }
+    }
+    table.goBottom();
+    table.skip(-1);
+    table.goTo(table.recCount());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString dir = folder();
+    uint32_t tableSize = 0;
+    if (size >= 4)
+        std::memcpy(&tableSize, data, 4);
+    const size_t payload = size >= 4 ? size - 4 : 0;
+    const char *bytes = reinterpret_cast<const char *>(data) + (size >= 4 ? 4 : size);
+    tableSize = uint32_t(std::min<size_t>(tableSize, payload));
+    writeFile(dir + QStringLiteral("/FUZZ.DBF"), bytes, tableSize);
+    writeFile(dir + QStringLiteral("/FUZZ.FPT"), bytes + tableSize, payload - tableSize);
+    writeFile(dir + QStringLiteral("/FUZZ.DBT"), bytes + tableSize, payload - tableSize);
+
+    try {
+        xbase::Table table;
+        table.open(QStringLiteral("F:\\FUZZ.DBF"), xbase::OpenOptions().setReadOnly());
+        readEverything(table);
+    } catch (const kv::Error &) {
+        return 0;
+    }
+    try {
+        xbase::Table table;
+        table.open(QStringLiteral("F:\\FUZZ.DBF"), xbase::OpenOptions().setShared(false));
+        table.append();
+        for (int pos = 1; pos <= table.fieldCount(); ++pos) {
+            try {
+                const char type = table.field(pos).type;
+                if (type == 'M')
+                    table.setValue(pos, QStringLiteral("Grünfläche"));
+                else if (type == 'C')
+                    table.setValue(pos, QStringLiteral("x"));
+            } catch (const kv::Error &) {
+            }
+        }
+        table.save();
+        table.goTop();
+        table.setValue(1, table.value(1));
+        table.save();
+        readEverything(table);
+    } catch (const kv::Error &) {
+    }
+    return 0;
+}
