@@ -44,15 +44,6 @@ QByteArray DbtFile::emptyHeader(MemoFormat format)
     return header;
 }
 
-qint64 DbtFile::offsetOf(qint64 block) const
-{
-    const qint64 size = mFile.size();
-    if (block > size / mBlockSize)
-        return -1;
-    const qint64 offset = block * mBlockSize;
-    return offset >= kHeaderSize && offset < size ? offset : -1;
-}
-
 qint64 DbtFile::blockHeaderLength(qint64 offset) const
 {
     if (mFormat != MemoFormat::DbtIV)
@@ -84,7 +75,7 @@ QByteArray DbtFile::read(qint64 block) const
 {
     if (block <= 0)
         return {};
-    const qint64 offset = offsetOf(block);
+    const qint64 offset = blockOffset(block, 1);
     if (offset < 0)
         damaged(QStringLiteral("Der Memo-Zeiger %1 zeigt hinter das Dateiende oder in den Kopf.").arg(block));
     const qint64 length = blockHeaderLength(offset);
@@ -118,7 +109,7 @@ qint64 DbtFile::write(qint64 oldBlock, QByteArrayView data)
     const qint64 needed = (payload.size() + mBlockSize - 1) / mBlockSize;
 
     qint64 block = 0;
-    const qint64 oldOffset = oldBlock > 0 ? offsetOf(oldBlock) : -1;
+    const qint64 oldOffset = oldBlock > 0 ? blockOffset(oldBlock, 1) : -1;
     if (oldOffset >= 0) {
         const qint64 ivLength = blockHeaderLength(oldOffset);
         // A dBASE III memo owns the blocks up to its first terminator.

@@ -26,9 +26,6 @@ protected:
     void storeNextFree(qint64 block) override;
 
 private:
-    // The first byte of the block, or -1 when the pointer leaves the file.
-    qint64 offsetOf(qint64 block) const;
-
     // The dBASE IV length (block header included) of the memo at offset, or -1
     // when the block has no dBASE IV block header.
     qint64 blockHeaderLength(qint64 offset) const;

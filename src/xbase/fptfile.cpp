@@ -38,19 +38,12 @@ QByteArray FptFile::read(qint64 block) const
 {
     if (block <= 0)
         return {};
-    const qint64 size = mFile.size();
-    if (block > size / mBlockSize)
-        damaged(QStringLiteral("Der Memo-Zeiger %1 zeigt hinter das Dateiende.").arg(block));
-    const qint64 offset = block * mBlockSize;
-    if (offset < kHeaderSize)
-        damaged(QStringLiteral("Der Memo-Zeiger %1 zeigt in den Dateikopf.").arg(block));
-    if (offset + kBlockHeader > size)
-        damaged(QStringLiteral("Der Memo-Zeiger %1 zeigt hinter das Dateiende.").arg(block));
-    uchar head[kBlockHeader];
-    mFile.read(offset, reinterpret_cast<char *>(head), kBlockHeader);
-    const qint64 length = qFromBigEndian<quint32>(head + 4);
-    if (length > size - offset - kBlockHeader)
-        damaged(QStringLiteral("Das Memo in Block %1 (%2 Bytes) reicht über das Dateiende.").arg(block).arg(length));
+    const qint64 offset = blockOffset(block, kBlockHeader);
+    if (offset < 0)
+        damaged(QStringLiteral("Der Memo-Zeiger %1 zeigt hinter das Dateiende oder in den Dateikopf.").arg(block));
+    const qint64 length = storedLength(block);
+    if (length < 0)
+        damaged(QStringLiteral("Das Memo in Block %1 reicht über das Dateiende.").arg(block));
     QByteArray data(length, Qt::Uninitialized);
     mFile.read(offset + kBlockHeader, data.data(), length);
     return data;
@@ -88,16 +81,13 @@ qint64 FptFile::write(qint64 oldBlock, QByteArrayView data)
 
 qint64 FptFile::storedLength(qint64 block) const
 {
-    const qint64 size = mFile.size();
-    if (block > size / mBlockSize)
-        return -1;
-    const qint64 offset = block * mBlockSize;
-    if (offset < kHeaderSize || offset + kBlockHeader > size)
+    const qint64 offset = blockOffset(block, kBlockHeader);
+    if (offset < 0)
         return -1;
     uchar head[kBlockHeader];
     mFile.read(offset, reinterpret_cast<char *>(head), kBlockHeader);
     const qint64 length = qFromBigEndian<quint32>(head + 4);
-    return length <= size - offset - kBlockHeader ? length : -1;
+    return length <= mFile.size() - offset - kBlockHeader ? length : -1;
 }
 
 void FptFile::storeNextFree(qint64 block)

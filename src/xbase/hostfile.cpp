@@ -144,18 +144,33 @@ void HostFile::sync()
         raiseIo(QStringLiteral("Sichern"));
 }
 
-bool HostFile::tryLock(qint64 start, qint64 length, bool exclusive)
+namespace {
+
+// One fcntl lock request on a byte range, repeated when a signal interrupts
+// it; 0 or the error number.
+int lockRange(int fd, int command, short type, qint64 start, qint64 length)
 {
     struct flock lock {};
-    lock.l_type = exclusive ? F_WRLCK : F_RDLCK;
+    lock.l_type = type;
     lock.l_whence = SEEK_SET;
     lock.l_start = off_t(start);
     lock.l_len = off_t(length);
-    while (::fcntl(mFd, F_OFD_SETLK, &lock) != 0) {
-        if (errno == EINTR)
-            continue;
-        if (errno == EAGAIN || errno == EACCES)
-            return false;
+    while (::fcntl(fd, command, &lock) != 0) {
+        if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
+} // namespace
+
+bool HostFile::tryLock(qint64 start, qint64 length, bool exclusive)
+{
+    const int error = lockRange(mFd, F_OFD_SETLK, exclusive ? F_WRLCK : F_RDLCK, start, length);
+    if (error == EAGAIN || error == EACCES)
+        return false;
+    if (error != 0) {
+        errno = error;
         raiseIo(QStringLiteral("Sperren"));
     }
     return true;
@@ -163,27 +178,17 @@ bool HostFile::tryLock(qint64 start, qint64 length, bool exclusive)
 
 void HostFile::lockWaiting(qint64 start, qint64 length, bool exclusive)
 {
-    struct flock lock {};
-    lock.l_type = exclusive ? F_WRLCK : F_RDLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = off_t(start);
-    lock.l_len = off_t(length);
-    while (::fcntl(mFd, F_OFD_SETLKW, &lock) != 0) {
-        if (errno != EINTR)
-            raiseIo(QStringLiteral("Sperren"));
+    if (const int error = lockRange(mFd, F_OFD_SETLKW, exclusive ? F_WRLCK : F_RDLCK, start, length)) {
+        errno = error;
+        raiseIo(QStringLiteral("Sperren"));
     }
 }
 
 void HostFile::unlock(qint64 start, qint64 length)
 {
-    struct flock lock {};
-    lock.l_type = F_UNLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = off_t(start);
-    lock.l_len = off_t(length);
-    while (::fcntl(mFd, F_OFD_SETLK, &lock) != 0) {
-        if (errno != EINTR)
-            raiseIo(QStringLiteral("Entsperren"));
+    if (const int error = lockRange(mFd, F_OFD_SETLK, F_UNLCK, start, length)) {
+        errno = error;
+        raiseIo(QStringLiteral("Entsperren"));
     }
 }
 

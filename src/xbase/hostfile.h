@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <utility>
+
 namespace xbase {
 
 // An open host file (one open file description) with positioned reads and

@@ -56,6 +56,15 @@ void MemoFile::requireWritable() const
                    windowsName());
 }
 
+qint64 MemoFile::blockOffset(qint64 block, qint64 room) const
+{
+    const qint64 size = mFile.size();
+    if (block <= 0 || block > size / mBlockSize)
+        return -1;
+    const qint64 offset = block * mBlockSize;
+    return offset >= kHeaderSize && offset + room <= size ? offset : -1;
+}
+
 qint64 MemoFile::appendBlocks(const QByteArray &bytes)
 {
     mFile.lockWaiting(lockmap::kHeaderByte, 1, true);

@@ -61,6 +61,10 @@ protected:
     // far past the end.
     qint64 appendBlocks(const QByteArray &bytes);
 
+    // The first byte of block when it lies after the header and at least room
+    // bytes of the file start there; -1 otherwise.
+    qint64 blockOffset(qint64 block, qint64 room) const;
+
     // The first block after the 512-byte header.
     qint64 firstDataBlock() const { return (kHeaderSize + mBlockSize - 1) / mBlockSize; }
 

@@ -456,26 +456,20 @@ void Table::setEof()
 
 void Table::goTop()
 {
-    requireOpen();
-    writePending();
-    dropCache();
-    const qint64 recNo = visibleFrom(order().firstRecord(), false);
-    if (recNo == 0) {
-        setEof();
-        mBof = true;
-    } else {
-        load(recNo);
-        mBof = false;
-    }
-    notify(Notification::GoTop);
+    goToEnd(false);
 }
 
 void Table::goBottom()
 {
+    goToEnd(true);
+}
+
+void Table::goToEnd(bool bottom)
+{
     requireOpen();
     writePending();
     dropCache();
-    const qint64 recNo = visibleFrom(order().lastRecord(), true);
+    const qint64 recNo = bottom ? visibleFrom(order().lastRecord(), true) : visibleFrom(order().firstRecord(), false);
     if (recNo == 0) {
         setEof();
         mBof = true;
@@ -483,7 +477,7 @@ void Table::goBottom()
         load(recNo);
         mBof = false;
     }
-    notify(Notification::GoBottom);
+    notify(bottom ? Notification::GoBottom : Notification::GoTop);
 }
 
 void Table::goTo(qint64 recNo)

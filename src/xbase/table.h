@@ -214,8 +214,12 @@ public:
 
     // --- Locks (open-file-description locks, see lockmap.h) ---
 
-    // Locks the current record, releasing this handle's other locks first.
-    // False at once when another handle or process holds it or the file lock.
+    // Locks the current record, releasing this handle's other locks first, and
+    // re-reads it when it has no pending changes. False at once when another
+    // handle or process holds it or the file lock, and at the end of the file.
+    // Writes need no lock of the caller's: each write takes the record's lock
+    // for its duration and is refused while another handle holds it. A pending
+    // append answers true; its record is locked while it is written.
     bool lockRecord();
 
     // Locks the whole file, releasing this handle's record locks first. False at
@@ -265,6 +269,7 @@ private:
     const char *cachedRecord(qint64 recNo, bool backward = false) const;
     void dropCache() const { mCacheCount = 0; }
     qint64 visibleFrom(qint64 recNo, bool backward);
+    void goToEnd(bool bottom);
     void load(qint64 recNo);
     void setEof();
 

@@ -23,6 +23,7 @@ class Table;
 // The record count trusts the smaller of the header's count and what the file
 // size holds (an append writes the record before the count, so a process that
 // dies in between leaves the header behind the data, never ahead of it).
+// Like the handles, it belongs to the one GUI thread.
 class TableFile
 {
 public:

@@ -308,24 +308,27 @@ class Recorder : public RecordListener
 public:
     void recordAboutToChange(Table &, const RecordChange &change) override
     {
-        calls.append(QStringLiteral("before %1 %2 [%3] [%4]")
-                         .arg(int(change.kind))
-                         .arg(change.recNo)
-                         .arg(QString::fromLatin1(change.oldBytes.toByteArray().left(8)),
-                              QString::fromLatin1(change.newBytes.toByteArray().left(8))));
+        calls.append(QStringLiteral("before ") + describe(change));
         if (refuse)
             kv::raise(kv::Error(QStringLiteral("Index"), kv::GenCode::Data, QStringLiteral("doppelter Schlüssel")));
     }
     void recordChanged(Table &, const RecordChange &change) override
     {
-        calls.append(QStringLiteral("after %1 %2 [%3] [%4]")
-                         .arg(int(change.kind))
-                         .arg(change.recNo)
-                         .arg(QString::fromLatin1(change.oldBytes.toByteArray().left(8)),
-                              QString::fromLatin1(change.newBytes.toByteArray().left(8))));
+        calls.append(QStringLiteral("after ") + describe(change));
     }
     QStringList calls;
     bool refuse = false;
+
+private:
+    // Kind, record number and the first 8 bytes before and after.
+    static QString describe(const RecordChange &change)
+    {
+        return QStringLiteral("%1 %2 [%3] [%4]")
+            .arg(int(change.kind))
+            .arg(change.recNo)
+            .arg(QString::fromLatin1(change.oldBytes.toByteArray().left(8)),
+                 QString::fromLatin1(change.newBytes.toByteArray().left(8)));
+    }
 };
 
 TEST_F(Records, ListenersSeeOldAndNewBytesAndMayRefuse)
