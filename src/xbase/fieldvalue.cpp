@@ -182,6 +182,15 @@ QVariant valueFromBytes(const FieldDef &field, const char *bytes, kv::CodePage p
     return QByteArray(bytes, field.length);
 }
 
+QString withoutTrailingBlanks(QString text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ')
+        --end;
+    text.truncate(end);
+    return text;
+}
+
 QVariant blankValue(const FieldDef &field)
 {
     switch (field.type) {

@@ -32,6 +32,9 @@ bool logicalFromBytes(const char *bytes, int length);
 // The value of a field that does not live in the memo file.
 QVariant valueFromBytes(const FieldDef &field, const char *bytes, kv::CodePage page);
 
+// Text without its trailing blanks, as FieldGetTrim gives a text field.
+QString withoutTrailingBlanks(QString text);
+
 // The value of a blank field (the empty value of its type).
 QVariant blankValue(const FieldDef &field);
 

@@ -268,12 +268,7 @@ QVariant Table::valueTrimmed(int pos) const
     QVariant v = value(pos);
     if (v.typeId() != QMetaType::QString)
         return v;
-    QString text = v.toString();
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == u' ')
-        --end;
-    text.truncate(end);
-    return text;
+    return withoutTrailingBlanks(v.toString());
 }
 
 QVariant Table::valueTrimmed(QStringView name) const
@@ -655,14 +650,7 @@ void Table::writeUpdate()
         tellListeners(false, change);
         writeMemos(old);
         mFile->writeRecord(recNo, mRecord);
-        mChanged = false;
-        mMemoPuts.clear();
-        mWroteFile = true;
-        const QList<Table *> handles = mFile->handles();
-        for (Table *other : handles) {
-            if (other != this)
-                other->otherWroteRecord(recNo, mRecord);
-        }
+        written(recNo, false);
         change.newBytes = mRecord;
         tellListeners(true, change);
     } catch (...) {
@@ -707,17 +695,26 @@ void Table::writeAppend()
 
     mRecNo = recNo;
     mAppending = false;
+    written(recNo, true);
+    change.recNo = recNo;
+    change.newBytes = mRecord;
+    tellListeners(true, change);
+}
+
+void Table::written(qint64 recNo, bool appended)
+{
     mChanged = false;
     mMemoPuts.clear();
     mWroteFile = true;
     const QList<Table *> handles = mFile->handles();
     for (Table *other : handles) {
-        if (other != this)
+        if (other == this)
+            continue;
+        if (appended)
             other->otherAppended();
+        else
+            other->otherWroteRecord(recNo, mRecord);
     }
-    change.recNo = recNo;
-    change.newBytes = mRecord;
-    tellListeners(true, change);
 }
 
 void Table::writeMemos(QByteArrayView oldRecord)

@@ -278,6 +278,7 @@ private:
     void writeUpdate();
     void writeAppend();
     void writeMemos(QByteArrayView oldRecord);
+    void written(qint64 recNo, bool appended);
     void tellListeners(bool after, const RecordChange &change);
     bool takeWriteLock(qint64 recNo, bool &taken);
     void releaseWriteLock(qint64 recNo, bool taken);

@@ -123,6 +123,37 @@ TEST_F(MemoFiles, NextFreeBlockOfADamagedHeaderIsNotTrusted)
     }
 }
 
+TEST_F(MemoFiles, DbaseIvMemosAreRewrittenInTheirOwnForm)
+{
+    // A dBASE IV table of another program: memos keep its block header and size.
+    for (const char *name : {"dbase_8b.dbf", "dbase_8b.dbt"}) {
+        QFile source(testsupport::testDataDir() + QStringLiteral("/xbase/ruby-dbf/") + QString::fromLatin1(name));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        writeBytes(QString::fromLatin1(name).toUpper(), source.readAll());
+    }
+    const QString longer(700, u'x');
+    {
+        Table t;
+        t.open(QStringLiteral("DBASE_8B"));
+        EXPECT_EQ(t.memoFormat(), MemoFormat::DbtIV);
+        t.setValue(u"MEMO", QStringLiteral("kurz"));
+        t.skip();
+        t.setValue(u"MEMO", longer);
+        t.save();
+        EXPECT_EQ(t.rawValue(t.fieldPos(u"MEMO")), QByteArray("        10")) << "after the last block";
+    }
+    const QByteArray memo = fileBytes(QStringLiteral("DBASE_8B.DBT"));
+    EXPECT_EQ(memo.mid(512, 12), QByteArray("\xFF\xFF\x08\x00\x0C\x00\x00\x00kurz", 12)) << "rewritten in place";
+    EXPECT_EQ(memo.mid(10 * 512, 8), QByteArray("\xFF\xFF\x08\x00\xC4\x02\x00\x00", 8));
+    Table t;
+    t.open(QStringLiteral("DBASE_8B"));
+    EXPECT_EQ(t.value(u"MEMO").toString(), QStringLiteral("kurz"));
+    t.skip();
+    EXPECT_EQ(t.value(u"MEMO").toString(), longer);
+    t.skip();
+    EXPECT_TRUE(t.value(u"MEMO").toString().startsWith(QStringLiteral("Thierd memo"))) << "the neighbour is untouched";
+}
+
 TEST_F(MemoFiles, MissingMemoFileIsNamed)
 {
     createTable(QStringLiteral("MEMOS"), {{"TEXT", 'M', 10}});
