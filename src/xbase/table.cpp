@@ -5,6 +5,7 @@
 #include "xbase/languagedriver.h"
 #include "xbase/lockmap.h"
 #include "xbase/tablefile.h"
+#include "xbase/tableindexes.h"
 #include "xbase/xbaseerror.h"
 
 #include "platform/text/lettercase.h"
@@ -114,7 +115,52 @@ void Table::open(const QString &path, const OpenOptions &options)
         fillBlank(field, mBlank.data() + field.offset);
     mRecord = mBlank;
     mFile->attach(this);
+    mOrders = std::make_unique<OrderSet>(*this);
+    try {
+        openIndexes(options);
+    } catch (...) {
+        releaseHandle();
+        throw;
+    }
     goTop();
+}
+
+void Table::openIndexes(const OpenOptions &options)
+{
+    if (!options.indexDriver && options.orders.isEmpty())
+        return;
+    const IndexFormat format = options.indexDriver.value_or(IndexFormat::Cdx);
+    mOrders->setFormat(format);
+
+    // The declared orders by index file, files in the order of their first order.
+    const QString base = QFileInfo(winpath::fileName(filePath())).completeBaseName();
+    QStringList files;
+    QHash<QString, QList<OrderDeclaration>> declared;
+    for (const OrderDeclaration &order : options.orders) {
+        const QString file = order.file.trimmed().isEmpty() ? base : order.file.trimmed();
+        const QString key = kv::upper(file);
+        if (!declared.contains(key))
+            files.append(file);
+        declared[key].append(order);
+    }
+    // The production index comes first when the driver has one and it is there or declared.
+    if (format == IndexFormat::Cdx) {
+        const QString production = winpath::folderOf(filePath()) + base + QStringLiteral(".CDX");
+        const bool isDeclared = declared.contains(kv::upper(base));
+        if (isDeclared || winpath::Environment::instance().isFile(production)) {
+            files.removeAll(base);
+            files.prepend(base);
+        }
+    }
+    for (const QString &file : std::as_const(files))
+        mOrders->openIndex(file, declared.value(kv::upper(file)));
+    if (!options.orders.isEmpty())
+        mOrders->setOrder(options.orders.front().name);
+}
+
+TableIndexes &Table::indexes() const
+{
+    return mFile->indexes(mCodePage);
 }
 
 void Table::close()
@@ -129,6 +175,10 @@ void Table::close()
 void Table::releaseHandle()
 {
     try {
+        if (mBulk)
+            setBulkMode(false);
+        if (mOrders)
+            mOrders->closeIndexes();
         unlock();
         if (mWroteFile)
             mFile->writeStampIfModified();
@@ -137,6 +187,8 @@ void Table::releaseHandle()
     }
     mFile->detach(this);
     mFile.reset();
+    mOrders.reset();
+    mNavigator = nullptr;
     mLockFile.close();
     mNatural = NaturalOrder();
     mFields.clear();
@@ -354,6 +406,9 @@ void Table::commit()
     if (!mReadOnly) {
         mFile->writeStampIfModified();
         mFile->sync();
+        QString error;
+        if (mFile->hasIndexes() && !indexes().saveChanged(&error))
+            raiseError(kv::GenCode::Io, error, filePath());
     }
 }
 
@@ -411,13 +466,20 @@ bool Table::hidesDeleted() const
     return mHideDeleted.value_or(Defaults::hideDeleted());
 }
 
+bool Table::isVisible(qint64 recNo) const
+{
+    const char *bytes = cachedRecord(recNo);
+    return bytes && (!hidesDeleted() || bytes[0] != kDeleted) && (!mOrders || mOrders->passesFilter(bytes));
+}
+
 qint64 Table::visibleFrom(qint64 recNo, bool backward)
 {
-    if (!hidesDeleted())
+    const bool filtered = mOrders && mOrders->hasFilter();
+    if (!hidesDeleted() && !filtered)
         return recNo;
     while (recNo != 0) {
         const char *bytes = cachedRecord(recNo, backward);
-        if (bytes && bytes[0] != kDeleted)
+        if (bytes && (!hidesDeleted() || bytes[0] != kDeleted) && (!filtered || mOrders->passesFilter(bytes)))
             break;
         recNo = backward ? order().previousRecord(recNo) : order().nextRecord(recNo);
     }
@@ -472,7 +534,14 @@ void Table::goToEnd(bool bottom)
         load(recNo);
         mBof = false;
     }
+    afterMove();
     notify(bottom ? Notification::GoBottom : Notification::GoTop);
+}
+
+void Table::afterMove()
+{
+    if (mOrders)
+        mOrders->syncRelations();
 }
 
 void Table::goTo(qint64 recNo)
@@ -481,6 +550,7 @@ void Table::goTo(qint64 recNo)
     writePending();
     load(recNo); // a number that is no record gives the end of the file
     mBof = false;
+    afterMove();
     notify(Notification::RecordChanged);
 }
 
@@ -520,6 +590,7 @@ void Table::skip(qint64 count)
             mBof = false;
         }
     }
+    afterMove();
     notify(Notification::RecordChanged);
 }
 
@@ -706,6 +777,8 @@ void Table::written(qint64 recNo, bool appended)
     mChanged = false;
     mMemoPuts.clear();
     mWroteFile = true;
+    if (mFile->hasIndexes())
+        indexes().recordWritten(quint32(recNo), mRecord, mBulk);
     const QList<Table *> handles = mFile->handles();
     for (Table *other : handles) {
         if (other == this)
@@ -762,6 +835,82 @@ void Table::otherWroteRecord(qint64 recNo, const QByteArray &bytes)
     notify(Notification::RecordChanged);
 }
 
+void Table::otherPacked()
+{
+    dropCache();
+    if (!mEof && !mChanged && !mAppending)
+        load(mRecNo); // beyond the new end: the end of the file
+    notify(Notification::FileChanged);
+}
+
+void Table::setBulkMode(bool on)
+{
+    requireOpen();
+    if (on == mBulk)
+        return;
+    if (on) {
+        suspendNotification();
+        mBulk = true;
+        // Only the sole writer may leave the header's count behind.
+        mBulkDeferredCount = !mReadOnly && (!mShared || mFileLocked);
+        if (mBulkDeferredCount)
+            mFile->setCountDeferred(true);
+        return;
+    }
+    writePending();
+    mBulk = false;
+    endDeferredCount();
+    QString error;
+    const bool saved = !mFile->hasIndexes() || indexes().saveChanged(&error);
+    resetNotification();
+    notify(Notification::RecordChanged);
+    if (!saved)
+        raiseError(kv::GenCode::Io, error, filePath());
+}
+
+void Table::endDeferredCount()
+{
+    if (!mBulkDeferredCount)
+        return;
+    mBulkDeferredCount = false;
+    mFile->setCountDeferred(false);
+}
+
+void Table::pack()
+{
+    requireWritable();
+    writePending();
+    const bool hadLock = !mShared || mFileLocked;
+    if (!hadLock && !lockFile())
+        raiseError(kv::GenCode::Lock,
+                   QStringLiteral("Die Tabelle %1 wird von einem anderen Benutzer bearbeitet und lässt sich "
+                                  "nicht packen.")
+                       .arg(filePath()),
+                   filePath());
+    try {
+        mFile->compact();
+        dropCache();
+        QString error;
+        if (mFile->hasIndexes()) {
+            indexes().rebuildAll();
+            if (!indexes().saveChanged(&error))
+                raiseError(kv::GenCode::Io, error, filePath());
+        }
+    } catch (...) {
+        if (!hadLock)
+            unlock();
+        throw;
+    }
+    if (!hadLock)
+        unlock();
+    const QList<Table *> handles = mFile->handles();
+    for (Table *other : handles) {
+        if (other != this)
+            other->otherPacked();
+    }
+    goTop();
+}
+
 void Table::otherAppended()
 {
     notify(Notification::FileChanged);
@@ -807,8 +956,10 @@ void Table::unlock()
 {
     if (!mFile || !mShared)
         return;
-    if (mFileLocked)
+    if (mFileLocked) {
+        endDeferredCount(); // others may append again: the header must be right
         mLockFile.unlock(lockmap::kRecordBase, lockmap::kRecordSpan);
+    }
     for (qint64 recNo : std::as_const(mLockedRecords))
         mLockFile.unlock(lockmap::kRecordBase + recNo, 1);
     mFileLocked = false;

@@ -5,6 +5,7 @@
 #include "xbase/memoformat.h"
 #include "xbase/naturalorder.h"
 #include "xbase/notification.h"
+#include "xbase/orderset.h"
 #include "xbase/recordlistener.h"
 
 #include "platform/text/codepage.h"
@@ -33,10 +34,17 @@ struct OpenOptions
     bool readOnly = false;                 // no writes through this handle
     std::optional<kv::CodePage> codePage;  // for tables whose header names no code page;
                                            // none: Defaults::unmarkedCodePage()
+    std::optional<IndexFormat> indexDriver; // CDX: the production index <base>.CDX opens with
+                                            // the table; none: no index file at all
+    QList<OrderDeclaration> orders;        // the orders the caller declares, in creation order:
+                                           // their index files open (and are built when missing,
+                                           // damaged or foreign) and the first order controls
 
     OpenOptions &setShared(bool on) { shared = on; return *this; }
     OpenOptions &setReadOnly(bool on = true) { readOnly = on; return *this; }
     OpenOptions &setCodePage(kv::CodePage page) { codePage = page; return *this; }
+    OpenOptions &setIndexDriver(IndexFormat format) { indexDriver = format; return *this; }
+    OpenOptions &setOrders(const QList<OrderDeclaration> &declared) { orders = declared; return *this; }
 };
 
 // One handle (work area) on a DBF table: a current record with its buffer,
@@ -50,9 +58,14 @@ struct OpenOptions
 // type, a write refused by another user's lock) are raised with kv::raise under
 // the sub-system "BASE", naming the file; a refused lock request answers false.
 //
+// Orders, seek, scopes, filter and relations are the handle's OrderSet
+// (orders()); copy and append-from are in tablecopy.h.
+//
 // Seams for orders and indexes:
 //  - Navigation goes through a Navigator (setNavigator); without one the
 //    handle walks the natural order. goTo() is independent of the order.
+//  - Every record write of any handle updates the keys of every index file
+//    open on the table in this process (TableIndexes).
 //  - Every record write calls the RecordListeners added to the handle, before
 //    and after, with the old and new record bytes (recordlistener.h).
 //  - recordBytes() and recordBytesAt() give raw records for key evaluation;
@@ -242,6 +255,26 @@ public:
     void resetNotification() { mSuspended = mSuspended > 0 ? mSuspended - 1 : 0; }
     bool isNotificationSuspended() const { return mSuspended > 0; }
 
+    // --- Orders and maintenance ---
+
+    // The handle's orders: index files, controlling order, seek, scopes, filter, relations.
+    OrderSet &orders() { return *mOrders; }
+    const OrderSet &orders() const { return *mOrders; }
+
+    // The record is shown by navigation: not a hidden deleted one, and it meets the filter.
+    bool isVisible(qint64 recNo) const;
+
+    // Bulk mode for mass updates: windows hear nothing (one RecordChanged at the
+    // end), orders stay live in memory but their files are written at the end,
+    // and on an exclusive or file-locked handle the header's count and date too.
+    void setBulkMode(bool on);
+    bool isBulkMode() const { return mBulk; }
+
+    // Drops the deleted records for good. Needs the table exclusive or the file
+    // lock (taken and given back when this handle can get it); raises a lock
+    // error otherwise. Memo texts stay with their records; the orders are rebuilt.
+    void pack();
+
     // --- Seams for orders ---
 
     // Walks the records in the navigator's order (not owned); null restores
@@ -258,7 +291,14 @@ signals:
     void notified(xbase::Notification kind, int fieldPos);
 
 private:
+    friend class OrderSet;
+
     Navigator &order();
+    TableIndexes &indexes() const;
+    void openIndexes(const OpenOptions &options);
+    void afterMove();
+    void endDeferredCount();
+    void otherPacked();
     int checkedPos(int pos) const;
     int checkedPos(QStringView name) const;
     void requireOpen() const;
@@ -315,6 +355,9 @@ private:
     bool mFileLocked = false;
     QSet<qint64> mLockedRecords;
     int mSuspended = 0;
+    std::unique_ptr<OrderSet> mOrders;
+    bool mBulk = false;
+    bool mBulkDeferredCount = false;
 
     mutable QByteArray mCache;
     mutable qint64 mCacheFirst = 0;

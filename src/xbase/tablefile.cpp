@@ -1,6 +1,7 @@
 #include "xbase/tablefile.h"
 
 #include "xbase/lockmap.h"
+#include "xbase/tableindexes.h"
 #include "xbase/xbaseerror.h"
 
 #include "platform/clock/clock.h"
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QtEndian>
-
 
 namespace xbase {
 
@@ -99,6 +99,8 @@ TableFile::~TableFile()
 
 qint64 TableFile::refreshRecordCount()
 {
+    if (mCountDeferred)
+        return mRecordCount; // the header lags behind on purpose
     uchar bytes[4];
     if (mData.read(4, reinterpret_cast<char *>(bytes), 4) == 4) {
         const qint64 stated = qFromLittleEndian<quint32>(bytes);
@@ -137,11 +139,64 @@ void TableFile::appendRecord(qint64 recNo, const QByteArray &bytes)
     QByteArray tail = bytes.left(mHeader.recordLength);
     tail.append(kEndOfFile);
     mData.write(mHeader.recordOffset(recNo), tail.constData(), tail.size());
-    const QByteArray stamp = DbfHeader::dateAndCount(today(), quint32(recNo));
-    mData.write(1, stamp.constData(), stamp.size());
     mRecordCount = recNo;
     ++mGeneration;
+    if (mCountDeferred) {
+        mModified = true;
+        return;
+    }
+    const QByteArray stamp = DbfHeader::dateAndCount(today(), quint32(recNo));
+    mData.write(1, stamp.constData(), stamp.size());
     mModified = false; // the stamp just written is current
+}
+
+void TableFile::setCountDeferred(bool deferred)
+{
+    if (mCountDeferred == deferred)
+        return;
+    mCountDeferred = deferred;
+    if (!deferred && mModified && mData.isWritable()) {
+        const QByteArray stamp = DbfHeader::dateAndCount(today(), quint32(mRecordCount));
+        mData.write(1, stamp.constData(), stamp.size());
+        mModified = false;
+    }
+}
+
+qint64 TableFile::compact()
+{
+    const qint64 count = refreshRecordCount();
+    const qint64 length = mHeader.recordLength;
+    const qint64 span = std::max<qint64>(1, (256 * 1024) / length);
+    QByteArray chunk;
+    qint64 kept = 0;
+    for (qint64 first = 1; first <= count; first += span) {
+        chunk.resize(std::min(span, count - first + 1) * length);
+        const qint64 read = readRecords(first, chunk.size() / length, chunk.data());
+        for (qint64 i = 0; i < read; ++i) {
+            const char *record = chunk.constData() + i * length;
+            if (record[0] == '*')
+                continue;
+            ++kept;
+            if (kept != first + i) // records before the first deleted one stay where they are
+                mData.write(mHeader.recordOffset(kept), record, length);
+        }
+    }
+    const qint64 end = mHeader.recordOffset(kept + 1);
+    mData.truncate(end);
+    mData.write(end, &kEndOfFile, 1);
+    const QByteArray stamp = DbfHeader::dateAndCount(today(), quint32(kept));
+    mData.write(1, stamp.constData(), stamp.size());
+    mRecordCount = kept;
+    mModified = false;
+    ++mGeneration;
+    return kept;
+}
+
+TableIndexes &TableFile::indexes(kv::CodePage codePage)
+{
+    if (!mIndexes)
+        mIndexes = std::make_unique<TableIndexes>(*this, RecordView(mHeader.fields, codePage));
+    return *mIndexes;
 }
 
 void TableFile::writeStampIfModified()

@@ -4,6 +4,8 @@
 #include "xbase/hostfile.h"
 #include "xbase/memofile.h"
 
+#include "platform/text/codepage.h"
+
 #include <QList>
 #include <QString>
 
@@ -12,6 +14,7 @@
 namespace xbase {
 
 class Table;
+class TableIndexes;
 
 // The one open-file object of a table per process, shared by every handle
 // (Table) on it: the header, the record count, the data descriptor that all
@@ -91,6 +94,22 @@ public:
     // buffer is only good while the number stays the same.
     quint64 generation() const { return mGeneration; }
 
+    // While deferred (bulk mode of the only writer), appends leave the header's
+    // count and date alone; ending the deferral writes both.
+    void setCountDeferred(bool deferred);
+
+    // Drops the records that are marked deleted by moving the others down and
+    // cutting the file; memo pointers move with their records, so the memo
+    // file stays valid. Returns the new record count.
+    qint64 compact();
+
+    // The index files open on this table in this process, shared by all its
+    // handles; made on first use with the code page of the handle that asks.
+    TableIndexes &indexes(kv::CodePage codePage);
+
+    // Whether any handle asked for the index files yet.
+    bool hasIndexes() const { return mIndexes != nullptr; }
+
     // The handles on this file.
     void attach(Table *table);
     void detach(Table *table);
@@ -107,6 +126,8 @@ private:
     qint64 mRecordCount = 0;
     quint64 mGeneration = 0;
     bool mModified = false;
+    bool mCountDeferred = false;
+    std::unique_ptr<TableIndexes> mIndexes;
     QList<Table *> mHandles;
 };
 

@@ -50,6 +50,11 @@ public:
     // and marks the keys for the next save.
     void noteChange();
 
+    // Marks the keys for the next save without touching the file (bulk mode),
+    // or takes them as saved (they were just read from the file).
+    void markDirty() { mDirty = true; }
+    void markClean() { mDirty = false; }
+
     // Writes the whole file from the keys in memory. False with a reason.
     bool save(QString *error = nullptr);
 

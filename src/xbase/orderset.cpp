@@ -1,0 +1,480 @@
+#include "xbase/orderset.h"
+
+#include "xbase/recordview.h"
+#include "xbase/table.h"
+#include "xbase/tablefile.h"
+#include "xbase/tableindexes.h"
+#include "xbase/xbaseerror.h"
+
+#include "platform/text/lettercase.h"
+#include "platform/winpath/winpath.h"
+
+#include <QDebug>
+#include <QFileInfo>
+
+namespace xbase {
+
+OrderSet::OrderSet(Table &table)
+    : mTable(table)
+{
+}
+
+OrderSet::~OrderSet() = default;
+
+TableIndexes &OrderSet::indexes() const
+{
+    return mTable.indexes();
+}
+
+// ---- index files ----
+
+QString OrderSet::indexHostPath(const QString &file, QString *windowsName) const
+{
+    QString name = file.trimmed();
+    if (!winpath::fileName(name).contains(u'.'))
+        name += mFormat == IndexFormat::Cdx ? QStringLiteral(".CDX") : QStringLiteral(".NTX");
+    // A bare name lies beside the table.
+    if (!name.contains(u'\\') && !winpath::hasDrive(name))
+        name = winpath::folderOf(mTable.filePath()) + name;
+    *windowsName = winpath::Environment::instance().absolute(name);
+    return winpath::resolve(*windowsName);
+}
+
+std::shared_ptr<IndexFile> OrderSet::acquire(const QString &file, bool *isNew)
+{
+    QString windowsName;
+    const QString host = indexHostPath(file, &windowsName);
+    const IndexFormat format = windowsName.endsWith(QStringLiteral(".NTX"), Qt::CaseInsensitive)
+                                   ? IndexFormat::Ntx
+                                   : IndexFormat::Cdx;
+    for (const auto &open : mOpen) {
+        if (open->hostPath() == host) {
+            *isNew = false;
+            return open;
+        }
+    }
+    bool shared = false;
+    std::shared_ptr<IndexFile> index = indexes().acquire(host, windowsName, format, &shared);
+    mOpen.push_back(index);
+    *isNew = shared;
+    return index;
+}
+
+bool OrderSet::openIndex(const QString &file, const QList<OrderDeclaration> &declared)
+{
+    bool isNew = false;
+    const std::shared_ptr<IndexFile> index = acquire(file, &isNew);
+    if (isNew && !loadCatalogue(*index, declared)) {
+        mOpen.pop_back();
+        return false;
+    }
+    if (!mControllingFile && !index->orders().empty())
+        setControlling(index, index->orders().front()->info().name);
+    return true;
+}
+
+bool OrderSet::loadCatalogue(IndexFile &index, const QList<OrderDeclaration> &declared)
+{
+    const IndexContent content = index.readCatalogue();
+    QString trouble = content.reason;
+    if (content.status == IndexContent::Ok) {
+        try {
+            for (const TagKeys &tag : content.tags)
+                index.setOrder(std::make_unique<OrderKeys>(tag.info, indexes().fields(), index.format(),
+                                                           mTable.codePage(), mTable.filePath()));
+            indexes().rebuild(index);
+            index.acceptOutsideState();
+            index.markClean();
+            return true;
+        } catch (const kv::Error &error) {
+            // An expression this table cannot evaluate: the file belongs elsewhere.
+            trouble = error.description();
+            index.clear();
+        }
+    }
+    if (declared.isEmpty()) {
+        qDebug("xbase: index %s not used: %s", qPrintable(index.windowsName()), qPrintable(trouble));
+        return false;
+    }
+    buildDeclared(index, declared);
+    return true;
+}
+
+void OrderSet::buildDeclared(IndexFile &index, const QList<OrderDeclaration> &declared)
+{
+    for (const OrderDeclaration &order : declared) {
+        TagInfo info;
+        info.name = order.name;
+        info.keyExpression = order.key;
+        info.condition = order.condition;
+        index.setOrder(std::make_unique<OrderKeys>(info, indexes().fields(), index.format(), mTable.codePage(),
+                                                   mTable.filePath()));
+    }
+    indexes().rebuild(index);
+    // A handle that may not write still gets the keys in memory.
+    QString error;
+    if (!index.save(&error))
+        qWarning("xbase: %s", qPrintable(error));
+}
+
+void OrderSet::createOrder(const QString &name, const QString &file, const QString &key, const QString &condition)
+{
+    mTable.save();
+    bool isNew = false;
+    const std::shared_ptr<IndexFile> index = acquire(file.isEmpty() ? mTable.filePath() : file, &isNew);
+    if (isNew)
+        loadCatalogue(*index, {});
+    TagInfo info;
+    info.name = name;
+    info.keyExpression = key;
+    info.condition = condition;
+    OrderKeys &order = index->setOrder(std::make_unique<OrderKeys>(info, indexes().fields(), index->format(),
+                                                                   mTable.codePage(), mTable.filePath()));
+    indexes().rebuild(*index);
+    QString error;
+    if (!index->save(&error))
+        raiseError(kv::GenCode::Create, error, index->windowsName());
+    // The header may claim the production index now that it exists.
+    if (index == mOpen.front() && index->format() == IndexFormat::Cdx && !mTable.isReadOnly()
+        && kv::equalsNoCase(QFileInfo(index->hostPath()).completeBaseName(),
+                            QFileInfo(mTable.hostPath()).completeBaseName()))
+        mTable.setStructuralIndexFlag(true);
+    setControlling(index, order.info().name);
+}
+
+void OrderSet::closeIndexes()
+{
+    QString error;
+    for (const auto &index : mOpen) {
+        if (index->isDirty() && !index->save(&error))
+            qWarning("xbase: %s", qPrintable(error));
+    }
+    mOpen.clear();
+    mControllingFile.reset();
+    mControllingName.clear();
+    mTable.setNavigator(nullptr);
+}
+
+// ---- choosing the order ----
+
+std::vector<OrderSet::OpenOrder> OrderSet::allOrders() const
+{
+    std::vector<OpenOrder> result;
+    for (const auto &index : mOpen) {
+        for (const auto &order : index->orders())
+            result.push_back({index, order.get()});
+    }
+    return result;
+}
+
+OrderKeys *OrderSet::controlling() const
+{
+    return mControllingFile ? mControllingFile->order(mControllingName) : nullptr;
+}
+
+void OrderSet::setControlling(const std::shared_ptr<IndexFile> &file, const QString &name)
+{
+    mControllingFile = file;
+    mControllingName = name;
+    mTable.setNavigator(file ? this : nullptr);
+    mTop = scopeKey(mTopValue);
+    mBottom = scopeKey(mBottomValue);
+}
+
+bool OrderSet::setOrder(const QString &name)
+{
+    const QString wanted = name.trimmed();
+    if (wanted.isEmpty())
+        return setOrder(0);
+    for (const OpenOrder &open : allOrders()) {
+        if (kv::equalsNoCase(open.order->info().name, wanted)) {
+            setControlling(open.file, open.order->info().name);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool OrderSet::setOrder(int number)
+{
+    if (number == 0) {
+        setControlling(nullptr, {});
+        return true;
+    }
+    const std::vector<OpenOrder> orders = allOrders();
+    if (number < 0 || number > int(orders.size()))
+        return false;
+    setControlling(orders[size_t(number - 1)].file, orders[size_t(number - 1)].order->info().name);
+    return true;
+}
+
+QString OrderSet::orderName() const
+{
+    const OrderKeys *order = controlling();
+    return order ? order->info().name : QString();
+}
+
+int OrderSet::orderNumber() const
+{
+    const OrderKeys *order = controlling();
+    const std::vector<OpenOrder> orders = allOrders();
+    for (size_t i = 0; i < orders.size(); ++i) {
+        if (orders[i].order == order)
+            return int(i) + 1;
+    }
+    return 0;
+}
+
+QString OrderSet::orderKey() const
+{
+    const OrderKeys *order = controlling();
+    return order ? order->info().keyExpression : QString();
+}
+
+QStringList OrderSet::orderNames() const
+{
+    QStringList names;
+    for (const OpenOrder &open : allOrders())
+        names.append(open.order->info().name);
+    return names;
+}
+
+// ---- scopes, filter ----
+
+Value OrderSet::valueOf(const QVariant &value) const
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return value.toDouble();
+    case QMetaType::QDate:
+        return value.toDate();
+    case QMetaType::QDateTime:
+        return value.toDateTime().date();
+    case QMetaType::Bool:
+        return value.toBool();
+    default:
+        return value.toString();
+    }
+}
+
+QByteArray OrderSet::scopeKey(const QVariant &value) const
+{
+    const OrderKeys *order = controlling();
+    if (!order || !value.isValid() || value.isNull())
+        return {};
+    return order->seekKey(valueOf(value));
+}
+
+void OrderSet::setScopeTop(const QVariant &value)
+{
+    mTopValue = value;
+    mTop = scopeKey(value);
+}
+
+void OrderSet::setScopeBottom(const QVariant &value)
+{
+    mBottomValue = value;
+    mBottom = scopeKey(value);
+}
+
+void OrderSet::clearScope()
+{
+    setScopeTop({});
+    setScopeBottom({});
+}
+
+bool OrderSet::inScope(const KeyList &keys, KeyList::Position pos) const
+{
+    if (!pos.isValid())
+        return false;
+    const QByteArrayView key = keys.key(pos);
+    if (!mTop.isEmpty() && keys.compareKeys(key, mTop) < 0)
+        return false;
+    if (!mBottom.isEmpty() && keys.compareKeys(key, mBottom) > 0)
+        return false;
+    return true;
+}
+
+void OrderSet::setFilter(const QString &condition)
+{
+    if (condition.trimmed().isEmpty()) {
+        clearFilter();
+        return;
+    }
+    Expression filter = Expression::parse(condition, indexes().fields(), mTable.filePath());
+    if (filter.type() != ValueType::Logical)
+        raiseError(kv::GenCode::Arg,
+                   QStringLiteral("Der Filter \"%1\" der Tabelle %2 ist kein logischer Ausdruck.")
+                       .arg(condition, mTable.filePath()),
+                   mTable.filePath());
+    mFilter = filter;
+}
+
+bool OrderSet::passesFilter(const char *recordBytes) const
+{
+    if (mFilter.isNull())
+        return true;
+    RecordView view = indexes().fields();
+    view.setRecord(recordBytes);
+    return mFilter.isTrue(view);
+}
+
+// ---- seek, locate ----
+
+bool OrderSet::seek(const QVariant &value, SeekMode mode)
+{
+    mTable.save();
+    indexes().ensureCurrent();
+    const OrderKeys *order = controlling();
+    if (!order) {
+        mFound = false;
+        mTable.goTo(0);
+        return false;
+    }
+    QByteArray key = order->seekKey(valueOf(value));
+    if (mode == SeekMode::Exact && key.size() < order->shape().length)
+        key.append(order->shape().length - key.size(), ' ');
+    return seekKey(key, mode == SeekMode::Exact);
+}
+
+bool OrderSet::seekKey(QByteArray key, bool exact)
+{
+    Q_UNUSED(exact)
+    const OrderKeys *order = controlling();
+    const KeyList &keys = order->keys();
+    KeyList::Position pos = keys.lowerBound(key);
+    if (!mTop.isEmpty() && pos.isValid() && keys.compareKeys(keys.key(pos), mTop) < 0)
+        pos = keys.lowerBound(mTop);
+    while (inScope(keys, pos) && !mTable.isVisible(keys.recNo(pos)))
+        pos = keys.next(pos);
+    mFound = inScope(keys, pos) && keys.compareKeys(keys.key(pos), key) == 0;
+    mTable.goTo(mFound ? qint64(keys.recNo(pos)) : 0);
+    return mFound;
+}
+
+bool OrderSet::locate(const QString &condition)
+{
+    const Expression test = Expression::parse(condition, indexes().fields(), mTable.filePath());
+    RecordView view = indexes().fields();
+    for (mTable.goTop(); !mTable.isEof(); mTable.skip(1)) {
+        view.setRecord(mTable.recordBytes().constData());
+        if (test.isTrue(view))
+            return true;
+    }
+    return false;
+}
+
+// ---- relations ----
+
+void OrderSet::setRelation(Table *child, const QString &expression)
+{
+    if (!child)
+        return;
+    mRelations.push_back({child, Expression::parse(expression, indexes().fields(), mTable.filePath())});
+    syncRelations();
+}
+
+void OrderSet::syncRelations()
+{
+    if (mRelations.empty() || mSyncing)
+        return;
+    mSyncing = true;
+    RecordView view = indexes().fields();
+    view.setRecord(mTable.isEof() ? nullptr : mTable.recordBytes().constData());
+    for (const Relation &relation : mRelations) {
+        if (!relation.child || !relation.child->isOpen())
+            continue;
+        if (mTable.isEof()) {
+            relation.child->goTo(0);
+            continue;
+        }
+        const Value value = relation.expression.evaluate(view);
+        QVariant key;
+        switch (value.type()) {
+        case ValueType::Text: key = value.text(); break;
+        case ValueType::Number: key = value.number(); break;
+        case ValueType::Date: key = value.date(); break;
+        case ValueType::Logical: key = value.logical(); break;
+        }
+        relation.child->orders().seek(key);
+    }
+    mSyncing = false;
+}
+
+// ---- walking the controlling order ----
+
+KeyList::Position OrderSet::positionAtOrAfter(qint64 recNo) const
+{
+    const OrderKeys *order = controlling();
+    const KeyList::Position pos = order->positionOf(quint32(recNo));
+    if (pos.isValid())
+        return pos;
+    // A record outside the order (its condition is false): where its key would stand.
+    RecordView view = indexes().fields();
+    const QByteArray bytes = mTable.recordBytesAt(recNo);
+    view.setRecord(bytes.isEmpty() ? nullptr : bytes.constData());
+    const QByteArray key = encodeKey(order->keyExpression().evaluate(view), order->shape(), order->format(),
+                                     mTable.codePage());
+    return order->keys().lowerBound(key, quint32(recNo));
+}
+
+qint64 OrderSet::firstRecord()
+{
+    indexes().ensureCurrent();
+    const OrderKeys *order = controlling();
+    if (!order)
+        return 0;
+    const KeyList &keys = order->keys();
+    const KeyList::Position pos = mTop.isEmpty() ? keys.first() : keys.lowerBound(mTop);
+    return inScope(keys, pos) ? keys.recNo(pos) : 0;
+}
+
+qint64 OrderSet::lastRecord()
+{
+    indexes().ensureCurrent();
+    const OrderKeys *order = controlling();
+    if (!order)
+        return 0;
+    const KeyList &keys = order->keys();
+    KeyList::Position pos = keys.last();
+    if (!mBottom.isEmpty()) {
+        const KeyList::Position after = keys.upperBound(mBottom);
+        pos = after.isValid() ? keys.previous(after) : keys.last();
+    }
+    return inScope(keys, pos) ? keys.recNo(pos) : 0;
+}
+
+qint64 OrderSet::nextRecord(qint64 recNo)
+{
+    indexes().ensureCurrent();
+    const OrderKeys *order = controlling();
+    if (!order || recNo <= 0)
+        return 0;
+    const KeyList &keys = order->keys();
+    KeyList::Position pos = order->positionOf(quint32(recNo));
+    pos = pos.isValid() ? keys.next(pos) : positionAtOrAfter(recNo);
+    return inScope(keys, pos) ? keys.recNo(pos) : 0;
+}
+
+qint64 OrderSet::previousRecord(qint64 recNo)
+{
+    indexes().ensureCurrent();
+    const OrderKeys *order = controlling();
+    if (!order || recNo <= 0)
+        return 0;
+    const KeyList &keys = order->keys();
+    const KeyList::Position at = positionAtOrAfter(recNo);
+    KeyList::Position pos;
+    if (order->positionOf(quint32(recNo)).isValid())
+        pos = keys.previous(at);
+    else
+        pos = at.isValid() ? keys.previous(at) : keys.last();
+    return inScope(keys, pos) ? keys.recNo(pos) : 0;
+}
+
+} // namespace xbase

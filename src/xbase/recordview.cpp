@@ -1,0 +1,64 @@
+#include "xbase/recordview.h"
+
+#include "xbase/fieldvalue.h"
+
+#include "platform/text/lettercase.h"
+
+namespace xbase {
+
+RecordView::RecordView(const QList<FieldDef> &fields, kv::CodePage codePage)
+    : mFields(fields), mCodePage(codePage)
+{
+    for (int i = int(mFields.size()) - 1; i >= 0; --i)
+        mPositions.insert(kv::upper(mFields[i].name), i + 1); // the first of equal names wins
+}
+
+int RecordView::fieldPos(QStringView name) const
+{
+    return mPositions.value(kv::upper(name), 0);
+}
+
+FieldShape RecordView::fieldShape(int pos) const
+{
+    const FieldDef &field = mFields.at(pos - 1);
+    return {field.type, field.length, field.decimals};
+}
+
+Value RecordView::fieldValue(int pos) const
+{
+    const FieldDef &field = mFields.at(pos - 1);
+    const char *bytes = mBytes ? mBytes + field.offset : nullptr;
+    switch (field.type) {
+    case 'N':
+    case 'F':
+        return bytes ? numberFromBytes(bytes, field.length) : 0.0;
+    case 'D':
+        return bytes ? dateFromBytes(bytes, field.length) : QDate();
+    case 'L':
+        return bytes ? logicalFromBytes(bytes, field.length) : false;
+    case 'C':
+        return bytes ? kv::decode(QByteArrayView(bytes, field.length), mCodePage) : QString(field.length, u' ');
+    default:
+        break;
+    }
+    if (field.isMemo() || !bytes)
+        return QString();
+    // Read-only types of other programs: through the general conversion.
+    const QVariant value = valueFromBytes(field, bytes, mCodePage);
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return value.toDouble();
+    case QMetaType::QDateTime:
+        return value.toDateTime().date();
+    case QMetaType::QDate:
+        return value.toDate();
+    case QMetaType::Bool:
+        return value.toBool();
+    default:
+        return value.toString();
+    }
+}
+
+} // namespace xbase

@@ -1,0 +1,119 @@
+#include "xbase/tablecopy.h"
+
+#include "xbase/createtable.h"
+#include "xbase/table.h"
+#include "xbase/xbaseerror.h"
+
+#include "platform/text/lettercase.h"
+#include "platform/winpath/winpath.h"
+
+namespace xbase {
+
+namespace {
+
+// Text, number, date and logical fields take each other's values only within their kind.
+char kindOf(const FieldDef &field)
+{
+    switch (field.type) {
+    case 'C':
+    case 'M':
+        return field.isMemo() && field.type != 'M' ? 'B' : 'C';
+    case 'N':
+    case 'F':
+        return 'N';
+    default:
+        return field.type;
+    }
+}
+
+// Puts the source's current record into the target's current (new) record.
+void copyFields(const Table &source, Table &target, const std::vector<std::pair<int, int>> &pairs)
+{
+    for (const auto &[from, to] : pairs)
+        target.setValue(to, source.value(from));
+}
+
+} // namespace
+
+void copyTable(Table &source, const QString &target, std::optional<qint64> count)
+{
+    source.save();
+    const QString targetPath = winpath::Environment::instance().absolute(target);
+    if (kv::equalsNoCase(winpath::resolve(targetPath), source.hostPath())
+        || kv::equalsNoCase(winpath::resolve(targetPath + QStringLiteral(".DBF")), source.hostPath()))
+        raiseError(kv::GenCode::Create,
+                   QStringLiteral("Die Tabelle %1 lässt sich nicht auf sich selbst kopieren.").arg(source.filePath()),
+                   source.filePath());
+
+    QList<FieldDef> fields;
+    std::vector<std::pair<int, int>> pairs;
+    for (int pos = 1; pos <= source.fieldCount(); ++pos) {
+        const FieldDef &f = source.field(pos);
+        fields.append(FieldDef(f.name, f.type, f.length, f.decimals));
+        pairs.emplace_back(pos, pos);
+    }
+    CreateOptions options;
+    options.replace = true;
+    options.memo = source.memoFormat() == MemoFormat::None ? MemoFormat::Fpt : source.memoFormat();
+    if (options.memo != MemoFormat::Fpt)
+        options.memo = MemoFormat::DbtIII;
+    createTable(targetPath, fields, options);
+
+    Table out;
+    OpenOptions exclusive;
+    exclusive.shared = false;
+    out.open(targetPath, exclusive);
+    out.setBulkMode(true);
+
+    const qint64 start = source.isEof() ? 0 : source.recNo();
+    source.suspendNotification();
+    try {
+        if (!count)
+            source.goTop();
+        for (qint64 copied = 0; !source.isEof() && (!count || copied < *count); ++copied) {
+            out.append();
+            copyFields(source, out, pairs);
+            out.save();
+            if (source.isDeleted())
+                out.deleteRecord();
+            source.skip(1);
+        }
+    } catch (...) {
+        source.goTo(start);
+        source.resetNotification();
+        throw;
+    }
+    out.setBulkMode(false);
+    out.close();
+    source.goTo(start);
+    source.resetNotification();
+}
+
+qint64 appendFrom(Table &target, const QString &sourcePath)
+{
+    target.save();
+    Table in;
+    OpenOptions readOnly;
+    readOnly.readOnly = true;
+    in.open(sourcePath, readOnly);
+    in.setHideDeleted(target.hidesDeleted());
+
+    std::vector<std::pair<int, int>> pairs;
+    for (int to = 1; to <= target.fieldCount(); ++to) {
+        const int from = in.fieldPos(target.field(to).name);
+        if (from > 0 && kindOf(in.field(from)) == kindOf(target.field(to)))
+            pairs.emplace_back(from, to);
+    }
+    qint64 appended = 0;
+    for (in.goTop(); !in.isEof(); in.skip(1)) {
+        target.append();
+        copyFields(in, target, pairs);
+        target.save();
+        if (in.isDeleted())
+            target.deleteRecord();
+        ++appended;
+    }
+    return appended;
+}
+
+} // namespace xbase
