@@ -6,7 +6,6 @@
 #include "xbase/xbaseerror.h"
 
 #include "platform/clock/clock.h"
-#include "platform/text/collation.h"
 #include "platform/text/lettercase.h"
 #include "platform/winpath/winpath.h"
 
@@ -46,30 +45,15 @@ QList<xbase::FieldDef> dbAutoInc::structure()
     return {{QStringLiteral("COUNTER"), 'N', 10, 0}, {QStringLiteral("SEARCHKEY"), 'C', kKeyWidth, 0}};
 }
 
-tables::OrderSpec dbAutoInc::order()
+xbase::OrderDeclaration dbAutoInc::order()
 {
     return {QStringLiteral("AUTOINC"), QStringLiteral("AUTOINC"), QStringLiteral("UPPER(SEARCHKEY)")};
 }
 
 bool dbAutoInc::Seek(const QString &key)
 {
-    // The counter table holds a handful of records: the first key of the order
-    // UPPER(SEARCHKEY) that begins with the text is found by walking them.
-    const QString wanted = kv::upper(key);
-    const kv::Collation &collation = kv::Collation::traditional();
-    qint64 found = 0;
-    QString foundKey;
-    for (goTop(); !isEof(); skip()) {
-        const QString candidate = kv::upper(value(u"SEARCHKEY").toString());
-        if (!candidate.startsWith(wanted))
-            continue;
-        if (found == 0 || collation.compare(candidate, foundKey) < 0) {
-            found = recNo();
-            foundKey = candidate;
-        }
-    }
-    goTo(found > 0 ? found : recCount() + 1);
-    return found > 0;
+    orders().setOrder(order().name);
+    return orders().seek(kv::upper(key));
 }
 
 int dbAutoInc::NewID(const QString &key)
@@ -79,8 +63,10 @@ int dbAutoInc::NewID(const QString &key)
         xbase::raiseError(kv::GenCode::Arg,
                           QStringLiteral("Der Zählername \"%1\" ist leer oder länger als %2 Zeichen.").arg(name).arg(kKeyWidth),
                           filePath());
+    // The whole name: "BIL" must not count the counter "BIL_NR" up.
     const auto atCounter = [&] {
-        return Seek(name) && kv::equalsNoCase(valueTrimmed(u"SEARCHKEY").toString(), name);
+        orders().setOrder(order().name);
+        return orders().seek(kv::upper(name), xbase::SeekMode::Exact);
     };
 
     kv::Clock &clock = kv::Clock::instance();

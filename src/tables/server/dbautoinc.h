@@ -1,8 +1,7 @@
 #pragma once
 
-#include "tables/server/orderspec.h"
-
 #include "xbase/fielddef.h"
+#include "xbase/orderset.h"
 #include "xbase/table.h"
 
 #include <QList>
@@ -31,7 +30,7 @@ public:
     static QList<xbase::FieldDef> structure();
 
     // The order of the counter table.
-    static tables::OrderSpec order();
+    static xbase::OrderDeclaration order();
 
     // Goes to the counter whose name begins with the text (without case); false,
     // at the end of the file, when there is none.

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "tables/server/orderspec.h"
 #include "tables/server/tabledriver.h"
 
+#include "xbase/orderset.h"
 #include "xbase/table.h"
+
+#include <QList>
 
 #include <QString>
 #include <QVariant>
@@ -11,10 +13,11 @@
 #include <optional>
 
 // The base of every table server of the program: a handle on one table of the
-// table layer, opened at construction, with field access by name, record save
-// and delete, the notification of the windows bound to it (the table's
-// notified() signal) and a fast mode for bulk updates. Navigation, seek, orders
-// and locks are the table layer's own members.
+// table layer, opened at construction with its index files and its first order
+// controlling, with field access by name, record save and delete, the
+// notification of the windows bound to it (the table's notified() signal) and a
+// fast mode for bulk updates. Navigation, locks and the orders (orders(): seek,
+// set order, create order, relations) are the table layer's own members.
 //
 // A table that cannot be opened raises the table layer's open error (sub-system
 // "BASE", code 21, naming the file) through the installed error handler; the
@@ -63,25 +66,26 @@ public:
     void SuspendNotification() { suspendNotification(); }
     void ResetNotification() { resetNotification(); }
 
-    // Fast mode for bulk updates: bound windows hear nothing until it ends; at
-    // its end they are told once that the record changed. A second TurboEin or
-    // a TurboAus outside the mode does nothing.
-    void TurboEin();
-    void TurboAus();
+    // Fast mode for bulk updates (the table layer's bulk mode): bound windows
+    // hear nothing until it ends, and are then told once that the record
+    // changed; the index files are written at its end. A second TurboEin or a
+    // TurboAus outside the mode does nothing.
+    void TurboEin() { setBulkMode(true); }
+    void TurboAus() { setBulkMode(false); }
 
     // The fast mode is on.
-    bool IsTurbo() const { return mTurbo; }
+    bool IsTurbo() const { return isBulkMode(); }
 
     // Closes the table; pending changes are written first.
     void Close() { close(); }
 
 protected:
     // For the concrete servers: the same four arguments and the orders the
-    // server declares.
+    // server declares, in creation order (the first controls after opening);
+    // missing ones are built when the table opens.
     MyServer(const QString &file, std::optional<bool> shared, bool readOnly, const QString &driver,
-             const tables::OrderSpecs &orders, QObject *parent = nullptr);
+             const QList<xbase::OrderDeclaration> &orders, QObject *parent = nullptr);
 
 private:
     tables::TableDriver mDriver;
-    bool mTurbo = false;
 };

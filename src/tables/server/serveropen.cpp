@@ -3,19 +3,50 @@
 #include "xbase/table.h"
 #include "xbase/xbaseerror.h"
 
+#include "frame/kv/debug.h"
+
 #include "platform/error/errorhandler.h"
+#include "platform/text/lettercase.h"
 #include "platform/winpath/winpath.h"
 
 namespace tables {
 
+namespace {
+
+// Adds the declared orders that the opened index files lack.
+void addMissingOrders(xbase::Table &table, const QList<xbase::OrderDeclaration> &orders)
+{
+    xbase::OrderSet &set = table.orders();
+    bool added = false;
+    for (const xbase::OrderDeclaration &order : orders) {
+        const QStringList present = set.orderNames();
+        const bool exists = std::any_of(present.begin(), present.end(),
+                                        [&](const QString &name) { return kv::equalsNoCase(name, order.name); });
+        if (exists)
+            continue;
+        if (table.isReadOnly()) {
+            qCDebug(kv::lcKv).noquote() << "order" << order.name << "missing in" << table.filePath()
+                                        << "and not added on a read-only handle";
+            continue;
+        }
+        set.createOrder(order.name, order.file, order.key, order.condition);
+        added = true;
+    }
+    if (added)
+        set.setOrder(orders.front().name);
+}
+
+} // namespace
+
 void openServerTable(xbase::Table &table, const QString &file, std::optional<bool> shared, bool readOnly,
-                     TableDriver driver, const OrderSpecs &orders)
+                     TableDriver driver, const QList<xbase::OrderDeclaration> &orders)
 {
     xbase::OpenOptions options;
     options.shared = shared;
     options.readOnly = readOnly;
-    // Whatever keeps the table from opening (missing, damaged, held by another
-    // user) reaches the error handler once, as the open error that names the file.
+    options.indexDriver = driver == TableDriver::Cdx ? xbase::IndexFormat::Cdx : xbase::IndexFormat::Ntx;
+    options.orders = orders;
+
     std::optional<kv::Error> failure;
     {
         kv::ErrorHandlerScope quiet{kv::ErrorHandler()};
@@ -30,8 +61,7 @@ void openServerTable(xbase::Table &table, const QString &file, std::optional<boo
                         failure->fileName().isEmpty() ? serverTablePath(file) : failure->fileName());
         kv::raise(error.setArgs({file, shared.has_value() ? QVariant(*shared) : QVariant(), readOnly}));
     }
-    Q_UNUSED(driver)
-    Q_UNUSED(orders)
+    addMissingOrders(table, orders);
 }
 
 QString serverTablePath(const QString &file)

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "tables/server/orderspec.h"
 #include "tables/server/tabledriver.h"
 
+#include "xbase/orderset.h"
+
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -15,10 +17,16 @@ namespace tables {
 
 // Opens the table of a server with the four arguments every server takes:
 // file (with or without folder and ".DBF"), shared (no value: the run-time
-// default), read-only, and driver. The table layer raises its open error
-// (sub-system "BASE", code 21, naming the file) when the table cannot be opened.
+// default), read-only, and driver; with it the index files of the driver (the
+// production index "<table>.CDX" when present) and of the declared orders.
+// A missing, damaged or foreign index file is built from the declared orders,
+// a declared order missing from its file is added to it, and the first order
+// controls (without declarations: the first order of the first index file).
+// Whatever keeps the table from opening reaches the error handler once as the
+// open error of the table layer (sub-system "BASE", code 21, naming the file),
+// which is then thrown.
 void openServerTable(xbase::Table &table, const QString &file, std::optional<bool> shared, bool readOnly,
-                     TableDriver driver, const OrderSpecs &orders);
+                     TableDriver driver, const QList<xbase::OrderDeclaration> &orders);
 
 // The full Windows-form path of a server's table file: absolute, ".DBF" added
 // when the name has no extension.
