@@ -30,14 +30,22 @@ TableIndexes &OrderSet::indexes() const
 
 QString OrderSet::indexHostPath(const QString &file, QString *windowsName) const
 {
+    // No name: the table's production index.
     QString name = file.trimmed();
+    if (name.isEmpty())
+        name = QFileInfo(winpath::fileName(mTable.filePath())).completeBaseName();
     if (!winpath::fileName(name).contains(u'.'))
         name += mFormat == IndexFormat::Cdx ? QStringLiteral(".CDX") : QStringLiteral(".NTX");
     // A bare name lies beside the table.
     if (!name.contains(u'\\') && !winpath::hasDrive(name))
         name = winpath::folderOf(mTable.filePath()) + name;
     *windowsName = winpath::Environment::instance().absolute(name);
-    return winpath::resolve(*windowsName);
+    const QString host = winpath::resolve(*windowsName);
+    if (host == mTable.hostPath())
+        raiseError(kv::GenCode::Arg,
+                   QStringLiteral("Die Tabelle %1 kann nicht ihre eigene Indexdatei sein.").arg(mTable.filePath()),
+                   mTable.filePath());
+    return host;
 }
 
 std::shared_ptr<IndexFile> OrderSet::acquire(const QString &file, bool *isNew)
@@ -121,7 +129,7 @@ void OrderSet::createOrder(const QString &name, const QString &file, const QStri
 {
     mTable.save();
     bool isNew = false;
-    const std::shared_ptr<IndexFile> index = acquire(file.isEmpty() ? mTable.filePath() : file, &isNew);
+    const std::shared_ptr<IndexFile> index = acquire(file, &isNew);
     if (isNew)
         loadCatalogue(*index, {});
     TagInfo info;
