@@ -6,6 +6,7 @@
 #include "xbase/xbaseerror.h"
 
 #include "platform/clock/clock.h"
+#include "platform/error/errorhandler.h"
 #include "platform/text/lettercase.h"
 #include "platform/winpath/winpath.h"
 
@@ -29,12 +30,11 @@ dbAutoInc::dbAutoInc(const QString &file, std::optional<bool> shared, bool readO
     const tables::TableDriver tableDriver = tables::parseTableDriver(driver);
     const QString path = tables::serverTablePath(file);
     if (!readOnly && !winpath::Environment::instance().exists(path)) {
+        // Another process may make it at the same moment: the open decides.
+        kv::ErrorHandlerScope quiet{kv::ErrorHandler()};
         try {
-            xbase::CreateOptions options;
-            options.memo = tableDriver == tables::TableDriver::Cdx ? xbase::MemoFormat::Fpt : xbase::MemoFormat::DbtIII;
-            xbase::createTable(path, structure(), options);
+            xbase::createTable(path, structure());
         } catch (const kv::Error &) {
-            // Another process may have made it in the meantime; the open decides.
         }
     }
     tables::openServerTable(*this, path, shared, readOnly, tableDriver, {order()});

@@ -6,7 +6,6 @@
 #include "xbase/table.h"
 
 #include <QList>
-
 #include <QString>
 #include <QVariant>
 
