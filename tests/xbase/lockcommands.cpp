@@ -24,6 +24,17 @@ QString runLockCommand(xbase::Table &table, const QString &line)
                 table.append();
             table.setValue(1, words.value(1).toInt());
             table.save();
+        } else if (command == u"openordered") {
+            table.open(words.value(1), xbase::OpenOptions()
+                                           .setIndexDriver(xbase::IndexFormat::Cdx)
+                                           .setOrders({{"CODE_NR", {}, "UPPER(CODE_NR)"}}));
+        } else if (command == u"seek") {
+            return table.orders().seek(words.value(1)) ? QString::number(table.recNo()) : QStringLiteral("eof");
+        } else if (command == u"putcode" || command == u"appendcode") {
+            if (command == u"appendcode")
+                table.append();
+            table.setValue(u"CODE_NR", words.value(1));
+            table.save();
         } else if (command == u"unlock") {
             table.unlock();
         } else if (command == u"close") {

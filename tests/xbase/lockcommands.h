@@ -17,6 +17,10 @@ namespace xbasetest {
 //   put <number>                    -> ok | error <code>   (field 1 of the current record, saved)
 //   append <number>                 -> ok | error <code>
 //   unlock | close                  -> ok
+// and for orders (a table with a text field CODE_NR):
+//   openordered <table>             -> ok      (shared, production index, order CODE_NR on UPPER(CODE_NR))
+//   seek <text>                     -> <recNo> | eof
+//   putcode <text> | appendcode <text> -> ok | error <code>
 QString runLockCommand(xbase::Table &table, const QString &line);
 
 } // namespace xbasetest

@@ -1,65 +1,15 @@
 // Record and file locks and exclusive opens between two handles of this
 // process and between two processes: one scenario, run against both.
 
-#include "lockcommands.h"
-
-#include "platform/winpath/prefix.h"
-
+#include "handles.h"
 #include "tablefixture.h"
 
-#include <QProcess>
-
 using namespace xbase;
+using xbasetest::HandleHere;
+using xbasetest::HandleInProbe;
+using xbasetest::Side;
 
 namespace {
-
-// One side of a scenario: answers a command line.
-class Side
-{
-public:
-    virtual ~Side() = default;
-    virtual QString run(const QString &line) = 0;
-};
-
-class HandleHere : public Side
-{
-public:
-    QString run(const QString &line) override { return xbasetest::runLockCommand(mTable, line); }
-
-private:
-    Table mTable;
-};
-
-// A handle in a second process (lockprobe); each answer is awaited with a
-// generous bound so that a hung probe fails the test instead of blocking it.
-class HandleInProbe : public Side
-{
-public:
-    HandleInProbe()
-    {
-        mProcess.start(QStringLiteral(XBASE_LOCKPROBE), {kv::Prefix::driveC()});
-        started = mProcess.waitForStarted(10000);
-    }
-    ~HandleInProbe() override
-    {
-        mProcess.write("quit\n");
-        if (!mProcess.waitForFinished(10000))
-            mProcess.kill();
-    }
-    QString run(const QString &line) override
-    {
-        mProcess.write(line.toUtf8() + '\n');
-        while (!mProcess.canReadLine()) {
-            if (!mProcess.waitForReadyRead(10000))
-                return QStringLiteral("no answer");
-        }
-        return QString::fromUtf8(mProcess.readLine()).trimmed();
-    }
-    bool started = false;
-
-private:
-    QProcess mProcess;
-};
 
 struct Step
 {

@@ -1,0 +1,72 @@
+// Changes another handle or process makes are seen by the orders before the
+// next navigation: record count, file size and the index file's change counter.
+
+#include "handles.h"
+#include "orderfixture.h"
+
+using namespace xbase;
+
+namespace {
+
+struct Step
+{
+    char side; // 'A' here, 'B' the other handle
+    const char *command;
+    const char *answer;
+};
+
+const Step kScenario[] = {
+    {'A', "openordered FL_TEST", "ok"},
+    {'B', "openordered FL_TEST", "ok"},
+    {'A', "seek B", "1"},
+    // an append of the other side
+    {'B', "appendcode Z1", "ok"},
+    {'A', "seek Z1", "4"},
+    // a changed key of the other side: the old key is gone, the new one found
+    {'B', "goto 1", "ok"},
+    {'B', "putcode A0", "ok"},
+    {'A', "seek B", "eof"},
+    {'A', "seek A0", "1"},
+    // and the other way round
+    {'A', "appendcode Q", "ok"},
+    {'B', "seek Q", "5"},
+    {'A', "goto 2", "ok"},
+    {'A', "putcode ZZZ", "ok"},
+    {'B', "seek ZZZ", "2"},
+    {'A', "close", "ok"},
+    {'B', "close", "ok"},
+    // the file written last holds every key
+    {'A', "openordered FL_TEST", "ok"},
+    {'A', "seek Z1", "4"},
+    {'A', "seek A0", "1"},
+};
+
+class OtherProcess : public xbasetest::OrderTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(OtherProcess, ChangesReachTheOrders)
+{
+    makeTable({{"b", "1", 1}, {"a", "2", 1}, {"c", "3", 1}});
+    xbasetest::HandleHere a;
+    std::unique_ptr<xbasetest::Side> b;
+    if (GetParam()) {
+        auto probe = std::make_unique<xbasetest::HandleInProbe>();
+        ASSERT_TRUE(probe->started) << XBASE_LOCKPROBE;
+        b = std::move(probe);
+    } else {
+        b = std::make_unique<xbasetest::HandleHere>();
+    }
+    for (const Step &step : kScenario) {
+        SCOPED_TRACE(std::string(1, step.side) + ": " + step.command);
+        xbasetest::Side &side = step.side == 'A' ? static_cast<xbasetest::Side &>(a) : *b;
+        EXPECT_EQ(side.run(QString::fromLatin1(step.command)), QString::fromLatin1(step.answer));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Handles, OtherProcess, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return info.param ? "OtherProcess" : "SameProcess";
+                         });
+
+} // namespace
