@@ -13,6 +13,13 @@ namespace xbasetest {
 // UPPER(OBJ_ID) in its production index.
 class OrderTest : public TableTest
 {
+public:
+    // The record numbers from the current record to the end, skipping forward.
+    static std::vector<qint64> walk(xbase::Table &table);
+
+    // The record numbers of the whole controlling order, from the top.
+    static std::vector<qint64> all(xbase::Table &table);
+
 protected:
     struct Row
     {
@@ -30,12 +37,6 @@ protected:
 
     // The declared orders of the table.
     static QList<xbase::OrderDeclaration> declaredOrders();
-
-    // The record numbers from the current record to the end, skipping forward.
-    static std::vector<qint64> walk(xbase::Table &table);
-
-    // The record numbers of the whole controlling order, from the top.
-    static std::vector<qint64> all(xbase::Table &table);
 };
 
 } // namespace xbasetest
