@@ -1,0 +1,6 @@
+#pragma once
+
+// The system sounds for information, warning and error.
+void INFOBEEP();
+void WARNINGBEEP();
+void ERRORBEEP();

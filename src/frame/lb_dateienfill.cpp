@@ -1,0 +1,22 @@
+#include "frame/lb_dateienfill.h"
+
+#include "frame/kv/mydir.h"
+#include "platform/text/lettercase.h"
+
+#include <QDate>
+
+QList<QVariantList> LB_DATEIENFILL(const QString &path, const QString &mask)
+{
+    qsizetype end = path.size();
+    while (end > 0 && path.at(end - 1) == u' ')
+        --end;
+    const QString upperMask = kv::upper(mask);
+    QList<QVariantList> rows;
+    for (const winpath::DirEntry &entry : MyDir(path.left(end) + upperMask))
+        rows.append({entry.name, entry.size, entry.date, entry.time.toString(QStringLiteral("hh:mm:ss")), entry.attributes});
+    if (rows.isEmpty()) {
+        const QString none = upperMask.contains(u"DWG") ? QStringLiteral("[NAMENLOS]") : QStringLiteral("[keine]");
+        rows.append({none, QStringLiteral(" "), 0, QDate(), QStringLiteral("00:00:00")});
+    }
+    return rows;
+}

@@ -1,0 +1,5 @@
+#include "frame/memcheckpoint.h"
+
+void MEMCHECKPOINT()
+{
+}

@@ -1,0 +1,172 @@
+#include "frame/recorddatawindow.h"
+
+#include "frame/formcontrols.h"
+
+#include "frame/settings/isenabled.h"
+#include "platform/error/error.h"
+#include "platform/ui/uiservices.h"
+#include "xbase/table.h"
+
+namespace frame {
+
+namespace {
+
+void showLockWarning(QWidget *owner)
+{
+    kv::ui().messages->show({.owner = owner,
+                             .text = QStringLiteral("Datensatz konnte nicht gesperrt werden, Daten nicht gespeichert!"),
+                             .caption = QStringLiteral("Änderungen speichern"),
+                             .icon = kv::MessageIcon::Warning,
+                             .buttons = kv::MessageButtons::Ok});
+}
+
+// Releases the handle's locks however the work under them ends.
+class UnlockOnExit
+{
+public:
+    explicit UnlockOnExit(xbase::Table &table) : mTable(table) {}
+    ~UnlockOnExit() { mTable.unlock(); }
+    UnlockOnExit(const UnlockOnExit &) = delete;
+    UnlockOnExit &operator=(const UnlockOnExit &) = delete;
+
+private:
+    xbase::Table &mTable;
+};
+
+// The handle when it stands on a record.
+xbase::Table *onRecord(xbase::Table *table)
+{
+    return table && table->isOpen() && !table->isEof() ? table : nullptr;
+}
+
+} // namespace
+
+RecordDataWindow::RecordDataWindow(QWidget *owner, const QString &resourceId)
+    : DataWindow(owner, resourceId)
+{
+}
+
+bool RecordDataWindow::saveCurrentRecord()
+{
+    commitEdits();
+    // At the end of the file there is no record, so nothing to save and no
+    // lock to ask for.
+    xbase::Table *table = onRecord(tableServer());
+    if (!table)
+        return true;
+    const UnlockOnExit unlock(*table);
+    if (!table->lockRecord()) {
+        showLockWarning(this);
+        return false;
+    }
+    table->commit();
+    return true;
+}
+
+void RecordDataWindow::VIEWAS(View view)
+{
+    saveCurrentRecord();
+    ViewAs(view);
+}
+
+void RecordDataWindow::VIEWTABLE()
+{
+    VIEWAS(View::Browse);
+}
+
+void RecordDataWindow::VIEWFORM()
+{
+    VIEWAS(View::Form);
+}
+
+void RecordDataWindow::SAVERECORD()
+{
+    if (saveCurrentRecord())
+        if (xbase::Table *table = tableServer())
+            table->save();
+}
+
+void RecordDataWindow::DS_NEU()
+{
+    commitEdits();
+    if (xbase::Table *table = tableServer(); table && table->isOpen())
+        table->append();
+}
+
+void RecordDataWindow::DS_DELETE()
+{
+    commitEdits();
+    xbase::Table *table = onRecord(tableServer());
+    if (!table)
+        return;
+    const kv::MessageAnswer answer = kv::ui().messages->show(
+        {.owner = this,
+         .text = QStringLiteral("Sind Sie sicher, daß Sie den markierten Datensatz löschen wollen?"),
+         .caption = QStringLiteral("Datensatz löschen"),
+         .icon = kv::MessageIcon::Question,
+         .buttons = kv::MessageButtons::YesNo});
+    if (answer != kv::MessageAnswer::Yes)
+        return;
+    // Another user may be working on the record: delete it only under its lock.
+    const UnlockOnExit unlock(*table);
+    if (!table->lockRecord()) {
+        showLockWarning(this);
+        return;
+    }
+    table->deleteRecord();
+}
+
+void RecordDataWindow::DS_COPY()
+{
+    commitEdits();
+    xbase::Table *table = onRecord(tableServer());
+    if (!table)
+        return;
+    QVariantList values;
+    for (int pos = 1; pos <= table->fieldCount(); ++pos)
+        values.append(table->value(pos));
+    table->suspendNotification();
+    try {
+        table->append();
+        for (int pos = 1; pos <= values.size(); ++pos)
+            table->setValue(pos, values.at(pos - 1));
+        // Written first, so the number noted is the one the copy got in the file.
+        table->save();
+        const qint64 copy = table->recNo();
+        table->goTo(copy);
+    } catch (const kv::Error &) {
+        table->refresh(); // drops a copy that could not be completed
+        table->resetNotification();
+        refreshViews();
+        throw;
+    }
+    table->resetNotification();
+    refreshViews();
+}
+
+void RecordDataWindow::ENABLECONTROLS()
+{
+    for (QWidget *control : formControls(this)) {
+        if (!ISENABLED(control))
+            control->setEnabled(true);
+    }
+}
+
+void RecordDataWindow::DISABLECONTROLS()
+{
+    for (QWidget *control : formControls(this)) {
+        if (ISENABLED(control))
+            control->setEnabled(false);
+    }
+}
+
+bool RecordDataWindow::ALLCONTROLSDISABLED() const
+{
+    for (const QWidget *control : formControls(this)) {
+        if (ISENABLED(control))
+            return false;
+    }
+    return true;
+}
+
+} // namespace frame
