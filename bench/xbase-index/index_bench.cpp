@@ -1,132 +1,131 @@
-// Orders over the balance-table structure: building the key list of
-// UPPER(CODE_NR) and writing it as a CDX tag, and exact seeks on OBJ_ID.
-// Prints records per second and the ratio of the time for 2n records to the
-// time for n records (linear when it stays near 2).
+// Orders over a balance table: building the CDX tag UPPER(CODE_NR) over the
+// 100,000-record table, and 100,000 exact seeks on OBJ_ID. Prints records per
+// second and the ratio of the time for twice the records to the time for the
+// records (linear when it stays near 2).
 
-#include "xbase/expr/expression.h"
-#include "xbase/expr/recordsource.h"
-#include "xbase/index/cdxfile.h"
-#include "xbase/index/keycodec.h"
-#include "xbase/index/keylist.h"
+#include "xbase/createtable.h"
+#include "xbase/table.h"
 
-#include "platform/text/lettercase.h"
+#include "platform/winpath/winpath.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
-#include <random>
 
 namespace {
 
-// Generated balance rows: CODE_NR C20 in random key order, OBJ_ID C10 unique handles.
-class BalanceRows : public xbase::RecordSource
+const QList<xbase::FieldDef> kBalanceFields{
+    {"CODE_NR", 'C', 20}, {"BEZEICHN", 'C', 220}, {"FLAECHE", 'N', 12, 2}, {"WERT1", 'N', 3}, {"WERT2", 'N', 3},
+    {"WERT3", 'N', 3},    {"OBJ_ID", 'C', 10},    {"LFD_NUM", 'N', 4},     {"LFD_NUM2", 'N', 4}, {"TYPUS", 'C', 30},
+    {"ANZAHL", 'N', 10, 2}};
+
+// The scratch folder, mapped as drive B: and current.
+void useScratch()
 {
-public:
-    explicit BalanceRows(int count)
-    {
-        std::mt19937 random(11);
-        for (int i = 0; i < count; ++i) {
-            mCodes.push_back(QString("%1%2").arg(random() % 9000 + 1000).arg(i % 3 ? "" : "a").leftJustified(20));
-            mIds.push_back(QString::number(0x1A0000 + i, 16).toUpper().leftJustified(10));
-        }
-    }
-
-    int fieldPos(QStringView name) const override
-    {
-        return kv::equalsNoCase(name, u"CODE_NR") ? 1 : (kv::equalsNoCase(name, u"OBJ_ID") ? 2 : 0);
-    }
-    xbase::FieldShape fieldShape(int pos) const override { return {'C', pos == 1 ? 20 : 10, 0}; }
-    xbase::Value fieldValue(int pos) const override { return pos == 1 ? mCodes[mCurrent] : mIds[mCurrent]; }
-
-    void go(size_t row) { mCurrent = row; }
-    size_t count() const { return mCodes.size(); }
-    const QString &id(size_t row) const { return mIds[row]; }
-
-private:
-    std::vector<QString> mCodes;
-    std::vector<QString> mIds;
-    size_t mCurrent = 0;
-};
-
-xbase::KeyList buildOrder(BalanceRows &rows, const QString &expressionText)
-{
-    const xbase::Expression expression = xbase::Expression::parse(expressionText, rows);
-    const xbase::KeyShape shape = xbase::keyShape(expression, xbase::IndexFormat::Cdx);
-    QByteArray keys;
-    std::vector<quint32> recNos;
-    keys.reserve(qsizetype(rows.count()) * shape.length);
-    for (size_t row = 0; row < rows.count(); ++row) {
-        rows.go(row);
-        keys.append(xbase::encodeKey(expression.evaluate(rows), shape, xbase::IndexFormat::Cdx));
-        recNos.push_back(quint32(row + 1));
-    }
-    xbase::KeyList list(shape.length, shape.ordering());
-    list.assign(keys, recNos);
-    return list;
+    static QTemporaryDir dir;
+    static const bool mapped = [] {
+        winpath::Environment::instance().mapDrive(u'B', dir.path());
+        return winpath::Environment::instance().setCurrentDir(QStringLiteral("B:\\"));
+    }();
+    Q_UNUSED(mapped)
 }
 
-double buildAndWrite(int count, const QString &file)
+QString handleOf(int i)
 {
-    BalanceRows rows(count);
-    const auto start = std::chrono::steady_clock::now();
-    const xbase::KeyList list = buildOrder(rows, "UPPER(CODE_NR)");
-    xbase::TagKeys tag;
-    tag.info = {"CODE_NR", "UPPER(CODE_NR)", {}, list.keyLength()};
-    list.exportTo(tag.keys, tag.recNos);
-    xbase::CdxFile::write(file, {tag});
+    return QString::number(0x2A0000 + i, 16).toUpper();
+}
+
+// FL_<records>.DBF with key numbers in no order and one handle per row.
+QString balanceTable(int records)
+{
+    useScratch();
+    const QString name = QStringLiteral("FL_%1").arg(records);
+    xbase::createTable(name, kBalanceFields, {xbase::MemoFormat::Fpt, true});
+    xbase::Table table;
+    table.open(name, xbase::OpenOptions().setShared(false));
+    table.setBulkMode(true);
+    for (int i = 0; i < records; ++i) {
+        table.append();
+        table.setValue(1, QStringLiteral("%1%2").arg((i * 7919) % 9000 + 1000).arg(i % 3 ? "" : "a"));
+        table.setValue(2, QStringLiteral("Allgemeines Wohngebiet, Teilfläche %1").arg(i));
+        table.setValue(3, 1234.56 + i % 1000);
+        table.setValue(7, handleOf(i));
+        table.setValue(10, QStringLiteral("Mehrfamilienhaus"));
+    }
+    table.setBulkMode(false);
+    return name;
+}
+
+double seconds(const std::chrono::steady_clock::time_point &start)
+{
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double exactSeeks(int count)
+// Time to build and write the tag into a new index file.
+double buildCodeOrder(const QString &name)
 {
-    BalanceRows rows(count);
-    const xbase::KeyList list = buildOrder(rows, "UPPER(OBJ_ID)");
+    QFile::remove(winpath::resolve(name + QStringLiteral(".CDX")));
+    xbase::Table table;
+    table.open(name, xbase::OpenOptions().setShared(false));
     const auto start = std::chrono::steady_clock::now();
-    size_t found = 0;
-    for (size_t row = 0; row < rows.count(); ++row) {
-        const QByteArray key = kv::upper(rows.id(row)).toLatin1();
-        const xbase::KeyList::Position pos = list.lowerBound(key);
-        found += pos.isValid() && list.key(pos) == key;
+    table.orders().createOrder(QStringLiteral("CODE_NR"), {}, QStringLiteral("UPPER(CODE_NR)"));
+    return seconds(start);
+}
+
+// Time for one exact seek per record; aborts when a seek fails.
+double seekEveryHandle(const QString &name, int records)
+{
+    xbase::Table table;
+    table.open(name, xbase::OpenOptions()
+                         .setIndexDriver(xbase::IndexFormat::Cdx)
+                         .setOrders({{"OBJ_ID", {}, "UPPER(OBJ_ID)"}}));
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < records; ++i) {
+        if (!table.orders().seek(handleOf(i), xbase::SeekMode::Exact))
+            std::abort();
     }
-    benchmark::DoNotOptimize(found);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return seconds(start);
 }
 
 void BM_BuildCodeOrder(benchmark::State &state)
 {
-    QTemporaryDir dir;
+    const int records = int(state.range(0));
+    const QString name = balanceTable(records);
     for (auto _ : state)
-        buildAndWrite(int(state.range(0)), dir.filePath("FL_BENCH.CDX"));
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+        state.SetIterationTime(buildCodeOrder(name));
+    state.SetItemsProcessed(state.iterations() * records);
 }
-BENCHMARK(BM_BuildCodeOrder)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildCodeOrder)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ExactSeeksOnObjId(benchmark::State &state)
 {
+    const int records = int(state.range(0));
+    const QString name = balanceTable(records);
     for (auto _ : state)
-        exactSeeks(int(state.range(0)));
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+        state.SetIterationTime(seekEveryHandle(name, records));
+    state.SetItemsProcessed(state.iterations() * records);
 }
-BENCHMARK(BM_ExactSeeksOnObjId)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExactSeeksOnObjId)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The best of three runs, so that a busy machine disturbs the ratio less.
-double best(double (*run)(int), int count)
+double best(double (*run)(const QString &, int), const QString &name, int records)
 {
-    double result = run(count);
+    double result = run(name, records);
     for (int i = 0; i < 2; ++i)
-        result = std::min(result, run(count));
+        result = std::min(result, run(name, records));
     return result;
 }
 
-void printDoubling(const char *what, double (*run)(int))
+void printDoubling(const char *what, double (*run)(const QString &, int))
 {
-    const double n = best(run, 100000);
-    const double twice = best(run, 200000);
+    const double once = best(run, balanceTable(100000), 100000);
+    const double twice = best(run, balanceTable(200000), 200000);
     std::printf("%s: %.0f records/s at 100000, %.0f records/s at 200000, doubling ratio %.2f\n", what,
-                100000 / n, 200000 / twice, twice / n);
+                100000 / once, 200000 / twice, twice / once);
 }
 
 } // namespace
@@ -135,10 +134,8 @@ int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    QTemporaryDir dir;
-    static QString file = dir.filePath("FL_DOUBLE.CDX");
-    printDoubling("build UPPER(CODE_NR) + write CDX", [](int n) { return buildAndWrite(n, file); });
-    printDoubling("exact seeks on UPPER(OBJ_ID)", exactSeeks);
+    printDoubling("CDX tag UPPER(CODE_NR)", [](const QString &name, int) { return buildCodeOrder(name); });
+    printDoubling("exact seeks on OBJ_ID", seekEveryHandle);
     benchmark::Shutdown();
     return 0;
 }

@@ -76,6 +76,7 @@ bool OrderSet::openIndex(const QString &file, const QList<OrderDeclaration> &dec
         mOpen.pop_back();
         return false;
     }
+    addMissing(*index, declared);
     if (!mControllingFile && !index->orders().empty())
         setControlling(index, index->orders().front()->info().name);
     return true;
@@ -108,6 +109,31 @@ bool OrderSet::loadCatalogue(IndexFile &index, const QList<OrderDeclaration> &de
     return true;
 }
 
+namespace {
+
+// Expressions compared as a reader sees them: without case and blanks.
+QString comparable(const QString &expression)
+{
+    QString text = kv::upper(expression);
+    text.remove(u' ');
+    return text;
+}
+
+} // namespace
+
+void OrderSet::addMissing(IndexFile &index, const QList<OrderDeclaration> &declared)
+{
+    QList<OrderDeclaration> missing;
+    for (const OrderDeclaration &order : declared) {
+        const OrderKeys *present = index.order(order.name);
+        if (!present || comparable(present->info().keyExpression) != comparable(order.key)
+            || comparable(present->info().condition) != comparable(order.condition))
+            missing.append(order);
+    }
+    if (!missing.isEmpty())
+        buildDeclared(index, missing);
+}
+
 void OrderSet::buildDeclared(IndexFile &index, const QList<OrderDeclaration> &declared)
 {
     for (const OrderDeclaration &order : declared) {
@@ -128,9 +154,10 @@ void OrderSet::buildDeclared(IndexFile &index, const QList<OrderDeclaration> &de
 void OrderSet::createOrder(const QString &name, const QString &file, const QString &key, const QString &condition)
 {
     mTable.save();
+    indexes().ensureCurrent(); // the other orders of the file are written with it
     bool isNew = false;
     const std::shared_ptr<IndexFile> index = acquire(file, &isNew);
-    if (isNew)
+    if (isNew && QFileInfo::exists(index->hostPath()))
         loadCatalogue(*index, {});
     TagInfo info;
     info.name = name;
@@ -138,7 +165,7 @@ void OrderSet::createOrder(const QString &name, const QString &file, const QStri
     info.condition = condition;
     OrderKeys &order = index->setOrder(std::make_unique<OrderKeys>(info, indexes().fields(), index->format(),
                                                                    mTable.codePage(), mTable.filePath()));
-    indexes().rebuild(*index);
+    indexes().rebuild(*index, &order);
     QString error;
     if (!index->save(&error))
         raiseError(kv::GenCode::Create, error, index->windowsName());

@@ -52,8 +52,9 @@ public:
     // Opens an index file (a name in the table's folder, or a path). Its orders
     // are read from the file's catalogue and their keys built from the table.
     // A missing, damaged or foreign file (one whose expressions do not fit the
-    // table) is built anew from the declared orders; without declared orders
-    // such a file is skipped with a debug trace. Returns whether it opened.
+    // table) is built anew from the declared orders, and declared orders the
+    // file lacks (or holds with another key) are added to it; without declared
+    // orders an unusable file is skipped with a debug trace. Returns whether it opened.
     bool openIndex(const QString &file, const QList<OrderDeclaration> &declared = {});
 
     // Creates (or replaces, keeping its position) the order in the index file
@@ -146,6 +147,7 @@ private:
     std::shared_ptr<IndexFile> acquire(const QString &file, bool *isNew);
     bool loadCatalogue(IndexFile &index, const QList<OrderDeclaration> &declared);
     void buildDeclared(IndexFile &index, const QList<OrderDeclaration> &declared);
+    void addMissing(IndexFile &index, const QList<OrderDeclaration> &declared);
     std::vector<OpenOrder> allOrders() const;
     OrderKeys *controlling() const;
     void setControlling(const std::shared_ptr<IndexFile> &file, const QString &name);

@@ -42,7 +42,7 @@ std::shared_ptr<IndexFile> TableIndexes::acquire(const QString &hostPath, const 
     return index;
 }
 
-void TableIndexes::rebuild(IndexFile &index)
+void TableIndexes::rebuild(IndexFile &index, OrderKeys *only)
 {
     const qint64 count = mFile.refreshRecordCount();
     const qint64 length = mFile.header().recordLength;
@@ -63,6 +63,8 @@ void TableIndexes::rebuild(IndexFile &index)
         return view;
     };
     for (const auto &order : index.orders()) {
+        if (only && order.get() != only)
+            continue;
         chunkCount = 0;
         order->rebuild(quint32(count), recordAt);
     }

@@ -30,8 +30,8 @@ public:
     // The fields and code page expressions are parsed against.
     const RecordView &fields() const { return mFields; }
 
-    // Builds the keys of every order of the index file from the table's records.
-    void rebuild(IndexFile &index);
+    // Builds the keys of every order of the index file (or only of `only`) from the table's records.
+    void rebuild(IndexFile &index, OrderKeys *only = nullptr);
 
     // Updates every order after record recNo was written. In bulk mode the
     // index files are only marked changed; otherwise their change counters move.
