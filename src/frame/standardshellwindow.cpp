@@ -84,6 +84,15 @@ QMdiSubWindow *STANDARDSHELLWINDOW::addChildWindow(QWidget *window)
 {
     QMdiSubWindow *frame = mMdiArea->addSubWindow(window);
     frame->setAttribute(Qt::WA_DeleteOnClose);
+    // Ctrl+F4 is the main menu's key for closing the project; the child
+    // window's own close keeps its other key.
+    if (QMenu *system = frame->systemMenu()) {
+        for (QAction *action : system->actions()) {
+            QList<QKeySequence> keys = action->shortcuts();
+            if (keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_F4)) > 0)
+                action->setShortcuts(keys);
+        }
+    }
     if (auto *data = qobject_cast<frame::DataWindow *>(window)) {
         connect(data, &frame::DataWindow::menuChanged, this, [this] { showMenuOf(mMdiArea->activeSubWindow()); });
         if (frame::CommandMenu *menu = data->menu())

@@ -33,5 +33,8 @@ protected:
     kv::ErrorHandlerScope handler{[this](const kv::Error &error) { handled.append(error); }};
 };
 
+// Shows texts as texts in the messages of failed expectations.
+void PrintTo(const QString &text, std::ostream *out);
+
 // Runs the deferred deletions of closed windows.
 void deleteClosedWindows();
