@@ -123,6 +123,9 @@ QString comparable(const QString &expression)
 
 void OrderSet::addMissing(IndexFile &index, const QList<OrderDeclaration> &declared)
 {
+    // A handle that may not write leaves the file as it is.
+    if (mTable.isReadOnly())
+        return;
     QList<OrderDeclaration> missing;
     for (const OrderDeclaration &order : declared) {
         const OrderKeys *present = index.order(order.name);
@@ -147,7 +150,9 @@ void OrderSet::buildDeclared(IndexFile &index, const QList<OrderDeclaration> &de
     indexes().rebuild(index);
     // A handle that may not write still gets the keys in memory.
     QString error;
-    if (!index.save(&error))
+    if (mTable.isReadOnly())
+        index.markClean();
+    else if (!index.save(&error))
         qWarning("xbase: %s", qPrintable(error));
 }
 

@@ -53,8 +53,10 @@ public:
     // are read from the file's catalogue and their keys built from the table.
     // A missing, damaged or foreign file (one whose expressions do not fit the
     // table) is built anew from the declared orders, and declared orders the
-    // file lacks (or holds with another key) are added to it; without declared
-    // orders an unusable file is skipped with a debug trace. Returns whether it opened.
+    // file lacks (or holds with another key) are added to it. A read-only
+    // handle builds keys in memory only and leaves the file as it is. Without
+    // declared orders an unusable file is skipped with a debug trace. Returns
+    // whether it opened.
     bool openIndex(const QString &file, const QList<OrderDeclaration> &declared = {});
 
     // Creates (or replaces, keeping its position) the order in the index file
