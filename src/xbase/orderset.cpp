@@ -207,6 +207,12 @@ std::vector<OrderSet::OpenOrder> OrderSet::allOrders() const
     return result;
 }
 
+const OrderKeys *OrderSet::currentOrder()
+{
+    indexes().ensureCurrent();
+    return controlling();
+}
+
 OrderKeys *OrderSet::controlling() const
 {
     return mControllingFile ? mControllingFile->order(mControllingName) : nullptr;
@@ -369,8 +375,7 @@ bool OrderSet::passesFilter(const char *recordBytes) const
 bool OrderSet::seek(const QVariant &value, SeekMode mode)
 {
     mTable.save();
-    indexes().ensureCurrent();
-    const OrderKeys *order = controlling();
+    const OrderKeys *order = currentOrder();
     if (!order) {
         mFound = false;
         mTable.goTo(0);
@@ -465,8 +470,7 @@ KeyList::Position OrderSet::positionAtOrAfter(qint64 recNo) const
 
 qint64 OrderSet::firstRecord()
 {
-    indexes().ensureCurrent();
-    const OrderKeys *order = controlling();
+    const OrderKeys *order = currentOrder();
     if (!order)
         return 0;
     const KeyList &keys = order->keys();
@@ -476,8 +480,7 @@ qint64 OrderSet::firstRecord()
 
 qint64 OrderSet::lastRecord()
 {
-    indexes().ensureCurrent();
-    const OrderKeys *order = controlling();
+    const OrderKeys *order = currentOrder();
     if (!order)
         return 0;
     const KeyList &keys = order->keys();
@@ -491,8 +494,7 @@ qint64 OrderSet::lastRecord()
 
 qint64 OrderSet::nextRecord(qint64 recNo)
 {
-    indexes().ensureCurrent();
-    const OrderKeys *order = controlling();
+    const OrderKeys *order = currentOrder();
     if (!order || recNo <= 0)
         return 0;
     const KeyList &keys = order->keys();
@@ -503,8 +505,7 @@ qint64 OrderSet::nextRecord(qint64 recNo)
 
 qint64 OrderSet::previousRecord(qint64 recNo)
 {
-    indexes().ensureCurrent();
-    const OrderKeys *order = controlling();
+    const OrderKeys *order = currentOrder();
     if (!order || recNo <= 0)
         return 0;
     const KeyList &keys = order->keys();

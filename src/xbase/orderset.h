@@ -152,6 +152,7 @@ private:
     void addMissing(IndexFile &index, const QList<OrderDeclaration> &declared);
     std::vector<OpenOrder> allOrders() const;
     OrderKeys *controlling() const;
+    const OrderKeys *currentOrder(); // the controlling order with its keys brought up to date
     void setControlling(const std::shared_ptr<IndexFile> &file, const QString &name);
     QByteArray scopeKey(const QVariant &value) const;
     bool inScope(const KeyList &keys, KeyList::Position pos) const;

@@ -2,6 +2,8 @@
 
 #include "platform/winpath/prefix.h"
 
+#include <gtest/gtest.h>
+
 namespace xbasetest {
 
 HandleInProbe::HandleInProbe()
@@ -25,6 +27,26 @@ QString HandleInProbe::run(const QString &line)
             return QStringLiteral("no answer");
     }
     return QString::fromUtf8(mProcess.readLine()).trimmed();
+}
+
+bool runScenario(std::span<const Step> steps, bool otherProcess)
+{
+    HandleHere a;
+    std::unique_ptr<Side> b;
+    if (otherProcess) {
+        auto probe = std::make_unique<HandleInProbe>();
+        if (!probe->started)
+            return false;
+        b = std::move(probe);
+    } else {
+        b = std::make_unique<HandleHere>();
+    }
+    for (const Step &step : steps) {
+        SCOPED_TRACE(std::string(1, step.side) + ": " + step.command);
+        Side &side = step.side == 'A' ? static_cast<Side &>(a) : *b;
+        EXPECT_EQ(side.run(QString::fromLatin1(step.command)), QString::fromLatin1(step.answer));
+    }
+    return true;
 }
 
 } // namespace xbasetest

@@ -7,6 +7,9 @@
 #include <QProcess>
 #include <QString>
 
+#include <memory>
+#include <span>
+
 namespace xbasetest {
 
 // One side of a scenario: answers a command line.
@@ -40,5 +43,18 @@ public:
 private:
     QProcess mProcess;
 };
+
+// One step of a scenario: side 'A' (a handle here) or 'B' (the other handle),
+// the command and the answer expected.
+struct Step
+{
+    char side;
+    const char *command;
+    const char *answer;
+};
+
+// Runs the steps with A here and B here too or in the probe process; each
+// answer is checked. False when the probe did not start.
+bool runScenario(std::span<const Step> steps, bool otherProcess);
 
 } // namespace xbasetest

@@ -5,20 +5,10 @@
 #include "tablefixture.h"
 
 using namespace xbase;
-using xbasetest::HandleHere;
-using xbasetest::HandleInProbe;
-using xbasetest::Side;
 
 namespace {
 
-struct Step
-{
-    char side; // 'A' here, 'B' the other handle
-    const char *command;
-    const char *answer;
-};
-
-const Step kScenario[] = {
+const xbasetest::Step kScenario[] = {
     {'A', "open LOCKS shared", "ok"},
     {'B', "open LOCKS shared", "ok"},
     // record lock against record lock
@@ -75,20 +65,7 @@ TEST_P(Locks, Scenario)
             t.setValue(1, i);
         }
     }
-    HandleHere a;
-    std::unique_ptr<Side> b;
-    if (GetParam()) {
-        auto probe = std::make_unique<HandleInProbe>();
-        ASSERT_TRUE(probe->started) << XBASE_LOCKPROBE;
-        b = std::move(probe);
-    } else {
-        b = std::make_unique<HandleHere>();
-    }
-    for (const Step &step : kScenario) {
-        SCOPED_TRACE(std::string(1, step.side) + ": " + step.command);
-        Side &side = step.side == 'A' ? static_cast<Side &>(a) : *b;
-        EXPECT_EQ(side.run(QString::fromLatin1(step.command)), QString::fromLatin1(step.answer));
-    }
+    ASSERT_TRUE(xbasetest::runScenario(kScenario, GetParam())) << XBASE_LOCKPROBE;
 
     Table check;
     check.open(QStringLiteral("LOCKS"));

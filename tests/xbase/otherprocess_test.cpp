@@ -8,14 +8,7 @@ using namespace xbase;
 
 namespace {
 
-struct Step
-{
-    char side; // 'A' here, 'B' the other handle
-    const char *command;
-    const char *answer;
-};
-
-const Step kScenario[] = {
+const xbasetest::Step kScenario[] = {
     {'A', "openordered FL_TEST", "ok"},
     {'B', "openordered FL_TEST", "ok"},
     {'A', "seek B", "1"},
@@ -48,20 +41,7 @@ class OtherProcess : public xbasetest::OrderTest, public ::testing::WithParamInt
 TEST_P(OtherProcess, ChangesReachTheOrders)
 {
     makeTable({{"b", "1", 1}, {"a", "2", 1}, {"c", "3", 1}});
-    xbasetest::HandleHere a;
-    std::unique_ptr<xbasetest::Side> b;
-    if (GetParam()) {
-        auto probe = std::make_unique<xbasetest::HandleInProbe>();
-        ASSERT_TRUE(probe->started) << XBASE_LOCKPROBE;
-        b = std::move(probe);
-    } else {
-        b = std::make_unique<xbasetest::HandleHere>();
-    }
-    for (const Step &step : kScenario) {
-        SCOPED_TRACE(std::string(1, step.side) + ": " + step.command);
-        xbasetest::Side &side = step.side == 'A' ? static_cast<xbasetest::Side &>(a) : *b;
-        EXPECT_EQ(side.run(QString::fromLatin1(step.command)), QString::fromLatin1(step.answer));
-    }
+    ASSERT_TRUE(xbasetest::runScenario(kScenario, GetParam())) << XBASE_LOCKPROBE;
 }
 
 INSTANTIATE_TEST_SUITE_P(Handles, OtherProcess, ::testing::Values(false, true),
