@@ -70,6 +70,7 @@ STANDARDSHELLWINDOW::STANDARDSHELLWINDOW(QObject *owner)
 STANDARDSHELLWINDOW::~STANDARDSHELLWINDOW()
 {
     // The child windows go while the shell can still take them off its list.
+    mDestroying = true;
     const QList<QMdiSubWindow *> children = mMdiArea->subWindowList();
     for (QMdiSubWindow *child : children)
         delete child;
@@ -95,8 +96,13 @@ QMdiSubWindow *STANDARDSHELLWINDOW::addChildWindow(QWidget *window)
     }
     if (auto *data = qobject_cast<frame::DataWindow *>(window)) {
         connect(data, &frame::DataWindow::menuChanged, this, [this] { showMenuOf(mMdiArea->activeSubWindow()); });
+        // When the window goes, its menu goes first; the shell's own comes back
+        // until the next active child window brings its own.
         if (frame::CommandMenu *menu = data->menu())
-            connect(menu, &QObject::destroyed, this, [this] { showMenuOf(mMdiArea->activeSubWindow()); });
+            connect(menu, &QObject::destroyed, this, [this] {
+                if (!mShownMenu && !mDestroying)
+                    showMenu(mMenu);
+            });
     }
     window->show();
     return frame;
@@ -114,7 +120,7 @@ void STANDARDSHELLWINDOW::showMenuOf(QMdiSubWindow *active)
 
 void STANDARDSHELLWINDOW::showMenu(frame::CommandMenu *menu)
 {
-    if (menu == mShownMenu)
+    if (menu == mShownMenu || mDestroying)
         return;
     if (mShownMenu && mShownMenu->ToolBar())
         removeToolBar(mShownMenu->ToolBar());

@@ -113,4 +113,5 @@ private:
     QList<STDDATAWINDOW *> mDataWindows;
     QList<QAction *> mWindowListActions;
     std::unique_ptr<QPrinter> mPrinter;
+    bool mDestroying = false;
 };

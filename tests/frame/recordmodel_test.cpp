@@ -25,18 +25,26 @@ QList<qint64> rows(const frame::RecordModel &model)
     return records;
 }
 
-// Walks the records backwards: an order other than the natural one.
-class Backwards : public xbase::Navigator
+// An order given as the sequence of its record numbers, as an index would walk them.
+class Sequence : public xbase::Navigator
 {
 public:
-    explicit Backwards(qint64 count) : mCount(count) {}
-    qint64 firstRecord() override { return mCount; }
-    qint64 lastRecord() override { return mCount > 0 ? 1 : 0; }
-    qint64 nextRecord(qint64 recNo) override { return recNo > 1 ? recNo - 1 : 0; }
-    qint64 previousRecord(qint64 recNo) override { return recNo < mCount ? recNo + 1 : 0; }
+    explicit Sequence(QList<qint64> records) : mRecords(std::move(records)) {}
+    qint64 firstRecord() override { return mRecords.value(0); }
+    qint64 lastRecord() override { return mRecords.isEmpty() ? 0 : mRecords.last(); }
+    qint64 nextRecord(qint64 recNo) override
+    {
+        const qsizetype at = mRecords.indexOf(recNo);
+        return at < 0 ? 0 : mRecords.value(at + 1);
+    }
+    qint64 previousRecord(qint64 recNo) override
+    {
+        const qsizetype at = mRecords.indexOf(recNo);
+        return at > 0 ? mRecords.at(at - 1) : 0;
+    }
 
 private:
-    qint64 mCount;
+    QList<qint64> mRecords;
 };
 
 class RecordModelTest : public FrameTest
@@ -62,11 +70,11 @@ TEST_F(RecordModelTest, RowsAreTheRecordsInTheHandlesOrder)
     EXPECT_EQ(rows(model), QList<qint64>({1, 2, 3, 4}));
     EXPECT_EQ(model.currentRow(), 0);
 
-    Backwards order(server.recCount());
+    Sequence order({3, 1, 4, 2});
     server.setNavigator(&order);
     model.reload();
-    EXPECT_EQ(rows(model), QList<qint64>({4, 3, 2, 1}));
-    EXPECT_EQ(model.rowOf(1), 3);
+    EXPECT_EQ(rows(model), QList<qint64>({3, 1, 4, 2}));
+    EXPECT_EQ(model.rowOf(1), 1);
     server.setNavigator(nullptr);
 }
 
