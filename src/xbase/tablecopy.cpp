@@ -104,15 +104,26 @@ qint64 appendFrom(Table &target, const QString &sourcePath)
         if (from > 0 && kindOf(in.field(from)) == kindOf(target.field(to)))
             pairs.emplace_back(from, to);
     }
+    // In bulk mode the orders' files and the header are written once at the end.
+    const bool wasBulk = target.isBulkMode();
+    target.setBulkMode(true);
     qint64 appended = 0;
-    for (in.goTop(); !in.isEof(); in.skip(1)) {
-        target.append();
-        copyFields(in, target, pairs);
-        target.save();
-        if (in.isDeleted())
-            target.deleteRecord();
-        ++appended;
+    try {
+        for (in.goTop(); !in.isEof(); in.skip(1)) {
+            target.append();
+            copyFields(in, target, pairs);
+            target.save();
+            if (in.isDeleted())
+                target.deleteRecord();
+            ++appended;
+        }
+    } catch (...) {
+        if (!wasBulk)
+            target.setBulkMode(false);
+        throw;
     }
+    if (!wasBulk)
+        target.setBulkMode(false);
     return appended;
 }
 

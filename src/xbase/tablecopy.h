@@ -18,7 +18,8 @@ void copyTable(Table &source, const QString &target, std::optional<qint64> count
 // Appends every record of the table at sourcePath to target, field by field
 // by name (fields of another kind, and fields the source lacks, stay blank).
 // Deleted source records come along, marked deleted, when target shows
-// deleted records; otherwise they are left out. Returns the number appended.
+// deleted records; otherwise they are left out. Runs in the target's bulk
+// mode (windows are told once at the end). Returns the number appended.
 qint64 appendFrom(Table &target, const QString &sourcePath);
 
 } // namespace xbase
