@@ -11,6 +11,7 @@
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 namespace xbase {
 
@@ -346,19 +347,23 @@ bool OrderSet::inScope(const KeyList &keys, KeyList::Position pos) const
     return true;
 }
 
-void OrderSet::setFilter(const QString &condition)
+Expression OrderSet::parseCondition(const QString &condition) const
 {
-    if (condition.trimmed().isEmpty()) {
-        clearFilter();
-        return;
-    }
-    Expression filter = Expression::parse(condition, indexes().fields(), mTable.filePath());
-    if (filter.type() != ValueType::Logical)
+    Expression parsed = Expression::parse(condition, indexes().fields(), mTable.filePath());
+    if (parsed.type() != ValueType::Logical)
         raiseError(kv::GenCode::Arg,
-                   QStringLiteral("Der Filter \"%1\" der Tabelle %2 ist kein logischer Ausdruck.")
+                   QStringLiteral("Die Bedingung \"%1\" der Tabelle %2 ist kein logischer Ausdruck.")
                        .arg(condition, mTable.filePath()),
                    mTable.filePath());
-    mFilter = filter;
+    return parsed;
+}
+
+void OrderSet::setFilter(const QString &condition)
+{
+    if (condition.trimmed().isEmpty())
+        clearFilter();
+    else
+        mFilter = parseCondition(condition);
 }
 
 bool OrderSet::passesFilter(const char *recordBytes) const
@@ -374,6 +379,11 @@ bool OrderSet::passesFilter(const char *recordBytes) const
 
 bool OrderSet::seek(const QVariant &value, SeekMode mode)
 {
+    return seekValue(valueOf(value), mode);
+}
+
+bool OrderSet::seekValue(const Value &value, SeekMode mode)
+{
     mTable.save();
     const OrderKeys *order = currentOrder();
     if (!order) {
@@ -381,16 +391,9 @@ bool OrderSet::seek(const QVariant &value, SeekMode mode)
         mTable.goTo(0);
         return false;
     }
-    QByteArray key = order->seekKey(valueOf(value));
+    QByteArray key = order->seekKey(value);
     if (mode == SeekMode::Exact && key.size() < order->shape().length)
         key.append(order->shape().length - key.size(), ' ');
-    return seekKey(key, mode == SeekMode::Exact);
-}
-
-bool OrderSet::seekKey(QByteArray key, bool exact)
-{
-    Q_UNUSED(exact)
-    const OrderKeys *order = controlling();
     const KeyList &keys = order->keys();
     KeyList::Position pos = keys.lowerBound(key);
     if (!mTop.isEmpty() && pos.isValid() && keys.compareKeys(keys.key(pos), mTop) < 0)
@@ -404,7 +407,7 @@ bool OrderSet::seekKey(QByteArray key, bool exact)
 
 bool OrderSet::locate(const QString &condition)
 {
-    const Expression test = Expression::parse(condition, indexes().fields(), mTable.filePath());
+    const Expression test = parseCondition(condition);
     RecordView view = indexes().fields();
     for (mTable.goTop(); !mTable.isEof(); mTable.skip(1)) {
         view.setRecord(mTable.recordBytes().constData());
@@ -428,7 +431,7 @@ void OrderSet::syncRelations()
 {
     if (mRelations.empty() || mSyncing)
         return;
-    mSyncing = true;
+    const QScopedValueRollback<bool> syncing(mSyncing, true);
     RecordView view = indexes().fields();
     view.setRecord(mTable.isEof() ? nullptr : mTable.recordBytes().constData());
     for (const Relation &relation : mRelations) {
@@ -438,17 +441,8 @@ void OrderSet::syncRelations()
             relation.child->goTo(0);
             continue;
         }
-        const Value value = relation.expression.evaluate(view);
-        QVariant key;
-        switch (value.type()) {
-        case ValueType::Text: key = value.text(); break;
-        case ValueType::Number: key = value.number(); break;
-        case ValueType::Date: key = value.date(); break;
-        case ValueType::Logical: key = value.logical(); break;
-        }
-        relation.child->orders().seek(key);
+        relation.child->orders().seekValue(relation.expression.evaluate(view));
     }
-    mSyncing = false;
 }
 
 // ---- walking the controlling order ----

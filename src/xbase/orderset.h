@@ -90,6 +90,9 @@ public:
     // nothing is found.
     bool seek(const QVariant &value, SeekMode mode = SeekMode::Partial);
 
+    // The same for a value of an expression (text, number, date, logical).
+    bool seekValue(const Value &value, SeekMode mode = SeekMode::Partial);
+
     // Whether the last seek found its key.
     bool found() const { return mFound; }
 
@@ -158,7 +161,7 @@ private:
     bool inScope(const KeyList &keys, KeyList::Position pos) const;
     KeyList::Position positionAtOrAfter(qint64 recNo) const;
     Value valueOf(const QVariant &value) const;
-    bool seekKey(QByteArray key, bool exact);
+    Expression parseCondition(const QString &condition) const;
 
     Table &mTable;
     IndexFormat mFormat = IndexFormat::Cdx;
