@@ -163,10 +163,17 @@ void OrderSet::createOrder(const QString &name, const QString &file, const QStri
     indexes().ensureCurrent(); // the other orders of the file are written with it
     bool isNew = false;
     const std::shared_ptr<IndexFile> index = acquire(file, &isNew);
+    const QString tag = name.trimmed();
+    if (tag.isEmpty() || (index->format() == IndexFormat::Cdx && tag.size() > 10))
+        raiseError(kv::GenCode::Arg,
+                   QStringLiteral("\"%1\" taugt nicht als Name einer Ordnung der Tabelle %2 "
+                                  "(1 bis 10 Zeichen).")
+                       .arg(name, mTable.filePath()),
+                   mTable.filePath());
     if (isNew && QFileInfo::exists(index->hostPath()))
         loadCatalogue(*index, {});
     TagInfo info;
-    info.name = name;
+    info.name = tag;
     info.keyExpression = key;
     info.condition = condition;
     OrderKeys &order = index->setOrder(std::make_unique<OrderKeys>(info, indexes().fields(), index->format(),

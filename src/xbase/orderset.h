@@ -60,8 +60,9 @@ public:
     bool openIndex(const QString &file, const QList<OrderDeclaration> &declared = {});
 
     // Creates (or replaces, keeping its position) the order in the index file
-    // and writes the file. The new order controls afterwards. A key or
-    // condition that does not parse raises the error naming it and the table.
+    // (empty: the production index) and writes the file. The new order
+    // controls afterwards. A name the file cannot hold, or a key or condition
+    // that does not parse, raises an error naming it and the table.
     void createOrder(const QString &name, const QString &file, const QString &key, const QString &condition = {});
 
     // Closes every index file of the handle (writing changed ones).

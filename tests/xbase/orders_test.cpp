@@ -53,6 +53,11 @@ TEST_F(Orders, CreateOrderWritesTheProductionIndexAndControls)
     EXPECT_EQ(error.subSystem(), "BASE");
     EXPECT_EQ(tagsOnDisk().size(), 2u);
 
+    // a tag name a CDX file cannot hold
+    EXPECT_EQ(xbasetest::errorOf([&] { table.orders().createOrder("ELEVENCHARS", {}, "CODE_NR"); }).genCode(),
+              kv::GenCode::Arg);
+    EXPECT_EQ(tagsOnDisk().size(), 2u);
+
     // the table itself is never taken for an index file
     const QByteArray before = fileBytes(QStringLiteral("FL_TEST.DBF"));
     xbasetest::errorOf([&] { table.orders().createOrder("X", "FL_TEST.DBF", "CODE_NR"); });
