@@ -1,0 +1,121 @@
+#include "tables/chkreorg.h"
+
+#include "tables/filetools.h"
+#include "tables/tablestrace.h"
+
+#include "tables/server/dbautoinc.h"
+
+#include "frame/kv/mydir.h"
+#include "frame/settings/globals.h"
+#include "frame/settings/logging.h"
+
+#include "xbase/table.h"
+
+#include "platform/error/errorhandler.h"
+#include "platform/text/codepage.h"
+#include "platform/text/lettercase.h"
+#include "platform/winpath/winpath.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace {
+
+// The mask stays inside the base folder: no drive, no root, no "..".
+bool staysInside(const QString &baseFolder, const QString &mask)
+{
+    const QString text = QString(mask).replace(u'/', u'\\');
+    if (winpath::hasDrive(text) || text.startsWith(u'\\'))
+        return false;
+    const QStringList parts = text.split(u'\\');
+    if (std::any_of(parts.begin(), parts.end(), [](const QString &part) { return part.trimmed() == u".."; }))
+        return false;
+    const QString full = winpath::normalize(baseFolder + text);
+    return full.size() > baseFolder.size() && kv::equalsNoCase(QStringView(full).left(baseFolder.size()), baseFolder);
+}
+
+QStringList controlLines(const QString &path)
+{
+    QFile file(winpath::resolve(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return kv::decode(file.readAll()).split(u'\n');
+}
+
+void eraseMatching(const QString &baseFolder, const QString &mask)
+{
+    if (!staysInside(baseFolder, mask)) {
+        LOGGING(QStringLiteral("Reorganisation: Maske %1 führt aus %2 hinaus und wird übergangen").arg(mask, baseFolder));
+        return;
+    }
+    const QString folder = baseFolder + winpath::folderOf(QString(mask).replace(u'/', u'\\'));
+    for (const winpath::DirEntry &entry : MyDir(baseFolder + mask)) {
+        const QString path = folder + entry.name;
+        if (tables::eraseFile(path))
+            LOGGING(QStringLiteral("Reorganisation: Datei %1 gelöscht").arg(path));
+        else
+            qCDebug(tables::lcTables).noquote() << "reorganisation left" << path;
+    }
+}
+
+// The highest P_NR of the project table, deleted records included; 0 when empty.
+double highestProjectNumber(const QString &projects)
+{
+    xbase::Table table;
+    table.open(projects, xbase::OpenOptions().setReadOnly());
+    table.setHideDeleted(false);
+    double highest = 0;
+    if (table.fieldPos(u"P_NR") > 0) {
+        for (table.goTop(); !table.isEof(); table.skip(1))
+            highest = std::max(highest, table.value(u"P_NR").toDouble());
+    }
+    table.close();
+    return highest;
+}
+
+void updateProjectCounter(const QString &workFolder)
+{
+    const QString projects = workFolder + QStringLiteral("PROJEKTE.DBF");
+    if (!tables::isRegularFile(projects))
+        return;
+    const double next = highestProjectNumber(projects) + 1;
+    dbAutoInc counter(workFolder + QStringLiteral("AUTOINC.DBF"), true, false, QStringLiteral("DBFCDX"));
+    counter.orders().setOrder(dbAutoInc::order().name);
+    if (counter.orders().seek(QStringLiteral("P_NR"), xbase::SeekMode::Exact)) {
+        if (counter.lockRecord()) {
+            counter.refresh();
+            if (counter.value(u"COUNTER").toDouble() < next) {
+                counter.setValue(u"COUNTER", next);
+                counter.commit();
+            }
+            counter.unlock();
+        } else {
+            qCDebug(tables::lcTables) << "counter P_NR locked; not brought up to date";
+        }
+    }
+    counter.Close();
+}
+
+} // namespace
+
+void CHKREORG()
+{
+    const QString workFolder = globals().gcDBKPath;
+    const QString control = workFolder + QStringLiteral("REORG.TXT");
+    kv::ErrorHandlerScope quiet{kv::ErrorHandler()};
+    try {
+        if (!tables::isRegularFile(control))
+            return;
+        const QString baseFolder = QString(workFolder).remove(QStringLiteral("DBK\\"));
+        for (const QString &raw : controlLines(control)) {
+            const QString line = raw.trimmed();
+            if (!line.isEmpty() && !line.startsWith(u';'))
+                eraseMatching(baseFolder, line);
+        }
+        tables::eraseFile(control);
+        updateProjectCounter(workFolder);
+    } catch (const kv::Error &error) {
+        qCDebug(tables::lcTables).noquote() << "CHKREORG:" << error.toString();
+    }
+}
