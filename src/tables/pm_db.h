@@ -13,10 +13,5 @@ public:
     // Opens the project table (empty file: PROJEKTE.DBF of the current folder)
     // shared and writable with the driver (empty: "DBFCDX").
     explicit PM_DB(const QString &file = {}, std::optional<bool> shared = {}, std::optional<bool> readOnly = {},
-                   const QString &driver = {}, QObject *parent = nullptr)
-        : PM_DB_FRM(file, true, false, driver, parent)
-    {
-        Q_UNUSED(shared)
-        Q_UNUSED(readOnly)
-    }
+                   const QString &driver = {}, QObject *parent = nullptr);
 };
