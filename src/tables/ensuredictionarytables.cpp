@@ -5,6 +5,8 @@
 #include "tables/tablestrace.h"
 #include "tables/valuefromtext.h"
 
+#include "frame/settings/globals.h"
+
 #include "xbase/createtable.h"
 #include "xbase/table.h"
 
@@ -107,7 +109,7 @@ QString dictionarySourceFolder()
 
 bool ensureDictionaryTables(const QString &workFolder, const QString &sourceFolder)
 {
-    const QString folder = winpath::withTrailingBackslash(workFolder);
+    const QString folder = winpath::withTrailingBackslash(workFolder.isEmpty() ? globals().workFolder : workFolder);
     QString error;
     std::optional<Texts> texts;
     {

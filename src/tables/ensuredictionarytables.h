@@ -12,9 +12,9 @@ QString dictionarySourceFolder();
 // work folder: a missing table is generated from the readable text (its fields
 // and orders are the dictionary's own rows for it, its records the text's
 // rows), a missing index file of a present table is built. Present tables are
-// never written. The start calls it once the prefix exists. Returns false
-// (with a trace of why) when a table could not be made.
-bool ensureDictionaryTables(const QString &workFolder = QStringLiteral("C:\\ZONARA\\DBK\\"),
-                            const QString &sourceFolder = dictionarySourceFolder());
+// never written. The start calls it once the prefix exists. The work folder
+// defaults to Globals::workFolder. Returns false (with a trace of why) when a
+// table could not be made.
+bool ensureDictionaryTables(const QString &workFolder = {}, const QString &sourceFolder = dictionarySourceFolder());
 
 } // namespace tables

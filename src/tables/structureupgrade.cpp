@@ -17,13 +17,13 @@
 #include "xbase/table.h"
 
 #include "platform/error/errorhandler.h"
-#include "platform/text/lettercase.h"
 #include "platform/text/numbertext.h"
 #include "platform/ui/uiservices.h"
 #include "platform/winpath/winpath.h"
 
 #include <QApplication>
 #include <QHash>
+#include <QSet>
 #include <QStatusBar>
 
 #include <memory>

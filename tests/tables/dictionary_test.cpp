@@ -87,6 +87,7 @@ TEST_F(RegisterTest, ShippedDictionaryIsGeneratedOnceAndDescribesTheRegister)
     EXPECT_EQ(orderTexts(dictionary.GETINDEX(QStringLiteral("AUTOINC"))), orderTexts({dbAutoInc::order()}));
     EXPECT_EQ(orderTexts(dictionary.GETINDEX(QStringLiteral("STRUCTURE"))),
               QStringList{QStringLiteral("STRUCTURE NR STR(NR)+UPPER(NAME)")});
+    EXPECT_TRUE(dictionary.GETSTRUCTURE(QStringLiteral("PROJ")).isEmpty()) << "PROJ is not PROJEKTE";
     // The names come padded as stored.
     EXPECT_EQ(projects.first().name, QStringLiteral("AKT_ZEICH").leftJustified(10));
 }
