@@ -1,0 +1,118 @@
+#pragma once
+
+#include "frame/standardshellwindow.h"
+
+#include "platform/automation/automationtags.h"
+
+#include <QList>
+#include <QPointer>
+#include <QProgressBar>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+namespace kv {
+class Collection;
+class DdeClient;
+} // namespace kv
+
+// The program's main window: the MDI shell in which project windows, the
+// project explorer, the object management and the balance windows open. It
+// keeps the one project-choice window, the open project windows, the active
+// project's name, the flag that tells the explorer of register changes, and
+// the progress bar in its status bar; and it is the way out of the program
+// (AUSIS, the close query).
+class MYSHELLWINDOW : public STANDARDSHELLWINDOW
+{
+    Q_OBJECT
+
+public:
+    // One open project window: its project's name and the window.
+    struct ProjectEntry
+    {
+        QString name;
+        QPointer<QWidget> window;
+    };
+
+    // The shell of its owner, the application object.
+    explicit MYSHELLWINDOW(QObject *owner = nullptr);
+    ~MYSHELLWINDOW() override;
+
+    // --- Properties ---
+
+    // The one open project-choice window (explorer or open-project dialog);
+    // null when none is open, also once that window is gone.
+    QWidget *NPROJEKTLADEN() const { return mNProjektLaden.data(); }
+    void NPROJEKTLADEN(QWidget *window) { mNProjektLaden = window; }
+
+    // The progress bar in the status bar, hidden until a long task shows it.
+    QProgressBar *SHELLPROGBAR() const { return mShellProgBar.data(); }
+    void SHELLPROGBAR(QProgressBar *bar) { mShellProgBar = bar; }
+
+    // Set when the project register changed; the explorer rebuilds and clears it.
+    bool PROJEKTCHANGED() const { return mProjektChanged; }
+    void PROJEKTCHANGED(bool changed) { mProjektChanged = changed; }
+
+    // The shell itself, whatever was assigned; a write is ignored.
+    MYSHELLWINDOW *ODDESERVER() { return this; }
+    void ODDESERVER(const QVariant &) {}
+
+    // A DDE client that nothing in the system assigns; null until one is.
+    kv::DdeClient *ODDECLIENT() const { return mDdeClient.get(); }
+    void ODDECLIENT(std::unique_ptr<kv::DdeClient> client);
+
+    // Set by the data reorganisation just before it ends the program: the
+    // close query then asks no confirmation.
+    bool LOHNEABFRAGE() const { return mOhneAbfrage; }
+    void LOHNEABFRAGE(bool withoutQuestion) { mOhneAbfrage = withoutQuestion; }
+
+    // The open project windows with their project names, in order of opening.
+    const QList<ProjectEntry> &APROJEKTE() const { return mProjekte; }
+
+    // The active project's name, umlauts replaced and blanks written as "_";
+    // a write converts the name so.
+    QString AKTIVESPROJEKT() const { return mAktivesProjekt; }
+    void AKTIVESPROJEKT(const QString &name);
+
+    // The active project window's name in upper case; a write upper-cases it.
+    QString ACTIVEDOCUMENTNAME() const { return mActiveDocumentName; }
+    void ACTIVEDOCUMENTNAME(const QString &name);
+
+    // The open project windows by project key, for automation clients.
+    kv::Collection *OPENPROJECTS() const { return mOpenProjects; }
+
+    // --- Open projects ---
+
+    // Appends a project window under its name.
+    void ADDPROJEKT(const ProjectEntry &entry);
+
+    // Removes the first entry of exactly that name; the number of entries left.
+    int REMOVEPROJEKT(const QString &name);
+
+    // Brings the open project-choice window to the front, or opens the project
+    // explorer (the window class PROJEKTEXPLORER) and keeps it as that window.
+    Q_INVOKABLE KV_AUTOMATION void DATEIPROJEKTEXPLORER();
+
+    // --- Events ---
+
+    // Writes the command's name to the trace, then runs it as the base does.
+    void MENUCOMMAND(const frame::MenuCommandEvent &event) override;
+
+    // Every window event goes to the base; the shell handles none of its own.
+    bool DISPATCH(QEvent *event);
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    QPointer<QWidget> mNProjektLaden;
+    QList<ProjectEntry> mProjekte;
+    std::unique_ptr<kv::DdeClient> mDdeClient;
+    QString mAktivesProjekt;
+    bool mOhneAbfrage = false;
+    QPointer<QProgressBar> mShellProgBar;
+    bool mProjektChanged = false;
+    kv::Collection *mOpenProjects = nullptr;
+    QString mActiveDocumentName;
+};
