@@ -1,0 +1,53 @@
+#include "acad/acadcmd.h"
+
+#include "acad/acadgetprop.h"
+#include "acad/acadretry.h"
+
+#include "platform/dde/ddeclient.h"
+
+namespace {
+
+const QString kDdeService = QStringLiteral("autocad.r14.dde");
+const QString kDdeTopic = QStringLiteral("SYSTEM");
+
+// Release 14: the exchange is repeated on one client until it succeeds or the
+// routine's time is up; then the last error ends the attempt.
+void executeOverDde(const QString &command, qint64 startMs)
+{
+    kv::DdeClient client(kDdeService);
+    for (;;) {
+        try {
+            client.connect(kDdeTopic);
+            client.execute(command);
+            client.close();
+            return;
+        } catch (const kv::Error &) {
+            if (!acad::mayRetry(startMs))
+                throw;
+            acad::retryPause();
+        }
+    }
+}
+
+} // namespace
+
+void ACADCMD(const QString &command)
+{
+    const qint64 start = acad::retryStart();
+    acad::connection().gcAcadCaption = ACADGETPROP(QStringLiteral("CAPTION"));
+    acad::withRetry(start, false, [&] {
+        switch (acad::currentRelease()) {
+        case acad::Release::R15:
+            acad::connection()
+                .OACAD.getObject(QStringLiteral("ActiveDocument"))
+                .call(QStringLiteral("SendCommand"), {command});
+            break;
+        case acad::Release::R14:
+            executeOverDde(command, start);
+            break;
+        case acad::Release::Other:
+            break;
+        }
+        return true;
+    });
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace acad {
+
+// The CAD system's own key under HKEY_LOCAL_MACHINE (and, for its profiles,
+// under HKEY_CURRENT_USER).
+inline const QString kAcadKey = QStringLiteral("Software\\Autodesk\\AutoCAD");
+
+// The one release key the bridge prepares.
+inline const QString kR15Key = kAcadKey + QStringLiteral("\\R15.0");
+
+// The profiles key of a product of release 15 under HKEY_CURRENT_USER.
+inline QString profilesKey(const QString &product)
+{
+    return kR15Key + u'\\' + product + QStringLiteral("\\Profiles");
+}
+
+} // namespace acad

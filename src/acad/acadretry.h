@@ -1,0 +1,55 @@
+#pragma once
+
+#include "acad/acadconnection.h"
+#include "acad/acaderror.h"
+
+#include "platform/error/errorhandler.h"
+
+#include <QtGlobal>
+
+namespace acad {
+
+// How long a routine repeats a failing call, counted from its start.
+inline constexpr qint64 kRetryLimitMs = 60000;
+
+// The breath between two attempts, on the clock, so that a refusing CAD
+// system is not hammered and a fake clock moves.
+inline constexpr qint64 kRetryPauseMs = 100;
+
+// The start of a routine on the steady clock (kv::Clock).
+qint64 retryStart();
+
+// Whether another attempt may start: at most 60 seconds since the start.
+bool mayRetry(qint64 startMs);
+
+// Waits the breath between two attempts.
+void retryPause();
+
+// Notes in the trace that a routine gave up, with the last error it met.
+void traceGivenUp(const kv::Error &error);
+
+// The retry rule: with ACADERROR as the handler, runs the attempt until it
+// completes and returns its result; an attempt that raises is repeated while
+// at most 60 seconds have passed since startMs, after which the give-up value
+// is returned. Without a CAD object no attempt can succeed: the give-up value
+// comes at once. The handler before is in force again afterwards.
+template<typename Result, typename Attempt>
+Result withRetry(qint64 startMs, Result giveUp, Attempt attempt)
+{
+    if (connection().OACAD.isNull())
+        return giveUp;
+    kv::ErrorHandlerScope quiet(ACADERROR);
+    for (;;) {
+        try {
+            return attempt();
+        } catch (const kv::Error &error) {
+            if (!mayRetry(startMs)) {
+                traceGivenUp(error);
+                return giveUp;
+            }
+            retryPause();
+        }
+    }
+}
+
+} // namespace acad

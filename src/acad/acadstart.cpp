@@ -1,0 +1,202 @@
+#include "acad/acadstart.h"
+
+#include "acad/acadcall.h"
+#include "acad/acadcmd.h"
+#include "acad/acadconnection.h"
+#include "acad/acaderror.h"
+#include "acad/acadgetvar.h"
+#include "acad/acadprogid.h"
+#include "acad/acadregistry.h"
+#include "acad/acadretry.h"
+#include "acad/acadsetprop.h"
+#include "acad/chkacadcurver.h"
+#include "acad/chkacadprofil.h"
+#include "acad/chkacadsupportpath.h"
+#include "acad/programini.h"
+#include "acad/setacadcaption.h"
+
+#include "frame/kv/namedglobals.h"
+#include "frame/kv/registryaccess.h"
+#include "frame/settings/globals.h"
+#include "frame/settings/loadlangstring.h"
+#include "frame/settings/logging.h"
+#include "frame/settings/registrykeys.h"
+#include "platform/automation/activation.h"
+#include "platform/clock/clock.h"
+#include "platform/error/errorhandler.h"
+#include "platform/text/lettercase.h"
+#include "platform/ui/uiservices.h"
+#include "platform/winpath/winpath.h"
+
+namespace {
+
+// The suite's name for the support path and its profile when none is set.
+const QString kSuite = QStringLiteral("Zonara Korvanel 5");
+
+// How long the CAD system gets to go away before it is started again.
+constexpr qint64 kRestartWaitR15Ms = 10000;
+constexpr qint64 kRestartWaitR14Ms = 5000;
+
+// What the preparation asks of the attach step.
+enum class Next { Done, Restart };
+
+QString extrasValue(const QString &name)
+{
+    return RegistryReadString(QStringLiteral("CU"), frame::kExtrasKey, name);
+}
+
+QString currentFolder()
+{
+    return winpath::Environment::instance().currentDir();
+}
+
+void warnNotStarted()
+{
+    kv::ui().messages->show({.text = QStringLiteral("Ich konnte AutoCAD Map nicht starten\r\n"
+                                                    "Bitte überprüfen Sie, ob AutoCAD Map korrekt installiert ist und "
+                                                    "ohne Fehlermeldungen startet"),
+                             .caption = QStringLiteral("Start von AutoCAD"),
+                             .icon = kv::MessageIcon::Warning});
+}
+
+// The profile the suite uses: the option, the INI entry, the suite's own name.
+QString profileName()
+{
+    QString profile = extrasValue(QStringLiteral("ACAD-Profil"));
+    if (profile.isEmpty())
+        profile = acad::programIniString(QStringLiteral("ACAD"), QStringLiteral("Profil"));
+    return profile.isEmpty() ? kSuite : profile;
+}
+
+// An existing profile becomes the one the CAD system starts with next.
+void presetStartProfile(const QString &profile)
+{
+    const QString product = kv::registryReadString(kv::RegRoot::LocalMachine, acad::kR15Key, QStringLiteral("CurVer"));
+    const QString key = acad::profilesKey(product);
+    for (const QString &name : kv::registrySubKeys(kv::RegRoot::CurrentUser, key)) {
+        if (kv::equalsNoCase(name, profile)) {
+            kv::registryWrite(kv::RegRoot::CurrentUser, key, QString(), profile);
+            return;
+        }
+    }
+}
+
+// The running CAD system of the ProgID, or a new one; false when neither.
+bool attach(const QString &progId)
+{
+    acad::Connection &connection = acad::connection();
+    connection.OACAD = {};
+    kv::ErrorHandlerScope quiet(ACADERROR);
+    try {
+        connection.OACAD = kv::getActiveObject(progId);
+        return true;
+    } catch (const kv::Error &) {
+    }
+    try {
+        connection.OACAD = kv::createObject(progId);
+        return true;
+    } catch (const kv::Error &) {
+        return false;
+    }
+}
+
+// Reads the release text until the CAD system gives one; false when it gives
+// none within 60 seconds of the first read or the read gives up.
+bool readRelease()
+{
+    kv::Clock &clock = kv::Clock::instance();
+    const qint64 first = clock.nowMs();
+    for (;;) {
+        const QVariant version = ACADGETVAR(QStringLiteral("ACADVER"));
+        if (version.typeId() == QMetaType::Bool)
+            return false;
+        acad::connection().gcAcadVer = version.toString();
+        if (!version.toString().trimmed().isEmpty())
+            return true;
+        if (clock.nowMs() - first > acad::kRetryLimitMs)
+            return false;
+        acad::retryPause();
+    }
+}
+
+// Profile, visibility, support path and plot style; a support path that had
+// to be extended asks for one restart of the CAD system.
+Next prepare(const QString &profile, bool restarted)
+{
+    kv::ErrorHandlerScope quiet(ACADERROR);
+    if (!readRelease()) {
+        warnNotStarted();
+        return Next::Done;
+    }
+    try {
+        if (!CHKACADPROFIL(profile))
+            return Next::Done;
+        ACADSETPROP(QStringLiteral("VISIBLE"),
+                    RegistryReadInt(QStringLiteral("CU"), frame::kProductKey, QStringLiteral("ShowAcadOnStartup")) == 1);
+        const QString sysPath = globals().gcSYSPath;
+        LOGGING(QStringLiteral("Prüfe Supportpfad mit Ausgangsverzeichnis: ") + sysPath);
+        if (ChkAcadSupportPath(sysPath, kSuite) || restarted)
+            return Next::Done;
+        const QString release = acad::connection().gcAcadVer;
+        if (release.contains(QLatin1StringView("15"))) {
+            ACADCALL(QStringLiteral("QUIT"));
+            kv::Clock::instance().sleepMs(kRestartWaitR15Ms);
+            return Next::Restart;
+        }
+        if (release.contains(QLatin1StringView("14")) || release.contains(QLatin1StringView("13"))) {
+            ACADCALL(QStringLiteral("QUIT"));
+            kv::ui().messages->show(
+                {.text = QStringLiteral("Die Änderungen im Supportpfad werden erst nach einem Neustart von AutoCAD Map wirksam.\r\n"
+                                        "Ich entferne jetzt AutoCAD Map aus dem Speicher und lade es dann neu."),
+                 .caption = LOADLANGSTRING(QStringLiteral("AutoCAD Supportpfad"), 5025),
+                 .icon = kv::MessageIcon::Information});
+            kv::Clock::instance().sleepMs(kRestartWaitR14Ms);
+            return Next::Restart;
+        }
+    } catch (const kv::Error &) {
+        // The preparation stops here; the start goes on with the start commands.
+    }
+    return Next::Done;
+}
+
+void sendStartCommands(bool unloadTbBasis)
+{
+    if (unloadTbBasis)
+        ACADCMD(QStringLiteral("(arxunload \"tbbasis\") "));
+    for (const char *command : {"(arxload \"objectdcl.arx\") ", "(vl-load-all \"start.lsp\") ",
+                                "(vl-load-all \"korvanel.vlx\") ", "(F:NEU) ", "(C:MENUINIT) "})
+        ACADCMD(QString::fromLatin1(command));
+}
+
+} // namespace
+
+void ACADSTART()
+{
+    LOGGING(QStringLiteral("Starte AutoCAD... -Arbeitsverzeichnis: ") + globals().gcDBKPath
+            + QStringLiteral(" Aktuelles Verzeichnis: ") + currentFolder());
+    const QString profile = profileName();
+    const bool unloadTbBasis = extrasValue(QStringLiteral("TB_BASIS_UNLOAD")) == u"1";
+    CHKACADCURVER();
+    presetStartProfile(profile);
+    LOGGING(QStringLiteral("Aktuelles AutoCAD-Profil (vor AutoCAD-Start): ") + profile);
+
+    if (!acad::programIniString(QStringLiteral("System"), QStringLiteral("LoadMap")).startsWith(u'0')) {
+        const QString progId = acad::acadProgId();
+        LOGGING(progId == acad::kAcadProgId ? QStringLiteral("Starte AutoCAD.Application (ohne Versionsinfo)")
+                                            : QStringLiteral("Starte ") + progId);
+        bool restarted = false;
+        for (;;) {
+            if (!attach(progId)) {
+                warnNotStarted();
+                break;
+            }
+            if (prepare(profile, restarted) == Next::Done)
+                break;
+            restarted = true;
+        }
+    }
+
+    sendStartCommands(unloadTbBasis);
+    SetGlobal(QStringLiteral("OACAD"), acad::connection().OACAD.toVariant());
+    SETACADCAPTION();
+}

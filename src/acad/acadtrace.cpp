@@ -1,0 +1,7 @@
+#include "acad/acadtrace.h"
+
+namespace acad {
+
+Q_LOGGING_CATEGORY(lcAcad, "korvanel.acad")
+
+} // namespace acad

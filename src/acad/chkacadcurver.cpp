@@ -1,0 +1,90 @@
+#include "acad/chkacadcurver.h"
+
+#include "acad/acadregistry.h"
+
+#include "frame/kv/registryaccess.h"
+#include "platform/text/lettercase.h"
+#include "platform/ui/uiservices.h"
+
+namespace {
+
+const QString kCaption = QStringLiteral("AutoCAD - Start");
+
+void tell(kv::MessageIcon icon, const QString &text)
+{
+    kv::ui().messages->show({.text = text, .caption = kCaption, .icon = icon});
+}
+
+bool containsNoCase(const QStringList &names, const QString &name)
+{
+    for (const QString &entry : names) {
+        if (kv::equalsNoCase(entry, name))
+            return true;
+    }
+    return false;
+}
+
+QString machineValue(const QString &key, const QString &name)
+{
+    return kv::registryReadString(kv::RegRoot::LocalMachine, key, name);
+}
+
+QString productName(const QString &product)
+{
+    return product.isEmpty() ? QString() : machineValue(acad::kR15Key + u'\\' + product, QStringLiteral("ProductName"));
+}
+
+// Map, Land Development and Land Desktop carry what the suite needs.
+bool isUsable(const QString &productName)
+{
+    const QString name = kv::upper(productName);
+    return name.contains(QLatin1StringView("MAP")) || name.contains(QLatin1StringView("LAND DEVELOPMENT"))
+           || name.contains(QLatin1StringView("LAND DESKTOP"));
+}
+
+} // namespace
+
+bool CHKACADCURVER()
+{
+    bool result = true;
+    const QString curVer = QStringLiteral("CurVer");
+    const QString release = QStringLiteral("R15.0");
+
+    if (!kv::equalsNoCase(machineValue(acad::kAcadKey, curVer), release)) {
+        if (containsNoCase(kv::registrySubKeys(kv::RegRoot::LocalMachine, acad::kAcadKey), release)) {
+            kv::registryWrite(kv::RegRoot::LocalMachine, acad::kAcadKey, curVer, release);
+            tell(kv::MessageIcon::Information,
+                 QStringLiteral("Sie haben zuletzt mit einer alten AutoCAD-Version gearbeitet.\r\n"
+                                "Ich habe die AutoCAD 2000 - Produktfamilie als aktuelle Version gesetzt!"));
+        } else {
+            tell(kv::MessageIcon::Warning, QStringLiteral("Ich habe keine gültige AutoCAD Map oder LDDT-Version gefunden!\r\n"
+                                                          "Bitte überprüfen Sie die Installation!"));
+            result = false;
+        }
+    }
+
+    const QStringList products = kv::registrySubKeys(kv::RegRoot::LocalMachine, acad::kR15Key);
+    const QString current = machineValue(acad::kR15Key, curVer);
+    if (isUsable(productName(current)))
+        return result;
+    if (products.isEmpty()) {
+        tell(kv::MessageIcon::Warning, QStringLiteral("Ich habe keine gültige AutoCAD Map-Version gefunden!\r\n"
+                                                      "Bitte überprüfen Sie die Installation!"));
+        return false;
+    }
+    for (const QString &product : products) {
+        const QString name = productName(product);
+        if (!isUsable(name) || kv::upper(product) == kv::upper(current))
+            continue;
+        kv::registryWrite(kv::RegRoot::LocalMachine, acad::kR15Key, curVer, product);
+        const QString intro = QStringLiteral("Die zuletzt geöffnete Sitzung war keine AutoCAD Map- oder LDT-Sitzung.\r\n");
+        if (machineValue(acad::kR15Key, curVer) != product)
+            tell(kv::MessageIcon::Information,
+                 intro + QStringLiteral("Bitte starten Sie erst AutoCAD Map oder Land Desktop und\r\n"
+                                        "öffnen Sie dann erneut Zonara Korvanel 5!"));
+        else
+            tell(kv::MessageIcon::Information, intro + QStringLiteral("Ich habe ") + name + QStringLiteral(" aktuell gesetzt!"));
+        break;
+    }
+    return result;
+}

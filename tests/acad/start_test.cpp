@@ -1,0 +1,245 @@
+#include "acadfixture.h"
+
+#include "acad/acadregistry.h"
+#include "acad/acadstart.h"
+#include "acad/chkacadcurver.h"
+#include "acad/chkoleopen.h"
+#include "acad/getacadversion.h"
+#include "cadsim/acadapplication.h"
+#include "cadsim/journal.h"
+#include "frame/kv/namedglobals.h"
+#include "platform/automation/automationref.h"
+#include "platform/registry/registry.h"
+
+using cadsim::Journal;
+using kv::RegRoot;
+
+namespace {
+
+const QString kSuiteProfile = QStringLiteral("Zonara Korvanel 5");
+
+const QStringList kStartCommands = {"(arxload \"objectdcl.arx\") ", "(vl-load-all \"start.lsp\") ",
+                                    "(vl-load-all \"korvanel.vlx\") ", "(F:NEU) ", "(C:MENUINIT) "};
+
+QStringList processEvents(const Journal &journal)
+{
+    QStringList texts;
+    for (const Journal::Entry &entry : journal.entries({Journal::Kind::Process}))
+        texts.append(entry.text);
+    return texts;
+}
+
+kv::AutomationRef publishedAcad()
+{
+    const QVariant value = GetGlobal(QStringLiteral("OACAD"));
+    EXPECT_TRUE(kv::AutomationRef::isObject(value));
+    return kv::AutomationRef::isObject(value) ? kv::AutomationRef::fromVariant(value) : kv::AutomationRef();
+}
+
+QString supportPathOf(cadsim::CadSystem &system, const QString &profile)
+{
+    return system.installation().profileValue(profile, QStringLiteral("ACAD"));
+}
+
+const QString kSuiteFolders = QStringLiteral("C:\\ZONARA\\SYS;C:\\ZONARA\\PRG;C:\\ZONARA\\GFK;C:\\ZONARA\\USR;C:\\ZONARA\\MNU;");
+
+} // namespace
+
+class AcadStartTest : public AcadTest
+{
+protected:
+    ~AcadStartTest() override { kv::NamedGlobals::instance().releaseAll(); }
+};
+
+TEST_F(AcadStartTest, ARunningCadSystemIsAttachedPreparedAndRestartedOnceForItsSupportPath)
+{
+    makeSystem();
+    cadsim::AcadApplication *running = system->start();
+    system->journal().clear();
+
+    ACADSTART();
+
+    EXPECT_EQ(processEvents(system->journal()), QStringList({"beendet", "gestartet (Automation, unsichtbar)"}));
+    EXPECT_GE(clock.nowMs(), 10000);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages().first(),
+              "AutoCAD Support-Pfad: Der eingestellte AutoCAD-Supportpfad muß um den Eintrag\r\n"
+              "C:\\ZONARA\\SYS;\r\nC:\\ZONARA\\PRG;\r\nC:\\ZONARA\\GFK;\r\nC:\\ZONARA\\USR;\r\nC:\\ZONARA\\MNU;\r\n"
+              "erweitert werden!\r\n\r\nIch nehme diese Änderung jetzt vor!");
+    ASSERT_TRUE(system->application());
+    EXPECT_NE(system->application(), running);
+    EXPECT_EQ(system->application()->activeProfile(), kSuiteProfile);
+    EXPECT_TRUE(supportPathOf(*system, kSuiteProfile).startsWith(kSuiteFolders));
+    EXPECT_FALSE(system->application()->isVisible());
+    EXPECT_EQ(system->journal().commands(), kStartCommands);
+    EXPECT_EQ(publishedAcad().object(), system->application());
+    EXPECT_EQ(acad::connection().gcAcadVer, "15.0");
+    EXPECT_TRUE(handled.isEmpty());
+}
+
+TEST_F(AcadStartTest, ASupportPathThatHoldsTheFoldersNeedsNoRestartAndThePlotStyleFolderFollowsTheOption)
+{
+    makeSystem();
+    system->installation().copyProfile(cadsim::Installation::kDefaultProfile, kSuiteProfile);
+    system->installation().setProfileValue(kSuiteProfile, QStringLiteral("ACAD"), kSuiteFolders + QStringLiteral("C:\\X"));
+    kv::Registry::instance().setValue(RegRoot::CurrentUser, QStringLiteral("SOFTWARE\\Meridal\\Zonara\\Korvanel5\\Extras"),
+                                      QStringLiteral("ACAD-Plotstiltabelle"), QStringLiteral("0"));
+    kv::Registry::instance().setValue(RegRoot::CurrentUser, QStringLiteral("SOFTWARE\\Meridal\\Zonara\\Korvanel5"),
+                                      QStringLiteral("ShowAcadOnStartup"), 1u);
+
+    ACADSTART();
+
+    EXPECT_EQ(processEvents(system->journal()), QStringList{"gestartet (Automation, unsichtbar)"});
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(system->installation().startProfile(), kSuiteProfile);
+    EXPECT_EQ(system->installation().profileValue(kSuiteProfile, QStringLiteral("PrinterStyleSheetDir")), "C:\\ZONARA\\USR");
+    EXPECT_TRUE(system->application()->isVisible());
+    EXPECT_EQ(system->journal().commands(), kStartCommands);
+}
+
+TEST_F(AcadStartTest, LoadMapZeroPreparesTheRegistryOnlyAndPublishesAnEmptyObject)
+{
+    makeSystem();
+    system->installation().copyProfile(cadsim::Installation::kDefaultProfile, kSuiteProfile);
+    writeIni("[System]\r\nLoadMap=0\r\n");
+    kv::Registry::instance().setValue(RegRoot::CurrentUser, QStringLiteral("SOFTWARE\\Meridal\\Zonara\\Korvanel5\\Extras"),
+                                      QStringLiteral("TB_BASIS_UNLOAD"), QStringLiteral("1"));
+
+    ACADSTART();
+
+    EXPECT_EQ(system->installation().startProfile(), kSuiteProfile);
+    EXPECT_FALSE(system->isRunning());
+    EXPECT_TRUE(system->journal().entries().isEmpty());
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_TRUE(publishedAcad().isNull());
+    EXPECT_EQ(clock.nowMs(), 0);
+}
+
+TEST_F(AcadStartTest, ACadSystemThatIsNotInstalledIsReportedAndTheStartGoesOn)
+{
+    makeSystem(cadsim::Release::R15, false);
+
+    ACADSTART();
+
+    EXPECT_EQ(messages(),
+              QStringList({"AutoCAD - Start: Ich habe keine gültige AutoCAD Map oder LDDT-Version gefunden!\r\n"
+                           "Bitte überprüfen Sie die Installation!",
+                           "AutoCAD - Start: Ich habe keine gültige AutoCAD Map-Version gefunden!\r\n"
+                           "Bitte überprüfen Sie die Installation!",
+                           "Start von AutoCAD: Ich konnte AutoCAD Map nicht starten\r\nBitte überprüfen Sie, ob "
+                           "AutoCAD Map korrekt installiert ist und ohne Fehlermeldungen startet"}));
+    EXPECT_TRUE(publishedAcad().isNull());
+    EXPECT_TRUE(handled.isEmpty());
+}
+
+TEST_F(AcadStartTest, Release14IsRestartedAfterTellingTheUserAndTakesItsCommandsOverDde)
+{
+    makeSystem(cadsim::Release::R14);
+    system->installation().copyProfile(cadsim::Installation::kDefaultProfile, kSuiteProfile);
+    writeIni("[System]\r\nACADVERSION=14\r\n");
+
+    ACADSTART();
+
+    EXPECT_EQ(processEvents(system->journal()),
+              QStringList({"gestartet (Automation, unsichtbar)", "beendet", "gestartet (Automation, unsichtbar)"}));
+    ASSERT_EQ(ui.messages().size(), 4);  // two of the release check, the support path, the restart
+    EXPECT_EQ(ui.messages().at(3).caption, "AutoCAD Supportpfad");
+    EXPECT_GE(clock.nowMs(), 5000);
+    EXPECT_LT(clock.nowMs(), 10000);
+    QStringList dde;
+    for (const Journal::Entry &entry : system->journal().entries({Journal::Kind::DdeExecute}))
+        dde.append(entry.text);
+    EXPECT_EQ(dde, kStartCommands);
+    EXPECT_EQ(system->application()->activeProfile(), kSuiteProfile);
+}
+
+TEST_F(AcadTest, TheReleaseCheckMakesR15AndAMapProductCurrent)
+{
+    struct Case
+    {
+        const char *name;
+        QString releaseCurVer;                      // written over the installation's
+        QList<std::pair<QString, QString>> extra;   // further products of R15.0: key, name
+        QString currentProductName;                 // written over the installation's when not empty
+        bool result;
+        QString release;
+        QString product;
+        QStringList texts;
+    };
+    const QString intro = QStringLiteral("Die zuletzt geöffnete Sitzung war keine AutoCAD Map- oder LDT-Sitzung.\r\n");
+    const Case cases[] = {
+        {"current", {}, {}, {}, true, "R15.0", "ACAD-1:407", {}},
+        {"old release current", "R14.0", {}, {}, true, "R15.0", "ACAD-1:407",
+         {"Sie haben zuletzt mit einer alten AutoCAD-Version gearbeitet.\r\n"
+          "Ich habe die AutoCAD 2000 - Produktfamilie als aktuelle Version gesetzt!"}},
+        {"plain product current", {}, {{"ACAD-2:409", "AutoCAD Land Desktop 3"}}, "AutoCAD 2000", true, "R15.0",
+         "ACAD-2:409", {intro + "Ich habe AutoCAD Land Desktop 3 aktuell gesetzt!"}},
+        {"no usable product", {}, {{"ACAD-3:409", "AutoCAD LT"}}, "AutoCAD 2000", true, "R15.0", "ACAD-1:407", {}},
+    };
+    kv::Registry &registry = kv::Registry::instance();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        registry.deleteTree(RegRoot::LocalMachine, acad::kAcadKey);
+        makeSystem();
+        if (!c.releaseCurVer.isEmpty())
+            registry.setValue(RegRoot::LocalMachine, acad::kAcadKey, QStringLiteral("CurVer"), c.releaseCurVer);
+        if (!c.currentProductName.isEmpty())
+            registry.setValue(RegRoot::LocalMachine, acad::kR15Key + QStringLiteral("\\ACAD-1:407"),
+                              QStringLiteral("ProductName"), c.currentProductName);
+        for (const auto &[key, name] : c.extra)
+            registry.setValue(RegRoot::LocalMachine, acad::kR15Key + u'\\' + key, QStringLiteral("ProductName"), name);
+        const qsizetype before = ui.messages().size();
+
+        EXPECT_EQ(CHKACADCURVER(), c.result);
+
+        EXPECT_EQ(registry.value(RegRoot::LocalMachine, acad::kAcadKey, QStringLiteral("CurVer")).toString(), c.release);
+        EXPECT_EQ(registry.value(RegRoot::LocalMachine, acad::kR15Key, QStringLiteral("CurVer")).toString(), c.product);
+        QStringList texts;
+        for (qsizetype i = before; i < ui.messages().size(); ++i)
+            texts.append(ui.messages().at(i).text);
+        EXPECT_EQ(texts, c.texts);
+        system.reset();
+    }
+}
+
+TEST_F(AcadTest, TheVersionTextComesFromTheRegistryWithoutTheCadSystemRunning)
+{
+    EXPECT_EQ(GETACADVERSION(), ", Release ");
+    makeSystem(cadsim::Release::R14);
+    EXPECT_EQ(GETACADVERSION(), "AutoCAD Map R3, Release 14.0.1");
+    system.reset();
+    makeSystem(cadsim::Release::R15);
+    EXPECT_EQ(GETACADVERSION(), "AutoCAD Map 2000, Release 15.0.57");
+    EXPECT_FALSE(system->isRunning());
+}
+
+TEST_F(AcadTest, TheRunningCheckAsksForTheProgIdTheIniNamesAndNeverStartsOne)
+{
+    struct Case
+    {
+        bool installed;
+        bool running;
+        QByteArray ini;
+        bool expected;
+    };
+    const Case cases[] = {
+        {true, true, {}, true},
+        {true, false, {}, false},
+        {true, true, "[System]\r\nACADVERSION=15\r\n", true},
+        {true, true, "[System]\r\nACADVERSION=16\r\n", false},
+        {false, false, {}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ini.toStdString() + (c.running ? " running" : ""));
+        makeSystem(cadsim::Release::R15, c.installed);
+        if (c.running)
+            system->start();
+        writeIni(c.ini);
+
+        EXPECT_EQ(CHKOLEOPEN(), c.expected);
+
+        EXPECT_EQ(system->isRunning(), c.running);
+        system.reset();
+    }
+    EXPECT_TRUE(handled.isEmpty());
+}
