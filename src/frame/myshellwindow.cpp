@@ -1,9 +1,11 @@
 #include "frame/myshellwindow.h"
 
+#include "frame/closewindow.h"
 #include "frame/menudispatch.h"
 #include "frame/replaceumlauts.h"
 #include "frame/windowclasses.h"
 
+#include "acad/acadshow.h"
 #include "frame/kv/debug.h"
 #include "platform/automation/collection.h"
 #include "platform/dde/ddeclient.h"
@@ -73,6 +75,18 @@ void MYSHELLWINDOW::DATEIPROJEKTEXPLORER()
     }
     mNProjektLaden = explorer;
     frame::showCreatedWindow(this, explorer);
+}
+
+void MYSHELLWINDOW::AUSIS()
+{
+    // The choice window is gone before the close query asks anything.
+    frame::closeWindow(mNProjektLaden.data());
+    ENDWINDOW();
+}
+
+void MYSHELLWINDOW::AUTOCADANZEIGEN()
+{
+    ACADSHOW();
 }
 
 void MYSHELLWINDOW::MENUCOMMAND(const frame::MenuCommandEvent &event)

@@ -94,6 +94,17 @@ public:
     // explorer (the window class PROJEKTEXPLORER) and keeps it as that window.
     Q_INVOKABLE KV_AUTOMATION void DATEIPROJEKTEXPLORER();
 
+    // --- Commands ---
+
+    // Closes the project-choice window, then ends the shell after the close query.
+    Q_INVOKABLE KV_AUTOMATION void AUSIS();
+
+    // Brings the CAD system's main window to the front, maximised.
+    Q_INVOKABLE KV_AUTOMATION void AUTOCADANZEIGEN();
+
+    // Does nothing.
+    Q_INVOKABLE KV_AUTOMATION void CREATEMENUBITMAPS() {}
+
     // --- Events ---
 
     // Writes the command's name to the trace, then runs it as the base does.
@@ -102,10 +113,26 @@ public:
     // Every window event goes to the base; the shell handles none of its own.
     bool DISPATCH(QEvent *event);
 
+    // The close query: asks (unless the options or LOHNEABFRAGE say not to),
+    // keeps the window geometry, ends the CAD system or leaves it visible as
+    // the options and the user say, reports a CAD system that did not react,
+    // and releases the globals. False, with nothing changed, when the user
+    // does not confirm.
+    bool QUERYCLOSE() override;
+
+    // After the close query: the project windows close, then the owner quits
+    // and the shell closes.
+    void CLOSE(QCloseEvent *event) override;
+
 protected:
     bool event(QEvent *event) override;
 
 private:
+    bool confirmsEnd();
+    void saveGeometry() const;
+    void endOrShowCadSystem();
+    void closeProjectWindows();
+
     QPointer<QWidget> mNProjektLaden;
     QList<ProjectEntry> mProjekte;
     std::unique_ptr<kv::DdeClient> mDdeClient;

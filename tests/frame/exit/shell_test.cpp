@@ -1,0 +1,180 @@
+#include "exitfixture.h"
+
+#include "cadsim/journal.h"
+#include "frame/kv/namedglobals.h"
+#include "frame/settings/globals.h"
+#include "frame/settings/logging.h"
+#include "frame/windowclasses.h"
+#include "platform/automation/collection.h"
+#include "platform/dde/ddeclient.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QStatusBar>
+
+namespace {
+
+// A child window that notes its close and, as a project window does, takes
+// itself off the shell's list and touches the globals while it closes.
+class ProjectWindowProbe : public QWidget
+{
+public:
+    ProjectWindowProbe(MYSHELLWINDOW *shell, const QString &name, QStringList *events)
+        : mShell(shell), mName(name), mEvents(events)
+    {
+    }
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        LOGGING(mName + QStringLiteral(" geschlossen!"));
+        const QString folder = globals().gcDBKPath;
+        const QVariant ini = GetGlobal(QStringLiteral("OINI"));
+        mEvents->append(mName + (folder.isEmpty() && !ini.isValid() ? QStringLiteral(" closed after release")
+                                                                     : QStringLiteral(" closed")));
+        mShell->REMOVEPROJEKT(mName);
+        event->accept();
+    }
+
+private:
+    MYSHELLWINDOW *mShell;
+    QString mName;
+    QStringList *mEvents;
+};
+
+void deleteClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+TEST_F(ExitTest, ClosingTheShellClosesTheProjectWindowsAfterTheQueryThenQuits)
+{
+    for (const QString &name : {QStringLiteral("Nord"), QStringLiteral("Süd")}) {
+        auto *window = new ProjectWindowProbe(shell.get(), name, &events);
+        shell->addChildWindow(window);
+        shell->ADDPROJEKT({name, window});
+    }
+    shell->show();
+
+    EXPECT_TRUE(shell->close());
+
+    EXPECT_EQ(events, QStringList({"Nord closed after release", "Süd closed after release", "QUIT"}));
+    EXPECT_TRUE(shell->APROJEKTE().isEmpty());
+    deleteClosedWindows();
+    EXPECT_TRUE(shell->mdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(ExitTest, DecliningTheEndLeavesShellWindowsAndGlobalsButTheChoiceWindowIsClosedFirst)
+{
+    setOption(QStringLiteral("Allgemein-Beenden_Bestätigen"), 1);
+    ui.answerMessage(kv::MessageAnswer::No);
+    auto *project = new ProjectWindowProbe(shell.get(), QStringLiteral("Nord"), &events);
+    shell->addChildWindow(project);
+    shell->ADDPROJEKT({QStringLiteral("Nord"), project});
+    auto *explorer = new ProjectWindowProbe(shell.get(), QStringLiteral("Explorer"), &events);
+    shell->addChildWindow(explorer);
+    shell->NPROJEKTLADEN(explorer);
+    shell->show();
+
+    shell->AUSIS();
+    deleteClosedWindows();
+
+    EXPECT_EQ(events, QStringList{"Explorer closed"});
+    EXPECT_TRUE(shell->isVisible());
+    EXPECT_EQ(shell->NPROJEKTLADEN(), nullptr);
+    EXPECT_EQ(shell->APROJEKTE().size(), 1);
+    EXPECT_FALSE(globalsReleased());
+    EXPECT_EQ(shell->mdiArea()->subWindowList().size(), 1);
+}
+
+TEST_F(ExitTest, TheShellStartsWithItsFieldsAndAHiddenProgressBarInTheStatusBar)
+{
+    EXPECT_EQ(shell->NPROJEKTLADEN(), nullptr);
+    EXPECT_TRUE(shell->APROJEKTE().isEmpty());
+    EXPECT_FALSE(shell->LOHNEABFRAGE());
+    EXPECT_FALSE(shell->PROJEKTCHANGED());
+    EXPECT_EQ(shell->ODDECLIENT(), nullptr);
+    EXPECT_EQ(shell->OPENPROJECTS()->count(), 0);
+
+    QProgressBar *bar = shell->SHELLPROGBAR();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->parentWidget(), shell->statusBar());
+    EXPECT_EQ(bar->geometry(), QRect(2, -1, 150, 18));
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_EQ(bar->maximum(), 100);
+    EXPECT_TRUE(bar->isHidden());
+}
+
+TEST_F(ExitTest, TheShellPropertiesStoreWhatTheyAreGiven)
+{
+    EXPECT_EQ(shell->ODDESERVER(), shell.get());
+    shell->ODDESERVER(QStringLiteral("Server"));
+    EXPECT_EQ(shell->ODDESERVER(), shell.get());
+
+    auto client = std::make_unique<kv::DdeClient>(QStringLiteral("autocad.r14.dde"));
+    kv::DdeClient *given = client.get();
+    shell->ODDECLIENT(std::move(client));
+    EXPECT_EQ(shell->ODDECLIENT(), given);
+
+    shell->PROJEKTCHANGED(true);
+    EXPECT_TRUE(shell->PROJEKTCHANGED());
+
+    shell->AKTIVESPROJEKT(QStringLiteral("Straße Süd"));
+    EXPECT_EQ(shell->AKTIVESPROJEKT(), "Strasse_Sued");
+    shell->ACTIVEDOCUMENTNAME(QStringLiteral("Straße Süd"));
+    EXPECT_EQ(shell->ACTIVEDOCUMENTNAME(), "STRAßE SÜD");  // one letter for one, as Windows
+
+    auto *window = new QWidget;
+    shell->NPROJEKTLADEN(window);
+    EXPECT_EQ(shell->NPROJEKTLADEN(), window);
+    delete window;
+    EXPECT_EQ(shell->NPROJEKTLADEN(), nullptr);  // a window that is gone holds no handle
+}
+
+TEST_F(ExitTest, RemovingAProjectTakesTheFirstEntryOfExactlyThatName)
+{
+    for (const char *name : {"A", "B", "A", "a"})
+        shell->ADDPROJEKT({QString::fromLatin1(name), nullptr});
+
+    EXPECT_EQ(shell->REMOVEPROJEKT(QStringLiteral("A")), 3);
+    EXPECT_EQ(shell->REMOVEPROJEKT(QStringLiteral("C")), 3);
+    QStringList names;
+    for (const MYSHELLWINDOW::ProjectEntry &entry : shell->APROJEKTE())
+        names.append(entry.name);
+    EXPECT_EQ(names, QStringList({"B", "A", "a"}));
+}
+
+TEST_F(ExitTest, TheExplorerCommandOpensOneExplorerAndThenBringsItForward)
+{
+    int created = 0;
+    frame::WindowClasses::instance().add(QStringLiteral("PROJEKTEXPLORER"), [&created](QWidget *owner) {
+        ++created;
+        return new QWidget(owner);
+    });
+    shell->show();
+
+    shell->DATEIPROJEKTEXPLORER();
+    QWidget *explorer = shell->NPROJEKTLADEN();
+    shell->DATEIPROJEKTEXPLORER();
+
+    EXPECT_EQ(created, 1);
+    ASSERT_TRUE(explorer);
+    EXPECT_EQ(shell->mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(shell->mdiArea()->subWindowList().first()->widget(), explorer);
+    frame::WindowClasses::instance().remove(u"PROJEKTEXPLORER");
+}
+
+TEST_F(ExitTest, TheCadCommandBringsTheCadSystemForward)
+{
+    runCadSystem();
+
+    shell->AUTOCADANZEIGEN();
+
+    EXPECT_EQ(cadEvents(), QStringList({"AcadApplication.Caption()", "maximiert: AutoCAD Map - [Zeichnung1.dwg]",
+                                        "im Vordergrund: AutoCAD Map - [Zeichnung1.dwg]"}));
+}
