@@ -102,6 +102,16 @@ public:
     // Brings the CAD system's main window to the front, maximised.
     Q_INVOKABLE KV_AUTOMATION void AUTOCADANZEIGEN();
 
+    // Opens the options dialog and waits until it has ended.
+    Q_INVOKABLE KV_AUTOMATION void EXTRASVOREINSTELLUNGEN();
+
+    // Makes the work folder current, then opens the options dialog.
+    Q_INVOKABLE KV_AUTOMATION void EXTRASVERZEICHNISSE();
+
+    // Opens the options dialog when the INI file names no CAD folder
+    // (section "Verzeichnisse", key "AutoCAD").
+    Q_INVOKABLE KV_AUTOMATION void CHKSYSTEMPATHS();
+
     // Does nothing.
     Q_INVOKABLE KV_AUTOMATION void CREATEMENUBITMAPS() {}
 

@@ -5,15 +5,19 @@
 #include "frame/settings/globals.h"
 #include "frame/settings/logging.h"
 #include "frame/windowclasses.h"
+#include "options/wdlgextras.h"
+#include "platform/winpath/winpath.h"
 #include "platform/automation/collection.h"
 #include "platform/dde/ddeclient.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace {
 
@@ -177,4 +181,59 @@ TEST_F(ExitTest, TheCadCommandBringsTheCadSystemForward)
 
     EXPECT_EQ(cadEvents(), QStringList({"AcadApplication.Caption()", "maximiert: AutoCAD Map - [Zeichnung1.dwg]",
                                         "im Vordergrund: AutoCAD Map - [Zeichnung1.dwg]"}));
+}
+
+namespace {
+
+// Cancels the options dialog as soon as it runs and notes its owner and the
+// folder current meanwhile; counts how often it ran.
+struct OptionsDialogWatch
+{
+    int runs = 0;
+    QWidget *owner = nullptr;
+    QString folder;
+
+    void arm()
+    {
+        QTimer::singleShot(0, [this] {
+            auto *dialog = qobject_cast<WDLGEXTRAS *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            ++runs;
+            owner = dialog->parentWidget();
+            folder = winpath::Environment::instance().currentDir();
+            dialog->PBABBRUCH();
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(ExitTest, TheOptionsCommandsRunTheOptionsDialogOverTheShell)
+{
+    OptionsDialogWatch watch;
+    winpath::Environment::instance().setCurrentDir(QStringLiteral("C:\\ZONARA\\SYS"));
+
+    watch.arm();
+    shell->EXTRASVOREINSTELLUNGEN();
+    EXPECT_EQ(watch.runs, 1);
+    EXPECT_EQ(watch.owner, shell.get());
+    EXPECT_EQ(watch.folder, "C:\\ZONARA\\SYS\\");
+
+    watch.arm();
+    shell->EXTRASVERZEICHNISSE();
+    EXPECT_EQ(watch.runs, 2);
+    EXPECT_EQ(watch.folder, "C:\\ZONARA\\DBK\\");
+}
+
+TEST_F(ExitTest, TheSystemPathCheckOpensTheOptionsOnlyWithoutACadFolder)
+{
+    OptionsDialogWatch watch;
+    watch.arm();
+    shell->CHKSYSTEMPATHS();
+    EXPECT_EQ(watch.runs, 1);
+
+    prefix.writeFile(QStringLiteral("C:\\ZONARA\\DBK\\ZONARA.INI"), "[Verzeichnisse]\r\nAutoCAD=C:\\ACAD\r\n");
+    shell->CHKSYSTEMPATHS();
+    QCoreApplication::processEvents();  // a dialog would have been cancelled by now
+    EXPECT_EQ(watch.runs, 1);
 }

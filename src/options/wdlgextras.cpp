@@ -1,0 +1,85 @@
+#include "options/wdlgextras.h"
+
+#include "options/provisional/provisionalpage.h"
+#include "options/wdlgextrasallgemein.h"
+#include "options/wdlgextrasonline.h"
+#include "options/wdlgextrasverzeichnisse.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+WDLGEXTRAS::WDLGEXTRAS(QWidget *owner)
+    : WDLGEXTRAS_FRM(owner)
+    , mIniFile(std::make_unique<IniFileSpec>(QStringLiteral("Zonara.INI")))
+    , mRegistry(std::make_unique<Class_HKCU>())
+{
+    setWindowTitle(QStringLiteral("Voreinstellungen"));
+    appendPage(QStringLiteral("SYSTEM"), QStringLiteral("Allgemein"),
+               QStringLiteral("Allgemeine Einstellungen für den Zonara Korvanel-Manager"), new WDLGEXTRASALLGEMEIN(this));
+    appendPage(QStringLiteral("ACAD"), QStringLiteral("AutoCAD"), QStringLiteral("Einstellungen für AutoCAD Map"),
+               new options::ProvisionalPage(this, QStringLiteral("wdlgExtrasACAD_FRM")));
+    appendPage(QStringLiteral("ZUSATZ"), QStringLiteral("Zusatz"),
+               QStringLiteral("Einstellungen für Zusatzsoftware (Raster, SICAD)"),
+               new options::ProvisionalPage(this, QStringLiteral("wdlgExtrasZusatz_FRM")));
+    appendPage(QStringLiteral("VERZEICHNISSE"), QStringLiteral("Verzeichnisse"),
+               QStringLiteral("Einstellungen für Verzeichnisse"), new WDLGEXTRASVERZEICHNISSE(this));
+    appendPage(QStringLiteral("ONLINE"), QStringLiteral("Online"), QStringLiteral("Internetoptionen"),
+               new WDLGEXTRASONLINE(this));
+    appendPage(QStringLiteral("TB"), QStringLiteral("Topobase"), QStringLiteral("Einstellungen für Topobase"),
+               new options::ProvisionalPage(this, QStringLiteral("wdlgExtrasTopobase_FRM")));
+    mTABSYSTEM->setCurrentIndex(0);
+    // Loading put texts into edit fields, which enabled Apply.
+    CHKSAVE(false);
+}
+
+WDLGEXTRAS::~WDLGEXTRAS() = default;
+
+void WDLGEXTRAS::appendPage(const QString &symbol, const QString &caption, const QString &tip, ExtrasPage *page)
+{
+    const int index = mTABSYSTEM->addTab(page, caption);
+    mTABSYSTEM->setTabToolTip(index, tip);
+    mPages.append(page);
+    mSymbols.append(symbol);
+}
+
+void WDLGEXTRAS::CHKSAVE(bool enable)
+{
+    mPBSAVE->setEnabled(enable);
+}
+
+// Every page saves as the shown one, as the tab control hands them out.
+void WDLGEXTRAS::PBSAVE()
+{
+    const int shown = mTABSYSTEM->currentIndex();
+    for (qsizetype i = 0; i < mSymbols.size(); ++i) {
+        mTABSYSTEM->setCurrentIndex(int(i));
+        if (auto *page = qobject_cast<ExtrasPage *>(mTABSYSTEM->currentWidget()))
+            page->SAVE();
+    }
+    mTABSYSTEM->setCurrentIndex(shown);
+    mChanged = true;
+    CHKSAVE(false);
+}
+
+void WDLGEXTRAS::PBOK()
+{
+    PBSAVE();
+    ENDDIALOG();
+}
+
+void WDLGEXTRAS::PBABBRUCH()
+{
+    ENDDIALOG();
+}
+
+void WDLGEXTRAS::reject()
+{
+    PBABBRUCH();
+}
+
+void WDLGEXTRAS::ENDDIALOG()
+{
+    mIniFile.reset();
+    mRegistry.reset();
+    EndDialog(0);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "options/wdlgextras_frm.h"
+
+#include "frame/kv/class_registry.h"
+#include "frame/kv/inifilespec.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <memory>
+
+class ExtrasPage;
+
+// The options dialog "Voreinstellungen": six pages on a tab control, each
+// loading its values when the dialog is made. Übernehmen saves every page and
+// keeps the dialog open, OK saves and ends, Abbrechen ends without saving.
+// The pages reach the INI file and the registry through the dialog.
+class WDLGEXTRAS : public WDLGEXTRAS_FRM
+{
+    Q_OBJECT
+
+public:
+    // The dialog with its owner window (the shell); the pages load now.
+    explicit WDLGEXTRAS(QWidget *owner);
+    ~WDLGEXTRAS() override;
+
+    // Enables the Apply button, or disables it.
+    void CHKSAVE(bool enable);
+
+    // The INI file "Zonara.INI" of the current folder; null once the dialog ended.
+    IniFileSpec *INIFILE() const { return mIniFile.get(); }
+
+    // The registry object on HKEY_CURRENT_USER; null once the dialog ended.
+    Class_HKCU *REGISTRY() const { return mRegistry.get(); }
+
+    // Whether the options were saved at least once.
+    bool CHANGED() const { return mChanged; }
+
+    // The pages in tab order.
+    const QList<ExtrasPage *> &pages() const { return mPages; }
+
+    // The buttons' commands: save all and end, save all, end.
+    void PBOK() override;
+    void PBSAVE() override;
+    void PBABBRUCH() override;
+
+    // Lets go of the INI file and the registry object and ends the dialog.
+    void ENDDIALOG();
+
+protected:
+    // Escape and the close box end the dialog as Abbrechen does.
+    void reject() override;
+
+private:
+    void appendPage(const QString &symbol, const QString &caption, const QString &tip, ExtrasPage *page);
+
+    std::unique_ptr<IniFileSpec> mIniFile;
+    std::unique_ptr<Class_HKCU> mRegistry;
+    bool mChanged = false;
+    QList<ExtrasPage *> mPages;
+    QStringList mSymbols;
+};

@@ -1,0 +1,42 @@
+#include "options/wdlgextrasverzeichnisse.h"
+
+#include "options/extrasoptions.h"
+#include "options/getpmpfad.h"
+#include "options/wdlgextras.h"
+
+#include "frame/kv/registryaccess.h"
+
+#include <QLineEdit>
+
+namespace {
+
+const QString kCurrentUser = QStringLiteral("CU");
+const QString kProjectFolder = QStringLiteral("PROJEKT_PFAD");
+
+} // namespace
+
+WDLGEXTRASVERZEICHNISSE::WDLGEXTRASVERZEICHNISSE(WDLGEXTRAS *owner)
+    : WDLGEXTRASVERZEICHNISSE_FRM(owner)
+{
+    mSLEZPFAD->setText(RegistryReadString(kCurrentUser, options::kExtrasKey, kProjectFolder));
+}
+
+void WDLGEXTRASVERZEICHNISSE::SAVE()
+{
+    QString folder = mSLEZPFAD->text();
+    if (!folder.endsWith(u'\\'))
+        folder += u'\\';
+    RegistryWrite(kCurrentUser, options::kExtrasKey, kProjectFolder, folder);
+}
+
+void WDLGEXTRASVERZEICHNISSE::PBZPFAD()
+{
+    const QString folder = GetPMPfad(QStringLiteral("Projektdaten"));
+    if (!folder.isEmpty())
+        mSLEZPFAD->setText(folder);
+}
+
+void WDLGEXTRASVERZEICHNISSE::EDITCHANGE()
+{
+    owner()->CHKSAVE(true);
+}
