@@ -1,0 +1,17 @@
+#include "balances/services/dbflbil.h"
+
+#include "balances/services/schematable.h"
+
+namespace {
+
+const QString kTable = QStringLiteral("FLBIL");
+
+} // namespace
+
+dbFlBil::dbFlBil(QObject *parent)
+    : MyServer(balances::ensureSchemaTable(
+                   kTable, {{QStringLiteral("BIL_NR"), 'N', 3, 0}, {QStringLiteral("NAME"), 'C', 50, 0}}),
+               true, false, QStringLiteral("DBFCDX"), {{QStringLiteral("FlBilN"), kTable, QStringLiteral("UPPER(NAME)")}},
+               parent)
+{
+}
