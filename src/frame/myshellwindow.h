@@ -115,6 +115,10 @@ public:
     // Does nothing.
     Q_INVOKABLE KV_AUTOMATION void CREATEMENUBITMAPS() {}
 
+    // Returns to the start folder and opens the plain view of the designation
+    // table (the window class WDTAFESTSETZ) in its table view.
+    Q_INVOKABLE KV_AUTOMATION void EXTRASFESTSETZUNGEN();
+
     // --- Events ---
 
     // Writes the command's name to the trace, then runs it as the base does.

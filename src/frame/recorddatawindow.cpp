@@ -46,21 +46,26 @@ RecordDataWindow::RecordDataWindow(QWidget *owner, const QString &resourceId)
 {
 }
 
-bool RecordDataWindow::saveCurrentRecord()
+bool saveRecordUnderLock(DataWindow &window)
 {
-    commitEdits();
+    window.commitEdits();
     // At the end of the file there is no record, so nothing to save and no
     // lock to ask for.
-    xbase::Table *table = onRecord(tableServer());
+    xbase::Table *table = onRecord(window.tableServer());
     if (!table)
         return true;
     const UnlockOnExit unlock(*table);
     if (!table->lockRecord()) {
-        showLockWarning(this);
+        showLockWarning(&window);
         return false;
     }
     table->commit();
     return true;
+}
+
+bool RecordDataWindow::saveCurrentRecord()
+{
+    return saveRecordUnderLock(*this);
 }
 
 void RecordDataWindow::VIEWAS(View view)

@@ -6,6 +6,12 @@
 
 namespace frame {
 
+// Writes a data window's current record (what the user typed first) under a
+// record lock, which it releases again; a refused lock shows the warning
+// "Datensatz konnte nicht gesperrt werden, Daten nicht gespeichert!" and
+// writes nothing. True when the record was written or there is none.
+bool saveRecordUnderLock(DataWindow &window);
+
 // MyDataWindow as this system extends it: the data window with the members
 // the system adds to the maker's class. Every data window of the system that
 // is a MyDataWindow (the pages of the project window, of the object management,

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "frame/standardshellwindow.h"  // the shell the data window names, complete
+#include "frame/stddatawindow.h"
+
+#include "platform/automation/automationtags.h"
+
+// The plain view of the template designation table ZANT of the work folder,
+// every field a column whose cells are edited in place; a maintenance window
+// behind the hidden shell command. A switch of the view and the close save
+// the current record under a record lock first; "Elemente anzeigen" shows the
+// current record's drawing objects in the CAD system.
+class WDTAFESTSETZ : public ZADATAWINDOW
+{
+    Q_OBJECT
+
+public:
+    // The window in the shell on ZANT of the current folder, shared, with its
+    // index file. A table that cannot be opened raises the table layer's error
+    // through the handler in force.
+    explicit WDTAFESTSETZ(QObject *shell);
+
+    // Makes the class known by its name, so that the shell can open it.
+    static void registerWindowClass();
+
+    // Saves the current record, then switches the view; the browse view reads its rows anew.
+    void ViewAs(View view) override;
+
+    // Saves the current record; the window always closes.
+    bool QUERYCLOSE() override;
+
+    // Sends the CAD system "(C:OBZEIG "<OBJ_ID>") " for the current record;
+    // nothing for a table without the field OBJ_ID.
+    Q_INVOKABLE KV_AUTOMATION void DDEOBJZEIG();
+};
