@@ -1,25 +1,77 @@
+#include "app/programoptions.h"
+
+#include "frame/settings/globals.h"
+#include "frame/start/programentry.h"
+#include "frame/start/standarderrorhandler.h"
+#include "tables/ensuredictionarytables.h"
+
+#include "cadsim/cadsystem.h"
+#include "cadsim/cadwindow.h"
+#include "platform/error/errorhandler.h"
+#include "platform/registry/registry.h"
 #include "platform/ui/guardedapplication.h"
 #include "platform/winpath/prefix.h"
+#include "platform/winpath/winpath.h"
 
-#include <QMainWindow>
-#include <QMdiArea>
 #include <QMessageBox>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+int fail(const QString &text)
+{
+    QMessageBox::critical(nullptr, QStringLiteral("Zonara Korvanel 5"), text);
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    kv::GuardedApplication app(argc, argv);
+    kv::GuardedApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korvanel"));
 
-    QString error;
-    if (!kv::Prefix::ensure(&error)) {
-        QMessageBox::critical(nullptr, QStringLiteral("Zonara Korvanel 5"), error);
-        return 1;
+    const app::ProgramOptions options = app::ProgramOptions::parse(QApplication::arguments().mid(1));
+    if (!options.error.isEmpty() || options.help) {
+        const QString text = options.error.isEmpty() ? app::ProgramOptions::usage()
+                                                     : options.error + u'\n' + app::ProgramOptions::usage();
+        std::fputs(qPrintable(text), options.help ? stdout : stderr);
+        return options.help ? 0 : 2;
     }
 
-    QMainWindow shell;
-    shell.setWindowTitle(QStringLiteral("Zonara Korvanel 5 Manager"));
-    shell.setCentralWidget(new QMdiArea(&shell));
-    shell.resize(1024, 720);
-    shell.show();
-    return app.exec();
+    // The installation: the prefix with drive C:, the work folder current.
+    if (!options.prefix.isEmpty())
+        kv::Prefix::setPath(options.prefix);
+    QString error;
+    if (!kv::Prefix::ensure(&error))
+        return fail(error);
+    Globals &g = globals();
+    if (!options.workFolder.isEmpty()) {
+        g.workFolder = winpath::withTrailingBackslash(options.workFolder);
+        if (!winpath::Environment::instance().setCurrentDir(g.workFolder))
+            return fail(QStringLiteral("Das Arbeitsverzeichnis %1 gibt es nicht.").arg(g.workFolder));
+    }
+    tables::ensureDictionaryTables(g.workFolder);
+
+    // The CAD system this program drives: simulated, in this process.
+    cadsim::CadSystem cad(kv::Registry::instance(), options.cadRelease);
+    if (options.cadInstalled)
+        cad.install();
+    else
+        cad.uninstall();
+    std::unique_ptr<cadsim::CadWindow> cadWindow;
+    if (options.cadWindow) {
+        cadWindow = std::make_unique<cadsim::CadWindow>(&cad);
+        cadWindow->show();
+    }
+
+    // The run time's standard handler, until the program installs its own.
+    kv::ErrorHandlerScope runtime(frame::standardErrorHandler);
+
+    frame::StartEnvironment environment = frame::StartEnvironment::ofProcess();
+    environment.arguments = options.passOn;
+    environment.serverOptions = QStringList{QStringLiteral("--prefix=") + kv::Prefix::path()} + options.given;
+    return frame::runProgram(environment);
 }

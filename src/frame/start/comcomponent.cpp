@@ -1,0 +1,69 @@
+#include "frame/start/comcomponent.h"
+
+#include "frame/kv/debug.h"
+
+#include "platform/automation/dbusserver.h"
+#include "platform/automation/progidregistry.h"
+#include "platform/text/lettercase.h"
+
+COMComponent::COMComponent(const QStringList &arguments, QObject *parent)
+    : QObject(parent)
+{
+    for (const QString &argument : arguments) {
+        const QString word = kv::upper(argument.trimmed());
+        if (word == u"/AUTOMATION" || word == u"-AUTOMATION" || word == u"/EMBEDDING" || word == u"-EMBEDDING")
+            mInteractive = false;
+    }
+}
+
+COMComponent::~COMComponent()
+{
+    ShutDown();
+}
+
+void COMComponent::AddCOMObjectDef(const COMObjectDef &definition)
+{
+    mDefinitions.append(definition);
+}
+
+void COMComponent::StartUp(bool serveOtherProcesses, bool singleUse)
+{
+    if (mStarted)
+        return;
+    if (singleUse)
+        qCDebug(kv::lcKv) << "automation server: one process per client is not offered; every client shares this one";
+    kv::ProgIdRegistry &classes = kv::ProgIdRegistry::instance();
+    for (const COMObjectDef &definition : std::as_const(mDefinitions))
+        classes.registerClass(definition.classId.toString(QUuid::WithBraces), definition.progIds, definition.create);
+    mStarted = true;
+
+    if (!serveOtherProcesses || !mBusAllowed)
+        return;
+    mBus = std::make_unique<kv::DBusServer>();
+    for (const COMObjectDef &definition : std::as_const(mDefinitions)) {
+        QObject *object = definition.create ? definition.create() : nullptr;
+        for (const QString &progId : definition.progIds) {
+            QString error;
+            if (object && mBus->publish(progId, object, &error))
+                mPublished.append(progId);
+            else
+                qCDebug(kv::lcKv).noquote() << "automation server" << progId << "not on the session bus:" << error;
+        }
+    }
+}
+
+void COMComponent::ShutDown()
+{
+    if (!mStarted)
+        return;
+    mStarted = false;
+    if (mBus) {
+        for (const QString &progId : std::as_const(mPublished))
+            mBus->withdraw(progId);
+        mPublished.clear();
+        mBus.reset();
+    }
+    kv::ProgIdRegistry &classes = kv::ProgIdRegistry::instance();
+    for (const COMObjectDef &definition : std::as_const(mDefinitions))
+        classes.unregisterClass(definition.classId.toString(QUuid::WithBraces));
+}

@@ -1,0 +1,19 @@
+#include "frame/start/maintenancecode.h"
+
+#include "frame/kv/registryaccess.h"
+#include "frame/settings/registrykeys.h"
+
+namespace frame {
+
+QString maintenanceAccessCode()
+{
+    const QString stored = RegistryReadString(QStringLiteral("LM"), kProductKey, QStringLiteral("Wartungscode"));
+    return stored.isEmpty() ? QStringLiteral("QWXB73") : stored;
+}
+
+bool maintenanceCommandWanted()
+{
+    return qEnvironmentVariableIsSet("Zonara") && qEnvironmentVariable("Zonara") == maintenanceAccessCode();
+}
+
+} // namespace frame

@@ -1,0 +1,18 @@
+#include "frame/start/programentry.h"
+
+#include "frame/start/comcomponent.h"
+#include "frame/start/kor2000.h"
+
+namespace frame {
+
+int runProgram(const StartEnvironment &environment)
+{
+    KOR2000 application(environment);
+    if (!application.REGISTRATIONEXIT()) {
+        application.START();
+        application.COMCOMPONENT()->ShutDown();
+    }
+    return 0;
+}
+
+} // namespace frame
