@@ -119,6 +119,10 @@ public:
     // table (the window class WDTAFESTSETZ) in its table view.
     Q_INVOKABLE KV_AUTOMATION void EXTRASFESTSETZUNGEN();
 
+    // Opens the balance-schema window, unless a balance is shown: then a
+    // warning asks to close the balance window first.
+    Q_INVOKABLE KV_AUTOMATION void EXTRASFLBIL();
+
     // --- Events ---
 
     // Writes the command's name to the trace, then runs it as the base does.

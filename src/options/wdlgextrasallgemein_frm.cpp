@@ -9,10 +9,25 @@
 
 namespace {
 
-QLineEdit *sample(QWidget *parent)
+// A control of the page: named, placed in dialog units, with its tool tip and
+// the longer description the status bar shows.
+template<typename Control>
+Control *control(MyDialogWindow *page, const QString &caption, const char *name, QRect place, const char *tip = "",
+                 const char *description = "")
 {
-    auto *field = new QLineEdit(parent);
+    auto *made = new Control(caption, page);
+    page->units().place(made, QString::fromLatin1(name), place.x(), place.y(), place.width(), place.height());
+    made->setToolTip(QString::fromUtf8(tip));
+    made->setStatusTip(QString::fromUtf8(description));
+    return made;
+}
+
+// A read-only field that shows the sample text in a font choice's font.
+QLineEdit *sample(MyDialogWindow *page, const char *name, int y)
+{
+    auto *field = new QLineEdit(page);
     field->setReadOnly(true);
+    page->units().place(field, QString::fromLatin1(name), 130, y, 146, 14);
     return field;
 }
 
@@ -22,49 +37,32 @@ WDLGEXTRASALLGEMEIN_FRM::WDLGEXTRASALLGEMEIN_FRM(WDLGEXTRAS *owner)
     : ExtrasPage(owner, QStringLiteral("wdlgExtrasAllgemein_FRM"))
     , mChoices(new QButtonGroup(this))
 {
-    const kv::DialogUnits &du = units();
+    mCHKB_CONFIRMCLOSE = control<QCheckBox>(this, QStringLiteral("Programmende bestätigen"), "CHKB_CONFIRMCLOSE",
+                                            {12, 12, 260, 10},
+                                            "Anklicken, um versehentliches Beenden von Zonara zu vermeiden",
+                                            "Auswählen, um versehentliches Beenden von Zonara zu vermeiden");
+    mCHKB_SIZE = control<QCheckBox>(this, QStringLiteral("Fenstergröße und -position merken"), "CHKB_SIZE",
+                                    {12, 27, 260, 10}, "Anklicken, um Fensterzustand beim Programmende zu sichern");
+    mCHKCLOSEACAD = control<QCheckBox>(this, QStringLiteral("Schließen von AutoCAD Map  bestätigen"), "CHKCLOSEACAD",
+                                       {12, 42, 260, 10},
+                                       "Anklicken, um AutoCAD Map nicht automatisch bei Programmende zu schließen",
+                                       "Anklicken, wenn AutoCAD Map nicht automatisch mit Zonara beendet werden soll");
 
-    mCHKB_CONFIRMCLOSE = new QCheckBox(QStringLiteral("Programmende bestätigen"), this);
-    du.place(mCHKB_CONFIRMCLOSE, QStringLiteral("CHKB_CONFIRMCLOSE"), 12, 12, 260, 10);
-    mCHKB_CONFIRMCLOSE->setToolTip(QStringLiteral("Anklicken, um versehentliches Beenden von Zonara zu vermeiden"));
-    mCHKB_CONFIRMCLOSE->setStatusTip(QStringLiteral("Auswählen, um versehentliches Beenden von Zonara zu vermeiden"));
-
-    mCHKB_SIZE = new QCheckBox(QStringLiteral("Fenstergröße und -position merken"), this);
-    du.place(mCHKB_SIZE, QStringLiteral("CHKB_SIZE"), 12, 27, 260, 10);
-    mCHKB_SIZE->setToolTip(QStringLiteral("Anklicken, um Fensterzustand beim Programmende zu sichern"));
-
-    mCHKCLOSEACAD = new QCheckBox(QStringLiteral("Schließen von AutoCAD Map  bestätigen"), this);
-    du.place(mCHKCLOSEACAD, QStringLiteral("CHKCLOSEACAD"), 12, 42, 260, 10);
-    mCHKCLOSEACAD->setToolTip(QStringLiteral("Anklicken, um AutoCAD Map nicht automatisch bei Programmende zu schließen"));
-    mCHKCLOSEACAD->setStatusTip(
-        QStringLiteral("Anklicken, wenn AutoCAD Map nicht automatisch mit Zonara beendet werden soll"));
-
-    mRBGSCHRIFTART = new QGroupBox(QStringLiteral("Schriftart für Eingabefelder"), this);
-    du.place(mRBGSCHRIFTART, QStringLiteral("RBGSCHRIFTART"), 7, 62, 279, 76);
-
-    mRDBWINDOWS = new QRadioButton(QStringLiteral("Windows-Standard"), this);
-    du.place(mRDBWINDOWS, QStringLiteral("RDBWINDOWS"), 17, 80, 95, 10);
-    mRDBWINDOWS->setToolTip(QStringLiteral("Schriftart mit proportionaler Zeichengröße, erschwert Lesbarkeit"));
-    mRDBWINDOWS->setStatusTip(QStringLiteral("wählt Proportionalschrift"));
-    mSLEWINDOWS = sample(this);
-    du.place(mSLEWINDOWS, QStringLiteral("SLEWINDOWS"), 130, 78, 146, 14);
-
-    mRDBZONARA = new QRadioButton(QStringLiteral("Zonara-Standard"), this);
-    du.place(mRDBZONARA, QStringLiteral("RDBZONARA"), 17, 99, 95, 10);
-    mRDBZONARA->setToolTip(QStringLiteral("Schriftart mit fester Zeichengröße, erleichtert Lesbarkeit"));
-    mRDBZONARA->setStatusTip(QStringLiteral("Schriftart mit fester Zeichengröße"));
-    mSLEZONARA = sample(this);
-    du.place(mSLEZONARA, QStringLiteral("SLEZONARA"), 130, 97, 146, 14);
-
-    mRDBANDERE = new QRadioButton(QStringLiteral("Andere"), this);
-    du.place(mRDBANDERE, QStringLiteral("RDBANDERE"), 17, 118, 60, 10);
-    mRDBANDERE->setToolTip(QStringLiteral("beliebige Schrift auswählen"));
-    mRDBANDERE->setStatusTip(QStringLiteral("beliebige Schriftart"));
-    mPBFONT = new QPushButton(QStringLiteral("..."), this);
-    du.place(mPBFONT, QStringLiteral("PBFONT"), 106, 116, 18, 14);
-    mPBFONT->setToolTip(QStringLiteral("Schriftart-Auswahl aufrufen"));
-    mSLEANDERE = sample(this);
-    du.place(mSLEANDERE, QStringLiteral("SLEANDERE"), 130, 116, 146, 14);
+    mRBGSCHRIFTART = control<QGroupBox>(this, QStringLiteral("Schriftart für Eingabefelder"), "RBGSCHRIFTART",
+                                        {7, 62, 279, 76});
+    mRDBWINDOWS = control<QRadioButton>(this, QStringLiteral("Windows-Standard"), "RDBWINDOWS", {17, 80, 95, 10},
+                                        "Schriftart mit proportionaler Zeichengröße, erschwert Lesbarkeit",
+                                        "wählt Proportionalschrift");
+    mSLEWINDOWS = sample(this, "SLEWINDOWS", 78);
+    mRDBZONARA = control<QRadioButton>(this, QStringLiteral("Zonara-Standard"), "RDBZONARA", {17, 99, 95, 10},
+                                       "Schriftart mit fester Zeichengröße, erleichtert Lesbarkeit",
+                                       "Schriftart mit fester Zeichengröße");
+    mSLEZONARA = sample(this, "SLEZONARA", 97);
+    mRDBANDERE = control<QRadioButton>(this, QStringLiteral("Andere"), "RDBANDERE", {17, 118, 60, 10},
+                                       "beliebige Schrift auswählen", "beliebige Schriftart");
+    mPBFONT = control<QPushButton>(this, QStringLiteral("..."), "PBFONT", {106, 116, 18, 14},
+                                   "Schriftart-Auswahl aufrufen");
+    mSLEANDERE = sample(this, "SLEANDERE", 116);
 
     mChoices->addButton(mRDBWINDOWS, 1);
     mChoices->addButton(mRDBZONARA, 2);

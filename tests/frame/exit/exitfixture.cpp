@@ -9,14 +9,8 @@
 #include "frame/settings/registrykeys.h"
 #include "platform/registry/registry.h"
 
-void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 ExitTest::ExitTest()
 {
-    ui.setUnscriptedHandler([](const QString &call) { ADD_FAILURE() << "unexpected dialog: " << qPrintable(call); });
     acad::connection() = {};
     system = std::make_unique<cadsim::CadSystem>(kv::Registry::instance());
     system->install();

@@ -2,24 +2,13 @@
 
 #include "cadsim/cadsystem.h"
 #include "frame/myshellwindow.h"
-#include "platform/clock/clock.h"
-#include "platform/error/errorhandler.h"
-#include "platform/ui/scriptedui.h"
 
-#include "tempprefix.h"
+#include "../framefixture.h"
 
-#include <QList>
 #include <QObject>
 #include <QStringList>
 
-#include <gtest/gtest.h>
-
 #include <memory>
-#include <optional>
-#include <ostream>
-
-// Texts in failure messages as texts.
-void PrintTo(const QString &text, std::ostream *out);
 
 // Stands in for the application object: notes when the shell asks it to quit.
 class OwnerProbe : public QObject
@@ -35,12 +24,10 @@ private:
     QStringList *mEvents;
 };
 
-// A fresh prefix with the work folder current, a fake clock, a scripted UI that
-// fails the test on a dialog it did not expect, an error handler that records
-// what reaches it, the simulated CAD system installed (not running), the
-// program's globals in use (a named global and the work folder) and a shell
-// owned by a probe of the application object.
-class ExitTest : public ::testing::Test
+// The frame's test environment with the simulated CAD system installed (not
+// running), the program's globals in use (a named global and the work folder)
+// and a shell owned by a probe of the application object.
+class ExitTest : public FrameTest
 {
 protected:
     ExitTest();
@@ -64,13 +51,6 @@ protected:
     // The captions of the message boxes shown.
     QStringList captions() const;
 
-    testsupport::TempPrefix prefix;
-    kv::FakeClock clock;
-    kv::ClockScope clockScope{clock};
-    kv::ScriptedUi ui;
-    kv::UiScope uiScope{ui.services()};
-    QList<kv::Error> handled;
-    kv::ErrorHandlerScope handler{[this](const kv::Error &error) { handled.append(error); }};
     std::unique_ptr<cadsim::CadSystem> system;
     QStringList events;  // in order: QUIT of the owner, closing windows
     OwnerProbe owner{&events};

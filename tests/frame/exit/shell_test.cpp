@@ -4,6 +4,8 @@
 #include "frame/kv/namedglobals.h"
 #include "frame/settings/globals.h"
 #include "frame/settings/logging.h"
+#include "frame/emptyshellmenu.h"
+#include "frame/start/kor2000.h"
 #include "frame/windowclasses.h"
 #include "options/wdlgextras.h"
 #include "platform/winpath/winpath.h"
@@ -17,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -48,11 +51,6 @@ private:
     QString mName;
     QStringList *mEvents;
 };
-
-void deleteClosedWindows()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 } // namespace
 
@@ -173,11 +171,11 @@ TEST_F(ExitTest, TheExplorerCommandOpensOneExplorerAndThenBringsItForward)
     frame::WindowClasses::instance().remove(u"PROJEKTEXPLORER");
 }
 
-TEST_F(ExitTest, TheCadCommandBringsTheCadSystemForward)
+TEST_F(ExitTest, TheCadMenuItemBringsTheCadSystemForward)
 {
     runCadSystem();
 
-    shell->AUTOCADANZEIGEN();
+    shell->shellMenu()->choose(7758);
 
     EXPECT_EQ(cadEvents(), QStringList({"AcadApplication.Caption()", "maximiert: AutoCAD Map - [Zeichnung1.dwg]",
                                         "im Vordergrund: AutoCAD Map - [Zeichnung1.dwg]"}));
@@ -214,7 +212,7 @@ TEST_F(ExitTest, TheOptionsCommandsRunTheOptionsDialogOverTheShell)
     winpath::Environment::instance().setCurrentDir(QStringLiteral("C:\\ZONARA\\SYS"));
 
     watch.arm();
-    shell->EXTRASVOREINSTELLUNGEN();
+    shell->shellMenu()->choose(7733);  // "&Voreinstellungen"
     EXPECT_EQ(watch.runs, 1);
     EXPECT_EQ(watch.owner, shell.get());
     EXPECT_EQ(watch.folder, "C:\\ZONARA\\SYS\\");
@@ -236,4 +234,42 @@ TEST_F(ExitTest, TheSystemPathCheckOpensTheOptionsOnlyWithoutACadFolder)
     shell->CHKSYSTEMPATHS();
     QCoreApplication::processEvents();  // a dialog would have been cancelled by now
     EXPECT_EQ(watch.runs, 1);
+}
+
+TEST_F(ExitTest, TheBalanceSchemaCommandStaysProvisionalAndReturnsToTheStartFolder)
+{
+    globals().gcStartDrive = QStringLiteral("C:\\");
+    globals().gcStartDir = QStringLiteral("\\ZONARA\\DBK");
+    winpath::Environment::instance().setCurrentDir(QStringLiteral("C:\\ZONARA\\SYS"));
+    ui.answerMessage(kv::MessageAnswer::Ok);
+
+    shell->EXTRASFLBIL();
+
+    EXPECT_EQ(captions(), QStringList{"Flächenbilanz"});
+    EXPECT_EQ(ui.messages().first().icon, kv::MessageIcon::Information);
+    EXPECT_TRUE(shell->mdiArea()->subWindowList().isEmpty());
+    EXPECT_EQ(winpath::Environment::instance().currentDir(), "C:\\ZONARA\\DBK\\");
+    globals().gcStartDrive.clear();
+    globals().gcStartDir.clear();
+}
+
+TEST_F(ExitTest, TheBalanceSchemaCommandRefusesWhileTheApplicationShowsABalance)
+{
+    QTemporaryDir activation;
+    frame::StartEnvironment environment;
+    environment.activationFolder = activation.path();
+    environment.serveOnBus = false;
+    KOR2000 application(environment);
+    MYSHELLWINDOW applicationShell(&application);
+    application.LFLBILOPEN(true);
+    ui.answerMessage(kv::MessageAnswer::Ok);
+
+    applicationShell.EXTRASFLBIL();
+
+    ASSERT_EQ(ui.messages().size(), 1);
+    const kv::MessageRequest &warning = ui.messages().first();
+    EXPECT_EQ(warning.caption, "Flächenbilanz");
+    EXPECT_EQ(warning.icon, kv::MessageIcon::Warning);
+    EXPECT_EQ(warning.text, "Ich kann die Flächenbilanzverwaltung nicht laden,\r\nwenn eine Flächenbilanz angezeigt wird!"
+                            "\r\nBitte schließen Sie das Flächenbilanzfenster!");
 }
