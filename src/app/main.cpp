@@ -5,6 +5,8 @@
 #include "frame/start/standarderrorhandler.h"
 #include "tables/ensuredictionarytables.h"
 
+#include "catalogue/plainview/wdtafestsetz.h"
+
 #include "cadsim/cadsystem.h"
 #include "cadsim/cadwindow.h"
 #include "platform/error/errorhandler.h"
@@ -69,6 +71,9 @@ int main(int argc, char *argv[])
 
     // The run time's standard handler, until the program installs its own.
     kv::ErrorHandlerScope runtime(frame::standardErrorHandler);
+
+    // Windows above the frame that the shell opens by their class name.
+    WDTAFESTSETZ::registerWindowClass();
 
     frame::StartEnvironment environment = frame::StartEnvironment::ofProcess();
     environment.arguments = options.passOn;
