@@ -6,28 +6,15 @@
 #include "cadsim/journal.h"
 #include "frame/myshellwindow.h"
 #include "frame/settings/globals.h"
-#include "platform/clock/clock.h"
-#include "platform/error/errorhandler.h"
 #include "platform/registry/registry.h"
-#include "platform/ui/scriptedui.h"
 #include "platform/winpath/winpath.h"
 #include "xbase/createtable.h"
 #include "xbase/table.h"
 
-#include "tempprefix.h"
+#include "../../frame/framefixture.h"
 
-#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-
-#include <gtest/gtest.h>
-
-#include <ostream>
-
-void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -62,15 +49,13 @@ QString storedCode()
 
 } // namespace
 
-// A fresh prefix with the start folder the work folder, a fake clock, a
-// scripted UI that fails the test on a dialog it did not expect, an error
-// handler that records, the window class registered and a shell.
-class PlainViewTest : public ::testing::Test
+// The frame's test environment with the start folder the work folder, the
+// window class registered and a shell.
+class PlainViewTest : public FrameTest
 {
 protected:
     PlainViewTest()
     {
-        ui.setUnscriptedHandler([](const QString &call) { ADD_FAILURE() << "unexpected dialog: " << qPrintable(call); });
         globals().gcStartDrive = QStringLiteral("C:\\");
         globals().gcStartDir = QStringLiteral("\\ZONARA\\DBK");
         WDTAFESTSETZ::registerWindowClass();
@@ -92,13 +77,6 @@ protected:
         return children.isEmpty() ? nullptr : qobject_cast<WDTAFESTSETZ *>(children.first()->widget());
     }
 
-    testsupport::TempPrefix prefix;
-    kv::FakeClock clock;
-    kv::ClockScope clockScope{clock};
-    kv::ScriptedUi ui;
-    kv::UiScope uiScope{ui.services()};
-    QList<kv::Error> handled;
-    kv::ErrorHandlerScope handler{[this](const kv::Error &error) { handled.append(error); }};
     std::unique_ptr<MYSHELLWINDOW> shell;
 };
 
