@@ -7,6 +7,7 @@
 #include "platform/winpath/winpath.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 static void PrintTo(const QString &text, std::ostream *os)
@@ -90,7 +91,16 @@ INSTANTIATE_TEST_SUITE_P(
                       NormalizeRow{"Daten\\Plan\\", "D:\\Daten\\Plan\\"}, NormalizeRow{"", "D:\\"},
                       NormalizeRow{"\\", "D:\\"}, NormalizeRow{"E:\\", "E:\\"}));
 
-using VersionTest = SettingsTest;
+// The installation ships a VERSION.DAT; these cases write their own or none.
+class VersionTest : public SettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        SettingsTest::SetUp();
+        QFile::remove(prefix.host(QStringLiteral("C:\\ZONARA\\SYS\\VERSION.DAT")));
+    }
+};
 
 TEST_F(VersionTest, OnlyTheFirstFiftyBytesCountAndBlanksGo)
 {
