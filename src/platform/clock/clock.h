@@ -18,7 +18,8 @@ public:
     // The local date and time of day, for log lines and file stamps.
     virtual QDateTime currentDateTime() const = 0;
 
-    // Pauses the caller; the fake clock advances instead of waiting.
+    // Pauses the caller; the fake clock advances instead of waiting. On the GUI
+    // thread the steady clock keeps windows painted meanwhile (no input, no outside calls).
     virtual void sleepMs(qint64 ms) = 0;
 
     // The clock in force for the process (a SteadyClock unless a test set another).

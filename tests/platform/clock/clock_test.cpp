@@ -1,5 +1,8 @@
 #include "platform/clock/clock.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,4 +96,24 @@ TEST(SteadyClock, NeverRunsBackwardsAndAZeroPauseReturns)
     clock.sleepMs(-5);
     EXPECT_GE(clock.nowMs(), first);
     EXPECT_TRUE(clock.currentDateTime().isValid());
+}
+
+// A wait on the GUI thread must not freeze the windows: events posted before the
+// wait (a repaint, for one) are delivered while it lasts.
+TEST(SteadyClock, AWaitOnTheMainThreadDeliversPostedEvents)
+{
+    class Counter : public QObject
+    {
+    public:
+        int events = 0;
+        bool event(QEvent *e) override
+        {
+            if (e->type() == QEvent::User)
+                ++events;
+            return QObject::event(e);
+        }
+    } counter;
+    QCoreApplication::postEvent(&counter, new QEvent(QEvent::User));
+    kv::SteadyClock().sleepMs(1);
+    EXPECT_EQ(counter.events, 1);
 }
