@@ -24,7 +24,7 @@ public:
     // The seven fields in order.
     static QList<xbase::FieldDef> structure();
 
-    // The field list: symbol, name and specification of each field, in order.
+    // The field list: symbol, name and field spec of each field, in order.
     static QList<tables::FieldDescRow> FIELDDESC();
 
     // The index list: the index file "ACADDWG.NTX" with its one order.
@@ -39,7 +39,7 @@ public:
     KORVANEL_TABLE_FIELD(ZINFO)
 };
 
-// The field specifications declared beside the class (the class itself builds
+// The field specs declared beside the class (the class itself builds
 // plain ones with the same values).
 KORVANEL_FIELD_SPEC_CLASS(DBZEICHNUNG_FRM_PROJEKT)
 KORVANEL_FIELD_SPEC_CLASS(DBZEICHNUNG_FRM_NAME)

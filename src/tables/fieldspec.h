@@ -29,7 +29,7 @@ public:
     // The help context ("pm_db_frm_P_NR").
     const QString &helpContext() const { return mHelpContext; }
 
-    // The structure row the spec describes: type C, N, D, L or M, width, decimals.
+    // The structure row this field spec describes: type C, N, D, L or M, width, decimals.
     const xbase::FieldDef &field() const { return mField; }
 
 private:

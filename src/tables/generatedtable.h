@@ -13,7 +13,7 @@
 #include <span>
 
 // The building blocks of the generated table classes (a table server with one
-// accessor and one assigner per field, a field specification per field, the
+// accessor and one assigner per field, a field spec per field, the
 // field and index lists).
 
 namespace tables {
@@ -28,7 +28,7 @@ struct GeneratedField
 };
 
 // One row of a generated class's field list: the field's symbol, its name and
-// its specification.
+// its field spec.
 struct FieldDescRow
 {
     QString symbol;
@@ -45,7 +45,7 @@ struct IndexListEntry
     QList<xbase::OrderDeclaration> orders;
 };
 
-// The specification of a generated field: symbol and caption, no description,
+// The field spec of a generated field: symbol and caption, no description,
 // help context = the class's prefix + the field name ("pm_db_frm_P_NR").
 FieldSpec generatedSpec(const GeneratedField &field, QStringView helpPrefix);
 
@@ -71,7 +71,7 @@ QList<FieldDescRow> generatedFieldDesc(std::span<const GeneratedField> fields, Q
         return newValue;                                                                                               \
     }
 
-// Declares the field-specification class of one field of a generated table class.
+// Declares the field-spec class of one field of a generated table class.
 #define KORVANEL_FIELD_SPEC_CLASS(CLASS)                                                                               \
     class CLASS : public tables::FieldSpec                                                                             \
     {                                                                                                                  \

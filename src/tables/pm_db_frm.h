@@ -9,7 +9,7 @@
 
 // The generated table class of the project table PROJEKTE.DBF: its 29 fields
 // in order, each with an accessor and an assigner of its name, a field
-// specification per field (pm_db_frm_fields.h), and the index file PROJEKTE
+// field spec per field (pm_db_frm_fields.h), and the index file PROJEKTE
 // with the orders "PROJEKTE" (UPPER(P_NAME), order 1) and "PROJ_NR"
 // (STR(P_NR,8,0)), built when missing. Opened with no file it is PROJEKTE.DBF
 // of the current folder, the work folder.
@@ -31,7 +31,7 @@ public:
     // The orders of the project table, order 1 first, in the index file "PROJEKTE".
     static QList<xbase::OrderDeclaration> orderList();
 
-    // The field list: symbol, name and specification of each field, in order.
+    // The field list: symbol, name and field spec of each field, in order.
     static QList<tables::FieldDescRow> FIELDDESC();
 
     // The index list: the one index file "PROJEKTE" with its two orders.
@@ -41,7 +41,7 @@ public:
     const QString &CDBFPATH() const { return mDbfPath; }
     const QString &CNAME() const { return mName; }
 
-    // The specification bound to a field of the table; null when none.
+    // The field spec bound to a field of the table; null when none.
     const tables::FieldSpec *fieldSpec(QStringView name) const;
 
     // Goes to the project of that name: the whole name, trimmed and without

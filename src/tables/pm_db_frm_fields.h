@@ -2,7 +2,7 @@
 
 #include "tables/generatedtable.h"
 
-// The field specifications of the project table, one class per field: the
+// The field specs of the project table, one class per field: the
 // field's symbol, its caption, type and width, and the help context
 // "pm_db_frm_" + the field name. The information page of the project window
 // gives its data controls new objects of these.

@@ -251,7 +251,7 @@ TEST_F(ProjectTableTest, ProjectsAreFoundByTheirWholeNameAndNumbersInKeyOrder)
     EXPECT_TRUE(projects.orders().seek(QStringLiteral("    1000"), xbase::SeekMode::Exact));
 }
 
-TEST_F(ProjectTableTest, FieldsCarryTheirSpecifications)
+TEST_F(ProjectTableTest, FieldsCarryTheirFieldSpecs)
 {
     ASSERT_TRUE(CHKPROJEKTDB());
     const QList<tables::FieldDescRow> rows = PM_DB_FRM::FIELDDESC();
