@@ -7,16 +7,6 @@
 
 namespace kv {
 
-namespace {
-
-[[noreturn]] void raiseNotRegistered(const QString &progId)
-{
-    raise(automationError(AutomationFault::NotRegistered,
-                          QStringLiteral("Ungültige Klassenzeichenfolge: %1 ist nicht registriert.").arg(progId)));
-}
-
-} // namespace
-
 AutomationRef getActiveObject(const QString &progId)
 {
     if (QObject *object = RunningObjectTable::instance().activeObject(progId))
@@ -24,7 +14,7 @@ AutomationRef getActiveObject(const QString &progId)
     if (const auto remote = DBusClient::activeObject(progId))
         return *remote;
     if (!ProgIdRegistry::instance().isRegistered(progId) && !DBusClient::canStart(progId))
-        raiseNotRegistered(progId);
+        ProgIdRegistry::raiseNotRegistered(progId);
     raise(automationError(AutomationFault::NotRunning,
                           QStringLiteral("Vorgang nicht verfügbar: %1 wird nicht ausgeführt.").arg(progId)));
 }
@@ -35,7 +25,7 @@ AutomationRef createObject(const QString &progId)
         return AutomationRef(ProgIdRegistry::instance().create(progId));
     if (DBusClient::canStart(progId))
         return DBusClient::start(progId);
-    raiseNotRegistered(progId);
+    ProgIdRegistry::raiseNotRegistered(progId);
 }
 
 } // namespace kv

@@ -79,6 +79,7 @@ public:
     // Text that is equal for two references to one object.
     QString identity() const;
 
+    // Equal when both reach the same object (two empty references are equal).
     bool operator==(const AutomationRef &other) const { return identity() == other.identity(); }
     bool operator!=(const AutomationRef &other) const { return !(*this == other); }
 

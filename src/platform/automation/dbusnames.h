@@ -18,7 +18,7 @@
 // Objects handed out by reference get paths "/org/korvanel/Automation/object/<n>".
 // The interface of every object is "org.korvanel.Automation" with the methods
 // Call(s member, av args) -> v, Get(s property, av args) -> v and
-// Put(s property, av args, v value); values are encoded as dbusvalue.h says.
+// Put(s property, av args, v value); values are encoded as dbusvaluecodec.h says.
 namespace kv {
 
 // The interface name of automation objects on the bus.

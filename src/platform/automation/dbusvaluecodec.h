@@ -27,6 +27,7 @@ public:
     // Gives the reference for a path that arrived.
     using RefOfPath = std::function<AutomationRef(const QDBusObjectPath &)>;
 
+    // A codec that turns references into paths and back through the two functions.
     DBusValueCodec(PathOfRef pathOfRef, RefOfPath refOfPath);
 
     // The value to put into a D-Bus variant.

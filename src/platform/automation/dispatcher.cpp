@@ -114,13 +114,14 @@ QVariant converted(const QVariant &arg, const QMetaType target)
 
 // A type moc could not see whole (a class only declared ahead in the header) has
 // no meta type; the member cannot be called. Q_MOC_INCLUDE in the header helps.
+// (void has a meta type of its own.)
 void requireKnownTypes(const QObject *object, const QMetaMethod &method)
 {
     QList<QMetaType> types{method.returnMetaType()};
     for (int i = 0; i < method.parameterCount(); ++i)
         types.append(method.parameterMetaType(i));
     for (const QMetaType &type : types) {
-        const bool unknown = !type.isValid() && qstrcmp(method.typeName(), "void") != 0;
+        const bool unknown = !type.isValid();
         const bool foreignPointer = type.isValid() && (type.flags() & QMetaType::IsPointer)
                                     && !(type.flags() & QMetaType::PointerToQObject);
         if (unknown || foreignPointer)

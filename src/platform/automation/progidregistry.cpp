@@ -45,8 +45,7 @@ QObject *ProgIdRegistry::create(const QString &progId) const
 {
     const auto it = mClasses.constFind(classIdOf(progId));
     if (it == mClasses.constEnd())
-        raise(automationError(AutomationFault::NotRegistered,
-                              QStringLiteral("Ungültige Klassenzeichenfolge: %1 ist nicht registriert.").arg(progId)));
+        raiseNotRegistered(progId);
     // Copy: the factory may register or unregister classes while it runs.
     const Factory factory = it->factory;
     QObject *object = nullptr;
@@ -60,6 +59,12 @@ QObject *ProgIdRegistry::create(const QString &progId) const
         raise(automationError(AutomationFault::CreateFailed,
                               QStringLiteral("%1 konnte nicht gestartet werden.").arg(progId)));
     return object;
+}
+
+void ProgIdRegistry::raiseNotRegistered(const QString &progId)
+{
+    raise(automationError(AutomationFault::NotRegistered,
+                          QStringLiteral("Ungültige Klassenzeichenfolge: %1 ist nicht registriert.").arg(progId)));
 }
 
 } // namespace kv

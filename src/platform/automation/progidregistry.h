@@ -41,6 +41,9 @@ public:
     // ProgID and CreateFailed when the factory fails.
     QObject *create(const QString &progId) const;
 
+    // Raises NotRegistered: no class has the ProgID.
+    [[noreturn]] static void raiseNotRegistered(const QString &progId);
+
 private:
     struct Entry
     {

@@ -1,6 +1,5 @@
 #include "platform/automation/runningobjecttable.h"
 
-#include "platform/automation/automationerror.h"
 #include "platform/automation/progidregistry.h"
 #include "platform/clock/clock.h"
 
@@ -16,8 +15,7 @@ int RunningObjectTable::registerObject(const QString &progId, QObject *object)
 {
     const QString classId = ProgIdRegistry::instance().classIdOf(progId);
     if (classId.isEmpty())
-        raise(automationError(AutomationFault::NotRegistered,
-                              QStringLiteral("Ungültige Klassenzeichenfolge: %1 ist nicht registriert.").arg(progId)));
+        ProgIdRegistry::raiseNotRegistered(progId);
     const int cookie = mNextCookie++;
     mEntries.append(Entry{cookie, classId, object});
     return cookie;
@@ -41,8 +39,10 @@ QObject *RunningObjectTable::activeObject(const QString &progId)
 {
     dropEnded();
     const QString classId = ProgIdRegistry::instance().classIdOf(progId);
+    if (classId.isEmpty())
+        return nullptr;
     for (auto it = mEntries.crbegin(); it != mEntries.crend(); ++it) {
-        if (!classId.isEmpty() && it->classId == classId)
+        if (it->classId == classId)
             return it->object.data();
     }
     return nullptr;

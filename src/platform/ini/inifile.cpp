@@ -1,6 +1,5 @@
 #include "platform/ini/inifile.h"
 
-#include "platform/error/error.h"
 #include "platform/ini/inidocument.h"
 #include "platform/text/codepage.h"
 #include "platform/winpath/winpath.h"
@@ -17,15 +16,13 @@ namespace kv {
 
 namespace {
 
-// The host path, or empty when the drive has no mapping.
+// The host path, or empty (and traced) when the drive has no mapping.
 QString hostPath(const QString &windowsPath)
 {
-    try {
-        return winpath::resolve(windowsPath);
-    } catch (const Error &error) {
-        qCDebug(lcIni) << error.toString();
-        return {};
-    }
+    const std::optional<QString> host = winpath::Environment::instance().tryResolve(windowsPath);
+    if (!host)
+        qCDebug(lcIni) << "drive not mapped:" << windowsPath;
+    return host.value_or(QString());
 }
 
 // The whole number at the front of a text, as Windows reads profile numbers.

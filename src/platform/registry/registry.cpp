@@ -61,6 +61,21 @@ std::optional<RegValue> storedValue(const QString &name, const QVariant &value)
     }
 }
 
+// A .reg file holds one entry per line: a name with a line break would leave the
+// file unreadable for every later call, so it is refused before anything is written.
+bool hasLineBreak(QStringView name)
+{
+    return name.contains(u'\n') || name.contains(u'\r');
+}
+
+bool storableNames(const QString &keyPath, const QString &valueName = {})
+{
+    if (!hasLineBreak(keyPath) && !hasLineBreak(valueName))
+        return true;
+    qCWarning(lcRegistry) << "a name with a line break cannot be stored:" << keyPath << valueName;
+    return false;
+}
+
 } // namespace
 
 struct Registry::Store
@@ -159,6 +174,8 @@ bool Registry::hasValue(RegRoot root, const QString &keyPath, const QString &nam
 
 bool Registry::setValue(RegRoot root, const QString &keyPath, const QString &name, const QVariant &value)
 {
+    if (!storableNames(keyPath, name))
+        return false;
     const std::optional<RegValue> stored = storedValue(name, value);
     if (!stored) {
         qCWarning(lcRegistry) << "not a text or a 32-bit number:" << keyPath << name << value;
@@ -198,6 +215,8 @@ bool Registry::hasKey(RegRoot root, const QString &keyPath) const
 
 bool Registry::createKey(RegRoot root, const QString &keyPath)
 {
+    if (!storableNames(keyPath))
+        return false;
     QMutexLocker locker(&d->mutex);
     const QStringList parts = Store::parts(keyPath);
     if (parts.isEmpty())

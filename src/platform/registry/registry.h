@@ -42,7 +42,8 @@ public:
     bool hasValue(RegRoot root, const QString &keyPath, const QString &name) const;
 
     // Stores a text (QString) or a whole number (int/uint, as REG_DWORD); creates
-    // missing keys. False when the store cannot be written.
+    // missing keys. False when the store cannot be written, and for a key or value
+    // name with a line break, which the file cannot hold.
     bool setValue(RegRoot root, const QString &keyPath, const QString &name, const QVariant &value);
 
     // Removes a value; true when it existed.
@@ -51,7 +52,8 @@ public:
     // Whether the key exists (a root always does).
     bool hasKey(RegRoot root, const QString &keyPath) const;
 
-    // Creates the key and its parents; false when the store cannot be written.
+    // Creates the key and its parents; false when the store cannot be written or a
+    // name has a line break.
     bool createKey(RegRoot root, const QString &keyPath);
 
     // Deletes a key without subkeys, as Windows does; false when missing or not empty.

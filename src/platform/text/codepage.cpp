@@ -20,7 +20,8 @@ const char16_t *tableOf(CodePage page)
     return detail::kCp1252;
 }
 
-// Reverse map for the upper half; the lower half is ASCII in every supported page.
+// Character -> byte over all of UTF-16, so that encoding is one look-up per
+// character; a character two bytes share maps back to the lower byte.
 struct ReverseTable {
     std::array<unsigned char, 65536> bytes{};
     std::array<bool, 65536> known{};

@@ -1,6 +1,11 @@
 #include "platform/text/numbertext.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
+#include <string>
+#include <string_view>
 
 namespace kv {
 
@@ -8,11 +13,38 @@ double roundHalfAway(double value, int decimals)
 {
     if (!std::isfinite(value))
         return value;
-    const double scale = std::pow(10.0, decimals);
-    // The nudge of a few ulps lets values whose decimal text ends in 5 round up
-    // although their binary approximation lies just below the half.
-    const double scaled = value * scale * (1.0 + 4 * 2.220446049250313e-16);
-    return std::round(scaled) / scale;
+    // Rounds the shortest decimal text that reads back as the value, digit by digit:
+    // 2.675 rounds up although its binary value lies just below the half, and no
+    // scaling error can move a large number (9999999999999.99 stays as it is).
+    char text[400]; // the longest fixed-point text of a double has 327 characters
+    const std::to_chars_result written =
+        std::to_chars(std::begin(text), std::end(text), std::fabs(value), std::chars_format::fixed);
+    const std::string_view fixed(text, written.ptr - text);
+    const std::size_t point = std::min(fixed.find('.'), fixed.size());
+    std::string digits(fixed.substr(0, point));
+    if (point < fixed.size())
+        digits += fixed.substr(point + 1);
+    const qsizetype kept = qsizetype(point) + decimals; // digits before the rounding place
+    if (kept >= qsizetype(digits.size()))
+        return value;
+
+    const bool up = kept >= 0 && digits[size_t(kept)] >= '5';
+    digits.resize(size_t(std::max<qsizetype>(kept, 0)));
+    if (up) {
+        auto digit = digits.rbegin();
+        for (; digit != digits.rend() && *digit == '9'; ++digit)
+            *digit = '0';
+        if (digit == digits.rend())
+            digits.insert(digits.begin(), '1');
+        else
+            ++*digit;
+    }
+    if (digits.empty())
+        return std::copysign(0.0, value);
+    digits += 'e' + std::to_string(-decimals);
+    double rounded = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), rounded);
+    return std::copysign(rounded, value);
 }
 
 QString formatNumber(double value, int decimals, bool groupThousands)

@@ -1,6 +1,5 @@
 #include "platform/ui/drivefiledialog.h"
 
-#include "platform/error/error.h"
 #include "platform/ui/uiservices.h"
 #include "platform/winpath/winpath.h"
 
@@ -19,13 +18,9 @@ QString startFolder(const QString &folder)
     for (const QString &candidate : {folder, env.currentDir()}) {
         if (candidate.isEmpty())
             continue;
-        try {
-            const QString host = env.resolve(candidate);
-            if (QFileInfo(host).isDir())
-                return host;
-        } catch (const kv::Error &) {
-            // a drive without mapping: try the next candidate
-        }
+        const std::optional<QString> host = env.tryResolve(candidate);
+        if (host && QFileInfo(*host).isDir())
+            return *host;
     }
     return {};
 }

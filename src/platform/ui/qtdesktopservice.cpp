@@ -1,6 +1,5 @@
 #include "platform/ui/qtdesktopservice.h"
 
-#include "platform/error/error.h"
 #include "platform/ui/uilog.h"
 #include "platform/winpath/winpath.h"
 
@@ -16,12 +15,10 @@ namespace {
 // The host path of a Windows-form path; empty (and traced) when its drive is not mapped.
 QString hostPath(const QString &windowsPath)
 {
-    try {
-        return winpath::resolve(windowsPath);
-    } catch (const kv::Error &error) {
-        qCDebug(lcUi) << "no host path:" << error.toString();
-        return {};
-    }
+    const std::optional<QString> host = winpath::Environment::instance().tryResolve(windowsPath);
+    if (!host)
+        qCDebug(lcUi) << "no host path, drive not mapped:" << windowsPath;
+    return host.value_or(QString());
 }
 
 // A program named with a drive or a folder is a file on the program's drives; a

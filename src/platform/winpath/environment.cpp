@@ -16,8 +16,7 @@ const QString kSubSystem = QStringLiteral("WinPath");
 
 QString cleanHost(const QString &hostFolder)
 {
-    QString path = QDir::cleanPath(QFileInfo(hostFolder).absoluteFilePath());
-    return path;
+    return QDir::cleanPath(QFileInfo(hostFolder).absoluteFilePath());
 }
 
 // The name of the entry in hostDir that equals name without case; exact spelling wins.
@@ -91,16 +90,11 @@ bool Environment::setCurrentDir(const QString &path)
     const QChar drive = driveOf(full);
     if (!mDrives.contains(drive))
         return false;
-    QString host;
-    try {
-        host = resolve(full);
-    } catch (const kv::Error &) {
-        return false;
-    }
-    if (!QFileInfo(host).isDir())
+    const std::optional<QString> host = tryResolve(full);
+    if (!host || !QFileInfo(*host).isDir())
         return false;
     // Keep the spelling found on disk, as Windows reports it.
-    const QString onDisk = toWindows(host);
+    const QString onDisk = toWindows(*host);
     mCurrentDirs.insert(drive, withTrailingBackslash(onDisk.isEmpty() ? full.sliced(2) : onDisk.sliced(2)));
     mCurrentDrive = drive;
     return true;
@@ -163,31 +157,31 @@ QString Environment::toWindows(const QString &hostPath) const
     return {};
 }
 
-bool Environment::exists(const QString &path) const
+std::optional<QString> Environment::tryResolve(const QString &path) const
 {
     try {
-        return QFileInfo::exists(resolve(path));
+        return resolve(path);
     } catch (const kv::Error &) {
-        return false;
+        return std::nullopt;
     }
+}
+
+bool Environment::exists(const QString &path) const
+{
+    const std::optional<QString> host = tryResolve(path);
+    return host && QFileInfo::exists(*host);
 }
 
 bool Environment::isFile(const QString &path) const
 {
-    try {
-        return QFileInfo(resolve(path)).isFile();
-    } catch (const kv::Error &) {
-        return false;
-    }
+    const std::optional<QString> host = tryResolve(path);
+    return host && QFileInfo(*host).isFile();
 }
 
 bool Environment::isDir(const QString &path) const
 {
-    try {
-        return QFileInfo(resolve(path)).isDir();
-    } catch (const kv::Error &) {
-        return false;
-    }
+    const std::optional<QString> host = tryResolve(path);
+    return host && QFileInfo(*host).isDir();
 }
 
 QList<DirEntry> Environment::list(const QString &maskPath, bool includeFolders) const
@@ -198,19 +192,16 @@ QList<DirEntry> Environment::list(const QString &maskPath, bool includeFolders) 
     if (mask.isEmpty())
         mask = QStringLiteral("*.*");
 
-    QString hostFolder;
-    try {
-        hostFolder = resolve(folder);
-    } catch (const kv::Error &) {
+    const std::optional<QString> hostFolder = tryResolve(folder);
+    if (!hostFolder)
         return {};
-    }
 
     QDir::Filters filters = QDir::Files | QDir::Hidden | QDir::System;
     if (includeFolders)
         filters |= QDir::Dirs | QDir::NoDotAndDotDot;
 
     QList<DirEntry> result;
-    const QFileInfoList infos = QDir(hostFolder).entryInfoList(filters);
+    const QFileInfoList infos = QDir(*hostFolder).entryInfoList(filters);
     for (const QFileInfo &info : infos) {
         if (!matchesMask(info.fileName(), mask))
             continue;

@@ -11,6 +11,8 @@
 #include <QStringView>
 #include <QTime>
 
+#include <optional>
+
 namespace winpath {
 
 // --- Pure text operations (no file system) ---
@@ -94,11 +96,19 @@ public:
     // without mapping, never returns a path outside the mapped folder.
     QString resolve(const QString &path) const;
 
+    // The host path as resolve() gives it, or nothing when the drive has no mapping.
+    std::optional<QString> tryResolve(const QString &path) const;
+
     // The Windows-form path of a host path inside a mapped folder; empty otherwise.
     QString toWindows(const QString &hostPath) const;
 
+    // Whether a file or folder is there; false on a drive without mapping.
     bool exists(const QString &path) const;
+
+    // Whether a file is there; false on a drive without mapping.
     bool isFile(const QString &path) const;
+
+    // Whether a folder is there; false on a drive without mapping.
     bool isDir(const QString &path) const;
 
     // The files (and folders) matching "folder\mask", sorted by name without case.

@@ -112,6 +112,42 @@ TEST(Dispatcher, ConvertsArgumentsToTypedParametersAsComDoes)
     }
 }
 
+namespace {
+
+class Unseen; // declared ahead only: moc finds no meta type for it
+
+// Members the dispatcher cannot pass an argument to.
+class HalfSeenServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE KV_AUTOMATION void Take(Unseen *item) { mTaken = item; }
+    Q_INVOKABLE KV_AUTOMATION QVariant Give(Unseen *item)
+    {
+        mTaken = item;
+        return {};
+    }
+
+private:
+    Unseen *mTaken = nullptr;
+};
+
+} // namespace
+
+TEST(Dispatcher, AMemberWithATypeItCannotKnowIsRefusedWhateverItReturns)
+{
+    HalfSeenServer server;
+    SampleServer other;
+    for (const char *member : {"Take", "Give"}) {
+        for (const QVariantList &args : {QVariantList{}, QVariantList{AutomationRef(&other).toVariant()}}) {
+            EXPECT_EQ(faultOf([&] { Dispatcher::call(&server, QString::fromLatin1(member), args); }),
+                      AutomationFault::Exception)
+                << member << " " << args.size();
+        }
+    }
+}
+
 TEST(Dispatcher, AMemberThatFailsGivesTheClientAnAutomationErrorWithItsDescription)
 {
     SampleServer server;
@@ -231,3 +267,5 @@ TEST(AutomationObject, SeesEveryCallFirstAndMayRefuseIt)
     EXPECT_EQ(server.seen, (QStringList{"put Caption", "call Unknown", "call Explode", "call Caption"}));
     EXPECT_EQ(server.caption(), QStringLiteral("a"));
 }
+
+#include "dispatcher_test.moc"

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 // Readable failure messages.
 static void PrintTo(const QString &text, std::ostream *os)
 {
@@ -210,6 +212,28 @@ TEST_F(RegistryTest, OnlyTextAndThirtyTwoBitNumbersAreStored)
     // A value changes its type with the next write.
     ASSERT_TRUE(reg.setValue(RegRoot::CurrentUser, kProduct, "X", 1));
     EXPECT_EQ(reg.value(RegRoot::CurrentUser, kProduct, "X"), QVariant::fromValue<quint32>(1));
+}
+
+TEST_F(RegistryTest, NamesWithLineBreaksAreRefusedAndTheFileStaysReadable)
+{
+    ASSERT_TRUE(reg.setValue(RegRoot::CurrentUser, kProduct, "Alt", QStringLiteral("bleibt")));
+    struct Case
+    {
+        const char *label;
+        std::function<bool()> write;
+    } cases[] = {
+        {"value name", [&] { return reg.setValue(RegRoot::CurrentUser, kProduct, "Zeile 1\nZeile 2", 1); }},
+        {"value name with CR", [&] { return reg.setValue(RegRoot::CurrentUser, kProduct, "a\rb", QStringLiteral("x")); }},
+        {"key of a value", [&] { return reg.setValue(RegRoot::CurrentUser, kProduct + "\\Neu\r\nTeil", "x", 1); }},
+        {"new key", [&] { return reg.createKey(RegRoot::CurrentUser, kProduct + "\\Neu\nTeil"); }},
+    };
+    for (const Case &c : cases)
+        EXPECT_FALSE(c.write()) << c.label;
+
+    Registry fresh(dir.path());
+    EXPECT_EQ(fresh.valueNames(RegRoot::CurrentUser, kProduct), QStringList{"Alt"});
+    EXPECT_TRUE(fresh.subKeys(RegRoot::CurrentUser, kProduct).isEmpty());
+    EXPECT_EQ(fresh.value(RegRoot::CurrentUser, kProduct, "Alt"), QVariant(QStringLiteral("bleibt")));
 }
 
 // --- Enumeration and deletion ------------------------------------------------------

@@ -55,6 +55,11 @@ TEST(NumberText, XbaseStrRoundsHalfAwayAndOverflows)
         {99999.4, 5, 0, "99999"},
         {3.14159, 10, 0, "         3"},
         {1234.5, 12, 2, "     1234.50"},
+        // Large numbers keep every digit the field can hold.
+        {999999999999999, 15, 0, "999999999999999"},
+        {9999999999999.99, 16, 2, "9999999999999.99"},
+        {10000000000000.49, 14, 0, "10000000000000"},
+        {123456789.4999999, 9, 0, "123456789"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(kv::xbaseStr(c.value, c.len, c.dec), QString::fromLatin1(c.expected))
