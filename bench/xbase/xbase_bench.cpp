@@ -8,9 +8,10 @@
 
 #include "platform/winpath/winpath.h"
 
+#include "balancetable.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <shapefil.h>
@@ -21,25 +22,9 @@
 
 namespace {
 
+using xbasebench::kBalanceFields;
+
 constexpr int kRecords = 100000;
-
-const QList<xbase::FieldDef> kBalanceFields{
-    {"CODE_NR", 'C', 20}, {"BEZEICHN", 'C', 220}, {"FLAECHE", 'N', 12, 2}, {"WERT1", 'N', 3}, {"WERT2", 'N', 3},
-    {"WERT3", 'N', 3},    {"OBJ_ID", 'C', 10},    {"LFD_NUM", 'N', 4},     {"LFD_NUM2", 'N', 4}, {"TYPUS", 'C', 30},
-    {"ANZAHL", 'N', 10, 2}};
-
-// The scratch folder, mapped as drive B: and current.
-const QTemporaryDir &scratch()
-{
-    static QTemporaryDir dir;
-    static const bool mapped = [] {
-        winpath::Environment::instance().mapDrive(u'B', dir.path());
-        winpath::Environment::instance().setCurrentDir(QStringLiteral("B:\\"));
-        return true;
-    }();
-    Q_UNUSED(mapped)
-    return dir;
-}
 
 struct Row
 {
@@ -51,7 +36,7 @@ struct Row
 Row rowOf(int i)
 {
     return {QStringLiteral("%1").arg(1000 + i % 900), QStringLiteral("Allgemeines Wohngebiet, Teilfläche %1").arg(i),
-            QString::number(0x2A0000 + i, 16).toUpper(), QStringLiteral("Mehrfamilienhaus"), 1234.56 + i % 1000,
+            xbasebench::handleOf(i), QStringLiteral("Mehrfamilienhaus"), 1234.56 + i % 1000,
             double(i % 40) / 4, {i % 100, (i * 7) % 100, -1}, i % 10000};
 }
 
@@ -104,7 +89,7 @@ void writeShapelib(const QString &hostPath)
 const QString &scanTable()
 {
     static const QString name = [] {
-        scratch();
+        xbasebench::scratchFolder();
         writeOurs(QStringLiteral("SCAN"));
         return QStringLiteral("SCAN");
     }();
@@ -113,7 +98,7 @@ const QString &scanTable()
 
 void BM_WriteOurs(benchmark::State &state)
 {
-    scratch();
+    xbasebench::scratchFolder();
     for (auto _ : state)
         writeOurs(QStringLiteral("OURS"));
     state.SetItemsProcessed(state.iterations() * kRecords);
@@ -121,7 +106,7 @@ void BM_WriteOurs(benchmark::State &state)
 
 void BM_WriteShapelib(benchmark::State &state)
 {
-    const QString path = scratch().filePath(QStringLiteral("SHAPELIB.DBF"));
+    const QString path = xbasebench::scratchFolder() + QStringLiteral("/SHAPELIB.DBF");
     for (auto _ : state)
         writeShapelib(path);
     state.SetItemsProcessed(state.iterations() * kRecords);

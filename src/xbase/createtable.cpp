@@ -5,6 +5,7 @@
 #include "xbase/languagedriver.h"
 #include "xbase/lockmap.h"
 #include "xbase/memofile.h"
+#include "xbase/tablepath.h"
 #include "xbase/xbaseerror.h"
 
 #include "platform/clock/clock.h"
@@ -114,9 +115,7 @@ void writeFile(const QString &table, const QString &host, const QByteArray &byte
 
 void createTable(const QString &path, const QList<FieldDef> &rows, const CreateOptions &options)
 {
-    QString table = winpath::Environment::instance().absolute(path);
-    if (!winpath::fileName(table).contains(u'.'))
-        table += QStringLiteral(".DBF");
+    const QString table = tablePath(path);
     QString host;
     try {
         host = winpath::resolve(table);

@@ -62,10 +62,8 @@ std::shared_ptr<IndexFile> OrderSet::acquire(const QString &file, bool *isNew)
             return open;
         }
     }
-    bool shared = false;
-    std::shared_ptr<IndexFile> index = indexes().acquire(host, windowsName, format, &shared);
+    std::shared_ptr<IndexFile> index = indexes().acquire(host, windowsName, format, isNew);
     mOpen.push_back(index);
-    *isNew = shared;
     return index;
 }
 
@@ -295,33 +293,12 @@ QStringList OrderSet::orderNames() const
 
 // ---- scopes, filter ----
 
-Value OrderSet::valueOf(const QVariant &value) const
-{
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return value.toDouble();
-    case QMetaType::QDate:
-        return value.toDate();
-    case QMetaType::QDateTime:
-        return value.toDateTime().date();
-    case QMetaType::Bool:
-        return value.toBool();
-    default:
-        return value.toString();
-    }
-}
-
 QByteArray OrderSet::scopeKey(const QVariant &value) const
 {
     const OrderKeys *order = controlling();
     if (!order || !value.isValid() || value.isNull())
         return {};
-    return order->seekKey(valueOf(value));
+    return order->seekKey(Value::fromVariant(value));
 }
 
 void OrderSet::setScopeTop(const QVariant &value)
@@ -386,7 +363,7 @@ bool OrderSet::passesFilter(const char *recordBytes) const
 
 bool OrderSet::seek(const QVariant &value, SeekMode mode)
 {
-    return seekValue(valueOf(value), mode);
+    return seekValue(Value::fromVariant(value), mode);
 }
 
 bool OrderSet::seekValue(const Value &value, SeekMode mode)
@@ -511,11 +488,7 @@ qint64 OrderSet::previousRecord(qint64 recNo)
         return 0;
     const KeyList &keys = order->keys();
     const KeyList::Position at = positionAtOrAfter(recNo);
-    KeyList::Position pos;
-    if (order->positionOf(quint32(recNo)).isValid())
-        pos = keys.previous(at);
-    else
-        pos = at.isValid() ? keys.previous(at) : keys.last();
+    const KeyList::Position pos = at.isValid() ? keys.previous(at) : keys.last();
     return inScope(keys, pos) ? keys.recNo(pos) : 0;
 }
 

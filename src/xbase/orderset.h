@@ -161,7 +161,6 @@ private:
     QByteArray scopeKey(const QVariant &value) const;
     bool inScope(const KeyList &keys, KeyList::Position pos) const;
     KeyList::Position positionAtOrAfter(qint64 recNo) const;
-    Value valueOf(const QVariant &value) const;
     Expression parseCondition(const QString &condition) const;
 
     Table &mTable;

@@ -44,21 +44,7 @@ Value RecordView::fieldValue(int pos) const
     if (field.isMemo() || !bytes)
         return QString();
     // Read-only types of other programs: through the general conversion.
-    const QVariant value = valueFromBytes(field, bytes, mCodePage);
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-        return value.toDouble();
-    case QMetaType::QDateTime:
-        return value.toDateTime().date();
-    case QMetaType::QDate:
-        return value.toDate();
-    case QMetaType::Bool:
-        return value.toBool();
-    default:
-        return value.toString();
-    }
+    return Value::fromVariant(valueFromBytes(field, bytes, mCodePage));
 }
 
 } // namespace xbase

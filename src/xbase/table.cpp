@@ -6,6 +6,7 @@
 #include "xbase/lockmap.h"
 #include "xbase/tablefile.h"
 #include "xbase/tableindexes.h"
+#include "xbase/tablepath.h"
 #include "xbase/xbaseerror.h"
 
 #include "platform/text/lettercase.h"
@@ -22,15 +23,6 @@ namespace {
 constexpr qint64 kReadAheadBytes = 64 * 1024;
 constexpr char kDeleted = '*';
 constexpr quint8 kStructuralIndexFlag = 0x01;
-
-// The Windows-form path of a table: absolute, ".DBF" when the name has no extension.
-QString tablePath(const QString &path)
-{
-    QString full = winpath::Environment::instance().absolute(path);
-    if (!winpath::fileName(full).contains(u'.'))
-        full += QStringLiteral(".DBF");
-    return full;
-}
 
 } // namespace
 
@@ -468,21 +460,21 @@ bool Table::hidesDeleted() const
 
 bool Table::isVisible(qint64 recNo) const
 {
-    const char *bytes = cachedRecord(recNo);
-    return bytes && (!hidesDeleted() || bytes[0] != kDeleted) && (!mOrders || mOrders->passesFilter(bytes));
+    return shows(cachedRecord(recNo));
+}
+
+bool Table::shows(const char *recordBytes) const
+{
+    return recordBytes && (!hidesDeleted() || recordBytes[0] != kDeleted)
+           && (!mOrders || mOrders->passesFilter(recordBytes));
 }
 
 qint64 Table::visibleFrom(qint64 recNo, bool backward)
 {
-    const bool filtered = mOrders && mOrders->hasFilter();
-    if (!hidesDeleted() && !filtered)
+    if (!hidesDeleted() && !(mOrders && mOrders->hasFilter()))
         return recNo;
-    while (recNo != 0) {
-        const char *bytes = cachedRecord(recNo, backward);
-        if (bytes && (!hidesDeleted() || bytes[0] != kDeleted) && (!filtered || mOrders->passesFilter(bytes)))
-            break;
+    while (recNo != 0 && !shows(cachedRecord(recNo, backward)))
         recNo = backward ? order().previousRecord(recNo) : order().nextRecord(recNo);
-    }
     return recNo;
 }
 
@@ -880,6 +872,16 @@ void Table::pack()
 {
     requireWritable();
     writePending();
+    // Another handle's unsaved change names its record by number, and the
+    // numbers move: it would land in another record.
+    for (const Table *other : mFile->handles()) {
+        if (other != this && other->mChanged && !other->mAppending)
+            raiseError(kv::GenCode::Lock,
+                       QStringLiteral("Die Tabelle %1 hat in einem anderen Fenster ungespeicherte Änderungen und "
+                                      "lässt sich nicht packen.")
+                           .arg(filePath()),
+                       filePath());
+    }
     const bool hadLock = !mShared || mFileLocked;
     if (!hadLock && !lockFile())
         raiseError(kv::GenCode::Lock,

@@ -272,7 +272,8 @@ public:
 
     // Drops the deleted records for good. Needs the table exclusive or the file
     // lock (taken and given back when this handle can get it); raises a lock
-    // error otherwise. Memo texts stay with their records; the orders are rebuilt.
+    // error otherwise, and while another handle holds an unsaved change of a
+    // record. Memo texts stay with their records; the orders are rebuilt.
     void pack();
 
     // --- Seams for orders ---
@@ -308,6 +309,7 @@ private:
     // Record access through the read-ahead buffer.
     const char *cachedRecord(qint64 recNo, bool backward = false) const;
     void dropCache() const { mCacheCount = 0; }
+    bool shows(const char *recordBytes) const; // record bytes (null: none) that navigation shows
     qint64 visibleFrom(qint64 recNo, bool backward);
     void goToEnd(bool bottom);
     void load(qint64 recNo);

@@ -2,6 +2,7 @@
 
 #include "xbase/createtable.h"
 #include "xbase/table.h"
+#include "xbase/tablepath.h"
 #include "xbase/xbaseerror.h"
 
 #include "platform/text/lettercase.h"
@@ -17,7 +18,7 @@ char kindOf(const FieldDef &field)
     switch (field.type) {
     case 'C':
     case 'M':
-        return field.isMemo() && field.type != 'M' ? 'B' : 'C';
+        return 'C';
     case 'N':
     case 'F':
         return 'N';
@@ -38,31 +39,24 @@ void copyFields(const Table &source, Table &target, const std::vector<std::pair<
 void copyTable(Table &source, const QString &target, std::optional<qint64> count)
 {
     source.save();
-    const QString targetPath = winpath::Environment::instance().absolute(target);
-    if (kv::equalsNoCase(winpath::resolve(targetPath), source.hostPath())
-        || kv::equalsNoCase(winpath::resolve(targetPath + QStringLiteral(".DBF")), source.hostPath()))
+    const QString targetPath = tablePath(target);
+    if (kv::equalsNoCase(winpath::resolve(targetPath), source.hostPath()))
         raiseError(kv::GenCode::Create,
                    QStringLiteral("Die Tabelle %1 lässt sich nicht auf sich selbst kopieren.").arg(source.filePath()),
                    source.filePath());
 
-    QList<FieldDef> fields;
     std::vector<std::pair<int, int>> pairs;
-    for (int pos = 1; pos <= source.fieldCount(); ++pos) {
-        const FieldDef &f = source.field(pos);
-        fields.append(FieldDef(f.name, f.type, f.length, f.decimals));
+    for (int pos = 1; pos <= source.fieldCount(); ++pos)
         pairs.emplace_back(pos, pos);
-    }
     CreateOptions options;
     options.replace = true;
-    options.memo = source.memoFormat() == MemoFormat::None ? MemoFormat::Fpt : source.memoFormat();
-    if (options.memo != MemoFormat::Fpt)
-        options.memo = MemoFormat::DbtIII;
-    createTable(targetPath, fields, options);
+    // Of the dBASE memo files we write the dBASE III form.
+    const MemoFormat memo = source.memoFormat();
+    options.memo = memo == MemoFormat::DbtIII || memo == MemoFormat::DbtIV ? MemoFormat::DbtIII : MemoFormat::Fpt;
+    createTable(targetPath, source.structure(), options);
 
     Table out;
-    OpenOptions exclusive;
-    exclusive.shared = false;
-    out.open(targetPath, exclusive);
+    out.open(targetPath, OpenOptions().setShared(false));
     out.setBulkMode(true);
 
     const qint64 start = source.isEof() ? 0 : source.recNo();
@@ -93,9 +87,7 @@ qint64 appendFrom(Table &target, const QString &sourcePath)
 {
     target.save();
     Table in;
-    OpenOptions readOnly;
-    readOnly.readOnly = true;
-    in.open(sourcePath, readOnly);
+    in.open(sourcePath, OpenOptions().setReadOnly());
     in.setHideDeleted(target.hidesDeleted());
 
     std::vector<std::pair<int, int>> pairs;

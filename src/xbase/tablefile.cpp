@@ -23,11 +23,6 @@ QHash<QString, std::weak_ptr<TableFile>> &registry()
     return files;
 }
 
-QDate today()
-{
-    return kv::Clock::instance().currentDateTime().date();
-}
-
 // The memo file beside the table: same name, extension by format, found
 // without regard to case. A dBASE III table with memo fields may come with
 // either kind of memo file.
@@ -141,13 +136,10 @@ void TableFile::appendRecord(qint64 recNo, const QByteArray &bytes)
     mData.write(mHeader.recordOffset(recNo), tail.constData(), tail.size());
     mRecordCount = recNo;
     ++mGeneration;
-    if (mCountDeferred) {
+    if (mCountDeferred)
         mModified = true;
-        return;
-    }
-    const QByteArray stamp = DbfHeader::dateAndCount(today(), quint32(recNo));
-    mData.write(1, stamp.constData(), stamp.size());
-    mModified = false; // the stamp just written is current
+    else
+        writeStamp(recNo);
 }
 
 void TableFile::setCountDeferred(bool deferred)
@@ -155,11 +147,8 @@ void TableFile::setCountDeferred(bool deferred)
     if (mCountDeferred == deferred)
         return;
     mCountDeferred = deferred;
-    if (!deferred && mModified && mData.isWritable()) {
-        const QByteArray stamp = DbfHeader::dateAndCount(today(), quint32(mRecordCount));
-        mData.write(1, stamp.constData(), stamp.size());
-        mModified = false;
-    }
+    if (!deferred && mModified && mData.isWritable())
+        writeStamp(mRecordCount);
 }
 
 qint64 TableFile::compact()
@@ -184,10 +173,8 @@ qint64 TableFile::compact()
     const qint64 end = mHeader.recordOffset(kept + 1);
     mData.truncate(end);
     mData.write(end, &kEndOfFile, 1);
-    const QByteArray stamp = DbfHeader::dateAndCount(today(), quint32(kept));
-    mData.write(1, stamp.constData(), stamp.size());
+    writeStamp(kept);
     mRecordCount = kept;
-    mModified = false;
     ++mGeneration;
     return kept;
 }
@@ -201,11 +188,15 @@ TableIndexes &TableFile::indexes(kv::CodePage codePage)
 
 void TableFile::writeStampIfModified()
 {
-    if (!mModified || !mData.isWritable())
-        return;
-    const QByteArray stamp = DbfHeader::dateAndCount(today(), quint32(refreshRecordCount()));
+    if (mModified && mData.isWritable())
+        writeStamp(refreshRecordCount());
+}
+
+void TableFile::writeStamp(qint64 count)
+{
+    const QByteArray stamp = DbfHeader::dateAndCount(kv::Clock::instance().currentDateTime().date(), quint32(count));
     mData.write(1, stamp.constData(), stamp.size());
-    mModified = false;
+    mModified = false; // the stamp just written is current
 }
 
 void TableFile::sync()

@@ -118,6 +118,9 @@ public:
 private:
     TableFile() = default;
 
+    // Writes today's date and the count into the header.
+    void writeStamp(qint64 count);
+
     QString mHostPath;
     QString mCanonicalPath;
     HostFile mData;

@@ -44,7 +44,8 @@ public:
     // Writes every index file whose keys changed. False with a reason on failure.
     bool saveChanged(QString *error = nullptr);
 
-    // Forgets the keys of all files: after a pack, before they are rebuilt.
+    // Rebuilds the keys of every file from the table and marks the files for
+    // the next save: after a pack, when every record number may have moved.
     void rebuildAll();
 
 private:

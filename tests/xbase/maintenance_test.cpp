@@ -123,6 +123,28 @@ TEST_F(Maintenance, PackNeedsTheFileLock)
     EXPECT_EQ(table.recCount(), 4);
 }
 
+// Record numbers move in a pack: another window's unsaved change would land
+// in the record that moved into its place.
+TEST_F(Maintenance, PackWaitsForAnotherHandlesUnsavedChange)
+{
+    Table editor;
+    editor.open(QStringLiteral("FL_TEST"));
+    editor.goTo(3);
+    editor.setValue(u"CODE_NR", QStringLiteral("geändert"));
+    Table table;
+    table.open(QStringLiteral("FL_TEST"));
+    EXPECT_EQ(xbasetest::errorOf([&] { table.pack(); }).genCode(), kv::GenCode::Lock);
+    EXPECT_EQ(table.recCount(), 4) << "nothing packed";
+
+    editor.save();
+    table.pack();
+    table.goTo(2);
+    EXPECT_EQ(table.valueTrimmed(u"OBJ_ID"), QVariant(QStringLiteral("3")));
+    EXPECT_EQ(table.valueTrimmed(u"CODE_NR"), QVariant(QStringLiteral("geändert")));
+    table.goTo(3);
+    EXPECT_EQ(table.valueTrimmed(u"CODE_NR"), QVariant(QStringLiteral("a")));
+}
+
 TEST_F(Maintenance, BulkModeKeepsOrdersLiveAndWindowsQuiet)
 {
     Table table;

@@ -1,6 +1,29 @@
 #include "xbase/expr/value.h"
 
+#include <QDateTime>
+
 namespace xbase {
+
+Value Value::fromVariant(const QVariant &variant)
+{
+    switch (variant.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return variant.toDouble();
+    case QMetaType::QDate:
+        return variant.toDate();
+    case QMetaType::QDateTime:
+        return variant.toDateTime().date();
+    case QMetaType::Bool:
+        return variant.toBool();
+    default:
+        return variant.toString();
+    }
+}
 
 QString Value::text() const
 {

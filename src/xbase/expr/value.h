@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 #include <variant>
 
@@ -20,6 +21,10 @@ public:
     Value(double number) : mData(number) {}
     Value(QDate date) : mData(date) {}
     Value(bool logical) : mData(logical) {}
+
+    // The value a QVariant stands for: any number, a date (of a date-time too)
+    // or a bool as its kind, anything else as its text.
+    static Value fromVariant(const QVariant &variant);
 
     // Which of the four kinds this value is.
     ValueType type() const { return static_cast<ValueType>(mData.index()); }

@@ -18,7 +18,6 @@ constexpr int kPage = CdxFile::kPageSize;
 constexpr int kHeaderSize = 2 * kPage; // header page and expression pool
 constexpr int kLeafHeader = 24;
 constexpr int kInteriorHeader = 12;
-constexpr int kMaxDepth = 32;
 constexpr int kTagNameLength = 10;
 
 // Header fields.
@@ -45,12 +44,14 @@ constexpr quint8 kDirectory = 0x80;
 constexpr quint16 kRootNode = 0x01;
 constexpr quint16 kLeafNode = 0x02;
 
-quint16 le16(const QByteArray &d, qint64 at) { return qFromLittleEndian<quint16>(d.constData() + at); }
-quint32 le32(const QByteArray &d, qint64 at) { return qFromLittleEndian<quint32>(d.constData() + at); }
-quint32 be32(const QByteArray &d, qint64 at) { return qFromBigEndian<quint32>(d.constData() + at); }
+using indexio::Damage;
+using indexio::le16;
+using indexio::le32;
+using indexio::putLe16;
+using indexio::putLe32;
 
-void putLe16(QByteArray &d, qint64 at, quint16 v) { qToLittleEndian<quint16>(v, d.data() + at); }
-void putLe32(QByteArray &d, qint64 at, quint32 v) { qToLittleEndian<quint32>(v, d.data() + at); }
+// Record numbers and page offsets of interior nodes, and the header's counter, are big-endian.
+quint32 be32(const QByteArray &d, qint64 at) { return qFromBigEndian<quint32>(d.constData() + at); }
 void putBe32(QByteArray &d, qint64 at, quint32 v) { qToBigEndian<quint32>(v, d.data() + at); }
 
 int bitsFor(quint64 value)
@@ -66,11 +67,6 @@ char padByte(char keyType)
     return keyType == 'C' || keyType == 'L' ? ' ' : '\0';
 }
 
-struct Damage
-{
-    QString reason;
-};
-
 // Walks the B+ tree of one tag and hands every key to the sink in order.
 class TreeReader
 {
@@ -83,7 +79,7 @@ public:
 
     void walk(quint32 offset, int depth)
     {
-        if (depth > kMaxDepth)
+        if (depth > indexio::kMaxDepth)
             throw Damage{QStringLiteral("zu tief geschachtelte Seiten")};
         if (offset % kPage != 0 || qint64(offset) + kPage > mData.size() || offset < quint32(kPage))
             throw Damage{QStringLiteral("Seitenverweis %1 außerhalb der Datei").arg(offset)};
@@ -357,15 +353,7 @@ void writeHeader(QByteArray &image, quint32 offset, quint32 root, const TagInfo 
 
 IndexContent CdxFile::read(const QString &hostPath, ReadMode mode)
 {
-    IndexContent content;
-    bool missing = false;
-    const std::optional<QByteArray> bytes = indexio::readFile(hostPath, &missing, &content.reason);
-    if (!bytes) {
-        content.status = missing ? IndexContent::Missing : IndexContent::Damaged;
-        return content;
-    }
-    const QByteArray &data = *bytes;
-    try {
+    return indexio::readContent(hostPath, [mode](const QByteArray &data, IndexContent &content) {
         if (data.size() < kHeaderSize + kPage)
             throw Damage{QStringLiteral("zu kurz")};
         const TagHeader directory = readTagHeader(data, 0);
@@ -407,23 +395,13 @@ IndexContent CdxFile::read(const QString &hostPath, ReadMode mode)
             }
             content.tags.push_back(std::move(tag));
         }
-        content.status = IndexContent::Ok;
-    } catch (const Damage &damage) {
-        content.status = IndexContent::Damaged;
-        content.reason = QStringLiteral("Die Indexdatei %1 ist beschädigt: %2").arg(hostPath, damage.reason);
-        content.tags.clear();
-    }
-    return content;
+    });
 }
 
 bool CdxFile::write(const QString &hostPath, const std::vector<TagKeys> &tags, quint32 changeCounter,
                     QString *error)
 {
-    auto fail = [&](const QString &reason) {
-        if (error)
-            *error = QStringLiteral("Die Indexdatei %1 kann nicht geschrieben werden: %2").arg(hostPath, reason);
-        return false;
-    };
+    auto fail = [&](const QString &why) { return indexio::writeFailed(hostPath, why, error); };
 
     QByteArray image(kHeaderSize, '\0');
     TreeWriter trees(image);

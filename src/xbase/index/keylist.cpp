@@ -30,21 +30,11 @@ void KeyList::clear()
 int KeyList::compareKeys(QByteArrayView a, QByteArrayView b) const
 {
     const qsizetype n = std::min(a.size(), b.size());
-    if (mOrdering == Ordering::Bytes) {
-        const int d = n ? std::memcmp(a.data(), b.data(), size_t(n)) : 0;
-        return d;
-    }
-    const kv::Collation &collation = kv::Collation::traditional();
-    const auto *pa = reinterpret_cast<const unsigned char *>(a.data());
-    const auto *pb = reinterpret_cast<const unsigned char *>(b.data());
-    for (qsizetype i = 0; i < n; ++i) {
-        if (pa[i] != pb[i]) {
-            const int d = int(collation.weight(pa[i])) - int(collation.weight(pb[i]));
-            if (d != 0)
-                return d;
-        }
-    }
-    return 0;
+    a = a.first(n);
+    b = b.first(n);
+    if (mOrdering == Ordering::Bytes)
+        return n ? std::memcmp(a.data(), b.data(), size_t(n)) : 0;
+    return kv::Collation::traditional().compare(a, b);
 }
 
 QByteArray KeyList::padded(QByteArrayView key) const

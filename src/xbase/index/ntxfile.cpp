@@ -6,7 +6,6 @@
 
 #include <QFileInfo>
 #include <QSet>
-#include <QtEndian>
 
 #include <algorithm>
 
@@ -15,7 +14,6 @@ namespace xbase {
 namespace {
 
 constexpr int kPage = NtxFile::kPageSize;
-constexpr int kMaxDepth = 32;
 
 // Header fields.
 constexpr int kSignatureAt = 0;
@@ -36,15 +34,11 @@ constexpr int kForExprAt = 282;
 
 constexpr quint16 kSignature = 6;
 
-quint16 le16(const QByteArray &d, qint64 at) { return qFromLittleEndian<quint16>(d.constData() + at); }
-quint32 le32(const QByteArray &d, qint64 at) { return qFromLittleEndian<quint32>(d.constData() + at); }
-void putLe16(QByteArray &d, qint64 at, quint16 v) { qToLittleEndian<quint16>(v, d.data() + at); }
-void putLe32(QByteArray &d, qint64 at, quint32 v) { qToLittleEndian<quint32>(v, d.data() + at); }
-
-struct Damage
-{
-    QString reason;
-};
+using indexio::Damage;
+using indexio::le16;
+using indexio::le32;
+using indexio::putLe16;
+using indexio::putLe32;
 
 // Items a page holds for a given item size: the offset table has one slot
 // more than there are keys, and the count is kept even.
@@ -66,7 +60,7 @@ public:
 
     void walk(quint32 offset, int depth)
     {
-        if (depth > kMaxDepth)
+        if (depth > indexio::kMaxDepth)
             throw Damage{QStringLiteral("zu tief geschachtelte Seiten")};
         if (offset < quint32(kPage) || qint64(offset) + kPage > mData.size())
             throw Damage{QStringLiteral("Seitenverweis %1 außerhalb der Datei").arg(offset)};
@@ -105,15 +99,7 @@ private:
 
 IndexContent NtxFile::read(const QString &hostPath, ReadMode mode)
 {
-    IndexContent content;
-    bool missing = false;
-    const std::optional<QByteArray> bytes = indexio::readFile(hostPath, &missing, &content.reason);
-    if (!bytes) {
-        content.status = missing ? IndexContent::Missing : IndexContent::Damaged;
-        return content;
-    }
-    const QByteArray &data = *bytes;
-    try {
+    return indexio::readContent(hostPath, [&hostPath, mode](const QByteArray &data, IndexContent &content) {
         if (data.size() < 2 * kPage)
             throw Damage{QStringLiteral("zu kurz")};
         if ((le16(data, kSignatureAt) & 0xFF) != kSignature)
@@ -137,22 +123,12 @@ IndexContent NtxFile::read(const QString &hostPath, ReadMode mode)
         if (mode == ReadMode::Keys)
             TreeReader(data, tag.info.keyLength, itemSize, maxItems, tag).walk(le32(data, kRootAt), 0);
         content.tags.push_back(std::move(tag));
-        content.status = IndexContent::Ok;
-    } catch (const Damage &damage) {
-        content.status = IndexContent::Damaged;
-        content.reason = QStringLiteral("Die Indexdatei %1 ist beschädigt: %2").arg(hostPath, damage.reason);
-        content.tags.clear();
-    }
-    return content;
+    });
 }
 
 bool NtxFile::write(const QString &hostPath, const TagKeys &tag, quint16 changeCounter, QString *error)
 {
-    auto fail = [&](const QString &reason) {
-        if (error)
-            *error = QStringLiteral("Die Indexdatei %1 kann nicht geschrieben werden: %2").arg(hostPath, reason);
-        return false;
-    };
+    auto fail = [&](const QString &why) { return indexio::writeFailed(hostPath, why, error); };
     const int keySize = tag.info.keyLength;
     const QByteArray keyExpr = kv::encode(tag.info.keyExpression);
     const QByteArray forExpr = kv::encode(tag.info.condition);

@@ -16,7 +16,7 @@ TEST(KeyCodec, NumberKeysSortByValue)
 {
     const std::vector<double> values{-1000.5, -12, -1.25, -0.5, 0, 0.25, 1, 12, 99.75, 1000};
     for (IndexFormat format : {IndexFormat::Cdx, IndexFormat::Ntx}) {
-        const KeyShape shape{'N', format == IndexFormat::Cdx ? 8 : 8, 2};
+        const KeyShape shape{'N', 8, 2}; // eight bytes: binary in CDX, digits in NTX
         std::vector<QByteArray> keys;
         for (double v : values)
             keys.push_back(encodeKey(v, shape, format));

@@ -8,8 +8,9 @@
 
 #include "platform/winpath/winpath.h"
 
+#include "balancetable.h"
+
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -18,31 +19,13 @@
 
 namespace {
 
-const QList<xbase::FieldDef> kBalanceFields{
-    {"CODE_NR", 'C', 20}, {"BEZEICHN", 'C', 220}, {"FLAECHE", 'N', 12, 2}, {"WERT1", 'N', 3}, {"WERT2", 'N', 3},
-    {"WERT3", 'N', 3},    {"OBJ_ID", 'C', 10},    {"LFD_NUM", 'N', 4},     {"LFD_NUM2", 'N', 4}, {"TYPUS", 'C', 30},
-    {"ANZAHL", 'N', 10, 2}};
-
-// The scratch folder, mapped as drive B: and current.
-void useScratch()
-{
-    static QTemporaryDir dir;
-    static const bool mapped = [] {
-        winpath::Environment::instance().mapDrive(u'B', dir.path());
-        return winpath::Environment::instance().setCurrentDir(QStringLiteral("B:\\"));
-    }();
-    Q_UNUSED(mapped)
-}
-
-QString handleOf(int i)
-{
-    return QString::number(0x2A0000 + i, 16).toUpper();
-}
+using xbasebench::handleOf;
+using xbasebench::kBalanceFields;
 
 // FL_<records>.DBF with key numbers in no order and one handle per row.
 QString balanceTable(int records)
 {
-    useScratch();
+    xbasebench::scratchFolder();
     const QString name = QStringLiteral("FL_%1").arg(records);
     xbase::createTable(name, kBalanceFields, {xbase::MemoFormat::Fpt, true});
     xbase::Table table;
