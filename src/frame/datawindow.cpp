@@ -1,5 +1,6 @@
 #include "frame/datawindow.h"
 
+#include "frame/closewindow.h"
 #include "frame/commandmenu.h"
 #include "frame/formcontrols.h"
 #include "frame/menudispatch.h"
@@ -11,7 +12,6 @@
 #include "xbase/table.h"
 
 #include <QCloseEvent>
-#include <QMdiSubWindow>
 
 namespace frame {
 
@@ -193,10 +193,7 @@ void DataWindow::GOBOTTOM()
 
 void DataWindow::ENDWINDOW()
 {
-    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        frame->close();
-    else
-        close();
+    closeWindow(this);
 }
 
 void DataWindow::closeEvent(QCloseEvent *event)

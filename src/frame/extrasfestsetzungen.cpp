@@ -18,7 +18,7 @@ void MYSHELLWINDOW::EXTRASFESTSETZUNGEN()
     QWidget *window = nullptr;
     try {
         window = frame::WindowClasses::instance().create(u"WDTAFESTSETZ", this);
-    } catch (const kv::Error &error) {
+    } catch (const kv::Error &) {
         return; // the error handler has told the user why the table did not open
     }
     if (!window) {

@@ -3,6 +3,7 @@
 #include "platform/text/germandate.h"
 #include "platform/text/lettercase.h"
 #include "platform/text/numbertext.h"
+#include "xbase/fieldvalue.h"
 
 #include <QDateTime>
 
@@ -24,14 +25,7 @@ FieldText::Kind FieldText::kindOf(const xbase::FieldDef &field)
 QString FieldText::display(const xbase::FieldDef &field, const QVariant &value)
 {
     switch (kindOf(field)) {
-    case Kind::Text: {
-        QString text = value.toString();
-        qsizetype end = text.size();
-        while (end > 0 && text.at(end - 1) == u' ')
-            --end;
-        text.truncate(end);
-        return text;
-    }
+    case Kind::Text: return xbase::withoutTrailingBlanks(value.toString());
     case Kind::Number: return kv::formatNumber(value.toDouble(), field.decimals);
     case Kind::Date: return kv::formatGermanDate(value.toDate());
     case Kind::Logical: return value.toBool() ? QStringLiteral("J") : QStringLiteral("N");

@@ -2,17 +2,15 @@
 
 #include "frame/kv/mydir.h"
 #include "platform/text/lettercase.h"
+#include "xbase/fieldvalue.h"
 
 #include <QDate>
 
 QList<QVariantList> LB_DATEIENFILL(const QString &path, const QString &mask)
 {
-    qsizetype end = path.size();
-    while (end > 0 && path.at(end - 1) == u' ')
-        --end;
     const QString upperMask = kv::upper(mask);
     QList<QVariantList> rows;
-    for (const winpath::DirEntry &entry : MyDir(path.left(end) + upperMask))
+    for (const winpath::DirEntry &entry : MyDir(xbase::withoutTrailingBlanks(path) + upperMask))
         rows.append({entry.name, entry.size, entry.date, entry.time.toString(QStringLiteral("hh:mm:ss")), entry.attributes});
     if (rows.isEmpty()) {
         const QString none = upperMask.contains(u"DWG") ? QStringLiteral("[NAMENLOS]") : QStringLiteral("[keine]");

@@ -33,6 +33,21 @@ private:
     xbase::Table &mTable;
 };
 
+// Another user may be working on the record: the work runs only under its
+// lock, which is released again. A refused lock shows the warning and runs
+// nothing; false then.
+template<typename Work>
+bool underRecordLock(xbase::Table &table, QWidget *owner, Work work)
+{
+    const UnlockOnExit unlock(table);
+    if (!table.lockRecord()) {
+        showLockWarning(owner);
+        return false;
+    }
+    work();
+    return true;
+}
+
 // The handle when it stands on a record.
 xbase::Table *onRecord(xbase::Table *table)
 {
@@ -52,25 +67,12 @@ bool saveRecordUnderLock(DataWindow &window)
     // At the end of the file there is no record, so nothing to save and no
     // lock to ask for.
     xbase::Table *table = onRecord(window.tableServer());
-    if (!table)
-        return true;
-    const UnlockOnExit unlock(*table);
-    if (!table->lockRecord()) {
-        showLockWarning(&window);
-        return false;
-    }
-    table->commit();
-    return true;
-}
-
-bool RecordDataWindow::saveCurrentRecord()
-{
-    return saveRecordUnderLock(*this);
+    return !table || underRecordLock(*table, &window, [table] { table->commit(); });
 }
 
 void RecordDataWindow::VIEWAS(View view)
 {
-    saveCurrentRecord();
+    saveRecordUnderLock(*this);
     ViewAs(view);
 }
 
@@ -86,7 +88,7 @@ void RecordDataWindow::VIEWFORM()
 
 void RecordDataWindow::SAVERECORD()
 {
-    if (saveCurrentRecord())
+    if (saveRecordUnderLock(*this))
         if (xbase::Table *table = tableServer())
             table->save();
 }
@@ -110,15 +112,8 @@ void RecordDataWindow::DS_DELETE()
          .caption = QStringLiteral("Datensatz löschen"),
          .icon = kv::MessageIcon::Question,
          .buttons = kv::MessageButtons::YesNo});
-    if (answer != kv::MessageAnswer::Yes)
-        return;
-    // Another user may be working on the record: delete it only under its lock.
-    const UnlockOnExit unlock(*table);
-    if (!table->lockRecord()) {
-        showLockWarning(this);
-        return;
-    }
-    table->deleteRecord();
+    if (answer == kv::MessageAnswer::Yes)
+        underRecordLock(*table, this, [table] { table->deleteRecord(); });
 }
 
 void RecordDataWindow::DS_COPY()

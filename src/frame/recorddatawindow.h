@@ -56,12 +56,6 @@ public:
 
     // True when no control of the form is enabled (also when it has none).
     bool ALLCONTROLSDISABLED() const;
-
-protected:
-    // Writes the current record under a record lock; a refused lock shows the
-    // warning and writes nothing. True when the record was written (or there
-    // is none to write).
-    bool saveCurrentRecord();
 };
 
 } // namespace frame

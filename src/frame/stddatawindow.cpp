@@ -35,6 +35,11 @@ STDDATAWINDOW::~STDDATAWINDOW()
     DESTROY();
 }
 
+STANDARDSHELLWINDOW *STDDATAWINDOW::shell() const
+{
+    return mShell.data();
+}
+
 void STDDATAWINDOW::DESTROY()
 {
     if (mDestroyed)

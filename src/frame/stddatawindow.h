@@ -27,8 +27,8 @@ public:
     STDDATAWINDOW(QObject *shell, const QString &fileName, bool readOnly, xbase::Table *server = nullptr);
     ~STDDATAWINDOW() override;
 
-    // The shell that opened the window.
-    STANDARDSHELLWINDOW *shell() const { return mShell.data(); }
+    // The shell that opened the window; null once it is gone.
+    STANDARDSHELLWINDOW *shell() const;
 
     // Tells the shell that the window is gone; called when it closes.
     void DESTROY();

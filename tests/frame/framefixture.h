@@ -4,6 +4,7 @@
 #include "platform/error/errorhandler.h"
 #include "platform/ui/scriptedui.h"
 
+#include "qtprinters.h"
 #include "tempprefix.h"
 
 #include <QList>
@@ -32,9 +33,6 @@ protected:
     QList<kv::Error> handled;
     kv::ErrorHandlerScope handler{[this](const kv::Error &error) { handled.append(error); }};
 };
-
-// Shows texts as texts in the messages of failed expectations.
-void PrintTo(const QString &text, std::ostream *out);
 
 // Runs the deferred deletions of closed windows.
 void deleteClosedWindows();

@@ -10,27 +10,18 @@
 #include "xbase/table.h"
 
 #include "options/wdlgextras.h"
-#include "platform/winpath/prefix.h"
+
+#include "preview.h"
+#include "tempprefix.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
 #include <QStatusBar>
-#include <QStyleFactory>
 #include <QTabWidget>
-#include <QTemporaryDir>
-
-#include <cstdio>
 
 namespace {
-
-void save(QWidget *window, const QString &file)
-{
-    window->grab().save(file);
-    std::printf("%s\n", qPrintable(file));
-}
 
 // A status-bar item as the start adds them, for the picture.
 void addItem(QStatusBar *bar, const QString &text, int width)
@@ -66,12 +57,8 @@ void writeZant()
 
 int main(int argc, char **argv)
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QTemporaryDir prefix;
-    kv::Prefix::setPath(prefix.path());
-    kv::Prefix::ensure();
+    const testsupport::Preview preview(argc, argv);
+    const testsupport::TempPrefix prefix;
 
     MYSHELLWINDOW shell;
     shell.setWindowTitle(QStringLiteral("Zonara Korvanel 5 Manager"));
@@ -81,19 +68,19 @@ int main(int argc, char **argv)
     shell.resize(1024, 700);
     shell.show();
     QApplication::processEvents();
-    save(&shell, folder + QStringLiteral("/shell.png"));
+    preview.save(&shell, QStringLiteral("shell"));
 
     shell.statusBar()->clearMessage();
     shell.SHELLPROGBAR()->setValue(40);
     shell.SHELLPROGBAR()->show();
-    save(&shell, folder + QStringLiteral("/shell-progress.png"));
+    preview.save(&shell, QStringLiteral("shell-progress"));
 
     shell.SHELLPROGBAR()->hide();
     writeZant();
     WDTAFESTSETZ::registerWindowClass();
     shell.EXTRASFESTSETZUNGEN();
     QApplication::processEvents();
-    save(&shell, folder + QStringLiteral("/shell-festsetzungen.png"));
+    preview.save(&shell, QStringLiteral("shell-festsetzungen"));
 
     WDLGEXTRAS dialog(&shell);
     dialog.show();
@@ -101,7 +88,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < pages->count(); ++i) {
         pages->setCurrentIndex(i);
         QApplication::processEvents();
-        save(&dialog, folder + QStringLiteral("/options-%1.png").arg(i + 1));
+        preview.save(&dialog, QStringLiteral("options-%1").arg(i + 1));
     }
     return 0;
 }

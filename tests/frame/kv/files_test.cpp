@@ -6,16 +6,12 @@
 #include "platform/clock/clock.h"
 #include "platform/text/codepage.h"
 
+#include "qtprinters.h"
 #include "tempprefix.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
-
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "frame/kv/myexplorer.h"
 #include "frame/kv/mylistview.h"
 
-#include <QApplication>
-#include <QDir>
+#include "preview.h"
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +19,7 @@
 namespace {
 
 // A dialog laid out like the program's small forms (261 x 62 units, texts and buttons).
-void renderDialog(const QString &folder)
+void renderDialog(const testsupport::Preview &preview)
 {
     MyDialogWindow dialog(nullptr, QStringLiteral("wdlgBeispiel_FRM"), false);
     dialog.setWindowTitle(QStringLiteral("Projekt öffnen"));
@@ -34,12 +34,12 @@ void renderDialog(const QString &folder)
     auto *cancel = new QPushButton(QStringLiteral("Abbrechen"), &dialog);
     du.place(cancel, QStringLiteral("PBABBRECHEN"), 204, 40, 50, 14);
     dialog.show();
-    dialog.grab().save(folder + QStringLiteral("/mydialogwindow.png"));
+    preview.save(&dialog, QStringLiteral("mydialogwindow"));
     std::printf("dialog base units %dx%d, client %dx%d\n", du.baseUnits().width(), du.baseUnits().height(),
                 dialog.width(), dialog.height());
 }
 
-void renderExplorer(const QString &folder)
+void renderExplorer(const testsupport::Preview &preview)
 {
     MyExplorer explorer(nullptr, false);
     explorer.resize(640, 360);
@@ -65,17 +65,15 @@ void renderExplorer(const QString &folder)
     explorer.show();
     explorer.SetPaneSize(QSize(220, 0), MyExplorer::kTreePane);
     list->header()->resizeSections(QHeaderView::ResizeToContents);
-    explorer.grab().save(folder + QStringLiteral("/myexplorer.png"));
+    preview.save(&explorer, QStringLiteral("myexplorer"));
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QDir().mkpath(folder);
-    renderDialog(folder);
-    renderExplorer(folder);
+    const testsupport::Preview preview(argc, argv);
+    renderDialog(preview);
+    renderExplorer(preview);
     return 0;
 }

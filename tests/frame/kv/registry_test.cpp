@@ -1,16 +1,12 @@
 #include "frame/kv/class_registry.h"
 #include "frame/kv/registryaccess.h"
 
+#include "qtprinters.h"
 #include "tempprefix.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
-
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "platform/text/codepage.h"
 
+#include "qtprinters.h"
 #include "tempprefix.h"
 
 #include <QFontMetrics>
@@ -23,11 +24,6 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
-
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -10,11 +10,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 struct SiblingRow

@@ -21,16 +21,6 @@
 #include <QBrush>
 #include <QFont>
 
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-static void PrintTo(const QStringList &list, std::ostream *os)
-{
-    for (const QString &line : list)
-        *os << "\n  " << line.toStdString();
-}
-
 namespace {
 
 class InitGlobalsTest : public SettingsTest

@@ -17,15 +17,6 @@
 #include <QCheckBox>
 #include <QWidget>
 
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-static void PrintTo(const QStringList &list, std::ostream *os)
-{
-    *os << '[' << list.join(QStringLiteral("|")).toStdString() << ']';
-}
-
 namespace {
 
 using RoutinesTest = SettingsTest;

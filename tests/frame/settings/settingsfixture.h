@@ -5,6 +5,7 @@
 #include "platform/clock/clock.h"
 #include "platform/ui/scriptedui.h"
 
+#include "qtprinters.h"
 #include "tempprefix.h"
 
 #include <gtest/gtest.h>

@@ -17,33 +17,17 @@
 #include "cadsim/cadsystem.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/scriptedui.h"
-#include "platform/winpath/prefix.h"
 #include "platform/winpath/winpath.h"
+
+#include "preview.h"
+#include "tempprefix.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QStyleFactory>
-#include <QTemporaryDir>
-
-#include <cstdio>
 
 namespace {
-
-void save(QWidget *window, const QString &file)
-{
-    window->grab().save(file);
-    std::printf("%s\n", qPrintable(file));
-}
-
-void writeFile(const QString &windowsPath, const QByteArray &bytes)
-{
-    QFile file(winpath::resolve(windowsPath));
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
 
 void addProject(PM_DB &table, int number, const QString &name, const QString &folder)
 {
@@ -61,14 +45,10 @@ void addProject(PM_DB &table, int number, const QString &name, const QString &fo
 
 int main(int argc, char **argv)
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QTemporaryDir prefix;
-    kv::Prefix::setPath(prefix.path());
-    kv::Prefix::ensure();
+    const testsupport::Preview preview(argc, argv);
+    const testsupport::TempPrefix prefix;
     tables::ensureDictionaryTables();
-    writeFile(QStringLiteral("C:\\ZONARA\\SYS\\VERSION.DAT"), "5 160502");
+    prefix.writeFile(QStringLiteral("C:\\ZONARA\\SYS\\VERSION.DAT"), "5 160502");
     CHKPROJEKTDB();
     {
         PM_DB table;
@@ -91,7 +71,7 @@ int main(int argc, char **argv)
     KOR2000 application(environment);
     application.setStepObserver([&](int step, const QString &) {
         if (step == 17)
-            save(application.startSequence()->welcome(), folder + QStringLiteral("/start-welcome.png"));
+            preview.save(application.startSequence()->welcome(), QStringLiteral("start-welcome"));
     });
     application.setMessageLoop([&] {
         MYSHELLWINDOW *shell = application.APPLICATIONWINDOW();
@@ -100,7 +80,7 @@ int main(int argc, char **argv)
         if (QMdiSubWindow *explorer = shell->mdiArea()->subWindowList().value(0))
             explorer->resize(760, 420);
         QApplication::processEvents();
-        save(shell, folder + QStringLiteral("/start-shell.png"));
+        preview.save(shell, QStringLiteral("start-shell"));
         shell->LOHNEABFRAGE(true);
         shell->close();
     });
