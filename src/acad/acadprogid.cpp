@@ -1,6 +1,6 @@
 #include "acad/acadprogid.h"
 
-#include "acad/programini.h"
+#include "acad/programsettings.h"
 
 namespace acad {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/registry/registry.h"
+
 #include <QString>
 
 namespace acad {
@@ -16,5 +18,11 @@ inline QString profilesKey(const QString &product)
 {
     return kR15Key + u'\\' + product + QStringLiteral("\\Profiles");
 }
+
+// The current product key of release 15 (its CurVer); empty when none is set.
+QString currentProduct();
+
+// Whether a key lists a subkey of that name, compared without case.
+bool hasSubKey(kv::RegRoot root, const QString &key, const QString &name);
 
 } // namespace acad

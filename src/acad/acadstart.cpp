@@ -12,7 +12,7 @@
 #include "acad/chkacadcurver.h"
 #include "acad/chkacadprofil.h"
 #include "acad/chkacadsupportpath.h"
-#include "acad/programini.h"
+#include "acad/programsettings.h"
 #include "acad/setacadcaption.h"
 
 #include "frame/kv/namedglobals.h"
@@ -24,7 +24,6 @@
 #include "platform/automation/activation.h"
 #include "platform/clock/clock.h"
 #include "platform/error/errorhandler.h"
-#include "platform/text/lettercase.h"
 #include "platform/ui/uiservices.h"
 #include "platform/winpath/winpath.h"
 
@@ -39,11 +38,6 @@ constexpr qint64 kRestartWaitR14Ms = 5000;
 
 // What the preparation asks of the attach step.
 enum class Next { Done, Restart };
-
-QString extrasValue(const QString &name)
-{
-    return RegistryReadString(QStringLiteral("CU"), frame::kExtrasKey, name);
-}
 
 QString currentFolder()
 {
@@ -62,7 +56,7 @@ void warnNotStarted()
 // The profile the suite uses: the option, the INI entry, the suite's own name.
 QString profileName()
 {
-    QString profile = extrasValue(QStringLiteral("ACAD-Profil"));
+    QString profile = acad::extrasString(QStringLiteral("ACAD-Profil"));
     if (profile.isEmpty())
         profile = acad::programIniString(QStringLiteral("ACAD"), QStringLiteral("Profil"));
     return profile.isEmpty() ? kSuite : profile;
@@ -71,14 +65,9 @@ QString profileName()
 // An existing profile becomes the one the CAD system starts with next.
 void presetStartProfile(const QString &profile)
 {
-    const QString product = kv::registryReadString(kv::RegRoot::LocalMachine, acad::kR15Key, QStringLiteral("CurVer"));
-    const QString key = acad::profilesKey(product);
-    for (const QString &name : kv::registrySubKeys(kv::RegRoot::CurrentUser, key)) {
-        if (kv::equalsNoCase(name, profile)) {
-            kv::registryWrite(kv::RegRoot::CurrentUser, key, QString(), profile);
-            return;
-        }
-    }
+    const QString key = acad::profilesKey(acad::currentProduct());
+    if (acad::hasSubKey(kv::RegRoot::CurrentUser, key, profile))
+        kv::registryWrite(kv::RegRoot::CurrentUser, key, QString(), profile);
 }
 
 // The running CAD system of the ProgID, or a new one; false when neither.
@@ -175,7 +164,7 @@ void ACADSTART()
     LOGGING(QStringLiteral("Starte AutoCAD... -Arbeitsverzeichnis: ") + globals().gcDBKPath
             + QStringLiteral(" Aktuelles Verzeichnis: ") + currentFolder());
     const QString profile = profileName();
-    const bool unloadTbBasis = extrasValue(QStringLiteral("TB_BASIS_UNLOAD")) == u"1";
+    const bool unloadTbBasis = acad::extrasString(QStringLiteral("TB_BASIS_UNLOAD")) == u"1";
     CHKACADCURVER();
     presetStartProfile(profile);
     LOGGING(QStringLiteral("Aktuelles AutoCAD-Profil (vor AutoCAD-Start): ") + profile);

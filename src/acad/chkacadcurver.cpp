@@ -15,15 +15,6 @@ void tell(kv::MessageIcon icon, const QString &text)
     kv::ui().messages->show({.text = text, .caption = kCaption, .icon = icon});
 }
 
-bool containsNoCase(const QStringList &names, const QString &name)
-{
-    for (const QString &entry : names) {
-        if (kv::equalsNoCase(entry, name))
-            return true;
-    }
-    return false;
-}
-
 QString machineValue(const QString &key, const QString &name)
 {
     return kv::registryReadString(kv::RegRoot::LocalMachine, key, name);
@@ -51,7 +42,7 @@ bool CHKACADCURVER()
     const QString release = QStringLiteral("R15.0");
 
     if (!kv::equalsNoCase(machineValue(acad::kAcadKey, curVer), release)) {
-        if (containsNoCase(kv::registrySubKeys(kv::RegRoot::LocalMachine, acad::kAcadKey), release)) {
+        if (acad::hasSubKey(kv::RegRoot::LocalMachine, acad::kAcadKey, release)) {
             kv::registryWrite(kv::RegRoot::LocalMachine, acad::kAcadKey, curVer, release);
             tell(kv::MessageIcon::Information,
                  QStringLiteral("Sie haben zuletzt mit einer alten AutoCAD-Version gearbeitet.\r\n"
@@ -64,7 +55,7 @@ bool CHKACADCURVER()
     }
 
     const QStringList products = kv::registrySubKeys(kv::RegRoot::LocalMachine, acad::kR15Key);
-    const QString current = machineValue(acad::kR15Key, curVer);
+    const QString current = acad::currentProduct();
     if (isUsable(productName(current)))
         return result;
     if (products.isEmpty()) {
@@ -74,11 +65,11 @@ bool CHKACADCURVER()
     }
     for (const QString &product : products) {
         const QString name = productName(product);
-        if (!isUsable(name) || kv::upper(product) == kv::upper(current))
+        if (!isUsable(name) || kv::equalsNoCase(product, current))
             continue;
         kv::registryWrite(kv::RegRoot::LocalMachine, acad::kR15Key, curVer, product);
         const QString intro = QStringLiteral("Die zuletzt geöffnete Sitzung war keine AutoCAD Map- oder LDT-Sitzung.\r\n");
-        if (machineValue(acad::kR15Key, curVer) != product)
+        if (acad::currentProduct() != product)
             tell(kv::MessageIcon::Information,
                  intro + QStringLiteral("Bitte starten Sie erst AutoCAD Map oder Land Desktop und\r\n"
                                         "öffnen Sie dann erneut Zonara Korvanel 5!"));

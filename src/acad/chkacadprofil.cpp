@@ -6,23 +6,11 @@
 #include "acad/acadretry.h"
 #include "acad/acadsetprop.h"
 
-#include "frame/kv/registryaccess.h"
 #include "frame/settings/globals.h"
 #include "frame/settings/logging.h"
-#include "platform/text/lettercase.h"
 #include "platform/winpath/winpath.h"
 
 namespace {
-
-bool hasProfile(const QString &product, const QString &profile)
-{
-    const QStringList profiles = kv::registrySubKeys(kv::RegRoot::CurrentUser, acad::profilesKey(product));
-    for (const QString &name : profiles) {
-        if (kv::equalsNoCase(name, profile))
-            return true;
-    }
-    return false;
-}
 
 bool isProfile(const QVariant &value, const QString &profile)
 {
@@ -41,8 +29,7 @@ bool CHKACADPROFIL(const QString &profile)
         const auto profiles = [] {
             return acad::connection().OACAD.getObject(QStringLiteral("Preferences")).getObject(QStringLiteral("Profiles"));
         };
-        const QString product = kv::registryReadString(kv::RegRoot::LocalMachine, acad::kR15Key, QStringLiteral("CurVer"));
-        if (!hasProfile(product, profile))
+        if (!acad::hasSubKey(kv::RegRoot::CurrentUser, acad::profilesKey(acad::currentProduct()), profile))
             profiles().call(QStringLiteral("CopyProfile"), {profiles().get(active), profile});
         profiles().put(active, profile);
         const QVariant now = acad::withRetry(acad::retryStart(), QVariant(), [&] { return profiles().get(active); });

@@ -3,10 +3,9 @@
 #include "acad/acadconnection.h"
 #include "acad/acadgetprop.h"
 #include "acad/acadsetprop.h"
+#include "acad/programsettings.h"
 
-#include "frame/kv/registryaccess.h"
 #include "frame/settings/logging.h"
-#include "frame/settings/registrykeys.h"
 #include "platform/error/errorhandler.h"
 #include "platform/text/lettercase.h"
 #include "platform/ui/uiservices.h"
@@ -29,22 +28,17 @@ QString sibling(const QString &sysPath, const QString &name, const QString &logL
     return path;
 }
 
-QString extrasValue(const QString &name)
-{
-    return RegistryReadString(QStringLiteral("CU"), frame::kExtrasKey, name);
-}
-
 // The plot-style folder: the suite's USR folder ("0"), the user's own ("2"),
 // otherwise the CAD system's present one, which then stays.
 void setPlotStyleFolder(const QString &usr)
 {
     const QString property = QStringLiteral("PRINTERSTYLESHEETPATH");
-    const QString choice = extrasValue(QStringLiteral("ACAD-Plotstiltabelle"));
+    const QString choice = acad::extrasString(QStringLiteral("ACAD-Plotstiltabelle"));
     QString folder;
     if (choice == u"0")
         folder = usr;
     else if (choice == u"2")
-        folder = extrasValue(QStringLiteral("ACAD-Plotstiltabelleverzeichnis"));
+        folder = acad::extrasString(QStringLiteral("ACAD-Plotstiltabelleverzeichnis"));
     else
         folder = ACADGETPROP(property).toString();
     const QString present = ACADGETPROP(property).toString();

@@ -44,8 +44,7 @@ QString AcadApplication::Caption() const
 {
     if (!mActive)
         return QStringLiteral("AutoCAD Map");
-    const QString path = mActive->fullName().isEmpty() ? mActive->name() : mActive->fullName();
-    return QStringLiteral("AutoCAD Map - [") + path + u']';
+    return QStringLiteral("AutoCAD Map - [") + mActive->shownPath() + u']';
 }
 
 QVariant AcadApplication::Visible() const
@@ -89,7 +88,7 @@ void AcadApplication::ActiveDocument(const QVariant &document)
 
 void AcadApplication::Quit()
 {
-    mSystem->quitInstance();
+    mSystem->quit();
 }
 
 QVariant AcadApplication::ListArx() const

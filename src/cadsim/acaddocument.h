@@ -51,6 +51,9 @@ public:
     // The full path (for C++).
     const QString &fullName() const { return mFullName; }
 
+    // The full path, or the name while the drawing was never saved.
+    const QString &shownPath() const { return mFullName.isEmpty() ? mName : mFullName; }
+
     // Takes the content of a file: checks that it is a drawing and takes its path.
     void load(const QString &file);
 

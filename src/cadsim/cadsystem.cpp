@@ -87,11 +87,6 @@ AcadApplication *CadSystem::start()
     return mApplication ? mApplication : startInstance(true);
 }
 
-void CadSystem::quit()
-{
-    quitInstance();
-}
-
 QString CadSystem::caption() const
 {
     return mApplication ? mApplication->Caption() : QString();
@@ -150,7 +145,7 @@ void CadSystem::receiveCommand(Journal::Kind channel, const QString &command, co
         setVariable(QStringLiteral("USERS1"), *users1);
 }
 
-void CadSystem::quitInstance()
+void CadSystem::quit()
 {
     if (!mApplication)
         return;

@@ -85,7 +85,8 @@ public:
     // The running instance, or nullptr.
     AcadApplication *application() const { return mApplication; }
 
-    // Quits the running instance, as its Quit member does.
+    // Quits the running instance (also its Quit member): old references raise
+    // afterwards, and it stays a running object while it lingers.
     void quit();
 
     // The caption of the running instance's window; empty when none runs.
@@ -133,9 +134,6 @@ public:
     // Takes a command string from one of the two channels: records it and lets the
     // LISP responder answer.
     void receiveCommand(Journal::Kind channel, const QString &command, const QByteArray &bytes = {});
-
-    // Ends the running instance (its Quit member).
-    void quitInstance();
 
     // Tells the window that caption or state changed.
     void notifyChanged() { emit changed(); }

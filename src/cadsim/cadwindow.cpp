@@ -107,8 +107,7 @@ void CadWindow::refresh()
     mState->setText(QStringLiteral("%1 (%2) – %3").arg(mSystem->installation().productName(), release, state));
     const AcadDocument *document = application ? application->activeDocument() : nullptr;
     mDrawing->setText(QStringLiteral("Aktive Zeichnung: %1")
-                          .arg(!document ? QStringLiteral("keine")
-                                         : document->fullName().isEmpty() ? document->name() : document->fullName()));
+                          .arg(document ? document->shownPath() : QStringLiteral("keine")));
     mCount->setText(QStringLiteral("%1 Einträge im Protokoll").arg(mList->topLevelItemCount()));
     setWindowTitle(application ? mSystem->caption() : QStringLiteral("AutoCAD Map (nicht gestartet)"));
 }

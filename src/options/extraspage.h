@@ -22,6 +22,10 @@ protected:
     // The options dialog the page belongs to.
     WDLGEXTRAS *owner() const { return mOwner; }
 
+    // Escape and Enter belong to the options dialog (Abbrechen, OK), not to the
+    // page inside it, which would otherwise close itself or swallow them.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     WDLGEXTRAS *mOwner;
 };

@@ -14,18 +14,16 @@ WDLGEXTRAS::WDLGEXTRAS(QWidget *owner)
     , mRegistry(std::make_unique<Class_HKCU>())
 {
     setWindowTitle(QStringLiteral("Voreinstellungen"));
-    appendPage(QStringLiteral("SYSTEM"), QStringLiteral("Allgemein"),
-               QStringLiteral("Allgemeine Einstellungen für den Zonara Korvanel-Manager"), new WDLGEXTRASALLGEMEIN(this));
-    appendPage(QStringLiteral("ACAD"), QStringLiteral("AutoCAD"), QStringLiteral("Einstellungen für AutoCAD Map"),
+    appendPage(QStringLiteral("Allgemein"), QStringLiteral("Allgemeine Einstellungen für den Zonara Korvanel-Manager"),
+               new WDLGEXTRASALLGEMEIN(this));
+    appendPage(QStringLiteral("AutoCAD"), QStringLiteral("Einstellungen für AutoCAD Map"),
                new options::ProvisionalPage(this, QStringLiteral("wdlgExtrasACAD_FRM")));
-    appendPage(QStringLiteral("ZUSATZ"), QStringLiteral("Zusatz"),
-               QStringLiteral("Einstellungen für Zusatzsoftware (Raster, SICAD)"),
+    appendPage(QStringLiteral("Zusatz"), QStringLiteral("Einstellungen für Zusatzsoftware (Raster, SICAD)"),
                new options::ProvisionalPage(this, QStringLiteral("wdlgExtrasZusatz_FRM")));
-    appendPage(QStringLiteral("VERZEICHNISSE"), QStringLiteral("Verzeichnisse"),
-               QStringLiteral("Einstellungen für Verzeichnisse"), new WDLGEXTRASVERZEICHNISSE(this));
-    appendPage(QStringLiteral("ONLINE"), QStringLiteral("Online"), QStringLiteral("Internetoptionen"),
-               new WDLGEXTRASONLINE(this));
-    appendPage(QStringLiteral("TB"), QStringLiteral("Topobase"), QStringLiteral("Einstellungen für Topobase"),
+    appendPage(QStringLiteral("Verzeichnisse"), QStringLiteral("Einstellungen für Verzeichnisse"),
+               new WDLGEXTRASVERZEICHNISSE(this));
+    appendPage(QStringLiteral("Online"), QStringLiteral("Internetoptionen"), new WDLGEXTRASONLINE(this));
+    appendPage(QStringLiteral("Topobase"), QStringLiteral("Einstellungen für Topobase"),
                new options::ProvisionalPage(this, QStringLiteral("wdlgExtrasTopobase_FRM")));
     mTABSYSTEM->setCurrentIndex(0);
     // Loading put texts into edit fields, which enabled Apply.
@@ -34,12 +32,10 @@ WDLGEXTRAS::WDLGEXTRAS(QWidget *owner)
 
 WDLGEXTRAS::~WDLGEXTRAS() = default;
 
-void WDLGEXTRAS::appendPage(const QString &symbol, const QString &caption, const QString &tip, ExtrasPage *page)
+void WDLGEXTRAS::appendPage(const QString &caption, const QString &tip, ExtrasPage *page)
 {
     const int index = mTABSYSTEM->addTab(page, caption);
     mTABSYSTEM->setTabToolTip(index, tip);
-    mPages.append(page);
-    mSymbols.append(symbol);
 }
 
 void WDLGEXTRAS::CHKSAVE(bool enable)
@@ -51,8 +47,8 @@ void WDLGEXTRAS::CHKSAVE(bool enable)
 void WDLGEXTRAS::PBSAVE()
 {
     const int shown = mTABSYSTEM->currentIndex();
-    for (qsizetype i = 0; i < mSymbols.size(); ++i) {
-        mTABSYSTEM->setCurrentIndex(int(i));
+    for (int i = 0; i < mTABSYSTEM->count(); ++i) {
+        mTABSYSTEM->setCurrentIndex(i);
         if (auto *page = qobject_cast<ExtrasPage *>(mTABSYSTEM->currentWidget()))
             page->SAVE();
     }

@@ -5,9 +5,6 @@
 #include "frame/kv/class_registry.h"
 #include "frame/kv/inifilespec.h"
 
-#include <QList>
-#include <QStringList>
-
 #include <memory>
 
 class ExtrasPage;
@@ -37,9 +34,6 @@ public:
     // Whether the options were saved at least once.
     bool CHANGED() const { return mChanged; }
 
-    // The pages in tab order.
-    const QList<ExtrasPage *> &pages() const { return mPages; }
-
     // The buttons' commands: save all and end, save all, end.
     void PBOK() override;
     void PBSAVE() override;
@@ -53,11 +47,9 @@ protected:
     void reject() override;
 
 private:
-    void appendPage(const QString &symbol, const QString &caption, const QString &tip, ExtrasPage *page);
+    void appendPage(const QString &caption, const QString &tip, ExtrasPage *page);
 
     std::unique_ptr<IniFileSpec> mIniFile;
     std::unique_ptr<Class_HKCU> mRegistry;
     bool mChanged = false;
-    QList<ExtrasPage *> mPages;
-    QStringList mSymbols;
 };

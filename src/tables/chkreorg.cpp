@@ -25,13 +25,12 @@ namespace {
 // The mask stays inside the base folder: no drive, no root, no "..".
 bool staysInside(const QString &baseFolder, const QString &mask)
 {
-    const QString text = QString(mask).replace(u'/', u'\\');
-    if (winpath::hasDrive(text) || text.startsWith(u'\\'))
+    if (winpath::hasDrive(mask) || mask.startsWith(u'\\'))
         return false;
-    const QStringList parts = text.split(u'\\');
+    const QStringList parts = mask.split(u'\\');
     if (std::any_of(parts.begin(), parts.end(), [](const QString &part) { return part.trimmed() == u".."; }))
         return false;
-    const QString full = winpath::normalize(baseFolder + text);
+    const QString full = winpath::normalize(baseFolder + mask);
     return full.size() > baseFolder.size() && kv::equalsNoCase(QStringView(full).left(baseFolder.size()), baseFolder);
 }
 
@@ -43,13 +42,14 @@ QStringList controlLines(const QString &path)
     return kv::decode(file.readAll()).split(u'\n');
 }
 
-void eraseMatching(const QString &baseFolder, const QString &mask)
+void eraseMatching(const QString &baseFolder, const QString &line)
 {
+    const QString mask = QString(line).replace(u'/', u'\\');
     if (!staysInside(baseFolder, mask)) {
-        LOGGING(QStringLiteral("Reorganisation: Maske %1 führt aus %2 hinaus und wird übergangen").arg(mask, baseFolder));
+        LOGGING(QStringLiteral("Reorganisation: Maske %1 führt aus %2 hinaus und wird übergangen").arg(line, baseFolder));
         return;
     }
-    const QString folder = baseFolder + winpath::folderOf(QString(mask).replace(u'/', u'\\'));
+    const QString folder = baseFolder + winpath::folderOf(mask);
     for (const winpath::DirEntry &entry : MyDir(baseFolder + mask)) {
         const QString path = folder + entry.name;
         if (tables::eraseFile(path))

@@ -49,11 +49,7 @@ QList<tables::IndexListEntry> DBZEICHNUNG_FRM::INDEXLIST()
     return {{QStringLiteral("ACADDWG.NTX"), QString(), {acadDwgOrder()}}};
 }
 
-#define DBZEICHNUNG_FIELD_SPEC(NAME)                                                                                   \
-    DBZEICHNUNG_FRM_##NAME::DBZEICHNUNG_FRM_##NAME()                                                                   \
-        : tables::FieldSpec(tables::generatedSpec(tables::generatedField(kFields, u"" #NAME), kHelpPrefix))            \
-    {                                                                                                                  \
-    }
+#define DBZEICHNUNG_FIELD_SPEC(NAME) KORVANEL_FIELD_SPEC_DEFINE(DBZEICHNUNG_FRM_##NAME, kFields, kHelpPrefix, NAME)
 
 DBZEICHNUNG_FIELD_SPEC(PROJEKT)
 DBZEICHNUNG_FIELD_SPEC(NAME)

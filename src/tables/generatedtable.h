@@ -78,3 +78,11 @@ QList<FieldDescRow> generatedFieldDesc(std::span<const GeneratedField> fields, Q
     public:                                                                                                            \
         CLASS();                                                                                                       \
     };
+
+// Defines the constructor of a field-spec class declared above: the spec of the
+// generated field NAME of FIELDS, its help context HELPPREFIX + NAME.
+#define KORVANEL_FIELD_SPEC_DEFINE(CLASS, FIELDS, HELPPREFIX, NAME)                                                    \
+    CLASS::CLASS()                                                                                                     \
+        : tables::FieldSpec(tables::generatedSpec(tables::generatedField(FIELDS, u"" #NAME), HELPPREFIX))              \
+    {                                                                                                                  \
+    }

@@ -11,6 +11,7 @@ namespace {
 
 const QString kDefaultName = QStringLiteral("PROJEKTE.DBF");
 const QString kIndexFile = QStringLiteral("PROJEKTE");
+constexpr QStringView kHelpPrefix = u"pm_db_frm_";
 
 constexpr std::array<tables::GeneratedField, 29> kFields{{
     {u"P_NR", 'N', 8, u"P Nr"},
@@ -103,7 +104,7 @@ QList<xbase::OrderDeclaration> PM_DB_FRM::orderList()
 
 QList<tables::FieldDescRow> PM_DB_FRM::FIELDDESC()
 {
-    return tables::generatedFieldDesc(kFields, u"pm_db_frm_");
+    return tables::generatedFieldDesc(kFields, kHelpPrefix);
 }
 
 QList<tables::IndexListEntry> PM_DB_FRM::INDEXLIST()
@@ -122,11 +123,7 @@ bool PM_DB_FRM::SeekProject(const QString &name)
     return orders().seek(kv::upper(name.trimmed()), xbase::SeekMode::Exact);
 }
 
-#define PM_DB_FIELD_SPEC(NAME)                                                                                         \
-    PM_DB_FRM_##NAME::PM_DB_FRM_##NAME()                                                                               \
-        : tables::FieldSpec(tables::generatedSpec(tables::generatedField(kFields, u"" #NAME), u"pm_db_frm_"))          \
-    {                                                                                                                  \
-    }
+#define PM_DB_FIELD_SPEC(NAME) KORVANEL_FIELD_SPEC_DEFINE(PM_DB_FRM_##NAME, kFields, kHelpPrefix, NAME)
 
 PM_DB_FIELD_SPEC(P_NR)
 PM_DB_FIELD_SPEC(P_NAME)

@@ -8,8 +8,8 @@
 #include <optional>
 
 // The generated table class of the project table PROJEKTE.DBF: its 29 fields
-// in order, each with an accessor and an assigner of its name, a field
-// field spec per field (pm_db_frm_fields.h), and the index file PROJEKTE
+// in order, each with an accessor and an assigner of its name, a field spec
+// per field (pm_db_frm_fields.h), and the index file PROJEKTE
 // with the orders "PROJEKTE" (UPPER(P_NAME), order 1) and "PROJ_NR"
 // (STR(P_NR,8,0)), built when missing. Opened with no file it is PROJEKTE.DBF
 // of the current folder, the work folder.

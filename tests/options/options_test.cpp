@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,36 @@ TEST_F(OptionsTest, ApplySavesEveryPageShowsTheSamePageAgainAndWaitsForTheNextCh
     EXPECT_TRUE(dialog.CHANGED());
     EXPECT_EQ(dialog.result(), 0);
     EXPECT_TRUE(dialog.REGISTRY());  // still open
+}
+
+TEST_F(OptionsTest, EscapeAndEnterInAPageActOnTheDialogAndLeaveThePageInPlace)
+{
+    struct Case
+    {
+        const char *name;
+        Qt::Key key;
+        QString stored;  // PROJEKT_PFAD afterwards; "-": not written
+    };
+    const Case cases[] = {
+        {"Escape cancels", Qt::Key_Escape, QStringLiteral("-")},
+        {"Enter is OK", Qt::Key_Return, QStringLiteral("D:\\Projekte\\")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WDLGEXTRAS dialog(nullptr);
+        dialog.show();
+        tabs(dialog)->setCurrentIndex(3);
+        auto *field = control<QLineEdit>(dialog, "SLEZPFAD");
+        field->setText(QStringLiteral("D:\\Projekte"));
+        field->setFocus();
+
+        QTest::keyClick(field, c.key);
+
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_FALSE(tabs(dialog)->currentWidget()->isHidden()) << "the page itself stays";
+        EXPECT_FALSE(dialog.REGISTRY()) << "the dialog ended";
+        EXPECT_EQ(storedOptions().at(4), c.stored);
+    }
 }
 
 TEST_F(OptionsTest, OkSavesAndEndsAndTheNextOpeningShowsWhatWasStored)

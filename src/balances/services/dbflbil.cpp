@@ -1,6 +1,6 @@
 #include "balances/services/dbflbil.h"
 
-#include "balances/services/schematable.h"
+#include "tables/server/serveropen.h"
 
 namespace {
 
@@ -9,7 +9,7 @@ const QString kTable = QStringLiteral("FLBIL");
 } // namespace
 
 dbFlBil::dbFlBil(QObject *parent)
-    : MyServer(balances::ensureSchemaTable(
+    : MyServer(tables::createMissingTable(
                    kTable, {{QStringLiteral("BIL_NR"), 'N', 3, 0}, {QStringLiteral("NAME"), 'C', 50, 0}}),
                true, false, QStringLiteral("DBFCDX"), {{QStringLiteral("FlBilN"), kTable, QStringLiteral("UPPER(NAME)")}},
                parent)

@@ -1,6 +1,6 @@
 #include "balances/services/dbflbildef.h"
 
-#include "balances/services/schematable.h"
+#include "tables/server/serveropen.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ xbase::OrderDeclaration elementOrder(const char *name, const QString &rest)
 } // namespace
 
 dbFlBilDef::dbFlBilDef(QObject *parent)
-    : MyServer(balances::ensureSchemaTable(kTable, {{QStringLiteral("BIL_NR"), 'N', 3, 0},
+    : MyServer(tables::createMissingTable(kTable, {{QStringLiteral("BIL_NR"), 'N', 3, 0},
                                                     {QStringLiteral("NAME"), 'C', 60, 0},
                                                     {QStringLiteral("ART"), 'N', 1, 0},
                                                     {QStringLiteral("EBENE"), 'N', 1, 0},

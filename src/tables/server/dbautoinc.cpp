@@ -2,13 +2,10 @@
 
 #include "tables/server/serveropen.h"
 
-#include "xbase/createtable.h"
 #include "xbase/xbaseerror.h"
 
 #include "platform/clock/clock.h"
-#include "platform/error/errorhandler.h"
 #include "platform/text/lettercase.h"
-#include "platform/winpath/winpath.h"
 
 namespace {
 
@@ -28,16 +25,9 @@ dbAutoInc::dbAutoInc(const QString &file, std::optional<bool> shared, bool readO
     : xbase::Table(parent)
 {
     const tables::TableDriver tableDriver = tables::parseTableDriver(driver);
-    const QString path = tables::serverTablePath(file);
-    if (!readOnly && !winpath::Environment::instance().exists(path)) {
-        // Another process may make it at the same moment: the open decides.
-        kv::ErrorHandlerScope quiet{kv::ErrorHandler()};
-        try {
-            xbase::createTable(path, structure());
-        } catch (const kv::Error &) {
-        }
-    }
-    tables::openServerTable(*this, path, shared, readOnly, tableDriver, {order()});
+    if (!readOnly)
+        tables::createMissingTable(file, structure());
+    tables::openServerTable(*this, file, shared, readOnly, tableDriver, {order()});
 }
 
 QList<xbase::FieldDef> dbAutoInc::structure()

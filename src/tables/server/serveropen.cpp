@@ -1,5 +1,6 @@
 #include "tables/server/serveropen.h"
 
+#include "xbase/createtable.h"
 #include "xbase/table.h"
 #include "xbase/xbaseerror.h"
 
@@ -70,6 +71,20 @@ QString serverTablePath(const QString &file)
     if (!winpath::fileName(path).contains(u'.'))
         path += QStringLiteral(".DBF");
     return path;
+}
+
+QString createMissingTable(const QString &file, const QList<xbase::FieldDef> &structure)
+{
+    const QString path = serverTablePath(file);
+    if (!winpath::Environment::instance().exists(path)) {
+        kv::ErrorHandlerScope quiet{kv::ErrorHandler()};
+        try {
+            xbase::createTable(path, structure);
+        } catch (const kv::Error &error) {
+            qCDebug(kv::lcKv).noquote() << "table" << path << "not created:" << error.toString();
+        }
+    }
+    return file;
 }
 
 } // namespace tables

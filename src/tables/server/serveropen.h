@@ -2,6 +2,7 @@
 
 #include "tables/server/tabledriver.h"
 
+#include "xbase/fielddef.h"
 #include "xbase/orderset.h"
 
 #include <QList>
@@ -31,5 +32,12 @@ void openServerTable(xbase::Table &table, const QString &file, std::optional<boo
 // The full Windows-form path of a server's table file: absolute, ".DBF" added
 // when the name has no extension.
 QString serverTablePath(const QString &file);
+
+// Creates the table of a server that makes its own table when it is missing
+// (file as for openServerTable), with the given fields. Returns the file, so
+// that a server's constructor can pass it on to its base. A table that cannot
+// be created is left to the open that follows, which reports it; another
+// process that creates it at the same moment wins.
+QString createMissingTable(const QString &file, const QList<xbase::FieldDef> &structure);
 
 } // namespace tables
