@@ -79,7 +79,7 @@ QList<FieldDescRow> generatedFieldDesc(std::span<const GeneratedField> fields, Q
         CLASS();                                                                                                       \
     };
 
-// Defines the constructor of a field-spec class declared above: the spec of the
+// Defines the constructor of a field-spec class declared above: the field-spec of
 // generated field NAME of FIELDS, its help context HELPPREFIX + NAME.
 #define KORVANEL_FIELD_SPEC_DEFINE(CLASS, FIELDS, HELPPREFIX, NAME)                                                    \
     CLASS::CLASS()                                                                                                     \
