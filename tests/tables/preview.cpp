@@ -7,38 +7,27 @@
 
 #include "catalogue/services/wdlgupdateobjektdbs.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QStyleFactory>
-
-#include <cstdio>
+#include "preview.h"
 
 int main(int argc, char **argv)
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication app(argc, argv);
-    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
-    const auto render = [&](QWidget &window, const char *name) {
-        const QString file = folder.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
-        window.grab().save(file);
-        std::printf("%s\n", qPrintable(file));
-    };
+    const testsupport::Preview preview(argc, argv);
 
     WDLGUPDATEOBJEKTDBS progress;
     progress.Show();
-    render(progress, "wdlgupdateobjektdbs-start");
+    preview.save(&progress, QStringLiteral("wdlgupdateobjektdbs-start"));
     progress.ANZAHLDATEIEN(4);
     progress.ANZAHLSAETZE(312);
     progress.DATEI(QStringLiteral("Standard"));
     progress.SATZ(QStringLiteral("Allgemeines Wohngebiet mit einer Bezeichnung, die über zwei Zeilen reicht"));
     progress.UPDATEBARDATEI(2);
     progress.UPDATEBARSATZ(104);
-    render(progress, "wdlgupdateobjektdbs");
+    preview.save(&progress, QStringLiteral("wdlgupdateobjektdbs"));
 
     QWidget page;
     page.resize(260, 170);
-    WSDTA_VORSCHAU preview(&page);
+    WSDTA_VORSCHAU drawingPreview(&page);
     page.show();
-    render(page, "wsdta_vorschau");
+    preview.save(&page, QStringLiteral("wsdta_vorschau"));
     return 0;
 }
