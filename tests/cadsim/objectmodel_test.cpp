@@ -105,6 +105,17 @@ TEST_F(CadFixture, SingleDocumentModeReplacesTheDrawingInsteadOfAddingOne)
     document.call(QStringLiteral("New"), {QString()});
     EXPECT_EQ(text(document.get(QStringLiteral("Name"))), QStringLiteral("Zeichnung2.dwg"));
     EXPECT_EQ(acad.getObject(QStringLiteral("Documents")).get(QStringLiteral("Count")), QVariant(1));
+
+    // Open loads a drawing into the same document; what cannot be opened leaves it as it was.
+    cadsim::DwgFile file{QByteArray(cadsim::DwgFile::kMagic2000), cadsim::DwgFile::sketch(QStringLiteral("a"))};
+    ASSERT_TRUE(file.write(prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\A.DWG"))));
+    document.call(QStringLiteral("Open"), {QStringLiteral("C:\\ZONARA\\DBK\\A.DWG")});
+    EXPECT_EQ(text(document.get(QStringLiteral("FullName"))), QStringLiteral("C:\\ZONARA\\DBK\\A.DWG"));
+    EXPECT_EQ(text(acad.get(QStringLiteral("Caption"))), QStringLiteral("AutoCAD Map - [C:\\ZONARA\\DBK\\A.DWG]"));
+    EXPECT_EQ(faultOf([&] { document.call(QStringLiteral("Open"), {QStringLiteral("C:\\ZONARA\\DBK\\FEHLT.DWG")}); }),
+              AutomationFault::Exception);
+    EXPECT_EQ(text(document.get(QStringLiteral("Name"))), QStringLiteral("A.DWG"));
+    EXPECT_EQ(acad.getObject(QStringLiteral("Documents")).get(QStringLiteral("Count")), QVariant(1));
 }
 
 TEST_F(CadFixture, SystemVariablesVisibilityAndViewport)
