@@ -39,9 +39,6 @@ public:
     // Offset of record n (1-based).
     qint64 recordOffset(qint64 recNo) const { return headerLength + (recNo - 1) * qint64(recordLength); }
 
-    // A Visual FoxPro table (0x30, 0x31, 0x32).
-    bool isVisualFoxPro() const { return version == 0x30 || version == 0x31 || version == 0x32; }
-
     // The memo file the version byte and the fields call for.
     MemoFormat memoFormat() const;
 
