@@ -52,6 +52,12 @@ QString statusText(const MYSHELLWINDOW *shell, const char *name)
     return label ? label->text() : QStringLiteral("(none)");
 }
 
+int statusWidth(const MYSHELLWINDOW *shell, const char *name)
+{
+    const auto *label = shell->statusBar()->findChild<QLabel *>(QString::fromLatin1(name));
+    return label ? label->minimumWidth() : -1;
+}
+
 TEST_F(StartTest, RunsItsStepsInOrderAndLeavesTheirTraces)
 {
     setUser(kDesktop, QStringLiteral("ForegroundLockTimeout"), 200000);
@@ -75,6 +81,8 @@ TEST_F(StartTest, RunsItsStepsInOrderAndLeavesTheirTraces)
         EXPECT_EQ(statusText(shell, "STATUSTEXT"), QStringLiteral("Zonara Korvanel 5 Manager"));
         EXPECT_EQ(statusText(shell, "MAPVERSION"), QStringLiteral("CAD: ") + GETACADVERSION());
         EXPECT_EQ(statusText(shell, "ZAVERSION"), QStringLiteral("5 141226"));
+        EXPECT_EQ(statusWidth(shell, "MAPVERSION"), 380);
+        EXPECT_EQ(statusWidth(shell, "ZAVERSION"), 125);
         EXPECT_EQ(GetGlobalObject<QStatusBar>(QStringLiteral("OSTATUSBAR")).data(), shell->statusBar());
 
         EMPTYSHELLMENU *menu = shell->shellMenu();
