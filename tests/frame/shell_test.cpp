@@ -163,6 +163,44 @@ TEST_F(ShellTest, ListEmptiesAsTheDataWindowsClose)
     EXPECT_TRUE(shell.mdiArea()->subWindowList().isEmpty());
 }
 
+TEST_F(ShellTest, ArrangingPlacesTheChildWindows)
+{
+    shell.resize(900, 700);
+    shell.show();
+    shell.DROP({copySample(QStringLiteral("A.DBF")), copySample(QStringLiteral("B.DBF")), copySample(QStringLiteral("C.DBF"))});
+    const QList<QMdiSubWindow *> children = shell.mdiArea()->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(children.size(), 3);
+    const QRect area = shell.mdiArea()->viewport()->rect();
+
+    shell.WINDOWTILE();
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        EXPECT_TRUE(area.contains(children[i]->geometry())) << i;
+        for (qsizetype j = i + 1; j < children.size(); ++j)
+            EXPECT_FALSE(children[i]->geometry().intersects(children[j]->geometry())) << i << ' ' << j;
+    }
+
+    // Cascaded, each window lies a step right of and below the one before it.
+    shell.WINDOWCASCADE();
+    QList<QPoint> corners;
+    for (QMdiSubWindow *child : shell.mdiArea()->subWindowList(QMdiArea::StackingOrder))
+        corners.append(child->pos());
+    for (qsizetype i = 1; i < corners.size(); ++i) {
+        EXPECT_GT(corners[i].x(), corners[i - 1].x()) << i;
+        EXPECT_GT(corners[i].y(), corners[i - 1].y()) << i;
+    }
+
+    // The minimised windows go in a row along the bottom; the others stay.
+    children[0]->showMinimized();
+    children[2]->showMinimized();
+    children[0]->move(200, 40);
+    children[2]->move(300, 90);
+    const QRect open = children[1]->geometry();
+    shell.WINDOWICON();
+    EXPECT_EQ(children[0]->geometry().bottomLeft(), QPoint(0, area.bottom()));
+    EXPECT_EQ(children[2]->pos(), QPoint(children[0]->width(), area.height() - children[2]->height()));
+    EXPECT_EQ(children[1]->geometry(), open);
+}
+
 TEST_F(ShellTest, CloseAllDestroysEveryDataWindow)
 {
     shell.DROP({copySample(QStringLiteral("A.DBF")), copySample(QStringLiteral("B.DBF"))});

@@ -9,6 +9,8 @@
 
 #include "tables/server/dbautoinc.h"
 
+#include "catalogue/services/catalogueservices.h"
+
 #include "xbase/table.h"
 
 #include "platform/error/errorhandler.h"
@@ -323,4 +325,41 @@ TEST_F(RegisterTest, TheOutsideServersArePreparedWhenThereAreAny)
     tables::setDrawingTablePreparation([] { throw kv::Error(QStringLiteral("BASE"), kv::GenCode::Open, QString()); });
     EXPECT_TRUE(CHKZEICHNUNGSDB());
     tables::setDrawingTablePreparation({});
+}
+
+namespace {
+
+// A catalogue that names one designation table as the current one.
+class OneTableCatalogue : public catalogue::CatalogueServices
+{
+public:
+    explicit OneTableCatalogue(QString table) : mTable(std::move(table)) {}
+    QString currentDesignationTable() override { return mTable; }
+    bool updateObjectProfiles() override { return true; }
+
+private:
+    QString mTable;
+};
+
+} // namespace
+
+TEST_F(RegisterTest, TheDesignationTableGetsItsOrdersAtStartAndIsLeftClosed)
+{
+    makeTable(kWork + QStringLiteral("ZANT0001.DBF"), {{QStringLiteral("CODE_NR"), 'C', 10, 0}},
+              {{{{QStringLiteral("CODE_NR"), QStringLiteral("wa1")}}}});
+    prefix.writeFile(kWork + QStringLiteral("ZANT0002.DBF"), "kein dBASE");
+    catalogue::setCatalogueServices(std::make_unique<OneTableCatalogue>(QStringLiteral("ZANT0001")));
+
+    CHKDBFESTSETZ();
+    EXPECT_TRUE(fileExists(kWork + QStringLiteral("ZANT0001.CDX")));
+    xbase::Table table;
+    EXPECT_NO_THROW(table.open(kWork + QStringLiteral("ZANT0001.DBF"), xbase::OpenOptions().setShared(false)))
+        << "the check holds the table no longer";
+    table.close();
+
+    // A table that does not open is the catalogue's to report later, not the start's end.
+    catalogue::setCatalogueServices(std::make_unique<OneTableCatalogue>(QStringLiteral("ZANT0002")));
+    kv::ErrorHandlerScope quiet{kv::ErrorHandler()};
+    EXPECT_NO_THROW(CHKDBFESTSETZ());
+    catalogue::setCatalogueServices({});
 }
