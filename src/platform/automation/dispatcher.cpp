@@ -301,9 +301,4 @@ bool Dispatcher::hasMember(const QObject *object, QStringView member)
     return object && !candidates(object, member, kCallTag).isEmpty();
 }
 
-bool Dispatcher::hasPut(const QObject *object, QStringView property)
-{
-    return object && !candidates(object, property, kPutTag).isEmpty();
-}
-
 } // namespace kv

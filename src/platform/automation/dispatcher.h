@@ -38,9 +38,6 @@ public:
     // Whether the object declares a method or property read of that name.
     static bool hasMember(const QObject *object, QStringView member);
 
-    // Whether the object declares a property write of that name.
-    static bool hasPut(const QObject *object, QStringView property);
-
 private:
     // Lets an automation object refuse the call before anything is looked up.
     static void screen(QObject *object, AutomationCall::Kind kind, QStringView member, const QVariantList &args);

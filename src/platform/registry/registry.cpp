@@ -2,7 +2,6 @@
 
 #include "platform/registry/regfile.h"
 #include "platform/registry/regtext.h"
-#include "platform/text/lettercase.h"
 #include "platform/winpath/prefix.h"
 
 #include <QLoggingCategory>
