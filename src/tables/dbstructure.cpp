@@ -1,10 +1,10 @@
 #include "tables/dbstructure.h"
 
 #include "tables/filetools.h"
+#include "tables/structurerows.h"
 
 #include "frame/settings/globals.h"
 
-#include "platform/text/lettercase.h"
 #include "platform/ui/uiservices.h"
 
 namespace {
@@ -57,7 +57,7 @@ bool DBSTRUCTURE::seekTable(const QString &table)
     if (!isOpen())
         return false;
     orders().setOrder(QStringLiteral("NAME"));
-    return orders().seek(kv::upper(table.trimmed()), xbase::SeekMode::Exact);
+    return orders().seek(tables::matchName(table), xbase::SeekMode::Exact);
 }
 
 template<typename Row, typename MakeRow>
@@ -99,12 +99,12 @@ QString DBSTRUCTURE::GETDEFAULTVALUE(const QString &table, const QString &field)
 {
     // The table's rows are walked and the name compared whole: a seek would
     // take "NAME2" for "NAME".
-    const QString wanted = kv::upper(field.trimmed());
+    const QString wanted = tables::matchName(field);
     QString result;
     if (seekTable(table)) {
         const double nr = value(u"NR").toDouble();
         for (; !mStructure->isEof() && mStructure->value(u"NR").toDouble() == nr; mStructure->skip(1)) {
-            if (kv::upper(mStructure->valueTrimmed(u"NAME").toString().trimmed()) == wanted) {
+            if (tables::matchName(mStructure->value(u"NAME").toString()) == wanted) {
                 result = mStructure->valueTrimmed(u"DEFAULT").toString();
                 break;
             }

@@ -3,7 +3,6 @@
 #include "frame/resources/svgpicture.h"
 #include "platform/text/lettercase.h"
 
-#include <QDir>
 #include <QRegularExpression>
 
 // The resource system's registration lives in this static library; naming it
