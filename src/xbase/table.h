@@ -185,6 +185,8 @@ public:
 
     // --- Navigation ---
 
+    // Goes to the first (last) visible record of the current order; an empty
+    // order leaves the handle at the end of the file.
     void goTop();
     void goBottom();
 
@@ -195,6 +197,7 @@ public:
     // Moves count records forward (backward when negative) in the current order.
     void skip(qint64 count = 1);
 
+    // The last move ran past the last (before the first) visible record.
     bool isEof() const { return mEof; }
     bool isBof() const { return mBof; }
 
