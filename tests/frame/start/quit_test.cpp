@@ -7,8 +7,6 @@
 #include "frame/start/apperrorhandler.h"
 #include "frame/start/comcomponent.h"
 
-#include "frame/kv/registryaccess.h"
-
 #include "platform/automation/automationobject.h"
 #include "platform/automation/progidregistry.h"
 #include "platform/automation/runningobjecttable.h"
@@ -63,6 +61,8 @@ TEST_F(QuitTest, AFamilyServerThatDoesNotRunIsPassedOverQuietly)
 
     EXPECT_EQ(server.quits, 0);
     EXPECT_TRUE(ui.beeps().isEmpty());
+    // The fixture's scripted answer would take a message box without a failure.
+    EXPECT_TRUE(messageTexts().isEmpty());
     EXPECT_TRUE(app.isQuitting());
 }
 
