@@ -3,11 +3,7 @@
 #include "cadsim/acadapplication.h"
 #include "frame/settings/globals.h"
 #include "platform/registry/registry.h"
-
-void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+#include "qtprinters.h"
 
 AcadTest::AcadTest()
 {

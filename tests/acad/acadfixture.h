@@ -16,8 +16,7 @@
 #include <memory>
 #include <ostream>
 
-// Texts in failure messages as texts.
-void PrintTo(const QString &text, std::ostream *out);
+#include "qtprinters.h"
 
 // A fresh prefix with the work folder C:\ZONARA\DBK\ and its SYS sibling as the
 // program's folders, a fake clock, a scripted UI, an error handler that records

@@ -15,10 +15,7 @@
 
 #include <ostream>
 
-void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+#include "qtprinters.h"
 
 namespace {
 

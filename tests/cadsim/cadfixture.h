@@ -17,11 +17,7 @@
 #include <ostream>
 #include <optional>
 
-// Texts in failure messages as texts.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+#include "qtprinters.h"
 
 // A temporary prefix with its registry store, a fake clock, and an installed CAD
 // system of the release the test asks for.
@@ -52,4 +48,3 @@ protected:
     kv::ClockScope clockScope;
     std::unique_ptr<cadsim::CadSystem> system;
 };
-

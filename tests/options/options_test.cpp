@@ -19,10 +19,7 @@
 
 #include <ostream>
 
-void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+#include "qtprinters.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <ostream>
 
@@ -18,4 +19,10 @@ inline void PrintTo(const QStringList &list, std::ostream *out)
 {
     for (const QString &line : list)
         *out << "\n  \"" << line.toStdString() << '"';
+}
+
+// The type beside the value, so that 1 and "1" or false and no value differ.
+inline void PrintTo(const QVariant &value, std::ostream *out)
+{
+    *out << value.typeName() << '(' << value.toString().toStdString() << ')';
 }

@@ -19,11 +19,7 @@
 
 #include <ostream>
 
-// Shows texts as text in failure messages.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+#include "qtprinters.h"
 
 namespace registertest {
 

@@ -17,6 +17,8 @@
 #include <ostream>
 #include <string>
 
+#include "qtprinters.h"
+
 namespace xbasetest {
 
 // A temporary prefix (C:\ZONARA\DBK\ current) and a fake clock on 14.12.2026.
@@ -41,14 +43,3 @@ kv::Error errorOf(const std::function<void()> &call);
 std::string hex(const QByteArray &bytes);
 
 } // namespace xbasetest
-
-// Readable QString and QVariant in failure messages.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
-inline void PrintTo(const QVariant &value, std::ostream *out)
-{
-    *out << value.typeName() << '(' << value.toString().toStdString() << ')';
-}

@@ -22,10 +22,7 @@
 
 #include <ostream>
 
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+#include "qtprinters.h"
 
 namespace {
 

@@ -15,19 +15,7 @@
 
 #include <functional>
 
-// Readable failure messages.
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-static void PrintTo(const QStringList &list, std::ostream *os)
-{
-    *os << '[' << list.join(QStringLiteral("|")).toStdString() << ']';
-}
-static void PrintTo(const QVariant &value, std::ostream *os)
-{
-    *os << value.typeName() << '(' << value.toString().toStdString() << ')';
-}
+#include "qtprinters.h"
 
 using kv::RegRoot;
 using kv::Registry;
