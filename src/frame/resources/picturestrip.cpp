@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace frame {
 
@@ -15,6 +16,14 @@ PictureStrip::PictureStrip(const QPixmap &pixmap, QSize cellSize)
 
 PictureStrip PictureStrip::fromCells(const QString &folder, int count, QSize cellSize)
 {
+    // Every menu with a tool bar asks for its strip, one per data window opened:
+    // the cells are drawn once and then taken from Qt's pixmap cache.
+    const QString key = QStringLiteral("korvanel-strip:%1:%2:%3x%4")
+                            .arg(folder).arg(count).arg(cellSize.width()).arg(cellSize.height());
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return PictureStrip(cached, cellSize);
+
     QImage strip(cellSize.width() * qMax(count, 0), cellSize.height(), QImage::Format_ARGB32_Premultiplied);
     strip.fill(Qt::transparent);
     QPainter painter(&strip);
@@ -25,7 +34,9 @@ PictureStrip PictureStrip::fromCells(const QString &folder, int count, QSize cel
             painter.drawImage((n - 1) * cellSize.width(), 0, cell);
     }
     painter.end();
-    return PictureStrip(QPixmap::fromImage(strip), cellSize);
+    const QPixmap pixmap = QPixmap::fromImage(strip);
+    QPixmapCache::insert(key, pixmap);
+    return PictureStrip(pixmap, cellSize);
 }
 
 int PictureStrip::count() const
