@@ -21,6 +21,7 @@
 #include "frame/settings/loadlangstring.h"
 #include "frame/settings/logging.h"
 #include "frame/settings/registrykeys.h"
+#include "options/extrasoptions.h"
 #include "platform/automation/activation.h"
 #include "platform/clock/clock.h"
 #include "platform/error/errorhandler.h"
@@ -56,9 +57,9 @@ void warnNotStarted()
 // The profile the suite uses: the option, the INI entry, the suite's own name.
 QString profileName()
 {
-    QString profile = acad::extrasString(QStringLiteral("ACAD-Profil"));
+    QString profile = acad::extrasString(options::kCadProfile);
     if (profile.isEmpty())
-        profile = acad::programIniString(QStringLiteral("ACAD"), QStringLiteral("Profil"));
+        profile = acad::programIniString(options::ini::kCad, options::ini::kCadProfile);
     return profile.isEmpty() ? kSuite : profile;
 }
 
@@ -164,7 +165,7 @@ void ACADSTART()
     LOGGING(QStringLiteral("Starte AutoCAD... -Arbeitsverzeichnis: ") + globals().gcDBKPath
             + QStringLiteral(" Aktuelles Verzeichnis: ") + currentFolder());
     const QString profile = profileName();
-    const bool unloadTbBasis = acad::extrasString(QStringLiteral("TB_BASIS_UNLOAD")) == u"1";
+    const bool unloadTbBasis = acad::extrasString(options::kUnloadTbBasis) == u"1";
     CHKACADCURVER();
     presetStartProfile(profile);
     LOGGING(QStringLiteral("Aktuelles AutoCAD-Profil (vor AutoCAD-Start): ") + profile);

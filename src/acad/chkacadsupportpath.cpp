@@ -6,6 +6,7 @@
 #include "acad/programsettings.h"
 
 #include "frame/settings/logging.h"
+#include "options/extrasoptions.h"
 #include "platform/error/errorhandler.h"
 #include "platform/text/lettercase.h"
 #include "platform/ui/uiservices.h"
@@ -33,12 +34,12 @@ QString sibling(const QString &sysPath, const QString &name, const QString &logL
 void setPlotStyleFolder(const QString &usr)
 {
     const QString property = QStringLiteral("PRINTERSTYLESHEETPATH");
-    const QString choice = acad::extrasString(QStringLiteral("ACAD-Plotstiltabelle"));
+    const QString choice = acad::extrasString(options::kPlotStyleSource);
     QString folder;
     if (choice == u"0")
         folder = usr;
     else if (choice == u"2")
-        folder = acad::extrasString(QStringLiteral("ACAD-Plotstiltabelleverzeichnis"));
+        folder = acad::extrasString(options::kPlotStyleFolder);
     else
         folder = ACADGETPROP(property).toString();
     const QString present = ACADGETPROP(property).toString();

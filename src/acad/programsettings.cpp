@@ -3,7 +3,7 @@
 #include "frame/kv/inifilespec.h"
 #include "frame/kv/registryaccess.h"
 #include "frame/settings/globals.h"
-#include "frame/settings/registrykeys.h"
+#include "options/extrasoptions.h"
 
 namespace acad {
 
@@ -15,7 +15,7 @@ QString programIniString(const QString &section, const QString &key)
 
 QString extrasString(const QString &name)
 {
-    return kv::registryReadString(kv::RegRoot::CurrentUser, frame::kExtrasKey, name);
+    return kv::registryReadString(kv::RegRoot::CurrentUser, options::kExtrasKey, name);
 }
 
 } // namespace acad

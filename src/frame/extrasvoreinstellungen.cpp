@@ -5,17 +5,27 @@
 #include "options/wdlgextras.h"
 #include "platform/winpath/winpath.h"
 
+namespace {
+
+// The options dialog reads "Zonara.INI" of the current folder, which is to be
+// the work folder's; another window may have left a different one current.
+void runOptionsDialog(QWidget *owner)
+{
+    winpath::Environment::instance().setCurrentDir(globals().gcDBKPath);
+    WDLGEXTRAS dialog(owner);
+    dialog.Show();
+}
+
+} // namespace
+
 void MYSHELLWINDOW::EXTRASVOREINSTELLUNGEN()
 {
-    WDLGEXTRAS dialog(this);
-    dialog.Show();
+    runOptionsDialog(this);
 }
 
 void MYSHELLWINDOW::EXTRASVERZEICHNISSE()
 {
-    winpath::Environment::instance().setCurrentDir(globals().gcDBKPath);
-    WDLGEXTRAS dialog(this);
-    dialog.Show();
+    runOptionsDialog(this);
 }
 
 void MYSHELLWINDOW::CHKSYSTEMPATHS()

@@ -12,6 +12,7 @@
 #include "frame/settings/enderror.h"
 #include "frame/settings/initglobals.h"
 #include "frame/settings/registrykeys.h"
+#include "options/extrasoptions.h"
 #include "platform/error/errorhandler.h"
 #include "platform/ui/uiservices.h"
 
@@ -21,7 +22,7 @@ const QString kCurrentUser = QStringLiteral("CU");
 
 int extrasNumber(const QString &name)
 {
-    return RegistryReadInt(kCurrentUser, frame::kExtrasKey, name);
+    return RegistryReadInt(kCurrentUser, options::kExtrasKey, name);
 }
 
 } // namespace
@@ -38,7 +39,7 @@ bool MYSHELLWINDOW::QUERYCLOSE()
 
 bool MYSHELLWINDOW::confirmsEnd()
 {
-    if (mOhneAbfrage || extrasNumber(QStringLiteral("Allgemein-Beenden_Bestätigen")) == 0)
+    if (mOhneAbfrage || extrasNumber(options::kConfirmEnd) == 0)
         return true;
     return kv::ui().messages->show({.owner = this,
                                     .text = QStringLiteral("Das Programm wird beendet!"),
@@ -51,8 +52,8 @@ bool MYSHELLWINDOW::confirmsEnd()
 // The bounds are those the start applies when it reads the values back.
 void MYSHELLWINDOW::saveGeometry() const
 {
-    const QString keep = QStringLiteral("Allgemein-Größe_Merken");
-    if (RegistryValueExists(kCurrentUser, frame::kExtrasKey, keep) && extrasNumber(keep) == 0)
+    const QString &keep = options::kKeepWindowSize;
+    if (RegistryValueExists(kCurrentUser, options::kExtrasKey, keep) && extrasNumber(keep) == 0)
         return;
     const QString window = frame::kProductKey + QStringLiteral("\\Fenster");
     RegistryWrite(kCurrentUser, window, QStringLiteral("X"), qMax(pos().x(), 0));
@@ -76,7 +77,7 @@ void MYSHELLWINDOW::endOrShowCadSystem()
     try {
         if (!CHKOLEOPEN())
             return;
-        const bool end = extrasNumber(QStringLiteral("Allgemein-ACADEnde_Bestätigen")) == 0
+        const bool end = extrasNumber(options::kConfirmCadEnd) == 0
                          || kv::ui().messages->show(question) == kv::MessageAnswer::Yes;
         if (end) {
             ACADUNLOADARX({QStringLiteral("autoterr"), QStringLiteral("imagefit")});

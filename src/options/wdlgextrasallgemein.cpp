@@ -5,6 +5,7 @@
 #include "options/wdlgextras.h"
 
 #include "frame/kv/font.h"
+#include "frame/kv/registryaccess.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -12,17 +13,6 @@
 #include <QRadioButton>
 
 namespace {
-
-const QString kConfirmEnd = QStringLiteral("Beenden_Bestätigen");
-const QString kKeepSize = QStringLiteral("Größe_merken");
-const QString kConfirmCadEnd = QStringLiteral("ACADEnde_Bestätigen");
-const QString kEditFont = QStringLiteral("EditFont");
-
-// The options' names are the INI keys of section "Allgemein" with that prefix.
-QString option(const QString &key)
-{
-    return QStringLiteral("Allgemein-") + key;
-}
 
 // An empty text or "0" reads as the first choice.
 QString choiceOf(const QString &stored)
@@ -35,31 +25,29 @@ QString choiceOf(const QString &stored)
 WDLGEXTRASALLGEMEIN::WDLGEXTRASALLGEMEIN(WDLGEXTRAS *owner)
     : WDLGEXTRASALLGEMEIN_FRM(owner)
 {
+    using namespace options;
     const Class_HKCU &registry = *owner->REGISTRY();
-    const QString &key = options::kExtrasKey;
-    const QString storedChoice = registry.GetString(key, option(kEditFont));
-    mCHKB_CONFIRMCLOSE->setChecked(registry.GetInt(key, option(kConfirmEnd)) == 1);
-    mCHKB_SIZE->setChecked(registry.GetInt(key, option(kKeepSize)) == 1);
-    mCHKCLOSEACAD->setChecked(registry.GetInt(key, option(kConfirmCadEnd)) == 1);
+    const QString storedChoice = registry.GetString(kExtrasKey, kEditFontChoice);
+    mCHKB_CONFIRMCLOSE->setChecked(registry.GetInt(kExtrasKey, kConfirmEnd) == 1);
+    // The box shows what the exit does: it keeps the geometry unless the value
+    // says 0.
+    mCHKB_SIZE->setChecked(!kv::registryValueExists(registry.Root(), kExtrasKey, kKeepWindowSize)
+                           || registry.GetInt(kExtrasKey, kKeepWindowSize) != 0);
+    mCHKCLOSEACAD->setChecked(registry.GetInt(kExtrasKey, kConfirmCadEnd) == 1);
     setFontChoice(choiceOf(storedChoice));
     if (storedChoice.isEmpty()) {
         // Never saved by this dialog: the older INI entries hold the options.
         const IniFileSpec &ini = *owner->INIFILE();
-        const QString section = QStringLiteral("Allgemein");
-        mCHKB_CONFIRMCLOSE->setChecked(ini.GetInt(section, kConfirmEnd) == 1);
-        mCHKB_SIZE->setChecked(ini.GetInt(section, kKeepSize) == 1);
-        mCHKCLOSEACAD->setChecked(ini.GetInt(section, kConfirmCadEnd) == 1);
-        setFontChoice(choiceOf(ini.GetString(section, kEditFont)));
+        mCHKB_CONFIRMCLOSE->setChecked(ini.GetInt(ini::kGeneral, ini::kConfirmEnd) == 1);
+        if (!ini.GetString(ini::kGeneral, ini::kKeepWindowSize).isEmpty())
+            mCHKB_SIZE->setChecked(ini.GetInt(ini::kGeneral, ini::kKeepWindowSize) == 1);
+        mCHKCLOSEACAD->setChecked(ini.GetInt(ini::kGeneral, ini::kConfirmCadEnd) == 1);
+        setFontChoice(choiceOf(ini.GetString(ini::kGeneral, ini::kEditFontChoice)));
     }
 
     Font stored;
-    stored.GetReg(options::kFontsKey, kEditFont);
-    Font fixed;
-    fixed.setFamily(QStringLiteral("Courier"));
-    fixed.setStyleHint(QFont::TypeWriter);
-    fixed.setFixedPitch(true);
-    fixed.setPixelSize(10);
-    mSLEZONARA->setFont(fixed);
+    stored.GetReg(kFontsKey, kEditFont);
+    mSLEZONARA->setFont(Font::zonaraStandard());
     mSLEANDERE->setFont(stored);
     for (QLineEdit *field : {mSLEWINDOWS, mSLEZONARA, mSLEANDERE})
         field->setText(QStringLiteral("Beispieltext"));
@@ -68,12 +56,12 @@ WDLGEXTRASALLGEMEIN::WDLGEXTRASALLGEMEIN(WDLGEXTRAS *owner)
 
 void WDLGEXTRASALLGEMEIN::SAVE()
 {
+    using namespace options;
     Class_HKCU &registry = *owner()->REGISTRY();
-    const QString &key = options::kExtrasKey;
-    registry.WriteInt(key, option(kConfirmEnd), mCHKB_CONFIRMCLOSE->isChecked() ? 1 : 0);
-    registry.WriteInt(key, option(kKeepSize), mCHKB_SIZE->isChecked() ? 1 : 0);
-    registry.WriteInt(key, option(kConfirmCadEnd), mCHKCLOSEACAD->isChecked() ? 1 : 0);
-    registry.WriteString(key, option(kEditFont), fontChoice());
+    registry.WriteInt(kExtrasKey, kConfirmEnd, mCHKB_CONFIRMCLOSE->isChecked() ? 1 : 0);
+    registry.WriteInt(kExtrasKey, kKeepWindowSize, mCHKB_SIZE->isChecked() ? 1 : 0);
+    registry.WriteInt(kExtrasKey, kConfirmCadEnd, mCHKCLOSEACAD->isChecked() ? 1 : 0);
+    registry.WriteString(kExtrasKey, kEditFontChoice, fontChoice());
 }
 
 void WDLGEXTRASALLGEMEIN::BUTTONCLICK(QAbstractButton *button)
@@ -97,6 +85,6 @@ void WDLGEXTRASALLGEMEIN::PBFONT()
         return;
     Font font;
     static_cast<QFont &>(font) = *chosen;
-    font.WriteReg(options::kFontsKey, kEditFont);
+    font.WriteReg(options::kFontsKey, options::kEditFont, options::kEditFontDescription);
     mSLEANDERE->setFont(*chosen);
 }

@@ -5,24 +5,21 @@
 
 #include <QCheckBox>
 
-namespace {
-
-const QString kOnlineUpdate = QStringLiteral("OnlineUpdate");
-
-} // namespace
+using options::kExtrasKey;
+using options::kOnlineUpdate;
 
 WDLGEXTRASONLINE::WDLGEXTRASONLINE(WDLGEXTRAS *owner)
     : WDLGEXTRASONLINE_FRM(owner)
 {
     Class_HKCU &registry = *owner->REGISTRY();
-    if (registry.GetString(options::kExtrasKey, kOnlineUpdate).isEmpty())
-        registry.WriteString(options::kExtrasKey, kOnlineUpdate, QStringLiteral("1"));
-    mCHKONLINE->setChecked(registry.GetString(options::kExtrasKey, kOnlineUpdate) == u"1");
+    if (registry.GetString(kExtrasKey, kOnlineUpdate).isEmpty())
+        registry.WriteString(kExtrasKey, kOnlineUpdate, QStringLiteral("1"));
+    mCHKONLINE->setChecked(registry.GetString(kExtrasKey, kOnlineUpdate) == u"1");
 }
 
 void WDLGEXTRASONLINE::SAVE()
 {
-    owner()->REGISTRY()->WriteString(options::kExtrasKey, kOnlineUpdate,
+    owner()->REGISTRY()->WriteString(kExtrasKey, kOnlineUpdate,
                                      mCHKONLINE->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 

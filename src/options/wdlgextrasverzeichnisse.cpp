@@ -11,14 +11,13 @@
 namespace {
 
 const QString kCurrentUser = QStringLiteral("CU");
-const QString kProjectFolder = QStringLiteral("PROJEKT_PFAD");
 
 } // namespace
 
 WDLGEXTRASVERZEICHNISSE::WDLGEXTRASVERZEICHNISSE(WDLGEXTRAS *owner)
     : WDLGEXTRASVERZEICHNISSE_FRM(owner)
 {
-    mSLEZPFAD->setText(RegistryReadString(kCurrentUser, options::kExtrasKey, kProjectFolder));
+    mSLEZPFAD->setText(RegistryReadString(kCurrentUser, options::kExtrasKey, options::kProjectFolder));
 }
 
 void WDLGEXTRASVERZEICHNISSE::SAVE()
@@ -26,7 +25,7 @@ void WDLGEXTRASVERZEICHNISSE::SAVE()
     QString folder = mSLEZPFAD->text();
     if (!folder.endsWith(u'\\'))
         folder += u'\\';
-    RegistryWrite(kCurrentUser, options::kExtrasKey, kProjectFolder, folder);
+    RegistryWrite(kCurrentUser, options::kExtrasKey, options::kProjectFolder, folder);
 }
 
 void WDLGEXTRASVERZEICHNISSE::PBZPFAD()

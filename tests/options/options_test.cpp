@@ -1,12 +1,18 @@
+#include "options/extrasoptions.h"
 #include "options/fontchooser.h"
 #include "options/wdlgextras.h"
 
+#include "frame/emptyshellmenu.h"
 #include "frame/kv/font.h"
 #include "frame/kv/registryaccess.h"
+#include "frame/myshellwindow.h"
+#include "frame/settings/globals.h"
+#include "platform/text/codepage.h"
 #include "platform/ui/scriptedui.h"
 
 #include "tempprefix.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,10 +20,14 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <ostream>
+#include <utility>
 
 #include "qtprinters.h"
 
@@ -26,6 +36,12 @@ namespace {
 const QString kCurrentUser = QStringLiteral("CU");
 const QString kExtras = QStringLiteral("SOFTWARE\\Meridal\\Zonara\\Korvanel5\\Extras");
 const QString kFonts = kExtras + QStringLiteral("\\Fonts");
+
+// A check box as "1" (ticked) or "0".
+QString ticked(const QCheckBox *box)
+{
+    return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 // Every value the least dialog stores, as text, in a fixed order; "-" for a missing one.
 QStringList storedOptions()
@@ -119,7 +135,7 @@ TEST_F(OptionsTest, ApplySavesEveryPageShowsTheSamePageAgainAndWaitsForTheNextCh
 
     control<QPushButton>(dialog, "PBSAVE")->click();
 
-    EXPECT_EQ(storedOptions(), QStringList({"1", "0", "0", "2", "D:\\Projekte\\", "0"}));
+    EXPECT_EQ(storedOptions(), QStringList({"1", "1", "0", "2", "D:\\Projekte\\", "0"}));
     EXPECT_EQ(tabs(dialog)->currentIndex(), 4);
     EXPECT_FALSE(applyEnabled(dialog));
     EXPECT_TRUE(dialog.CHANGED());
@@ -169,53 +185,102 @@ TEST_F(OptionsTest, OkSavesAndEndsAndTheNextOpeningShowsWhatWasStored)
         EXPECT_TRUE(dialog.CHANGED());
         EXPECT_FALSE(dialog.REGISTRY());
     }
-    EXPECT_EQ(storedOptions(), QStringList({"0", "1", "1", "1", "\\", "0"}));
+    EXPECT_EQ(storedOptions(), QStringList({"0", "0", "1", "1", "\\", "0"}));
 
     WDLGEXTRAS again(nullptr);
     EXPECT_FALSE(control<QCheckBox>(again, "CHKB_CONFIRMCLOSE")->isChecked());
-    EXPECT_TRUE(control<QCheckBox>(again, "CHKB_SIZE")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(again, "CHKB_SIZE")->isChecked());
     EXPECT_TRUE(control<QCheckBox>(again, "CHKCLOSEACAD")->isChecked());
     EXPECT_TRUE(control<QRadioButton>(again, "RDBWINDOWS")->isChecked());
     EXPECT_FALSE(control<QCheckBox>(again, "CHKONLINE")->isChecked());
     EXPECT_EQ(control<QLineEdit>(again, "SLEZPFAD")->text(), "\\");
 }
 
-TEST_F(OptionsTest, TheGeneralPageReadsTheIniSectionWhileNoFontChoiceIsStored)
+struct GeneralCase
 {
-    struct Case
-    {
-        const char *name;
-        QString storedChoice;  // empty: none stored
-        QStringList expected;  // the three boxes as "1"/"0", then the chosen radio button
-    };
-    const Case cases[] = {
-        {"no choice stored: INI", {}, {"0", "1", "1", "RDBANDERE"}},
-        {"choice stored: registry", QStringLiteral("2"), {"1", "0", "0", "RDBZONARA"}},
-        {"0 reads as the first choice", QStringLiteral("0"), {"1", "0", "0", "RDBWINDOWS"}},
-    };
-    prefix.writeFile(QStringLiteral("C:\\ZONARA\\DBK\\Zonara.INI"),
-                     QStringLiteral("[Allgemein]\r\nBeenden_Bestätigen=0\r\nGröße_merken=1\r\nACADEnde_Bestätigen=1\r\n"
-                                    "EditFont=3\r\n")
-                         .toLatin1());
-    RegistryWrite(kCurrentUser, kExtras, QStringLiteral("Allgemein-Beenden_Bestätigen"), 1);
-    RegistryWrite(kCurrentUser, kExtras, QStringLiteral("Allgemein-Größe_merken"), 0);
-    RegistryWrite(kCurrentUser, kExtras, QStringLiteral("Allgemein-ACADEnde_Bestätigen"), 0);
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        RegistryWrite(kCurrentUser, kExtras, QStringLiteral("Allgemein-EditFont"), c.storedChoice);
+    const char *name;
+    std::optional<int> confirmEnd{}, keepSize{}, confirmCadEnd{};  // the DWORD values; none: missing
+    const char *storedChoice = nullptr;                             // "Allgemein-EditFont"; null: missing
+    const char *ini = nullptr;  // the lines of the INI section "Allgemein"; null: no section
+    QStringList shown{};        // the three boxes as "1"/"0", then the chosen radio button
+};
 
-        WDLGEXTRAS dialog(nullptr);
+void PrintTo(const GeneralCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-        QStringList shown;
-        for (const char *box : {"CHKB_CONFIRMCLOSE", "CHKB_SIZE", "CHKCLOSEACAD"})
-            shown.append(control<QCheckBox>(dialog, box)->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-        for (const char *radio : {"RDBWINDOWS", "RDBZONARA", "RDBANDERE"}) {
-            if (control<QRadioButton>(dialog, radio)->isChecked())
-                shown.append(QString::fromLatin1(radio));
-        }
-        EXPECT_EQ(shown, c.expected);
-        EXPECT_EQ(control<QPushButton>(dialog, "PBFONT")->isEnabled(), c.expected.last() == u"RDBANDERE");
+const GeneralCase kGeneralCases[] = {
+    {.name = "nothing stored, INI section", .ini = "Beenden_Bestätigen=1\r\nEditFont=2\r\n",
+     .shown = {"1", "1", "0", "RDBZONARA"}},
+    {.name = "nothing stored, no INI", .shown = {"0", "1", "0", "RDBWINDOWS"}},
+    {.name = "a stored 0 clears the size box", .keepSize = 0, .shown = {"0", "0", "0", "RDBWINDOWS"}},
+    {.name = "stored values", .confirmEnd = 1, .keepSize = 0, .confirmCadEnd = 1, .storedChoice = "2",
+     .ini = "Beenden_Bestätigen=0\r\nEditFont=3\r\n", .shown = {"1", "0", "1", "RDBZONARA"}},
+    {.name = "a stored 2 keeps the size", .confirmEnd = 0, .keepSize = 2, .storedChoice = "1",
+     .shown = {"0", "1", "0", "RDBWINDOWS"}},
+    {.name = "0 reads as the first choice", .storedChoice = "0", .shown = {"0", "1", "0", "RDBWINDOWS"}},
+    {.name = "an empty choice: the INI wins over the values", .confirmEnd = 1, .keepSize = 1, .confirmCadEnd = 1,
+     .storedChoice = "", .ini = "Beenden_Bestätigen=0\r\nGröße_merken=0\r\nACADEnde_Bestätigen=0\r\nEditFont=3\r\n",
+     .shown = {"0", "0", "0", "RDBANDERE"}},
+    {.name = "INI without the size key leaves the stored size", .confirmEnd = 1, .keepSize = 0, .confirmCadEnd = 1,
+     .ini = "EditFont=1\r\n", .shown = {"0", "0", "0", "RDBWINDOWS"}},
+    {.name = "INI size key decides", .ini = "Größe_merken=0\r\nACADEnde_Bestätigen=1\r\n",
+     .shown = {"0", "0", "1", "RDBWINDOWS"}},
+};
+
+class GeneralPageLoad : public OptionsTest, public ::testing::WithParamInterface<GeneralCase>
+{
+};
+
+TEST_P(GeneralPageLoad, ShowsTheStoredOptionsOrTheIniSectionWhileNoFontChoiceIsStored)
+{
+    const GeneralCase &c = GetParam();
+    const std::pair<const char *, std::optional<int> GeneralCase::*> numbers[] = {
+        {"Allgemein-Beenden_Bestätigen", &GeneralCase::confirmEnd},
+        {"Allgemein-Größe_merken", &GeneralCase::keepSize},
+        {"Allgemein-ACADEnde_Bestätigen", &GeneralCase::confirmCadEnd}};
+    for (const auto &[name, member] : numbers) {
+        if (c.*member)
+            RegistryWrite(kCurrentUser, kExtras, QString::fromUtf8(name), *(c.*member));
     }
+    if (c.storedChoice)
+        RegistryWrite(kCurrentUser, kExtras, QStringLiteral("Allgemein-EditFont"), QString::fromLatin1(c.storedChoice));
+    if (c.ini)
+        prefix.writeFile(QStringLiteral("C:\\ZONARA\\DBK\\Zonara.INI"),
+                         kv::encode(QStringLiteral("[Allgemein]\r\n") + QString::fromUtf8(c.ini)));
+
+    WDLGEXTRAS dialog(nullptr);
+
+    QStringList shown;
+    for (const char *box : {"CHKB_CONFIRMCLOSE", "CHKB_SIZE", "CHKCLOSEACAD"})
+        shown.append(ticked(control<QCheckBox>(dialog, box)));
+    for (const char *radio : {"RDBWINDOWS", "RDBZONARA", "RDBANDERE"}) {
+        if (control<QRadioButton>(dialog, radio)->isChecked())
+            shown.append(QString::fromLatin1(radio));
+    }
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(control<QPushButton>(dialog, "PBFONT")->isEnabled(), c.shown.last() == u"RDBANDERE");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GeneralPageLoad, ::testing::ValuesIn(kGeneralCases));
+
+TEST_F(OptionsTest, OneApplyStoresTheIniValuesAndTheIniIsNotAskedAgain)
+{
+    const QString ini = QStringLiteral("C:\\ZONARA\\DBK\\Zonara.INI");
+    prefix.writeFile(ini, kv::encode(QStringLiteral("[Allgemein]\r\nBeenden_Bestätigen=1\r\nEditFont=2\r\n")));
+    {
+        WDLGEXTRAS dialog(nullptr);
+        control<QCheckBox>(dialog, "CHKONLINE")->click();  // any change
+        control<QPushButton>(dialog, "PBSAVE")->click();
+        dialog.PBABBRUCH();
+    }
+    EXPECT_EQ(storedOptions().mid(0, 4), QStringList({"1", "1", "0", "2"}));
+
+    prefix.writeFile(ini, kv::encode(QStringLiteral("[Allgemein]\r\nBeenden_Bestätigen=0\r\nEditFont=3\r\n")));
+    WDLGEXTRAS again(nullptr);
+    EXPECT_TRUE(control<QCheckBox>(again, "CHKB_CONFIRMCLOSE")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(again, "RDBZONARA")->isChecked());
 }
 
 TEST_F(OptionsTest, AnotherFontIsChosenOnlyWithAndereAndStoredAtOnce)
@@ -235,20 +300,34 @@ TEST_F(OptionsTest, AnotherFontIsChosenOnlyWithAndereAndStoredAtOnce)
 
     control<QRadioButton>(dialog, "RDBANDERE")->click();
     ASSERT_TRUE(button->isEnabled());
+    const QFont before = sample->font();
     button->click();  // cancelled
     EXPECT_FALSE(RegistryValueExists(kCurrentUser, kFonts, QStringLiteral("EditFont")));
+    EXPECT_EQ(sample->font(), before);
 
     answer = QFont(QStringLiteral("Serif"), 14);
     button->click();
     dialog.PBABBRUCH();
 
     EXPECT_EQ(offered.size(), 2);
+    EXPECT_EQ(RegistryReadString(kCurrentUser, kFonts, QStringLiteral("EditFont")), "Serif,14,400,0,CustomerFont");
     Font stored;
     ASSERT_TRUE(stored.GetReg(kFonts, QStringLiteral("EditFont")));
     EXPECT_EQ(stored.family(), "Serif");
     EXPECT_EQ(stored.pointSize(), 14);
     EXPECT_EQ(sample->font().family(), "Serif");
     EXPECT_FALSE(RegistryValueExists(kCurrentUser, kExtras, QStringLiteral("Allgemein-EditFont")));
+
+    // The next opening shows the stored font, and a cancelled choice keeps it.
+    WDLGEXTRAS again(nullptr);
+    auto *shown = control<QLineEdit>(again, "SLEANDERE");
+    EXPECT_EQ(shown->font().family(), "Serif");
+    answer.reset();
+    control<QRadioButton>(again, "RDBANDERE")->click();
+    control<QPushButton>(again, "PBFONT")->click();
+    EXPECT_EQ(offered.last().family(), "Serif");
+    EXPECT_EQ(shown->font().family(), "Serif");
+    EXPECT_EQ(RegistryReadString(kCurrentUser, kFonts, QStringLiteral("EditFont")), "Serif,14,400,0,CustomerFont");
 }
 
 TEST_F(OptionsTest, TheBaseFolderIsChosenInTheSharedFolderDialogAndACancelChangesNothing)
@@ -272,4 +351,109 @@ TEST_F(OptionsTest, TheBaseFolderIsChosenInTheSharedFolderDialogAndACancelChange
     ASSERT_EQ(ui.folderRequests().size(), 2);
     EXPECT_EQ(ui.folderRequests().first().title, "Standardverzeichnis für Projektdaten");
     EXPECT_EQ(ui.folderRequests().first().owner, nullptr);
+}
+
+TEST_F(OptionsTest, TheBaseFolderIsStoredWithOneTrailingBackslash)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("D:\\Projekte"), QStringLiteral("D:\\Projekte\\")},
+        {QStringLiteral("D:\\Projekte\\"), QStringLiteral("D:\\Projekte\\")},
+        {QString(), QStringLiteral("\\")},
+    };
+    for (const auto &[typed, stored] : cases) {
+        SCOPED_TRACE(typed.toStdString());
+        WDLGEXTRAS dialog(nullptr);
+        control<QLineEdit>(dialog, "SLEZPFAD")->setText(typed);
+        dialog.PBSAVE();
+        EXPECT_EQ(RegistryReadString(kCurrentUser, kExtras, QStringLiteral("PROJEKT_PFAD")), stored);
+    }
+}
+
+TEST_F(OptionsTest, TheChangedFlagTellsWhetherTheOptionsWereSaved)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(WDLGEXTRAS &)> end;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"Cancel alone", [](WDLGEXTRAS &d) { d.PBABBRUCH(); }, false},
+        {"Apply, then Cancel", [](WDLGEXTRAS &d) { d.PBSAVE(); d.PBABBRUCH(); }, true},
+        {"OK", [](WDLGEXTRAS &d) { d.PBOK(); }, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WDLGEXTRAS dialog(nullptr);
+        c.end(dialog);
+        EXPECT_EQ(dialog.CHANGED(), c.changed);
+    }
+}
+
+TEST_F(OptionsTest, OkAfterApplySavesEveryPageOnceMore)
+{
+    WDLGEXTRAS dialog(nullptr);
+    control<QLineEdit>(dialog, "SLEZPFAD")->setText(QStringLiteral("D:\\Projekte"));
+    dialog.PBSAVE();
+    ASSERT_FALSE(applyEnabled(dialog));
+    // Another program changes the values while the dialog stays open.
+    RegistryWrite(kCurrentUser, kExtras, QStringLiteral("PROJEKT_PFAD"), QStringLiteral("E:\\"));
+    RegistryWrite(kCurrentUser, kExtras, QStringLiteral("Allgemein-EditFont"), QStringLiteral("3"));
+
+    dialog.PBOK();
+
+    EXPECT_EQ(storedOptions(), QStringList({"0", "1", "0", "1", "D:\\Projekte\\", "1"}));
+}
+
+TEST_F(OptionsTest, AClearedOnlineBoxIsStoredAs0AndShownClearedNextTime)
+{
+    {
+        WDLGEXTRAS dialog(nullptr);
+        auto *box = control<QCheckBox>(dialog, "CHKONLINE");
+        ASSERT_TRUE(box->isChecked());
+        box->click();
+        EXPECT_TRUE(applyEnabled(dialog));
+        control<QPushButton>(dialog, "PBSAVE")->click();
+        EXPECT_EQ(RegistryReadString(kCurrentUser, kExtras, QStringLiteral("OnlineUpdate")), "0");
+        dialog.PBABBRUCH();
+    }
+    WDLGEXTRAS again(nullptr);
+    EXPECT_FALSE(control<QCheckBox>(again, "CHKONLINE")->isChecked());
+    again.PBABBRUCH();
+    EXPECT_EQ(RegistryReadString(kCurrentUser, kExtras, QStringLiteral("OnlineUpdate")), "0");
+}
+
+// The program and the library share one registry store and one set of UI
+// services: what the dialog opened from the shell's menu applies, the shell's
+// exit reads at once, and the dialog's folder chooser is the test's double.
+TEST_F(OptionsTest, TheDialogFromTheMenuAndTheProgramShareTheirState)
+{
+    globals().gcDBKPath = QStringLiteral("C:\\ZONARA\\DBK\\");
+    MYSHELLWINDOW shell;
+    ui.answerFolder(QStringLiteral("D:\\PLÄNE"));
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<WDLGEXTRAS *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        ran = true;
+        control<QCheckBox>(*dialog, "CHKB_CONFIRMCLOSE")->click();
+        control<QPushButton>(*dialog, "PBZPFAD")->click();
+        control<QPushButton>(*dialog, "PBSAVE")->click();
+        EXPECT_EQ(control<QLineEdit>(*dialog, "SLEZPFAD")->text(), QStringLiteral("D:\\PLÄNE"));
+        dialog->PBABBRUCH();
+    });
+
+    shell.shellMenu()->choose(7733);  // Extras > "&Voreinstellungen"
+
+    EXPECT_TRUE(ran);
+    ASSERT_EQ(ui.folderRequests().size(), 1);
+    EXPECT_EQ(ui.folderRequests().first().title, "Standardverzeichnis für Projektdaten");
+    EXPECT_EQ(RegistryReadString(kCurrentUser, kExtras, QStringLiteral("PROJEKT_PFAD")), QStringLiteral("D:\\PLÄNE\\"));
+
+    ui.answerMessage(kv::MessageAnswer::No);
+    shell.show();
+    EXPECT_FALSE(shell.close());
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages().first().text, "Das Programm wird beendet!");
+    globals().gcDBKPath.clear();
 }

@@ -10,6 +10,16 @@ Font::Font(const QString &typeface, int pointSize)
 {
 }
 
+Font Font::zonaraStandard()
+{
+    Font font;
+    font.setFamily(QStringLiteral("Courier"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPixelSize(10);
+    return font;
+}
+
 bool Font::GetIni(const IniFileSpec &ini, const QString &section, const QString &key)
 {
     return FromText(ini.GetString(section, key));
@@ -20,9 +30,9 @@ bool Font::GetReg(const QString &keyPath, const QString &name)
     return FromText(RegistryReadString(QStringLiteral("CU"), keyPath, name));
 }
 
-bool Font::WriteReg(const QString &keyPath, const QString &name) const
+bool Font::WriteReg(const QString &keyPath, const QString &name, const QString &description) const
 {
-    return RegistryWrite(QStringLiteral("CU"), keyPath, name, ToText());
+    return RegistryWrite(QStringLiteral("CU"), keyPath, name, ToText() + u',' + description);
 }
 
 bool Font::FromText(const QString &text)

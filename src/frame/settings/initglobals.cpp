@@ -10,7 +10,7 @@
 #include "frame/settings/globals.h"
 #include "frame/settings/logging.h"
 #include "frame/settings/normalizedirpath.h"
-#include "frame/settings/registrykeys.h"
+#include "options/extrasoptions.h"
 
 #include "tables/server/dbautoinc.h"
 
@@ -51,20 +51,15 @@ void openCounterTable(const QString &workFolder)
 // "2" the fixed-width font, "3" the font the options stored.
 void publishEditFont(const IniFileSpec &ini)
 {
-    const QString choice = RegistryReadString(QStringLiteral("CU"), frame::kExtrasKey, QStringLiteral("Allgemein-EditFont"));
+    const QString choice = RegistryReadString(QStringLiteral("CU"), options::kExtrasKey, options::kEditFontChoice);
     if (choice == u"2") {
-        Font font;
-        font.setFamily(QStringLiteral("Courier"));
-        font.setStyleHint(QFont::TypeWriter);
-        font.setFixedPitch(true);
-        font.setPixelSize(10);
-        SetGlobal(QStringLiteral("EDITFONT"), QVariant::fromValue(QFont(font)));
+        SetGlobal(QStringLiteral("EDITFONT"), QVariant::fromValue(QFont(Font::zonaraStandard())));
     } else if (choice == u"3") {
         // The options dialog stores its choice in the registry; the INI entry is
         // the older place.
         Font font;
-        if (!font.GetReg(frame::kFontsKey, QStringLiteral("EditFont")))
-            font.GetIni(ini, QStringLiteral("Fonts"), QStringLiteral("EditFont"));
+        if (!font.GetReg(options::kFontsKey, options::kEditFont))
+            font.GetIni(ini, QStringLiteral("Fonts"), options::kEditFont);
         SetGlobal(QStringLiteral("EDITFONT"), QVariant::fromValue(QFont(font)));
     }
 }

@@ -24,6 +24,7 @@
 #include "frame/settings/logging.h"
 #include "frame/settings/registrykeys.h"
 #include "frame/settings/version.h"
+#include "options/extrasoptions.h"
 
 #include "acad/acadstart.h"
 #include "acad/getacadversion.h"
@@ -95,7 +96,7 @@ void StartSequence::run()
     // The platform's controls have their three-dimensional look already.
     done(2, QStringLiteral("3D"));
     conventions();
-    globals().gcLanguage = kv::upper(RegistryReadString(QStringLiteral("CU"), kExtrasKey, QStringLiteral("Language")));
+    globals().gcLanguage = kv::upper(RegistryReadString(QStringLiteral("CU"), options::kExtrasKey, QStringLiteral("Language")));
     done(4, QStringLiteral("gcLanguage ") + globals().gcLanguage);
     saveForegroundLock();
     chooseLanguage();
@@ -297,7 +298,7 @@ void StartSequence::showShell()
     done(29, QStringLiteral("shell shown"));
     mShell->DATEIPROJEKTEXPLORER();
     done(30, QStringLiteral("DATEIPROJEKTEXPLORER"));
-    if (RegistryReadString(QStringLiteral("CU"), kExtrasKey, QStringLiteral("OnlineUpdate")) == u"1")
+    if (RegistryReadString(QStringLiteral("CU"), options::kExtrasKey, options::kOnlineUpdate) == u"1")
         CHKFORUPDATE();
     done(31, QStringLiteral("update check"));
 }

@@ -10,7 +10,6 @@ ProvisionalPage::ProvisionalPage(WDLGEXTRAS *owner, const QString &resourceId)
     auto *note = new QLabel(QStringLiteral("Die Einstellungen dieser Seite sind in dieser Version noch nicht verfügbar."),
                             this);
     note->setWordWrap(true);
-    note->setEnabled(false);
     units().place(note, QStringLiteral("FT_HINWEIS"), 12, 12, 270, 20);
 }
 

@@ -7,6 +7,7 @@
 #include "frame/kv/registryaccess.h"
 #include "frame/settings/globals.h"
 #include "frame/settings/registrykeys.h"
+#include "options/extrasoptions.h"
 #include "platform/registry/registry.h"
 
 ExitTest::ExitTest()
@@ -39,7 +40,7 @@ void ExitTest::runCadSystem()
 
 void ExitTest::setOption(const QString &name, int value) const
 {
-    RegistryWrite(QStringLiteral("CU"), frame::kExtrasKey, name, value);
+    RegistryWrite(QStringLiteral("CU"), options::kExtrasKey, name, value);
 }
 
 QList<int> ExitTest::windowValues() const

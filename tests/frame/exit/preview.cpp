@@ -1,6 +1,6 @@
 // Renders the program's shell (menus, tool bar, status bar with its progress
-// bar showing), the plain view of the designation table and every page of the
-// options dialog into PNG files, so that a person can judge them.
+// bar showing) and the plain view of the designation table into PNG files, so
+// that a person can judge them (the options dialog: tests/options/preview.cpp).
 // Usage: exit_preview <folder>
 
 #include "frame/myshellwindow.h"
@@ -8,8 +8,6 @@
 #include "catalogue/plainview/wdtafestsetz.h"
 #include "xbase/createtable.h"
 #include "xbase/table.h"
-
-#include "options/wdlgextras.h"
 
 #include "preview.h"
 #include "tempprefix.h"
@@ -19,7 +17,6 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QStatusBar>
-#include <QTabWidget>
 
 namespace {
 
@@ -81,14 +78,5 @@ int main(int argc, char **argv)
     shell.EXTRASFESTSETZUNGEN();
     QApplication::processEvents();
     preview.save(&shell, QStringLiteral("shell-festsetzungen"));
-
-    WDLGEXTRAS dialog(&shell);
-    dialog.show();
-    auto *pages = dialog.findChild<QTabWidget *>(QStringLiteral("TABSYSTEM"));
-    for (int i = 0; i < pages->count(); ++i) {
-        pages->setCurrentIndex(i);
-        QApplication::processEvents();
-        preview.save(&dialog, QStringLiteral("options-%1").arg(i + 1));
-    }
     return 0;
 }

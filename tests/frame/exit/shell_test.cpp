@@ -206,7 +206,7 @@ struct OptionsDialogWatch
 
 } // namespace
 
-TEST_F(ExitTest, TheOptionsCommandsRunTheOptionsDialogOverTheShell)
+TEST_F(ExitTest, TheOptionsCommandsRunTheOptionsDialogOverTheShellInTheWorkFolder)
 {
     OptionsDialogWatch watch;
     winpath::Environment::instance().setCurrentDir(QStringLiteral("C:\\ZONARA\\SYS"));
@@ -215,8 +215,9 @@ TEST_F(ExitTest, TheOptionsCommandsRunTheOptionsDialogOverTheShell)
     shell->shellMenu()->choose(7733);  // "&Voreinstellungen"
     EXPECT_EQ(watch.runs, 1);
     EXPECT_EQ(watch.owner, shell.get());
-    EXPECT_EQ(watch.folder, "C:\\ZONARA\\SYS\\");
+    EXPECT_EQ(watch.folder, "C:\\ZONARA\\DBK\\");  // its "Zonara.INI" is the dialog's
 
+    winpath::Environment::instance().setCurrentDir(QStringLiteral("C:\\ZONARA\\SYS"));
     watch.arm();
     shell->EXTRASVERZEICHNISSE();
     EXPECT_EQ(watch.runs, 2);

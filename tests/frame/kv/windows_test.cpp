@@ -246,7 +246,7 @@ TEST(FontTest, IniAndRegistryRoundTrip)
     EXPECT_EQ(fromIni.pointSize(), 11);
 
     const QString key = QStringLiteral("SOFTWARE\\Meridal\\Zonara\\Korvanel5\\Extras\\Fonts");
-    ASSERT_TRUE(fromIni.WriteReg(key, QStringLiteral("EditFont")));
+    ASSERT_TRUE(fromIni.WriteReg(key, QStringLiteral("EditFont"), QStringLiteral("CustomerFont")));
     Font fromRegistry;
     ASSERT_TRUE(fromRegistry.GetReg(key, QStringLiteral("editfont")));
     EXPECT_EQ(fromRegistry.ToText(), QStringLiteral("Courier New,11,700,0"));

@@ -4,8 +4,8 @@
 #include "frame/kv/registryaccess.h"
 #include "frame/settings/initglobals.h"
 #include "frame/settings/logging.h"
-#include "frame/settings/registrykeys.h"
 #include "frame/settings/version.h"
+#include "options/extrasoptions.h"
 
 #include "tables/server/dbautoinc.h"
 
@@ -194,9 +194,9 @@ TEST_P(EditFontTest, PublishedAsTheOptionsSay)
 {
     const EditFontRow row = GetParam();
     if (row.choice)
-        RegistryWrite(QStringLiteral("CU"), frame::kExtrasKey, QStringLiteral("Allgemein-EditFont"), QString::fromLatin1(row.choice));
+        RegistryWrite(QStringLiteral("CU"), options::kExtrasKey, QStringLiteral("Allgemein-EditFont"), QString::fromLatin1(row.choice));
     if (row.registry)
-        RegistryWrite(QStringLiteral("CU"), frame::kFontsKey, QStringLiteral("EditFont"), QString::fromLatin1(row.registry));
+        RegistryWrite(QStringLiteral("CU"), options::kFontsKey, QStringLiteral("EditFont"), QString::fromLatin1(row.registry));
     if (row.ini)
         writeText(QStringLiteral("C:\\ZONARA\\DBK\\Zonara.INI"),
                   QStringLiteral("[Fonts]\r\nEditFont=%1\r\n").arg(QString::fromLatin1(row.ini)));
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(InitGlobalsTest, CourierForChoiceTwoIsFixedWidth)
 {
-    RegistryWrite(QStringLiteral("CU"), frame::kExtrasKey, QStringLiteral("Allgemein-EditFont"), QStringLiteral("2"));
+    RegistryWrite(QStringLiteral("CU"), options::kExtrasKey, QStringLiteral("Allgemein-EditFont"), QStringLiteral("2"));
     INITGLOBALS();
     const QFont font = GetGlobal(QStringLiteral("EDITFONT")).value<QFont>();
     EXPECT_EQ(font.pixelSize(), 10);

@@ -16,6 +16,7 @@
 #include "frame/start/comcomponent.h"
 #include "frame/start/provisional_explorer.h"
 #include "frame/start/startsequence.h"
+#include "options/extrasoptions.h"
 
 #include "acad/getacadversion.h"
 
@@ -61,8 +62,8 @@ int statusWidth(const MYSHELLWINDOW *shell, const char *name)
 TEST_F(StartTest, RunsItsStepsInOrderAndLeavesTheirTraces)
 {
     setUser(kDesktop, QStringLiteral("ForegroundLockTimeout"), 200000);
-    setUser(frame::kExtrasKey, QStringLiteral("Language"), QStringLiteral("english"));
-    setUser(frame::kExtrasKey, QStringLiteral("OnlineUpdate"), QStringLiteral("1"));
+    setUser(options::kExtrasKey, QStringLiteral("Language"), QStringLiteral("english"));
+    setUser(options::kExtrasKey, QStringLiteral("OnlineUpdate"), QStringLiteral("1"));
     setUser(kProjects, QStringLiteral("1"), QStringLiteral("Hafen Süd"));
     setUser(kProjects, QStringLiteral("2"), QString());
     setUser(kProjects, QStringLiteral("3"), QStringLiteral("Altstadt"));
@@ -242,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, MaintenanceCommand,
 TEST_F(StartTest, AProjectTableThatCannotBeMadeEndsTheStart)
 {
     setUser(kDesktop, QStringLiteral("ForegroundLockTimeout"), 4711);
-    setUser(frame::kExtrasKey, QStringLiteral("OnlineUpdate"), QStringLiteral("1"));
+    setUser(options::kExtrasKey, QStringLiteral("OnlineUpdate"), QStringLiteral("1"));
     // A folder where the table should be: it can be neither opened nor created.
     QDir().mkpath(prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\")) + QStringLiteral("/PROJEKTE.DBF"));
     KOR2000 &app = makeApplication();
