@@ -37,12 +37,13 @@ WDLGEXTRASALLGEMEIN::WDLGEXTRASALLGEMEIN(WDLGEXTRAS *owner)
     setFontChoice(choiceOf(storedChoice));
     if (storedChoice.isEmpty()) {
         // Never saved by this dialog: the older INI entries hold the options.
-        const IniFileSpec &ini = *owner->INIFILE();
-        mCHKB_CONFIRMCLOSE->setChecked(ini.GetInt(ini::kGeneral, ini::kConfirmEnd) == 1);
-        if (!ini.GetString(ini::kGeneral, ini::kKeepWindowSize).isEmpty())
-            mCHKB_SIZE->setChecked(ini.GetInt(ini::kGeneral, ini::kKeepWindowSize) == 1);
-        mCHKCLOSEACAD->setChecked(ini.GetInt(ini::kGeneral, ini::kConfirmCadEnd) == 1);
-        setFontChoice(choiceOf(ini.GetString(ini::kGeneral, ini::kEditFontChoice)));
+        const IniFileSpec &iniFile = *owner->INIFILE();
+        mCHKB_CONFIRMCLOSE->setChecked(iniFile.GetInt(ini::kGeneral, ini::kConfirmEnd) == 1);
+        // An INI entry for the size decides; without one the box stays as above.
+        if (!iniFile.GetString(ini::kGeneral, ini::kKeepWindowSize).isEmpty())
+            mCHKB_SIZE->setChecked(iniFile.GetInt(ini::kGeneral, ini::kKeepWindowSize) == 1);
+        mCHKCLOSEACAD->setChecked(iniFile.GetInt(ini::kGeneral, ini::kConfirmCadEnd) == 1);
+        setFontChoice(choiceOf(iniFile.GetString(ini::kGeneral, ini::kEditFontChoice)));
     }
 
     Font stored;

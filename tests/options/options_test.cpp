@@ -1,4 +1,3 @@
-#include "options/extrasoptions.h"
 #include "options/fontchooser.h"
 #include "options/wdlgextras.h"
 
@@ -17,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -429,6 +429,7 @@ TEST_F(OptionsTest, AClearedOnlineBoxIsStoredAs0AndShownClearedNextTime)
 TEST_F(OptionsTest, TheDialogFromTheMenuAndTheProgramShareTheirState)
 {
     globals().gcDBKPath = QStringLiteral("C:\\ZONARA\\DBK\\");
+    const auto forget = qScopeGuard([] { globals().gcDBKPath.clear(); });
     MYSHELLWINDOW shell;
     ui.answerFolder(QStringLiteral("D:\\PLÄNE"));
     bool ran = false;
@@ -455,5 +456,4 @@ TEST_F(OptionsTest, TheDialogFromTheMenuAndTheProgramShareTheirState)
     EXPECT_FALSE(shell.close());
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_EQ(ui.messages().first().text, "Das Programm wird beendet!");
-    globals().gcDBKPath.clear();
 }
