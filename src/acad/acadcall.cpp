@@ -8,16 +8,17 @@
 
 namespace {
 
-// Release 15: a drawing whose file name is open already becomes the active
-// one; any other is opened.
+// Release 15: a drawing of this very file that is open already becomes the
+// active one; any other is opened. The full path decides, not the file name:
+// a PLAN.DWG of another project's folder is another drawing.
 void openByName(const kv::AutomationRef &app, const QVariant &file)
 {
-    const QString wanted = kv::upper(winpath::fileName(file.toString()));
+    const QString wanted = winpath::Environment::instance().absolute(file.toString());
     const kv::AutomationRef documents = app.getObject(QStringLiteral("Documents"));
     const int count = documents.get(QStringLiteral("Count")).toInt();
     for (int i = 1; i <= count; ++i) {
         const kv::AutomationRef document = documents.getObject(QStringLiteral("Item"), {i - 1});
-        if (kv::upper(document.get(QStringLiteral("Name")).toString()) == wanted) {
+        if (kv::equalsNoCase(document.get(QStringLiteral("FullName")).toString(), wanted)) {
             app.put(QStringLiteral("ActiveDocument"), document.toVariant());
             return;
         }

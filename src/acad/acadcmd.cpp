@@ -22,9 +22,8 @@ void executeOverDde(const QString &command, qint64 startMs)
             client.close();
             return;
         } catch (const kv::Error &) {
-            if (!acad::mayRetry(startMs))
+            if (!acad::nextAttempt(startMs))
                 throw;
-            acad::retryPause();
         }
     }
 }

@@ -11,14 +11,13 @@ qint64 retryStart()
     return kv::Clock::instance().nowMs();
 }
 
-bool mayRetry(qint64 startMs)
+bool nextAttempt(qint64 startMs)
 {
-    return kv::Clock::instance().nowMs() - startMs <= kRetryLimitMs;
-}
-
-void retryPause()
-{
-    kv::Clock::instance().sleepMs(kRetryPauseMs);
+    kv::Clock &clock = kv::Clock::instance();
+    if (clock.nowMs() - startMs > kRetryLimitMs)
+        return false;
+    clock.sleepMs(kRetryPauseMs);
+    return clock.nowMs() - startMs <= kRetryLimitMs;
 }
 
 void traceGivenUp(const kv::Error &error)

@@ -19,19 +19,19 @@ inline constexpr qint64 kRetryPauseMs = 100;
 // The start of a routine on the steady clock (kv::Clock).
 qint64 retryStart();
 
-// Whether another attempt may start: at most 60 seconds since the start.
-bool mayRetry(qint64 startMs);
-
-// Waits the breath between two attempts.
-void retryPause();
+// After a failed attempt: waits the breath before the next one and says
+// whether that attempt may still start, at most 60 seconds after startMs. No
+// breath when the time is up already, so a routine never runs past its limit
+// by more than one breath.
+bool nextAttempt(qint64 startMs);
 
 // Notes in the trace that a routine gave up, with the last error it met.
 void traceGivenUp(const kv::Error &error);
 
 // The retry rule: with ACADERROR as the handler, runs the attempt until it
-// completes and returns its result; an attempt that raises is repeated while
-// at most 60 seconds have passed since startMs, after which the give-up value
-// is returned. Without a CAD object no attempt can succeed: the give-up value
+// completes and returns its result; an attempt that raises is repeated when
+// the next one can start at most 60 seconds after startMs, otherwise the
+// give-up value is returned. Without a CAD object no attempt can succeed: the give-up value
 // comes at once. The handler before is in force again afterwards.
 template<typename Result, typename Attempt>
 Result withRetry(qint64 startMs, Result giveUp, Attempt attempt)
@@ -43,11 +43,10 @@ Result withRetry(qint64 startMs, Result giveUp, Attempt attempt)
         try {
             return attempt();
         } catch (const kv::Error &error) {
-            if (!mayRetry(startMs)) {
+            if (!nextAttempt(startMs)) {
                 traceGivenUp(error);
                 return giveUp;
             }
-            retryPause();
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "acad/chkacadcurver.h"
 #include "acad/chkacadprofil.h"
 #include "acad/chkacadsupportpath.h"
+#include "acad/commandstrings.h"
 #include "acad/programsettings.h"
 #include "acad/setacadcaption.h"
 
@@ -94,8 +95,7 @@ bool attach(const QString &progId)
 // none within 60 seconds of the first read or the read gives up.
 bool readRelease()
 {
-    kv::Clock &clock = kv::Clock::instance();
-    const qint64 first = clock.nowMs();
+    const qint64 first = acad::retryStart();
     for (;;) {
         const QVariant version = ACADGETVAR(QStringLiteral("ACADVER"));
         if (version.typeId() == QMetaType::Bool)
@@ -103,9 +103,8 @@ bool readRelease()
         acad::connection().gcAcadVer = version.toString();
         if (!version.toString().trimmed().isEmpty())
             return true;
-        if (clock.nowMs() - first > acad::kRetryLimitMs)
+        if (!acad::nextAttempt(first))
             return false;
-        acad::retryPause();
     }
 }
 
@@ -152,10 +151,9 @@ Next prepare(const QString &profile, bool restarted)
 void sendStartCommands(bool unloadTbBasis)
 {
     if (unloadTbBasis)
-        ACADCMD(QStringLiteral("(arxunload \"tbbasis\") "));
-    for (const char *command : {"(arxload \"objectdcl.arx\") ", "(vl-load-all \"start.lsp\") ",
-                                "(vl-load-all \"korvanel.vlx\") ", "(F:NEU) ", "(C:MENUINIT) "})
-        ACADCMD(QString::fromLatin1(command));
+        ACADCMD(acad::cmd::ST1());
+    for (const QString &command : {acad::cmd::ST2(), acad::cmd::ST3(), acad::cmd::ST4(), acad::cmd::ST5(), acad::cmd::ST6()})
+        ACADCMD(command);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "acadfixture.h"
 
 #include "cadsim/acadapplication.h"
+#include "cadsim/dwgfile.h"
 #include "frame/settings/globals.h"
 #include "platform/registry/registry.h"
 #include "qtprinters.h"
@@ -39,6 +40,25 @@ void AcadTest::attachRunning()
 void AcadTest::writeIni(const QByteArray &text) const
 {
     prefix.writeFile(QStringLiteral("C:\\ZONARA\\DBK\\Zonara.INI"), text);
+}
+
+void AcadTest::writeDrawing(const QString &windowsPath) const
+{
+    cadsim::DwgFile drawing;
+    drawing.magic = cadsim::DwgFile::kMagic2000;
+    prefix.writeFile(windowsPath, drawing.encode());
+}
+
+bool AcadTest::fixtureHandlerInForce()
+{
+    const qsizetype before = handled.size();
+    try {
+        kv::raise(kv::Error(QStringLiteral("Test"), kv::GenCode::Arg, QStringLiteral("Probe")));
+    } catch (const kv::Error &) {
+    }
+    const bool reached = handled.size() == before + 1;
+    handled.resize(before);
+    return reached;
 }
 
 QStringList AcadTest::calls() const

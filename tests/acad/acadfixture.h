@@ -37,8 +37,15 @@ protected:
     // Writes the program's INI file in the work folder.
     void writeIni(const QByteArray &text) const;
 
+    // Writes a drawing file of the simulation's format at a Windows-form path.
+    void writeDrawing(const QString &windowsPath) const;
+
     // The calls the CAD system recorded, as "AcadApplication.Quit()".
     QStringList calls() const;
+
+    // Whether an error raised now reaches the fixture's handler: the bridge
+    // must leave the handler in force that was before it.
+    bool fixtureHandlerInForce();
 
     // The messages shown, as "caption: text".
     QStringList messages() const;

@@ -10,6 +10,8 @@
 #include "acad/acadshow.h"
 #include "acad/acadunloadarx.h"
 #include "cadsim/acadapplication.h"
+#include "cadsim/acaddocument.h"
+#include "cadsim/acaddocuments.h"
 #include "cadsim/journal.h"
 
 #include <functional>
@@ -277,4 +279,94 @@ TEST_F(AcadTest, ShowingFindsTheMainWindowByItsCaptionOrTheOneReadLast)
     EXPECT_NE(ACADHANDLE(), 0u);
     acad::connection().gcAcadCaption = QVariant();
     EXPECT_EQ(ACADHANDLE(), 0u);
+}
+
+TEST_F(AcadTest, TheLastAttemptStartsAtSixtySecondsAndTheHandlerBeforeIsInForceAfterEveryCall)
+{
+    makeSystem();
+    attachRunning();
+    struct Bound
+    {
+        qint64 busyMs;
+        bool answered;
+        qint64 elapsedMs;
+    };
+    const Bound bounds[] = {{60000, true, 60000}, {60050, false, 60000 + acad::kRetryPauseMs}};
+    for (const Routine &routine : routines()) {
+        for (const Bound &bound : bounds) {
+            SCOPED_TRACE(std::string(routine.name) + " busy for " + std::to_string(bound.busyMs));
+            system->journal().clear();
+            const qint64 start = clock.nowMs();
+            system->setBusyUntil(start + bound.busyMs);
+
+            const QVariant result = routine.run();
+
+            EXPECT_EQ(clock.nowMs() - start, bound.elapsedMs);
+            if (!bound.answered) {
+                EXPECT_EQ(result, routine.givenUp);
+                EXPECT_TRUE(calls().isEmpty());
+            } else if (routine.answered.isValid()) {
+                EXPECT_EQ(result, routine.answered);
+            } else {
+                EXPECT_EQ(calls(), QStringList{"AcadApplication.Visible = False"});
+            }
+            EXPECT_TRUE(fixtureHandlerInForce());
+        }
+    }
+    system->setBusyUntil(std::numeric_limits<qint64>::max());
+    ACADCMD(QStringLiteral("(F:NEU) "));
+    ACADCALL(QStringLiteral("OPEN"), {QStringLiteral("C:\\PROJ\\PLAN.DWG")});
+    EXPECT_TRUE(fixtureHandlerInForce());
+    EXPECT_TRUE(handled.isEmpty());
+}
+
+TEST_F(AcadTest, AnotherReleaseOpensThroughTheActiveDrawingAndStillQuits)
+{
+    writeDrawing(QStringLiteral("C:\\PROJ\\PLAN.DWG"));
+    makeSystem();
+    attachRunning();
+    acad::connection().gcAcadVer = QStringLiteral("13.0");
+
+    ACADCALL(QStringLiteral("OPEN"), {QStringLiteral("C:\\PROJ\\PLAN.DWG")});
+
+    EXPECT_EQ(calls(), QStringList({"AcadApplication.ActiveDocument()", "AcadDocument.Open(\"C:\\PROJ\\PLAN.DWG\")"}));
+    EXPECT_EQ(system->application()->activeDocument()->fullName(), "C:\\PROJ\\PLAN.DWG");
+
+    ACADCALL(QStringLiteral("QUIT"));
+
+    EXPECT_FALSE(system->isRunning());
+    EXPECT_TRUE(handled.isEmpty());
+}
+
+TEST_F(AcadTest, Release15ActivatesAnOpenDrawingOnlyOfTheSameFullPath)
+{
+    struct Case
+    {
+        QString file;
+        QString active;  // the full path active afterwards
+        int count;       // drawings open afterwards
+    };
+    const Case cases[] = {
+        {QStringLiteral("c:\\a\\plan.dwg"), QStringLiteral("C:\\A\\PLAN.DWG"), 2},
+        {QStringLiteral("C:\\B\\PLAN.DWG"), QStringLiteral("C:\\B\\PLAN.DWG"), 3},
+    };
+    writeDrawing(QStringLiteral("C:\\A\\PLAN.DWG"));
+    writeDrawing(QStringLiteral("C:\\B\\PLAN.DWG"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        acad::connection() = {};
+        makeSystem();
+        attachRunning();
+        ACADCALL(QStringLiteral("OPEN"), {QStringLiteral("C:\\A\\PLAN.DWG")});
+        system->application()->activate(system->application()->Documents()->list().first());
+        system->journal().clear();
+
+        ACADCALL(QStringLiteral("OPEN"), {c.file});
+
+        EXPECT_EQ(system->application()->activeDocument()->fullName(), c.active);
+        EXPECT_EQ(system->application()->Documents()->list().size(), c.count);
+        EXPECT_EQ(calls().filter(QStringLiteral("AcadDocuments.Open")).size(), c.count == 2 ? 0 : 1);
+        system.reset();
+    }
+    EXPECT_TRUE(handled.isEmpty());
 }

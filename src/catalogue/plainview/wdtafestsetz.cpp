@@ -3,8 +3,8 @@
 #include "frame/recorddatawindow.h"
 #include "frame/windowclasses.h"
 
-#include "acad/acadcmd.h"
-#include "acad/lispstring.h"
+#include "acad/commandstrings.h"
+#include "acad/sendcommand.h"
 #include "catalogue/services/cataloguetrace.h"
 #include "tables/server/serveropen.h"
 #include "xbase/table.h"
@@ -57,6 +57,5 @@ void WDTAFESTSETZ::DDEOBJZEIG()
         qCDebug(catalogue::lcCatalogue) << "the table has no field OBJ_ID: no objects to show";
         return;
     }
-    const QString id = table->value(u"OBJ_ID").toString().trimmed();
-    ACADCMD(QStringLiteral("(C:OBZEIG ") + acad::lispString(id) + QStringLiteral(") "));
+    acad::sendCommand(acad::cmd::DC5(table->value(u"OBJ_ID").toString()));
 }

@@ -29,7 +29,7 @@ public:
     // Saves the current record; the window always closes.
     bool QUERYCLOSE() override;
 
-    // Sends the CAD system "(C:OBZEIG "<OBJ_ID>") " for the current record;
-    // nothing for a table without the field OBJ_ID.
+    // Asks the CAD system to show the current record's objects (its OBJ_ID);
+    // nothing for a table without the field OBJ_ID or an id that cannot be sent.
     Q_INVOKABLE KV_AUTOMATION void DDEOBJZEIG();
 };

@@ -150,7 +150,7 @@ TEST_F(PlainViewTest, ARecordLockedElsewhereIsReportedAndTheWindowStillCloses)
     EXPECT_EQ(storedCode(), "1010");
 }
 
-TEST_F(PlainViewTest, ShowingTheElementsSendsTheObjectIdAsOneLispString)
+TEST_F(PlainViewTest, ShowingTheElementsSendsTheObjectIdAsOneLispStringOrNothingWhenItCannotBeSent)
 {
     struct Case
     {
@@ -161,6 +161,7 @@ TEST_F(PlainViewTest, ShowingTheElementsSendsTheObjectIdAsOneLispString)
     const Case cases[] = {
         {{"CODE_NR", "OBJ_ID"}, QStringLiteral("A12"), {"(C:OBZEIG \"A12\") "}},
         {{"CODE_NR", "OBJ_ID"}, QStringLiteral("a\") (bad"), {"(C:OBZEIG \"a\\\") (bad\") "}},
+        {{"CODE_NR", "OBJ_ID"}, QStringLiteral("A1\r(command \"erase\")"), {}},
         {{"CODE_NR"}, QString(), {}},
     };
     for (const Case &c : cases) {

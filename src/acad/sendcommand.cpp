@@ -1,0 +1,21 @@
+#include "acad/sendcommand.h"
+
+#include "acad/acadcmd.h"
+#include "acad/acadtrace.h"
+
+#include "frame/settings/logging.h"
+
+namespace acad {
+
+bool sendCommand(const CommandText &command)
+{
+    if (command.isRefused()) {
+        LOGGING(command.reason());
+        qCWarning(lcAcad).noquote() << command.reason();
+        return false;
+    }
+    ACADCMD(command.text());
+    return true;
+}
+
+} // namespace acad

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "acad/commandtext.h"
+
+namespace acad {
+
+// Sends a built command string through ACADCMD. A refused one is not sent: its
+// reason goes to the activity log and the bridge's trace. True when it was
+// handed to ACADCMD.
+bool sendCommand(const CommandText &command);
+
+} // namespace acad
