@@ -38,8 +38,10 @@ const QString kSuite = QStringLiteral("Zonara Korvanel 5");
 constexpr qint64 kRestartWaitR15Ms = 10000;
 constexpr qint64 kRestartWaitR14Ms = 5000;
 
-// What the preparation asks of the attach step.
-enum class Next { Done, Restart };
+// What the preparation asks of the start: go on, restart the CAD system, or
+// leave alone a CAD system that gave no release text (each further call would
+// only wait its minute in vain).
+enum class Next { Done, Restart, Unanswered };
 
 QString currentFolder()
 {
@@ -115,7 +117,7 @@ Next prepare(const QString &profile, bool restarted)
     kv::ErrorHandlerScope quiet(ACADERROR);
     if (!readRelease()) {
         warnNotStarted();
-        return Next::Done;
+        return Next::Unanswered;
     }
     try {
         if (!CHKACADPROFIL(profile))
@@ -168,6 +170,7 @@ void ACADSTART()
     presetStartProfile(profile);
     LOGGING(QStringLiteral("Aktuelles AutoCAD-Profil (vor AutoCAD-Start): ") + profile);
 
+    Next next = Next::Done;
     if (!acad::programIniString(QStringLiteral("System"), QStringLiteral("LoadMap")).startsWith(u'0')) {
         const QString progId = acad::acadProgId();
         LOGGING(progId == acad::kAcadProgId ? QStringLiteral("Starte AutoCAD.Application (ohne Versionsinfo)")
@@ -178,13 +181,17 @@ void ACADSTART()
                 warnNotStarted();
                 break;
             }
-            if (prepare(profile, restarted) == Next::Done)
+            next = prepare(profile, restarted);
+            if (next != Next::Restart)
                 break;
             restarted = true;
         }
     }
 
-    sendStartCommands(unloadTbBasis);
+    const bool answering = next != Next::Unanswered;
+    if (answering)
+        sendStartCommands(unloadTbBasis);
     SetGlobal(QStringLiteral("OACAD"), acad::connection().OACAD.toVariant());
-    SETACADCAPTION();
+    if (answering)
+        SETACADCAPTION();
 }

@@ -7,6 +7,7 @@
 // it reads them only at its start), the plot-style folder and the visibility;
 // then sends the drawing-side start commands and publishes the application
 // object as the named global OACAD (empty when none could be had). Tells the
-// user when the CAD system cannot be started; the handler in force before is
-// in force afterwards.
+// user when the CAD system cannot be started or gives no release text; one
+// that gives none is sent nothing more. The handler in force before is in
+// force afterwards.
 void ACADSTART();

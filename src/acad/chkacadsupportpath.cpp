@@ -3,11 +3,11 @@
 #include "acad/acadconnection.h"
 #include "acad/acadgetprop.h"
 #include "acad/acadsetprop.h"
+#include "acad/astext.h"
 #include "acad/programsettings.h"
 
 #include "frame/settings/logging.h"
 #include "options/extrasoptions.h"
-#include "platform/error/errorhandler.h"
 #include "platform/text/lettercase.h"
 #include "platform/ui/uiservices.h"
 #include "platform/winpath/winpath.h"
@@ -27,6 +27,21 @@ QString sibling(const QString &sysPath, const QString &name, const QString &logL
     const QString path = sibling(sysPath, name);
     LOGGING(QStringLiteral("ChkAcadSupportPath ") + logLabel + QStringLiteral(": ") + path);
     return path;
+}
+
+// The folders of a support path: its ";"-separated entries, trimmed, without a
+// trailing backslash. A folder is present only as an entry of its own, in the
+// same letter case: "C:\ZONARA\SYS2" does not hold "C:\ZONARA\SYS".
+QStringList supportEntries(const QString &supportPath)
+{
+    QStringList entries;
+    for (const QString &entry : supportPath.split(u';')) {
+        QString folder = entry.trimmed();
+        if (folder.endsWith(u'\\'))
+            folder.chop(1);
+        entries.append(folder);
+    }
+    return entries;
 }
 
 // The plot-style folder: the suite's USR folder ("0"), the user's own ("2"),
@@ -67,21 +82,18 @@ bool ChkAcadSupportPath(const QString &sysPath, const QString &application)
     const QString dgm = korvanel ? sibling(s, QStringLiteral("DGM"), QStringLiteral("cDGMPath")) : QString();
     const QString sys = sibling(s, QStringLiteral("SYS"), QStringLiteral("SysPath(2)"));
 
-    const QVariant read = ACADGETPROP(QStringLiteral("SUPPORTPATH"));
-    if (read.typeId() != QMetaType::QString)
-        kv::raise(kv::Error(QStringLiteral("AutoCAD"), kv::GenCode::Io,
-                            QStringLiteral("Der Supportpfad von AutoCAD ließ sich nicht lesen.")));
-    const QString current = read.toString();
+    const QString current = acad::asText(ACADGETPROP(QStringLiteral("SUPPORTPATH")));
     LOGGING(QStringLiteral("AcadSupportPath: ") + current);
 
+    const QStringList entries = supportEntries(current);
     QStringList missing;
     for (const QString &folder : {sys, prg, gfk, usr, mnu}) {
-        if (!current.contains(folder))
+        if (!entries.contains(folder))
             missing.append(folder);
     }
-    if (quadral && !current.contains(ini))
+    if (quadral && !entries.contains(ini))
         missing.append(ini);
-    if (korvanel && !current.contains(dgm)
+    if (korvanel && !entries.contains(dgm)
         && winpath::Environment::instance().isFile(dgm + QStringLiteral("\\AUTOTERR.ARX")))
         missing.append(dgm);
     const QString addition = missing.isEmpty() ? QString() : missing.join(u';') + u';';

@@ -10,9 +10,10 @@ namespace acad::cmd {
 
 namespace {
 
-// Texts that several labels send.
-const QString kLoadStartLsp = QStringLiteral("(vl-load-all \"start.lsp\") ");
-const QString kNeu = QStringLiteral("(F:NEU) ");
+// Texts that several labels send (functions, not constants, so that they are
+// ready for callers that build strings during static initialisation).
+QString loadStartLsp() { return QStringLiteral("(vl-load-all \"start.lsp\") "); }
+QString neu() { return QStringLiteral("(F:NEU) "); }
 
 // Characters that end the input at the command line or start a LISP expression.
 constexpr QStringView kKeyBreakers = u" ()\"';!";
@@ -169,17 +170,17 @@ CommandText lispQuote(const QString &label, const QString &value)
 
 QString ST1() { return QStringLiteral("(arxunload \"tbbasis\") "); }
 QString ST2() { return QStringLiteral("(arxload \"objectdcl.arx\") "); }
-QString ST3() { return kLoadStartLsp; }
+QString ST3() { return loadStartLsp(); }
 QString ST4() { return QStringLiteral("(vl-load-all \"korvanel.vlx\") "); }
-QString ST5() { return kNeu; }
+QString ST5() { return neu(); }
 QString ST6() { return QStringLiteral("(C:MENUINIT) "); }
 
-QString ND1() { return kLoadStartLsp; }
-QString ND2() { return kNeu; }
+QString ND1() { return loadStartLsp(); }
+QString ND2() { return neu(); }
 QString ND3() { return QStringLiteral("(F:STANDARD) "); }
 
-QString OD1() { return kLoadStartLsp; }
-QString OD2() { return kNeu; }
+QString OD1() { return loadStartLsp(); }
+QString OD2() { return neu(); }
 
 CommandText DP1(const QString &path)
 {

@@ -1,6 +1,7 @@
 #include "acadfixture.h"
 
 #include "acad/acadregistry.h"
+#include "acad/acadretry.h"
 #include "acad/acadstart.h"
 #include "acad/chkacadcurver.h"
 #include "acad/chkoleopen.h"
@@ -241,5 +242,102 @@ TEST_F(AcadTest, TheRunningCheckAsksForTheProgIdTheIniNamesAndNeverStartsOne)
         EXPECT_EQ(system->isRunning(), c.running);
         system.reset();
     }
+    EXPECT_TRUE(handled.isEmpty());
+}
+
+TEST_F(AcadStartTest, ACadSystemThatGivesNoReleaseTextIsWarnedAboutAndSentNothingWithinAMinute)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(cadsim::CadSystem &)> silence;
+    };
+    const Case cases[] = {
+        {"ACADVER empty", [](cadsim::CadSystem &cad) { cad.setVariable(QStringLiteral("ACADVER"), QString()); }},
+        {"every call refused", [](cadsim::CadSystem &cad) { cad.setFailingAll(true); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        acad::connection() = {};
+        makeSystem();
+        c.silence(*system);
+        const qsizetype shown = ui.messages().size();
+        const qint64 start = clock.nowMs();
+
+        ACADSTART();
+
+        EXPECT_GE(clock.nowMs() - start, acad::kRetryLimitMs);
+        EXPECT_LE(clock.nowMs() - start, acad::kRetryLimitMs + acad::kRetryPauseMs);
+        ASSERT_EQ(ui.messages().size(), shown + 1);
+        EXPECT_EQ(ui.messages().last().caption, "Start von AutoCAD");
+        EXPECT_TRUE(system->journal().commands().isEmpty());
+        EXPECT_EQ(publishedAcad().object(), system->application());
+        system.reset();
+    }
+    EXPECT_TRUE(handled.isEmpty());
+}
+
+TEST_F(AcadStartTest, ASuiteFolderCountsAsPresentOnlyAsAnEntryOfItsOwnInTheSameCase)
+{
+    struct Case
+    {
+        const char *name;
+        QString before;
+        QString added;  // in front of before; empty: nothing added, no restart
+    };
+    const Case cases[] = {
+        {"lower case", QStringLiteral("c:\\zonara\\sys;c:\\zonara\\prg;c:\\zonara\\gfk;c:\\zonara\\usr;c:\\zonara\\mnu"),
+         kSuiteFolders},
+        {"SYS2 only", QStringLiteral("C:\\ZONARA\\SYS2;C:\\ZONARA\\PRG\\; C:\\ZONARA\\GFK ;C:\\ZONARA\\USR;C:\\ZONARA\\MNU"),
+         QStringLiteral("C:\\ZONARA\\SYS;")},
+        {"all present", QStringLiteral("C:\\X;C:\\ZONARA\\SYS\\;C:\\ZONARA\\PRG;C:\\ZONARA\\GFK;C:\\ZONARA\\USR;C:\\ZONARA\\MNU;"),
+         QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        acad::connection() = {};
+        makeSystem();
+        system->installation().copyProfile(cadsim::Installation::kDefaultProfile, kSuiteProfile);
+        system->installation().setProfileValue(kSuiteProfile, QStringLiteral("ACAD"), c.before);
+
+        ACADSTART();
+
+        EXPECT_EQ(supportPathOf(*system, kSuiteProfile), c.added + c.before);
+        EXPECT_EQ(processEvents(system->journal()).contains(QStringLiteral("beendet")), !c.added.isEmpty());
+        EXPECT_EQ(system->journal().commands(), kStartCommands);
+        system.reset();
+    }
+    EXPECT_TRUE(handled.isEmpty());
+}
+
+TEST_F(AcadStartTest, WithoutTheProfileOptionTheIniNamesTheProfile)
+{
+    makeSystem();
+    writeIni("[ACAD]\r\nProfil=Planung\r\n");
+
+    ACADSTART();
+
+    EXPECT_EQ(system->application()->activeProfile(), "Planung");
+    EXPECT_EQ(system->installation().startProfile(), "Planung");
+    EXPECT_TRUE(handled.isEmpty());
+}
+
+TEST_F(AcadStartTest, ARefusedProfileCopyEndsThePreparationAndTheStartStringsStillGo)
+{
+    makeSystem();
+    system->setFailingMember(QStringLiteral("CopyProfile"));
+    kv::Registry &registry = kv::Registry::instance();
+    registry.setValue(RegRoot::CurrentUser, QStringLiteral("SOFTWARE\\Meridal\\Zonara\\Korvanel5\\Extras"),
+                      QStringLiteral("TB_BASIS_UNLOAD"), QStringLiteral("1"));
+    registry.setValue(RegRoot::CurrentUser, QStringLiteral("SOFTWARE\\Meridal\\Zonara\\Korvanel5"),
+                      QStringLiteral("ShowAcadOnStartup"), 1u);
+
+    ACADSTART();
+
+    EXPECT_EQ(system->journal().commands(), QStringList{"(arxunload \"tbbasis\") "} + kStartCommands);
+    EXPECT_EQ(processEvents(system->journal()), QStringList{"gestartet (Automation, unsichtbar)"});
+    EXPECT_NE(system->application()->activeProfile(), kSuiteProfile);
+    EXPECT_FALSE(system->application()->isVisible());
+    EXPECT_TRUE(messages().isEmpty());
     EXPECT_TRUE(handled.isEmpty());
 }
