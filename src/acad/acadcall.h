@@ -8,6 +8,6 @@
 // (the names of the loaded ARX applications), LOADARX and UNLOADARX (args: the
 // name), SAVEAS and OPEN (args: the file; release 15 activates an open drawing
 // of the same full path, without case, instead of opening it again),
-// ZOOMEXTENTS. The CAD system's
-// answer, or no value (also for any other action and after giving up).
+// ZOOMEXTENTS. The CAD system's answer, or no value (also for any other action
+// and after giving up).
 QVariant ACADCALL(const QString &action, const QVariantList &args = {});

@@ -31,8 +31,8 @@ void traceGivenUp(const kv::Error &error);
 // The retry rule: with ACADERROR as the handler, runs the attempt until it
 // completes and returns its result; an attempt that raises is repeated when
 // the next one can start at most 60 seconds after startMs, otherwise the
-// give-up value is returned. Without a CAD object no attempt can succeed: the give-up value
-// comes at once. The handler before is in force again afterwards.
+// give-up value is returned. Without a CAD object no attempt can succeed: the
+// give-up value comes at once. The handler before is in force again afterwards.
 template<typename Result, typename Attempt>
 Result withRetry(qint64 startMs, Result giveUp, Attempt attempt)
 {
