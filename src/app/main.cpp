@@ -9,6 +9,7 @@
 
 #include "cadsim/cadsystem.h"
 #include "cadsim/cadwindow.h"
+#include "platform/cadcontrols/controlregistration.h"
 #include "platform/error/errorhandler.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/guardedapplication.h"
@@ -68,6 +69,9 @@ int main(int argc, char *argv[])
         cadWindow = std::make_unique<cadsim::CadWindow>(&cad);
         cadWindow->show();
     }
+
+    // The CAD system's controls the windows embed.
+    const cadcontrols::ControlRegistration cadControls;
 
     // The run time's standard handler, until the program installs its own.
     kv::ErrorHandlerScope runtime(frame::standardErrorHandler);

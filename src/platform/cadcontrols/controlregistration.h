@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace cadcontrols {
+
+// The ProgID our control answers to, and its class id.
+inline const QString kColorPickerProgId = QStringLiteral("AutoCAD.AcadColorCtrl.1");
+inline const QString kColorPickerClassId = QStringLiteral("{3D1F6C52-8E47-4B0A-9C65-2A7E90D14B31}");
+
+// Registers our controls under their ProgIDs for the lifetime of the object,
+// as an installation registers its controls; each create request gives a new
+// control, owned by whoever embeds it.
+class ControlRegistration
+{
+public:
+    ControlRegistration();
+    ~ControlRegistration();
+    ControlRegistration(const ControlRegistration &) = delete;
+    ControlRegistration &operator=(const ControlRegistration &) = delete;
+};
+
+} // namespace cadcontrols
