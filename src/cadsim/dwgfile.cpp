@@ -1,71 +1,42 @@
 #include "cadsim/dwgfile.h"
 
+#include "platform/cadcontrols/dwgpreviewformat.h"
+#include "platform/cadcontrols/dwgpreviewreader.h"
+#include "platform/cadcontrols/dwgpreviewwriter.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QPainter>
 #include <QSaveFile>
-#include <QtEndian>
 
 namespace cadsim {
 
 namespace {
 
-constexpr quint16 kLayoutVersion = 1;
-
-void putU16(QByteArray &bytes, int offset, quint16 value)
+std::optional<DwgFile> fromDevice(QIODevice &device, const QString &name)
 {
-    qToLittleEndian(value, bytes.data() + offset);
-}
-
-void putU32(QByteArray &bytes, int offset, quint32 value)
-{
-    qToLittleEndian(value, bytes.data() + offset);
-}
-
-quint32 u32At(const QByteArray &bytes, int offset)
-{
-    return qFromLittleEndian<quint32>(bytes.constData() + offset);
+    const cadcontrols::DwgPreview preview = cadcontrols::readDwgPreview(device, name);
+    if (preview.status == cadcontrols::DwgPreview::Status::Unreadable)
+        return std::nullopt;
+    return DwgFile{preview.version, preview.picture};
 }
 
 } // namespace
 
 QByteArray DwgFile::encode() const
 {
-    QByteArray image;
-    if (!preview.isNull()) {
-        QBuffer buffer(&image);
-        buffer.open(QIODevice::WriteOnly);
-        preview.save(&buffer, "PNG");
-    }
-    QByteArray bytes(kHeaderSize, '\0');
-    bytes.replace(0, 6, magic.left(6).leftJustified(6, '\0'));
-    putU16(bytes, 6, kLayoutVersion);
-    putU32(bytes, 8, image.isEmpty() ? 0 : kHeaderSize);
-    putU32(bytes, 12, quint32(image.size()));
-    putU32(bytes, 16, image.isEmpty() ? 0 : kPreviewPng);
-    return bytes + image;
+    QList<cadcontrols::DwgPreviewImage> images;
+    if (!preview.isNull())
+        images.append({cadcontrols::dwgformat::Bmp, cadcontrols::dibOf(preview)});
+    return cadcontrols::encodeDwgFile(magic, images);
 }
 
 std::optional<DwgFile> DwgFile::decode(const QByteArray &bytes)
 {
-    if (bytes.size() < kHeaderSize)
-        return std::nullopt;
-    const QByteArray magic = bytes.left(6);
-    if (magic != kMagic2000 && magic != kMagic14)
-        return std::nullopt;
-    const quint32 offset = u32At(bytes, 8);
-    const quint32 length = u32At(bytes, 12);
-    if (quint64(offset) + length > quint64(bytes.size()))
-        return std::nullopt;
-    DwgFile file;
-    file.magic = magic;
-    if (length > 0) {
-        if (u32At(bytes, 16) != kPreviewPng)
-            return std::nullopt;
-        if (!file.preview.loadFromData(bytes.mid(int(offset), int(length)), "PNG"))
-            return std::nullopt;
-    }
-    return file;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return fromDevice(buffer, QString());
 }
 
 bool DwgFile::write(const QString &hostPath, QString *error) const
@@ -83,7 +54,7 @@ std::optional<DwgFile> DwgFile::read(const QString &hostPath)
     QFile file(hostPath);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return decode(file.readAll());
+    return fromDevice(file, hostPath);
 }
 
 QImage DwgFile::sketch(const QString &seed)

@@ -1,10 +1,14 @@
 // Renders the bridge's dialogs into PNG files, so that a person can judge them:
-// the new-drawing dialog, the colour dialog and its open palette.
+// the new-drawing dialog, the colour dialog and its open palette, the block
+// chooser with nine previews of drawings the simulated CAD system saved.
 // Usage: acad_preview <folder>
 
 #include "acad/newdrawingowner.h"
 #include "acad/wdlgacadclrwahl.h"
 #include "acad/wdlgacadstart.h"
+#include "acad/wdlgdwgchoice.h"
+
+#include "cadsim/dwgfile.h"
 
 #include "frame/kv/registryaccess.h"
 #include "frame/settings/globals.h"
@@ -51,6 +55,25 @@ void renderColour(const testsupport::Preview &preview)
     preview.save(picker->paletteWindow(), QStringLiteral("wdlgacadclrwahl-palette"));
 }
 
+void renderBlockChoice(const testsupport::Preview &preview, const testsupport::TempPrefix &prefix)
+{
+    const QString folder = QStringLiteral("C:\\ZONARA\\GFK\\");
+    for (const char *name : {"Baum_Laub.dwg", "Baum_Nadel.dwg", "Laterne.dwg", "Parkplatz.dwg", "Spielplatz.dwg",
+                             "Stellplatz_Behindert.dwg", "Strauch.dwg", "Wegweiser.dwg", "Zaun_Ende.dwg",
+                             "Zaun_Start.dwg", "Zufahrt.dwg", "Zugang.dwg"}) {
+        const QString file = QString::fromLatin1(name);
+        const cadsim::DwgFile drawing{cadsim::DwgFile::kMagic2000, cadsim::DwgFile::sketch(file)};
+        drawing.write(prefix.host(folder + file));
+    }
+    WDLGDWGCHOICE dialog(nullptr, {folder});
+    dialog.show();
+    QApplication::processEvents();
+    preview.save(&dialog, QStringLiteral("wdlgdwgchoice"));
+    dialog.OCXDWG5CLICK();
+    QApplication::processEvents();
+    preview.save(&dialog, QStringLiteral("wdlgdwgchoice-slot5"));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -62,5 +85,6 @@ int main(int argc, char **argv)
     const cadcontrols::ControlRegistration controls;
     renderNewDrawing(preview);
     renderColour(preview);
+    renderBlockChoice(preview, prefix);
     return 0;
 }

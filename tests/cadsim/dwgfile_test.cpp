@@ -1,9 +1,9 @@
-#include "cadsim/dwgfile.h"
+#include "cadfixture.h"
 
-#include <gtest/gtest.h>
+#include "cadsim/dwgfile.h"
+#include "platform/cadcontrols/dwgpreviewreader.h"
 
 #include <QTemporaryDir>
-#include <QtEndian>
 
 using cadsim::DwgFile;
 
@@ -13,12 +13,9 @@ TEST(DwgFile, RoundTripsReleaseAndPreview)
         const DwgFile drawing{QByteArray(magic), DwgFile::sketch(QStringLiteral("PLAN.DWG"))};
         const QByteArray bytes = drawing.encode();
         EXPECT_TRUE(bytes.startsWith(magic));
-        EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 8), quint32(DwgFile::kHeaderSize));
-        EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 12), quint32(bytes.size() - DwgFile::kHeaderSize));
         const auto read = DwgFile::decode(bytes);
         ASSERT_TRUE(read);
         EXPECT_EQ(read->magic, QByteArray(magic));
-        EXPECT_EQ(read->preview.size(), drawing.preview.size());
         EXPECT_EQ(read->preview.convertToFormat(QImage::Format_RGB32), drawing.preview);
     }
     const DwgFile bare{QByteArray(DwgFile::kMagic2000), QImage()};
@@ -27,26 +24,18 @@ TEST(DwgFile, RoundTripsReleaseAndPreview)
     EXPECT_TRUE(read->preview.isNull());
 }
 
-TEST(DwgFile, RefusesWhatIsNotADrawingOfItsFormat)
+TEST(DwgFile, RefusesWhatIsNoDrawingOrHasADamagedPreview)
 {
     const QByteArray good = DwgFile{QByteArray(DwgFile::kMagic2000), DwgFile::sketch(QStringLiteral("x"))}.encode();
-    auto patched = [&](int offset, quint32 value) {
-        QByteArray bytes = good;
-        qToLittleEndian(value, bytes.data() + offset);
-        return bytes;
-    };
     const struct
     {
         const char *what;
         QByteArray bytes;
     } cases[] = {
         {"empty", QByteArray()},
-        {"short header", good.left(DwgFile::kHeaderSize - 1)},
-        {"other magic", QByteArray("AC1018") + good.mid(6)},
-        {"preview beyond the end", patched(12, quint32(good.size()))},
-        {"offset beyond the end", patched(8, 0xFFFFFFF0u)},
-        {"unknown preview kind", patched(16, 7)},
-        {"damaged image", good.left(DwgFile::kHeaderSize) + QByteArray(good.size() - DwgFile::kHeaderSize, 'x')},
+        {"text", "kein Inhalt"},
+        {"cut short", good.left(good.size() - 1)},
+        {"damaged image", good.left(0x19 + 30) + QByteArray(good.size() - 0x19 - 30 - 16, 'x') + good.right(16)},
     };
     for (const auto &c : cases)
         EXPECT_FALSE(DwgFile::decode(c.bytes)) << c.what;
@@ -62,4 +51,17 @@ TEST(DwgFile, ReadingAMissingFileGivesNothing)
     EXPECT_TRUE(DwgFile::read(dir.filePath(QStringLiteral("da.dwg"))));
     EXPECT_FALSE(drawing.write(dir.filePath(QStringLiteral("fehlt/da.dwg")), &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// What the simulation saves is what the drawing thumbnail shows.
+TEST_F(CadFixture, ADrawingSavedByTheSimulationShowsItsSketchInTheThumbnailReader)
+{
+    makeSystem();
+    const kv::AutomationRef document = createAcad().getObject(QStringLiteral("ActiveDocument"));
+    document.call(QStringLiteral("SaveAs"), {QStringLiteral("C:\\ZONARA\\DBK\\Plan Süd.dwg")});
+
+    const cadcontrols::DwgPreview preview = cadcontrols::readDwgPreviewFile(QStringLiteral("C:\\ZONARA\\DBK\\Plan Süd.dwg"));
+    ASSERT_EQ(preview.status, cadcontrols::DwgPreview::Status::Picture) << preview.error.toStdString();
+    EXPECT_EQ(preview.version, "AC1015");
+    EXPECT_EQ(preview.picture.convertToFormat(QImage::Format_RGB32), DwgFile::sketch(QStringLiteral("Plan Süd.dwg")));
 }

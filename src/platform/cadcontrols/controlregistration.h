@@ -4,9 +4,11 @@
 
 namespace cadcontrols {
 
-// The ProgID our control answers to, and its class id.
+// The ProgIDs our controls answer to, and their class ids.
 inline const QString kColorPickerProgId = QStringLiteral("AutoCAD.AcadColorCtrl.1");
 inline const QString kColorPickerClassId = QStringLiteral("{3D1F6C52-8E47-4B0A-9C65-2A7E90D14B31}");
+inline const QString kThumbnailProgId = QStringLiteral("AutoCAD.DWGThumbnailCTRL.1");
+inline const QString kThumbnailClassId = QStringLiteral("{7B20E4A9-51C3-4F6D-8A12-C93B0E6D7F52}");
 
 // Registers our controls under their ProgIDs for the lifetime of the object,
 // as an installation registers its controls; each create request gives a new

@@ -1,10 +1,13 @@
 // Writes the seed corpus of the fuzz target into the folder given: tables in
-// each of our write formats made by the table layer itself, and the small real
-// tables of tests/data/xbase (the folder given second), each with its memo file.
+// each of our write formats made by the table layer itself, the small real
+// tables of tests/data/xbase (the folder given second), each with its memo
+// file, and drawing files with each kind of preview.
 
 #include "xbase/createtable.h"
 #include "xbase/table.h"
 
+#include "platform/cadcontrols/dwgpreviewformat.h"
+#include "platform/cadcontrols/dwgpreviewwriter.h"
 #include "platform/winpath/winpath.h"
 
 #include <QCoreApplication>
@@ -12,6 +15,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -69,6 +73,32 @@ void makeTable(const QString &name, xbase::MemoFormat memo)
     t.deleteRecord();
 }
 
+// Drawing files with a small preview of each kind the reader knows.
+int writeDrawingSeeds(const QString &folder)
+{
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(qRgb(40, 160, 90));
+    picture.setPixel(0, 0, qRgb(255, 0, 0));
+    using namespace cadcontrols;
+    const struct
+    {
+        const char *name;
+        QList<DwgPreviewImage> images;
+    } drawings[] = {
+        {"dwg_bmp24", {{dwgformat::HeaderData, QByteArray(80, '\1')}, {dwgformat::Bmp, dibOf(picture)}}},
+        {"dwg_bmp8", {{dwgformat::Bmp, dibOf(picture.convertToFormat(QImage::Format_Indexed8))}}},
+        {"dwg_png", {{dwgformat::Png, pngOf(picture)}}},
+        {"dwg_wmf", {{dwgformat::Wmf, QByteArray(32, 'w')}}},
+    };
+    int seeds = 0;
+    for (const auto &drawing : drawings) {
+        QFile file(folder + u'/' + QString::fromLatin1(drawing.name));
+        const QByteArray bytes = encodeDwgFile("AC1015", drawing.images);
+        seeds += file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+    return seeds;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -108,6 +138,7 @@ int main(int argc, char **argv)
             continue;
         seeds += writeSeed(out, QStringLiteral("real_") + QFileInfo(path).completeBaseName(), table, memo);
     }
+    seeds += writeDrawingSeeds(out);
     std::printf("%d seeds written\n", seeds);
     return seeds > 0 ? 0 : 1;
 }

@@ -1,14 +1,18 @@
 // Fuzz target over opening and reading a table with its memo file, and one
 // write into what opened. Input: a little-endian 32-bit length n, n bytes of
 // the table, the rest the memo file (written as both FUZZ.FPT and FUZZ.DBT).
+// The whole input is also read as a drawing file by the preview reader.
 // Every failure must be a kv::Error; anything else (a crash, a hang, another
 // exception, an unbounded allocation) is a finding.
 
 #include "xbase/table.h"
 
+#include "platform/cadcontrols/dwgpreviewreader.h"
+
 #include "platform/error/error.h"
 #include "platform/winpath/winpath.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -61,6 +65,13 @@ void readEverything(xbase::Table &table)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    {
+        QBuffer drawing;
+        drawing.setData(reinterpret_cast<const char *>(data), qsizetype(size));
+        drawing.open(QIODevice::ReadOnly);
+        cadcontrols::readDwgPreview(drawing, QStringLiteral("FUZZ.DWG"));
+    }
+
     const QString dir = folder();
     uint32_t tableSize = 0;
     if (size >= 4)
