@@ -106,8 +106,7 @@ WDLGDWGCHOICE::WDLGDWGCHOICE(QWidget *owner, const QStringList &folders)
             connect(control, &cadcontrols::DwgThumbnailWidget::DblClick, this, kDoubleClickHandlers[slot - 1]);
         }
     }
-    for (int slot = 1; slot <= 9 && slot <= mFiles.size(); ++slot)
-        showInSlot(slot, mFiles.at(slot - 1).folder + u'\\' + mFiles.at(slot - 1).name);
+    SHOWPREVIEW();
     for (int slot = 1; slot <= 3; ++slot) {
         if (cadcontrols::DwgThumbnailWidget *control = preview(slot))
             control->NoMagnify(false);
@@ -175,7 +174,7 @@ void WDLGDWGCHOICE::SHOWPREVIEW()
     const int first = mVSCDWG->value();
     for (int slot = 1; slot <= 9; ++slot) {
         const qsizetype index = first + slot - 2;
-        showInSlot(slot, index < mFiles.size() ? mFiles.at(index).folder + u'\\' + mFiles.at(index).name : QString());
+        showInSlot(slot, index < mFiles.size() ? mFiles.at(index).path() : QString());
     }
 }
 

@@ -91,6 +91,9 @@ private:
     {
         QString name;
         QString folder;
+
+        // What a preview is given: the folder as passed, a backslash, the name.
+        QString path() const { return folder + u'\\' + name; }
     };
 
     void collectFiles(const QStringList &folders);

@@ -158,12 +158,13 @@ TEST_F(BlockDialogTest, ARowShowsItsFileInSlotOneAndScrollingKeepsTheChoiceAndTh
                                              "D18.dwg", "D19.dwg", "D20.dwg"}));
         EXPECT_EQ(framed(dialog), QList<int>({1}));
         EXPECT_EQ(scrollBar(dialog)->value(), 12);
+        scrollBar(dialog)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        EXPECT_EQ(page(dialog).first(), "D13.dwg");
+        EXPECT_EQ(framed(dialog), QList<int>({1}));
 
         QTest::mouseClick(slot(dialog, 4), Qt::LeftButton);
         EXPECT_EQ(framed(dialog), QList<int>({4}));
-        EXPECT_EQ(selectedRows(dialog), QStringList({"D15.dwg|" + kFolderA}));
-        scrollBar(dialog)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        EXPECT_EQ(page(dialog).first(), "D13.dwg");
+        EXPECT_EQ(selectedRows(dialog), QStringList({"D16.dwg|" + kFolderA}));
         scrollBar(dialog)->triggerAction(QAbstractSlider::SliderPageStepAdd);
         EXPECT_EQ(page(dialog).first(), "D22.dwg");
         EXPECT_EQ(framed(dialog), QList<int>({4}));
@@ -171,7 +172,7 @@ TEST_F(BlockDialogTest, ARowShowsItsFileInSlotOneAndScrollingKeepsTheChoiceAndTh
         EXPECT_EQ(page(dialog), QStringList({"D25.dwg", "-", "-", "-", "-", "-", "-", "-", "-"}));
         click(dialog, "PBOK");
     });
-    EXPECT_EQ(dialog.DWG(), "D15");
+    EXPECT_EQ(dialog.DWG(), "D16");
 }
 
 TEST_F(BlockDialogTest, HowTheDialogIsLeftDecidesTheChoice)
