@@ -129,7 +129,8 @@ std::optional<QString> IniDocument::value(QStringView section, QStringView key) 
     if (at < 0 || mLines[at].valueAt < 0)
         return std::nullopt;
     QStringView text = trimmedBlanks(QStringView(mLines[at].text).sliced(mLines[at].valueAt));
-    if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"'))
+    // A value enclosed in double or in single quotes is read without them.
+    if (text.size() >= 2 && (text.front() == u'"' || text.front() == u'\'') && text.back() == text.front())
         text = text.sliced(1, text.size() - 2);
     return text.toString();
 }

@@ -26,8 +26,8 @@ public:
     QString text() const;
 
     // The value of a key in the first section of that name: blanks around it
-    // removed, surrounding double quotes dropped; none when the section or key is
-    // missing or the line has no "=".
+    // removed, surrounding double or single quotes dropped; none when the section
+    // or key is missing or the line has no "=".
     std::optional<QString> value(QStringView section, QStringView key) const;
 
     // Sets a key: its line in the first matching section is rewritten, a new key

@@ -24,8 +24,8 @@ public:
     // The full Windows-form path.
     const QString &path() const { return mPath; }
 
-    // The entry's text (blanks around it and enclosing double quotes removed), or
-    // the default when the file, section or key is missing.
+    // The entry's text (blanks around it and enclosing double or single quotes
+    // removed), or the default when the file, section or key is missing.
     QString readString(const QString &section, const QString &key, const QString &defaultValue = {}) const;
 
     // The whole number at the front of the entry ("12abc" is 12, blanks and a sign

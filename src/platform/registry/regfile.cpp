@@ -30,11 +30,10 @@ qint64 nanoseconds(const timespec &t)
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
-[[noreturn]] void unreadable(const QString &path, const QString &reason)
+Error unreadable(const QString &path, const QString &reason)
 {
-    raise(Error(kSubSystem, GenCode::Open,
-                QStringLiteral("Die Registrierungsdatei %1 kann nicht gelesen werden: %2").arg(path, reason),
-                path));
+    return Error(kSubSystem, GenCode::Open,
+                 QStringLiteral("Die Registrierungsdatei %1 kann nicht gelesen werden: %2").arg(path, reason), path);
 }
 
 } // namespace
@@ -77,38 +76,39 @@ void RegFile::refresh()
     struct stat st {};
     if (::stat(hostName.constData(), &st) != 0) {
         if (errno != ENOENT)
-            unreadable(mPath, QString::fromLocal8Bit(std::strerror(errno)));
+            fail(unreadable(mPath, QString::fromLocal8Bit(std::strerror(errno))));
         if (!mStamp || mStamp->exists) {
             forget();
             mTop = std::make_unique<RegKey>();
             mDamage.reset();
             mStamp = Stamp{};
         }
+        mReported.reset();
         return;
     }
 
     if (mStamp && *mStamp == stampOf(st)) {
         if (mDamage)
-            raise(*mDamage);
+            fail(*mDamage);
         return;
     }
 
     // Read through one descriptor so that the stamp belongs to the bytes read.
     const int fd = ::open(hostName.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        unreadable(mPath, QString::fromLocal8Bit(std::strerror(errno)));
+        fail(unreadable(mPath, QString::fromLocal8Bit(std::strerror(errno))));
     QFile file;
     if (::fstat(fd, &st) != 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
         const QString reason = QString::fromLocal8Bit(std::strerror(errno));
         ::close(fd);
-        unreadable(mPath, reason);
+        fail(unreadable(mPath, reason));
     }
     const QByteArray bytes = file.readAll();
     const bool readOk = file.error() == QFileDevice::NoError;
     file.close();
     if (!readOk) {
         ::close(fd);
-        unreadable(mPath, file.errorString());
+        fail(unreadable(mPath, file.errorString()));
     }
 
     forget();
@@ -117,11 +117,21 @@ void RegFile::refresh()
     try {
         mTop = parseRegText(bytes, mRoots, mPath);
         mDamage.reset();
+        mReported.reset();
     } catch (const Error &error) {
         mTop = std::make_unique<RegKey>();
         mDamage = error;
-        raise(error);
+        fail(error);
     }
+}
+
+void RegFile::fail(const Error &error)
+{
+    // The same trouble reaches the error handler once, not at every value read.
+    if (mReported && mReported->description() == error.description())
+        throw error;
+    mReported = error;
+    raise(error);
 }
 
 RegFile::Outcome RegFile::modify(const std::function<bool(RegKey &top)> &change)

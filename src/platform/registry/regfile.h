@@ -17,8 +17,9 @@ namespace kv {
 // One .reg file as a tree in memory. Before each use the file is checked on disk
 // and read again when another handle or process has replaced it; a change is
 // made under an exclusive lock on the newest tree and saved atomically, so two
-// writers never lose each other's values. A damaged file is reported on every
-// use and never overwritten.
+// writers never lose each other's values. A damaged or unreadable file fails
+// every use and is never overwritten; the error handler sees each such failure
+// once (kv::raise), later uses throw it quietly until the file changes.
 class RegFile
 {
 public:
@@ -58,6 +59,7 @@ private:
 
     static Stamp stampOf(const struct ::stat &status);
     void refresh();
+    [[noreturn]] void fail(const Error &error);
     void forget();
 
     QString mPath;
@@ -65,6 +67,7 @@ private:
     std::unique_ptr<RegKey> mTop;
     std::optional<Stamp> mStamp;   // the version mTop was read from; none: read again
     std::optional<Error> mDamage;  // why the version on disk cannot be used
+    std::optional<Error> mReported; // the failure the error handler has seen
     int mHeldFd = -1;              // keeps the inode of that version from being reused
 };
 

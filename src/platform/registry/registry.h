@@ -21,8 +21,10 @@ enum class RegRoot { CurrentUser, LocalMachine, ClassesRoot };
 // they are. An invalid QVariant means "missing" and is kept apart from the empty text.
 // Every write is saved atomically under a lock; a second Registry on the same
 // folder, in this process or another, sees it at its next call.
-// A damaged or unreadable file raises kv::Error (naming the file and, for a
-// damaged one, the line) on every call that touches it, and is never overwritten.
+// A damaged or unreadable file fails every call that touches it with kv::Error
+// (naming the file and, for a damaged one, the line) and is never overwritten;
+// the error handler in force sees it on the first such call only (kv::raise),
+// later calls throw it quietly until the file changes.
 class Registry
 {
 public:

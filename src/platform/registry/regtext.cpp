@@ -5,6 +5,7 @@
 #include "platform/text/lettercase.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace kv {
 
@@ -18,7 +19,9 @@ constexpr int kHexBytesPerLine = 25;
 [[noreturn]] void damaged(const QString &fileName, int line, const QString &reason)
 {
     Error error(kSubSystem, GenCode::Data,
-                QStringLiteral("Die Registrierungsdatei %1 ist in Zeile %2 beschädigt: %3")
+                QStringLiteral("Die Registrierungsdatei %1 ist in Zeile %2 beschädigt: %3.\r\n"
+                               "Bis sie berichtigt ist, gelten ihre Einstellungen als nicht gesetzt, "
+                               "und das Programm ändert sie nicht.")
                     .arg(fileName).arg(line).arg(reason),
                 fileName);
     error.setArgs({line});
@@ -31,23 +34,59 @@ void skipBlanks(QStringView line, qsizetype &pos)
         ++pos;
 }
 
-// Reads a quoted text starting at the opening quote; only \\ and \" are escapes,
-// any other backslash stands for itself.
+// The character an escape in quotes stands for, as regedit writes them: \\, \",
+// \n, \r and \0; none for any other letter after a backslash.
+std::optional<QChar> unescaped(QChar letter)
+{
+    switch (letter.unicode()) {
+    case u'\\':
+    case u'"':
+        return letter;
+    case u'n':
+        return QChar(u'\n');
+    case u'r':
+        return QChar(u'\r');
+    case u'0':
+        return QChar(u'\0');
+    default:
+        return std::nullopt;
+    }
+}
+
+// Reads a quoted text starting at the opening quote. A backslash before a letter
+// that is no escape stands for itself ("C:\Programme" written by hand).
 bool readQuoted(QStringView line, qsizetype &pos, QString *out)
 {
     out->clear();
     ++pos;
     while (pos < line.size()) {
         const QChar c = line[pos++];
-        if (c == u'\\' && pos < line.size() && (line[pos] == u'\\' || line[pos] == u'"')) {
-            out->append(line[pos++]);
-        } else if (c == u'"') {
+        if (c == u'"')
             return true;
+        const std::optional<QChar> escaped = c == u'\\' && pos < line.size() ? unescaped(line[pos]) : std::nullopt;
+        if (escaped) {
+            out->append(*escaped);
+            ++pos;
         } else {
             out->append(c);
         }
     }
     return false;
+}
+
+// A text value as Windows reads it: up to its first NUL.
+QString upToNul(const QString &text)
+{
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    return nul < 0 ? text : text.first(nul);
+}
+
+// The text of the file: Windows-1252, or UTF-8 after a UTF-8 byte-order mark
+// (as editors save it).
+QString fileText(const QByteArray &bytes)
+{
+    static const QByteArray bom("\xEF\xBB\xBF");
+    return bytes.startsWith(bom) ? QString::fromUtf8(bytes.sliced(bom.size())) : decode(bytes);
 }
 
 QString quoted(const QString &text)
@@ -108,7 +147,7 @@ public:
         : mRoots(roots)
         , mFileName(fileName)
     {
-        mLines = decode(bytes).split(u'\n');
+        mLines = fileText(bytes).split(u'\n');
         if (mLines.size() > 1 && mLines.last().isEmpty())
             mLines.removeLast(); // after the last line end
         for (QString &line : mLines) {
@@ -130,7 +169,7 @@ public:
             const QStringView line = QStringView(mLines[mIndex]).trimmed();
             if (line.isEmpty())
                 continue;
-            if (line.startsWith(u';')) {
+            if (line.startsWith(u';') || line.startsWith(u'#')) {
                 (current ? current : top.get())->addComment(mLines[mIndex]);
             } else if (line.startsWith(u'[')) {
                 current = section(*top, line);
@@ -175,6 +214,7 @@ private:
 
     RegValue value(QStringView line)
     {
+        const qsizetype firstLine = mIndex;
         RegValue v;
         qsizetype pos = 0;
         if (line.startsWith(u'@')) {
@@ -195,6 +235,7 @@ private:
                 fail(QStringLiteral("schließendes Anführungszeichen fehlt"));
             if (!data.sliced(at).trimmed().isEmpty())
                 fail(QStringLiteral("Text nach dem Wert"));
+            v.text = upToNul(v.text);
             v.type = RegValue::Type::String;
         } else if (data.startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
             const QStringView digits = data.sliced(6).trimmed();
@@ -209,6 +250,14 @@ private:
             fail(QStringLiteral("Löschanweisungen gehören nicht in die Registrierung"));
         } else {
             fail(QStringLiteral("unbekannter Werttyp"));
+        }
+        // A name with an escaped line break could not stand in quotes again: the
+        // entry is kept as read, like values of other types.
+        if (v.name.contains(u'\n') || v.name.contains(u'\r')) {
+            if (v.type == RegValue::Type::String)
+                v.bytes = encode(v.text);
+            v.type = RegValue::Type::Raw;
+            v.rawLines = mLines.mid(firstLine, mIndex - firstLine + 1);
         }
         return v;
     }

@@ -18,8 +18,12 @@ namespace kv {
 //   "Num"=dword:00000001
 //   @="default"
 //   "Bin"=hex:01,02,03     (long hex data goes on in the next line after a "\")
-// Windows-1252 text. The tree returned has the roots ("HKEY_CURRENT_USER", ...)
-// as children of a nameless top key.
+// Windows-1252 text; a file that begins with a UTF-8 byte-order mark is read as
+// UTF-8. Lines beginning with ";" or "#" are comments. Inside quotes the reader
+// takes the escapes regedit writes (\\, \", \n, \r, \0; a text ends at its first
+// NUL, as Windows reads it); the writer escapes \\ and \" only and writes a text
+// with line breaks as hex(1). The tree returned has the roots
+// ("HKEY_CURRENT_USER", ...) as children of a nameless top key.
 
 // Parses the bytes of a .reg file whose sections may only name the given roots
 // ("HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE"); sections of HKEY_CLASSES_ROOT are

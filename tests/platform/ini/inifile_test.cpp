@@ -36,6 +36,10 @@ const QString kSample = QStringLiteral(
     "  Logging = 1  \r\n"
     "ACADVERSION=15abc\r\n"
     "Profil=\"Zonara Korvanel 5\"\r\n"
+    "Prototyp= 'Zonara.dwt' \r\n"
+    "Gemischt='abc\"\r\n"
+    "Innen=a'b'\r\n"
+    "Allein='\r\n"
     "Leer=\r\n"
     "Negativ= -42 Grad\r\n"
     "Gross=99999999999\r\n"
@@ -82,6 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"names without case", "SYSTEM", "logging", "1", 1},
         ReadCase{"leading digits", "System", "ACADVERSION", "15abc", 15},
         ReadCase{"quotes dropped", "System", "Profil", "Zonara Korvanel 5", 0},
+        ReadCase{"single quotes dropped", "System", "Prototyp", "Zonara.dwt", 0},
+        ReadCase{"quotes that do not pair stay", "System", "Gemischt", "'abc\"", 0},
+        ReadCase{"quotes inside stay", "System", "Innen", "a'b'", 0},
+        ReadCase{"a lone quote stays", "System", "Allein", "'", 0},
         ReadCase{"empty is not missing", "System", "Leer", "", 7},
         ReadCase{"sign and blanks", "System", "Negativ", "-42 Grad", -42},
         ReadCase{"too large", "System", "Gross", "99999999999", 2147483647},
@@ -115,8 +123,8 @@ TEST_F(IniFileTest, SectionsAndKeysAreListedInFileOrder)
     write(kSample);
     const kv::IniFile ini(kIni);
     EXPECT_EQ(ini.sections(), (QStringList{"System", "Verzeichnisse"}));
-    EXPECT_EQ(ini.keys("system"), (QStringList{"Logging", "ACADVERSION", "Profil", "Leer", "Negativ", "Gross",
-                                               "Text", "OhneGleich"}));
+    EXPECT_EQ(ini.keys("system"), (QStringList{"Logging", "ACADVERSION", "Profil", "Prototyp", "Gemischt", "Innen",
+                                               "Allein", "Leer", "Negativ", "Gross", "Text", "OhneGleich"}));
 }
 
 TEST_F(IniFileTest, TheFileIsFoundWithoutCaseAndReadOnEveryCall)

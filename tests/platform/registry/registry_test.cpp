@@ -345,6 +345,73 @@ TEST_F(RegistryTest, LfFilesDuplicateSectionsAndClassesRootSectionsAreAccepted)
     EXPECT_EQ(reg.subKeys(RegRoot::LocalMachine, "SOFTWARE"), (QStringList{"A", "Classes"}));
 }
 
+TEST_F(RegistryTest, WhatWinesRegeditWritesIsRead)
+{
+    // Comments of both kinds, the escapes regedit writes inside quotes, and a
+    // backslash that escapes nothing (a path typed by hand).
+    const QByteArray original = kv::encode(QStringLiteral(
+        "REGEDIT4\r\n"
+        "# Wine\r\n"
+        "\r\n"
+        "[HKEY_CURRENT_USER\\Software\\Meridal]\r\n"
+        "; vom Installationsprogramm\r\n"
+        "\"Zeilen\"=\"l1\\nl2\\r\\nl3\"\r\n"
+        "\"Zeichen\"=\"a\\\\b \\\"c\\\"\"\r\n"
+        "\"Ende\"=\"vor\\0nach\"\r\n"
+        "\"Pfad\"=\"C:\\Programme\\Größe\"\r\n"
+        "  # eingerückt\r\n"
+        "\"Ein\\\"Name\"=dword:00000002\r\n"
+        "\r\n"));
+    writeBytes(userFile(), original);
+    const QString key = QStringLiteral("Software\\Meridal");
+    const struct
+    {
+        const char *name;
+        QVariant expected;
+    } values[] = {
+        {"Zeilen", QStringLiteral("l1\nl2\r\nl3")},
+        {"Zeichen", QStringLiteral("a\\b \"c\"")},
+        {"Ende", QStringLiteral("vor")},
+        {"Pfad", QStringLiteral("C:\\Programme\\Größe")},
+        {"Ein\"Name", QVariant::fromValue<quint32>(2)},
+    };
+    for (const auto &v : values)
+        EXPECT_EQ(reg.value(RegRoot::CurrentUser, key, QString::fromUtf8(v.name)), v.expected) << v.name;
+
+    // A write keeps the comments and every value as it was read.
+    ASSERT_TRUE(reg.setValue(RegRoot::CurrentUser, key, QStringLiteral("Neu"), QStringLiteral("x")));
+    const QString rewritten = kv::decode(readBytes(userFile()));
+    for (const char *comment : {"# Wine", "; vom Installationsprogramm", "  # eingerückt"})
+        EXPECT_TRUE(rewritten.contains(QString::fromUtf8(comment))) << comment;
+    Registry other(dir.path());
+    for (const auto &v : values)
+        EXPECT_EQ(other.value(RegRoot::CurrentUser, key, QString::fromUtf8(v.name)), v.expected) << v.name << " after a write";
+}
+
+TEST_F(RegistryTest, AFileWithAUtf8ByteOrderMarkIsReadAsUtf8)
+{
+    writeBytes(systemFile(), "\xEF\xBB\xBFREGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Straße]\r\n"
+                             "\"Größe\"=\"Maß\"\r\n");
+    EXPECT_EQ(reg.value(RegRoot::LocalMachine, QStringLiteral("SOFTWARE\\Straße"), QStringLiteral("größe")),
+              QVariant(QStringLiteral("Maß")));
+    // Written back in the program's own form: Windows-1252, no mark.
+    ASSERT_TRUE(reg.setValue(RegRoot::LocalMachine, QStringLiteral("SOFTWARE\\Straße"), QStringLiteral("x"), 1));
+    const QByteArray bytes = readBytes(systemFile());
+    EXPECT_TRUE(bytes.startsWith("REGEDIT4"));
+    EXPECT_TRUE(bytes.contains(kv::encode(QStringLiteral("\"Größe\"=\"Maß\""))));
+}
+
+TEST_F(RegistryTest, ANameWithAnEscapedLineBreakIsKeptAsItWasRead)
+{
+    // The writer could not put such a name in quotes again; the line stays.
+    const QByteArray line = "\"Zwei\\nZeilen\"=\"x\"";
+    writeBytes(userFile(), "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\S]\r\n" + line + "\r\n");
+    ASSERT_TRUE(reg.setValue(RegRoot::CurrentUser, QStringLiteral("S"), QStringLiteral("y"), 1));
+    EXPECT_TRUE(readBytes(userFile()).contains(line + "\r\n"));
+    Registry other(dir.path());
+    EXPECT_EQ(other.value(RegRoot::CurrentUser, QStringLiteral("S"), QStringLiteral("y")), QVariant::fromValue<quint32>(1));
+}
+
 // --- Damaged files -----------------------------------------------------------------
 
 struct DamageCase
@@ -390,7 +457,7 @@ TEST_P(RegistryDamage, IsReportedWithItsLineAndTheFileIsLeftAlone)
     expectDamage([&] { reg.value(root, "SOFTWARE", "x"); }); // still, not only the first time
     expectDamage([&] { reg.setValue(root, "SOFTWARE", "x", 1); });
     expectDamage([&] { reg.deleteTree(root, "SOFTWARE"); });
-    EXPECT_EQ(handled, 4) << c.label;
+    EXPECT_EQ(handled, 1) << c.label << ": the handler hears of it once";
     EXPECT_EQ(readBytes(path), c.bytes) << c.label;
 
     // The other file is not affected.
