@@ -9,6 +9,7 @@
 
 #include "cadsim/cadsystem.h"
 #include "cadsim/cadwindow.h"
+#include "platform/automation/sessionbus.h"
 #include "platform/cadcontrols/controlregistration.h"
 #include "platform/error/errorhandler.h"
 #include "platform/registry/registry.h"
@@ -33,6 +34,7 @@ int fail(const QString &text)
 
 int main(int argc, char *argv[])
 {
+    kv::keepFromAutolaunchingABus();
     kv::GuardedApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korvanel"));
 
@@ -50,6 +52,9 @@ int main(int argc, char *argv[])
     QString error;
     if (!kv::Prefix::ensure(&error))
         return fail(error);
+    // The run time's standard handler, until the program installs its own: it
+    // reports what the start raises, a damaged registry file too, from here on.
+    kv::ErrorHandlerScope runtime(frame::standardErrorHandler);
     Globals &g = globals();
     if (!options.workFolder.isEmpty()) {
         g.workFolder = winpath::withTrailingBackslash(options.workFolder);
@@ -72,9 +77,6 @@ int main(int argc, char *argv[])
 
     // The CAD system's controls the windows embed.
     const cadcontrols::ControlRegistration cadControls;
-
-    // The run time's standard handler, until the program installs its own.
-    kv::ErrorHandlerScope runtime(frame::standardErrorHandler);
 
     // Windows above the frame that the shell opens by their class name.
     WDTAFESTSETZ::registerWindowClass();

@@ -1,5 +1,6 @@
 #include "cadsim/installation.h"
 
+#include "platform/error/resultor.h"
 #include "platform/registry/registry.h"
 #include "platform/text/lettercase.h"
 
@@ -22,6 +23,14 @@ Installation::Installation(kv::Registry &registry, Release release)
 
 void Installation::write()
 {
+    kv::resultOr(false, [&] {
+        writeKeys();
+        return true;
+    });
+}
+
+void Installation::writeKeys()
+{
     const bool r15 = mRelease == Release::R15;
     mRegistry.setValue(RegRoot::LocalMachine, kRootKey, QStringLiteral("CurVer"), releaseKey());
     mRegistry.setValue(RegRoot::LocalMachine, releasePath(), QStringLiteral("CurVer"), kProductKey);
@@ -42,14 +51,17 @@ void Installation::write()
 
 void Installation::remove()
 {
-    mRegistry.deleteTree(RegRoot::LocalMachine, releasePath());
-    if (kv::equalsNoCase(mRegistry.value(RegRoot::LocalMachine, kRootKey, QStringLiteral("CurVer")).toString(), releaseKey()))
-        mRegistry.deleteValue(RegRoot::LocalMachine, kRootKey, QStringLiteral("CurVer"));
+    kv::resultOr(false, [&] {
+        mRegistry.deleteTree(RegRoot::LocalMachine, releasePath());
+        const QString current = mRegistry.value(RegRoot::LocalMachine, kRootKey, QStringLiteral("CurVer")).toString();
+        return kv::equalsNoCase(current, releaseKey())
+               && mRegistry.deleteValue(RegRoot::LocalMachine, kRootKey, QStringLiteral("CurVer"));
+    });
 }
 
 bool Installation::isPresent() const
 {
-    return mRegistry.hasKey(RegRoot::LocalMachine, releasePath() + u'\\' + productKey());
+    return kv::resultOr(false, [&] { return mRegistry.hasKey(RegRoot::LocalMachine, releasePath() + u'\\' + productKey()); });
 }
 
 QString Installation::releaseKey() const
@@ -59,7 +71,9 @@ QString Installation::releaseKey() const
 
 QString Installation::productKey() const
 {
-    const QString current = mRegistry.value(RegRoot::LocalMachine, releasePath(), QStringLiteral("CurVer")).toString();
+    const QString current = kv::resultOr(QString(), [&] {
+        return mRegistry.value(RegRoot::LocalMachine, releasePath(), QStringLiteral("CurVer")).toString();
+    });
     return current.isEmpty() ? kProductKey : current;
 }
 
@@ -70,39 +84,50 @@ QString Installation::productName() const
 
 QStringList Installation::profiles() const
 {
-    return mRegistry.subKeys(RegRoot::CurrentUser, profilesPath());
+    return kv::resultOr(QStringList(), [&] { return mRegistry.subKeys(RegRoot::CurrentUser, profilesPath()); });
 }
 
 bool Installation::hasProfile(const QString &name) const
 {
-    return !name.isEmpty() && mRegistry.hasKey(RegRoot::CurrentUser, profilesPath() + u'\\' + name);
+    return !name.isEmpty()
+           && kv::resultOr(false, [&] { return mRegistry.hasKey(RegRoot::CurrentUser, profilesPath() + u'\\' + name); });
 }
 
 QString Installation::startProfile() const
 {
-    const QString name = mRegistry.value(RegRoot::CurrentUser, profilesPath(), QString()).toString();
+    const QString name = kv::resultOr(QString(), [&] {
+        return mRegistry.value(RegRoot::CurrentUser, profilesPath(), QString()).toString();
+    });
     return hasProfile(name) ? name : kDefaultProfile;
 }
 
 void Installation::setStartProfile(const QString &name)
 {
-    mRegistry.setValue(RegRoot::CurrentUser, profilesPath(), QString(), name);
+    kv::resultOr(false, [&] { return mRegistry.setValue(RegRoot::CurrentUser, profilesPath(), QString(), name); });
 }
 
 void Installation::copyProfile(const QString &from, const QString &to)
 {
-    copyTree(profilesPath() + u'\\' + from, profilesPath() + u'\\' + to);
+    kv::resultOr(false, [&] {
+        copyTree(profilesPath() + u'\\' + from, profilesPath() + u'\\' + to);
+        return true;
+    });
 }
 
 QString Installation::profileValue(const QString &profile, const QString &name) const
 {
-    return mRegistry.value(RegRoot::CurrentUser, profilesPath() + u'\\' + profile + QStringLiteral("\\General"), name)
-        .toString();
+    return kv::resultOr(QString(), [&] {
+        return mRegistry.value(RegRoot::CurrentUser, profilesPath() + u'\\' + profile + QStringLiteral("\\General"), name)
+            .toString();
+    });
 }
 
 void Installation::setProfileValue(const QString &profile, const QString &name, const QString &value)
 {
-    mRegistry.setValue(RegRoot::CurrentUser, profilesPath() + u'\\' + profile + QStringLiteral("\\General"), name, value);
+    kv::resultOr(false, [&] {
+        return mRegistry.setValue(RegRoot::CurrentUser, profilesPath() + u'\\' + profile + QStringLiteral("\\General"),
+                                  name, value);
+    });
 }
 
 QString Installation::releasePath() const

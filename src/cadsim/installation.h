@@ -21,6 +21,8 @@ namespace cadsim {
 //        ACAD (support path), PrinterStyleSheetDir, TemplatePath.
 // The profiles live there, so they survive a restart of the simulation. The
 // product key is read from CurVer each time, as the CAD system follows it.
+// A registry file that cannot be read or written counts as missing values: the
+// error handler in force has reported it, and nothing here fails because of it.
 class Installation
 {
 public:
@@ -77,6 +79,7 @@ public:
     void setProfileValue(const QString &profile, const QString &name, const QString &value);
 
 private:
+    void writeKeys();
     QString releasePath() const;
     QString profilesPath() const;
     void copyTree(const QString &from, const QString &to);

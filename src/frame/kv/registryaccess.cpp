@@ -2,7 +2,7 @@
 
 #include "frame/kv/debug.h"
 
-#include "platform/error/error.h"
+#include "platform/error/resultor.h"
 
 #include <optional>
 
@@ -19,23 +19,11 @@ std::optional<RegRoot> rootOf(const QString &symbol)
     return std::nullopt;
 }
 
-// Runs a registry call; a damaged or unreadable store gives the fallback.
-template<typename Result, typename Call>
-Result guarded(Result fallback, Call call)
-{
-    try {
-        return call();
-    } catch (const Error &error) {
-        qCDebug(lcKv).noquote() << error.toString();
-        return fallback;
-    }
-}
-
 } // namespace
 
 QString registryReadString(RegRoot root, const QString &keyPath, const QString &name)
 {
-    return guarded(QString(), [&] {
+    return resultOr(QString(), [&] {
         const QVariant value = Registry::instance().value(root, keyPath, name);
         if (value.typeId() == QMetaType::UInt)
             return QString::number(value.toUInt());
@@ -45,7 +33,7 @@ QString registryReadString(RegRoot root, const QString &keyPath, const QString &
 
 int registryReadInt(RegRoot root, const QString &keyPath, const QString &name)
 {
-    return guarded(0, [&] {
+    return resultOr(0, [&] {
         const QVariant value = Registry::instance().value(root, keyPath, name);
         if (value.typeId() == QMetaType::UInt)
             return int(value.toUInt());
@@ -60,17 +48,17 @@ bool registryWrite(RegRoot root, const QString &keyPath, const QString &name, co
     const bool whole = type == QMetaType::Int || type == QMetaType::UInt || type == QMetaType::LongLong
         || type == QMetaType::ULongLong || type == QMetaType::Long || type == QMetaType::ULong;
     const QVariant stored = whole ? QVariant(value.toInt()) : QVariant(value.toString());
-    return guarded(false, [&] { return Registry::instance().setValue(root, keyPath, name, stored); });
+    return resultOr(false, [&] { return Registry::instance().setValue(root, keyPath, name, stored); });
 }
 
 bool registryValueExists(RegRoot root, const QString &keyPath, const QString &name)
 {
-    return guarded(false, [&] { return Registry::instance().hasValue(root, keyPath, name); });
+    return resultOr(false, [&] { return Registry::instance().hasValue(root, keyPath, name); });
 }
 
 QStringList registrySubKeys(RegRoot root, const QString &keyPath)
 {
-    return guarded(QStringList(), [&] { return Registry::instance().subKeys(root, keyPath); });
+    return resultOr(QStringList(), [&] { return Registry::instance().subKeys(root, keyPath); });
 }
 
 } // namespace kv

@@ -1,9 +1,12 @@
 #include "frame/start/comcomponent.h"
 
+#include "frame/start/errorlog.h"
+
 #include "frame/kv/debug.h"
 
 #include "platform/automation/dbusserver.h"
 #include "platform/automation/progidregistry.h"
+#include "platform/automation/sessionbus.h"
 #include "platform/text/lettercase.h"
 
 COMComponent::COMComponent(const QStringList &arguments, QObject *parent)
@@ -39,17 +42,43 @@ void COMComponent::StartUp(bool serveOtherProcesses, bool singleUse)
 
     if (!serveOtherProcesses || !mBusAllowed)
         return;
+    if (!kv::hasSessionBus()) {
+        runWithoutBus(QStringLiteral("Es gibt keinen D-Bus-Sitzungsbus."));
+        return;
+    }
     mBus = std::make_unique<kv::DBusServer>();
     for (const COMObjectDef &definition : std::as_const(mDefinitions)) {
         QObject *object = definition.create ? definition.create() : nullptr;
         for (const QString &progId : definition.progIds) {
-            QString error;
-            if (object && mBus->publish(progId, object, &error))
-                mPublished.append(progId);
-            else
-                qCDebug(kv::lcKv).noquote() << "automation server" << progId << "not on the session bus:" << error;
+            QString error = QStringLiteral("Die Klasse %1 liefert kein Objekt.").arg(definition.classSymbol);
+            if (!object || !mBus->publish(progId, object, &error)) {
+                // Half a server would split the clients between two programs.
+                runWithoutBus(error);
+                return;
+            }
+            mPublished.append(progId);
         }
     }
+}
+
+void COMComponent::runWithoutBus(const QString &reason)
+{
+    withdrawFromBus();
+    const QString line = QStringLiteral("Automatisierungsserver nicht gestartet: %1 "
+                                        "Andere Programme erreichen dieses Programm nicht.")
+                             .arg(reason);
+    qCInfo(kv::lcKv).noquote() << line;
+    frame::writeErrorLog(line);
+}
+
+void COMComponent::withdrawFromBus()
+{
+    if (!mBus)
+        return;
+    for (const QString &progId : std::as_const(mPublished))
+        mBus->withdraw(progId);
+    mPublished.clear();
+    mBus.reset();
 }
 
 void COMComponent::ShutDown()
@@ -57,12 +86,7 @@ void COMComponent::ShutDown()
     if (!mStarted)
         return;
     mStarted = false;
-    if (mBus) {
-        for (const QString &progId : std::as_const(mPublished))
-            mBus->withdraw(progId);
-        mPublished.clear();
-        mBus.reset();
-    }
+    withdrawFromBus();
     kv::ProgIdRegistry &classes = kv::ProgIdRegistry::instance();
     for (const COMObjectDef &definition : std::as_const(mDefinitions))
         classes.unregisterClass(definition.classId.toString(QUuid::WithBraces));

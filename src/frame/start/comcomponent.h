@@ -47,9 +47,10 @@ public:
 
     // Starts serving: registers every class with the process's class registry
     // and, with serveOtherProcesses and the bus allowed, publishes it on the
-    // session bus. A bus that is missing or a name that another process holds is
-    // traced; the program works on without it. singleUse asks for one process
-    // per client, which this server does not offer: it is traced and ignored.
+    // session bus. Without a session bus, or when another process holds a name,
+    // nothing is published: the program works on without the bus and says so in
+    // one line of FRMERROR.LOG. singleUse asks for one process per client, which
+    // this server does not offer: it is traced and ignored.
     void StartUp(bool serveOtherProcesses, bool singleUse);
 
     // Whether the user started the program (not the automation system).
@@ -76,6 +77,9 @@ public:
     const QStringList &publishedProgIds() const { return mPublished; }
 
 private:
+    void runWithoutBus(const QString &reason);
+    void withdrawFromBus();
+
     QList<COMObjectDef> mDefinitions;
     std::unique_ptr<kv::DBusServer> mBus;
     QStringList mPublished;

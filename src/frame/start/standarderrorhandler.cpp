@@ -1,10 +1,8 @@
 #include "frame/start/standarderrorhandler.h"
 
-#include "frame/kv/debug.h"
-#include "frame/kv/kv_logfile.h"
-#include "frame/settings/globals.h"
+#include "frame/start/errorlog.h"
 
-#include "platform/winpath/winpath.h"
+#include "platform/ui/uiservices.h"
 
 #include <QStringList>
 
@@ -33,18 +31,23 @@ QString standardErrorLine(const kv::Error &error)
              field(error.callSite()));
 }
 
+QString standardErrorText(const kv::Error &error)
+{
+    QStringList lines{error.description(), QString(),
+                      QStringLiteral("Subsystem: ") + error.subSystem(),
+                      QStringLiteral("Fehlercode: %1").arg(error.genCode())};
+    if (error.subCode() != 0)
+        lines.last() += QStringLiteral(" (Untercode %1)").arg(error.subCode());
+    if (!error.fileName().isEmpty() && !error.description().contains(error.fileName()))
+        lines << QStringLiteral("Datei: ") + error.fileName();
+    return lines.join(QStringLiteral("\r\n"));
+}
+
 void standardErrorHandler(const kv::Error &error)
 {
-    // The work folder is known before INITGLOBALS and after DESTROYGLOBALS too.
-    const Globals &g = globals();
-    const QString folder = g.gcDBKPath.isEmpty() ? g.workFolder : g.gcDBKPath;
-    KV_LogFile log(winpath::join(winpath::withTrailingBackslash(folder), u"FRMERROR.LOG"), true);
-    if (!log.IsOpen()) {
-        qCWarning(kv::lcKv).noquote() << "FRMERROR.LOG not written:" << error.toString();
-        return;
-    }
-    log.WriteDateTime(standardErrorLine(error));
-    log.Close();
+    writeErrorLog(standardErrorLine(error));
+    kv::ui().messages->show(
+        {.text = standardErrorText(error), .caption = QStringLiteral("Fehler"), .icon = kv::MessageIcon::Error});
 }
 
 } // namespace frame

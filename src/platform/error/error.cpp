@@ -1,6 +1,9 @@
 #include "platform/error/error.h"
+#include "platform/error/resultor.h"
 
 namespace kv {
+
+Q_LOGGING_CATEGORY(lcRecovered, "kv.error")
 
 Error::Error(QString subSystem, int genCode, QString description, QString fileName)
     : mSubSystem(std::move(subSystem))

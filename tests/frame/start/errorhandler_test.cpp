@@ -90,26 +90,45 @@ protected:
     }
 };
 
-TEST_F(StandardHandler, AddsOneLinePerErrorToTheWorkFolder)
+TEST_F(StandardHandler, ShowsEachErrorAndAddsOneLineToTheWorkFolder)
 {
     kv::Error first(QStringLiteral("BASE"), 20, QStringLiteral("Datei\r\nnicht angelegt"), QStringLiteral("X.DBF"));
     first.setArgs({QStringLiteral("X.DBF"), 3}).setCallSite(QStringLiteral("CREATEDB"));
+    first.setSubCode(2);
+    ui.answerMessage(kv::MessageAnswer::Ok);
+    ui.answerMessage(kv::MessageAnswer::Ok);
     frame::standardErrorHandler(first);
-    frame::standardErrorHandler(kv::Error(QStringLiteral("FRAME"), 1, QStringLiteral("falscher Typ")));
+    frame::standardErrorHandler(kv::Error(QStringLiteral("FRAME"), 1, QStringLiteral("falscher Typ in C:\\A.DBF"),
+                                          QStringLiteral("C:\\A.DBF")));
+
+    ASSERT_EQ(ui.messages().size(), 2);
+    for (const kv::MessageRequest &box : ui.messages()) {
+        EXPECT_EQ(box.caption, QStringLiteral("Fehler"));
+        EXPECT_EQ(box.icon, kv::MessageIcon::Error);
+        EXPECT_EQ(box.buttons, kv::MessageButtons::Ok);
+        EXPECT_EQ(box.owner, nullptr);
+    }
+    EXPECT_EQ(ui.messages()[0].text, QStringLiteral("Datei\r\nnicht angelegt\r\n\r\nSubsystem: BASE\r\n"
+                                                    "Fehlercode: 20 (Untercode 2)\r\nDatei: X.DBF"));
+    // A file the description names already is not named twice.
+    EXPECT_EQ(ui.messages()[1].text,
+              QStringLiteral("falscher Typ in C:\\A.DBF\r\n\r\nSubsystem: FRAME\r\nFehlercode: 1"));
 
     EXPECT_EQ(logText(),
-              QStringLiteral("14.12.2026 09:30:05 Fehler BASE/20 (Untercode 0): Datei nicht angelegt | Datei: X.DBF | "
+              QStringLiteral("14.12.2026 09:30:05 Fehler BASE/20 (Untercode 2): Datei nicht angelegt | Datei: X.DBF | "
                              "Argumente: X.DBF, 3 | Aufruf: CREATEDB\r\n"
-                             "14.12.2026 09:30:05 Fehler FRAME/1 (Untercode 0): falscher Typ | Datei:  | Argumente:  | "
-                             "Aufruf: \r\n"));
+                             "14.12.2026 09:30:05 Fehler FRAME/1 (Untercode 0): falscher Typ in C:\\A.DBF | "
+                             "Datei: C:\\A.DBF | Argumente:  | Aufruf: \r\n"));
 }
 
 TEST_F(StandardHandler, TakesOverWhenNoneIsPublished)
 {
     // After the exit released the named globals, errors still end up somewhere.
     AxitGlobal();
+    ui.answerMessage(kv::MessageAnswer::Ok);
     APPERRORHANDLER(kv::Error(QStringLiteral("FRAME"), 1, QStringLiteral("nach dem Ende")));
     EXPECT_EQ(ui.beeps(), QList<kv::BeepKind>{kv::BeepKind::Error});
+    EXPECT_EQ(messageTexts().size(), 1);
     EXPECT_TRUE(logText().contains(QStringLiteral("nach dem Ende")));
 }
 
