@@ -22,7 +22,8 @@
 
 namespace {
 
-// The mask stays inside the base folder: no drive, no root, no "..".
+// The mask's text stays inside the base folder: no drive, no root, no "..".
+// Where a folder of the mask is a link, each file's real path is checked too.
 bool staysInside(const QString &baseFolder, const QString &mask)
 {
     if (winpath::hasDrive(mask) || mask.startsWith(u'\\'))
@@ -52,6 +53,12 @@ void eraseMatching(const QString &baseFolder, const QString &line)
     const QString folder = baseFolder + winpath::folderOf(mask);
     for (const winpath::DirEntry &entry : MyDir(baseFolder + mask)) {
         const QString path = folder + entry.name;
+        if (!tables::liesInside(path, baseFolder)) {
+            LOGGING(QStringLiteral("Reorganisation: Datei %1 liegt außerhalb von %2 und wird nicht gelöscht")
+                        .arg(path, baseFolder));
+            qCDebug(tables::lcTables).noquote() << "reorganisation refused" << path << "outside" << baseFolder;
+            continue;
+        }
         if (tables::eraseFile(path))
             LOGGING(QStringLiteral("Reorganisation: Datei %1 gelöscht").arg(path));
         else

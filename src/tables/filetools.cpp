@@ -3,6 +3,7 @@
 #include "platform/error/error.h"
 #include "platform/winpath/winpath.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -41,6 +42,19 @@ bool eraseFile(const QString &path)
 {
     const std::optional<QString> host = hostPath(path);
     return host && isRegularHostFile(*host) && QFile::remove(*host);
+}
+
+bool liesInside(const QString &path, const QString &folder)
+{
+    const std::optional<QString> host = hostPath(path);
+    const std::optional<QString> base = hostPath(folder);
+    if (!host || !base)
+        return false;
+    const QString realBase = QFileInfo(*base).canonicalFilePath();
+    const QString realFolder = QFileInfo(*host).absoluteDir().canonicalPath();
+    if (realBase.isEmpty() || realFolder.isEmpty())
+        return false;
+    return realFolder == realBase || realFolder.startsWith(realBase + u'/');
 }
 
 bool copyFile(const QString &from, const QString &to)

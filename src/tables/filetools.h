@@ -15,6 +15,10 @@ bool isRegularFile(const QString &path);
 // Erases a regular file; false when there is none or it cannot be erased.
 bool eraseFile(const QString &path);
 
+// Whether the path, with every folder link along it followed, lies inside the
+// real path of the folder (a link may lead anywhere on the host).
+bool liesInside(const QString &path, const QString &folder);
+
 // Copies a file, replacing the target; the target is complete or untouched.
 bool copyFile(const QString &from, const QString &to);
 

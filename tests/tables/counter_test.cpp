@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 using namespace registertest;
 
@@ -99,6 +100,55 @@ TEST_F(RegisterTest, ReorganisationErasesWhatTheMasksNameInsideTheBaseFolderOnly
                                 QStringLiteral("DBK\\..\\..\\*.*")})
         EXPECT_TRUE(log.contains(QStringLiteral("Maske %1 führt aus C:\\ZONARA\\ hinaus").arg(mask)))
             << mask.toStdString();
+}
+
+TEST_F(RegisterTest, ReorganisationFollowsNoFolderLinkOutOfTheBaseFolder)
+{
+    enableLogging();
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    QDir().mkpath(outside.path() + QStringLiteral("/sub"));
+    const QStringList outsideFiles{QStringLiteral("/a.txt"), QStringLiteral("/B.CDX"), QStringLiteral("/sub/C.CDX")};
+    for (const QString &file : outsideFiles) {
+        QFile out(outside.path() + file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    }
+    prefix.writeFile(QStringLiteral("C:\\ANDERS\\D.TMP"), "x");
+    prefix.writeFile(QStringLiteral("C:\\ZONARA\\GFK\\E.TMP"), "x");
+    const QString base = prefix.host(QStringLiteral("C:\\ZONARA\\"));
+    struct Link
+    {
+        QString at;     // below the base folder
+        QString target; // host folder
+        QString mask;
+        bool erases;    // its files lie inside the base folder
+    };
+    const Link links[] = {
+        {QStringLiteral("LINKDIR"), outside.path(), QStringLiteral("LINKDIR\\*.*"), false},
+        {QStringLiteral("DBK/SUBLINK"), outside.path() + QStringLiteral("/sub"), QStringLiteral("DBK\\SUBLINK\\*.CDX"), false},
+        {QStringLiteral("NACHBAR"), prefix.host(QStringLiteral("C:\\ANDERS")), QStringLiteral("NACHBAR\\*.TMP"), false},
+        {QStringLiteral("SYS/GRAFIK"), prefix.host(QStringLiteral("C:\\ZONARA\\GFK")), QStringLiteral("SYS\\GRAFIK\\*.TMP"), true},
+    };
+    QByteArray control;
+    for (const Link &link : links) {
+        ASSERT_TRUE(QFile::link(link.target, base + u'/' + link.at)) << qPrintable(link.at);
+        control += link.mask.toLatin1() + "\r\n";
+    }
+    prefix.writeFile(kReorg, control);
+
+    CHKREORG();
+
+    for (const QString &file : outsideFiles)
+        EXPECT_TRUE(QFile::exists(outside.path() + file)) << qPrintable(file);
+    EXPECT_TRUE(fileExists(QStringLiteral("C:\\ANDERS\\D.TMP")));
+    EXPECT_FALSE(fileExists(QStringLiteral("C:\\ZONARA\\GFK\\E.TMP"))) << "a link inside the base folder is followed";
+    const QString log = logText();
+    EXPECT_TRUE(log.contains(QStringLiteral("Reorganisation: Datei C:\\ZONARA\\LINKDIR\\a.txt liegt außerhalb von "
+                                            "C:\\ZONARA\\ und wird nicht gelöscht")))
+        << qPrintable(log);
+    EXPECT_TRUE(log.contains(QStringLiteral("Datei C:\\ZONARA\\DBK\\SUBLINK\\C.CDX liegt außerhalb")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Datei C:\\ZONARA\\NACHBAR\\D.TMP liegt außerhalb")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Datei C:\\ZONARA\\SYS\\GRAFIK\\E.TMP gelöscht")));
 }
 
 TEST_F(RegisterTest, ErasedIndexFilesAreRebuiltAtTheNextOpen)
