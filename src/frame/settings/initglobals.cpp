@@ -1,6 +1,7 @@
 #include "frame/settings/initglobals.h"
 
 #include "frame/kv/debug.h"
+#include "frame/kv/editfieldlook.h"
 #include "frame/kv/font.h"
 #include "frame/kv/inifilespec.h"
 #include "frame/kv/kv_logfile.h"
@@ -119,6 +120,7 @@ void INITGLOBALS()
     SetGlobal(QStringLiteral("GLEDITSELECTALL"), true);
 
     publishEditFont(iniRef);
+    kv::EditFieldLook::install();
 }
 
 void DESTROYGLOBALS()
