@@ -3,10 +3,14 @@
 #include "platform/ui/uiservices.h"
 #include "platform/winpath/winpath.h"
 
+#include <QComboBox>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLayout>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QTreeView>
-#include <QUrl>
 
 namespace kv {
 
@@ -35,6 +39,11 @@ QList<QChar> mappedDrives()
     return drives;
 }
 
+QString driveRoot(QChar letter)
+{
+    return QString(letter) + QStringLiteral(":\\");
+}
+
 QString outsideDrivesText(const QString &hostPath)
 {
     QStringList names;
@@ -55,18 +64,34 @@ DriveFileDialog::DriveFileDialog(QWidget *owner, const QString &title, const QSt
     // portals); Qt's dialog keeps the choice on the host file system we map.
     setOption(QFileDialog::DontUseNativeDialog);
     resize(720, 460);
-    // Long plan names get the room; the date column takes what is left.
+    // Long plan names get the room, the type its words; the date column takes what is left.
     if (auto *details = findChild<QTreeView *>()) {
-        details->header()->resizeSection(0, 320);
+        details->header()->resizeSection(0, 300);
+        details->header()->resizeSection(2, 130);
         details->header()->setStretchLastSection(true);
     }
-    QList<QUrl> roots;
-    for (const QChar letter : mappedDrives())
-        roots << QUrl::fromLocalFile(winpath::Environment::instance().hostFolderOf(letter));
-    setSidebarUrls(roots);
+
+    // Qt's look-in list and side bar name host folders; the drives and the
+    // folders above the current one, in Windows form, take their place.
+    mLookIn = new QComboBox(this);
+    mLookIn->setObjectName(QStringLiteral("windowsLookIn"));
+    mLookIn->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    if (auto *hostLookIn = findChild<QComboBox *>(QStringLiteral("lookInCombo"))) {
+        layout()->replaceWidget(hostLookIn, mLookIn);
+        hostLookIn->hide();
+    }
+    if (auto *sidebar = findChild<QWidget *>(QStringLiteral("sidebar")))
+        sidebar->hide();
+    connect(mLookIn, &QComboBox::activated, this, [this](int index) { setDirectory(mLookIn->itemData(index).toString()); });
+    if (auto *model = findChild<QFileSystemModel *>()) {
+        // Queued: the dialog finishes its own change of folder first.
+        connect(model, &QFileSystemModel::rootPathChanged, this, &DriveFileDialog::showFolder, Qt::QueuedConnection);
+    }
+
     const QString host = startFolder(folder);
     if (!host.isEmpty())
         setDirectory(host);
+    showFolder(directory().absolutePath());
 }
 
 QStringList DriveFileDialog::selectedWindowsPaths() const
@@ -77,8 +102,74 @@ QStringList DriveFileDialog::selectedWindowsPaths() const
     return paths;
 }
 
+QString DriveFileDialog::windowsFolder() const
+{
+    return winpath::Environment::instance().toWindows(directory().absolutePath());
+}
+
+void DriveFileDialog::showFolder(const QString &hostFolder)
+{
+    winpath::Environment &env = winpath::Environment::instance();
+    const QString windows = env.toWindows(hostFolder);
+    if (windows.isEmpty()) {
+        // Up from a drive's root, or a host path typed: back onto the drives.
+        const QList<QChar> drives = mappedDrives();
+        const QString back = !mLastInside.isEmpty() ? mLastInside
+                             : drives.isEmpty()     ? QString()
+                                                    : env.hostFolderOf(drives.first());
+        if (!back.isEmpty() && back != hostFolder)
+            setDirectory(back);
+        return;
+    }
+    mLastInside = hostFolder;
+
+    mLookIn->clear();
+    const QChar current = winpath::driveOf(windows).toUpper();
+    for (const QChar letter : mappedDrives()) {
+        mLookIn->addItem(driveRoot(letter), env.hostFolderOf(letter));
+        if (letter != current)
+            continue;
+        QString path = driveRoot(letter);
+        for (const QString &part : windows.mid(3).split(u'\\', Qt::SkipEmptyParts)) {
+            path = winpath::join(path, part);
+            mLookIn->addItem(path, env.resolve(path));
+        }
+        mLookIn->setCurrentIndex(mLookIn->count() - 1);
+    }
+    mLookIn->setToolTip(windows);
+    // Above a drive's root lie the host's folders.
+    if (auto *up = findChild<QToolButton *>(QStringLiteral("toParentButton")))
+        up->setEnabled(windows.size() > 3);
+}
+
+void DriveFileDialog::goToWindowsPath(const QString &typed)
+{
+    winpath::Environment &env = winpath::Environment::instance();
+    const std::optional<QString> host = env.tryResolve(typed);
+    auto *nameEdit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (!host || !nameEdit)
+        return;
+    if (QFileInfo(*host).isDir() && fileMode() != QFileDialog::Directory) {
+        setDirectory(*host);
+        nameEdit->clear();
+        return;
+    }
+    const QFileInfo info(*host);
+    setDirectory(info.absolutePath());
+    nameEdit->setText(info.fileName());
+    accept();
+}
+
 void DriveFileDialog::accept()
 {
+    // A Windows-form path typed into the name field: the dialog goes there.
+    if (auto *nameEdit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+        const QString typed = nameEdit->text().trimmed();
+        if (winpath::hasDrive(typed)) {
+            goToWindowsPath(typed);
+            return;
+        }
+    }
     const QStringList hosts = selectedFiles();
     // A folder or a mask typed into the name field makes the dialog move or filter.
     const bool navigates = fileMode() != QFileDialog::Directory && hosts.size() == 1

@@ -9,9 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -165,4 +170,104 @@ TEST_F(QtFileDialogTest, FolderChooserGivesTheFolderInWindowsForm)
         EXPECT_EQ(mService.chooseFolder({.title = QStringLiteral("Projektordner wählen")}), c.expected) << c.name;
         EXPECT_EQ(title, QStringLiteral("Projektordner wählen")) << c.name;
     }
+}
+
+namespace {
+
+// Every text the dialog shows: titles, labels, fields, lists and tips.
+QStringList visibleTexts(QWidget *dialog)
+{
+    QStringList texts{dialog->windowTitle()};
+    for (QWidget *widget : dialog->findChildren<QWidget *>()) {
+        if (!widget->isVisible())
+            continue;
+        texts << widget->toolTip();
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            texts << label->text();
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            texts << edit->text();
+        if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            for (int i = 0; i < combo->count(); ++i)
+                texts << combo->itemText(i);
+        }
+        if (auto *view = qobject_cast<QAbstractItemView *>(widget); view && view->model()) {
+            const QModelIndex root = view->rootIndex();
+            for (int row = 0; row < view->model()->rowCount(root); ++row)
+                texts << view->model()->index(row, 0, root).data().toString();
+        }
+    }
+    return texts;
+}
+
+} // namespace
+
+TEST_F(QtFileDialogTest, ChoosersShowTheDrivesInWindowsFormOnly)
+{
+    for (const QFileDialog::FileMode mode : {QFileDialog::ExistingFile, QFileDialog::Directory}) {
+        kv::DriveFileDialog dialog(nullptr, QStringLiteral("Zeichnung öffnen"), QStringLiteral("c:\\zonara\\dbk"));
+        dialog.setFileMode(mode);
+        dialog.show();
+        QApplication::processEvents();
+
+        auto *lookIn = dialog.findChild<QComboBox *>(QStringLiteral("windowsLookIn"));
+        ASSERT_TRUE(lookIn && lookIn->isVisible());
+        EXPECT_EQ(lookIn->currentText(), QStringLiteral("C:\\ZONARA\\DBK"));
+        QStringList items;
+        for (int i = 0; i < lookIn->count(); ++i)
+            items << lookIn->itemText(i);
+        EXPECT_EQ(items, (QStringList{QStringLiteral("C:\\"), QStringLiteral("C:\\ZONARA"), QStringLiteral("C:\\ZONARA\\DBK")}));
+        for (const QString &text : visibleTexts(&dialog)) {
+            EXPECT_FALSE(text.contains(mPrefix.path()) || text.contains(QStringLiteral("drive_c"))) << qPrintable(text);
+        }
+
+        // An entry of the list takes the dialog there; above a drive's root it does not go.
+        lookIn->setCurrentIndex(0);
+        emit lookIn->activated(0);
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.windowsFolder(), QStringLiteral("C:\\"));
+        auto *up = dialog.findChild<QToolButton *>(QStringLiteral("toParentButton"));
+        ASSERT_TRUE(up);
+        EXPECT_FALSE(up->isEnabled());
+        dialog.setDirectory(mPrefix.path());
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.windowsFolder(), QStringLiteral("C:\\")) << "back on the drive";
+    }
+}
+
+TEST_F(QtFileDialogTest, AWindowsPathTypedIntoTheNameFieldIsTaken)
+{
+    struct Case
+    {
+        const char *name;
+        bool folders;
+        QString typed;
+        QString chosen;
+    };
+    const Case cases[] = {
+        {"a file in another folder", false, QStringLiteral("c:\\zonara\\dbk\\PLAN.DWG"), QStringLiteral("C:\\ZONARA\\DBK\\plan.dwg")},
+        {"a folder", true, QStringLiteral("C:\\zonara\\sys"), QStringLiteral("C:\\ZONARA\\SYS")},
+    };
+    for (const Case &c : cases) {
+        testsupport::whenShown<kv::DriveFileDialog>([&](kv::DriveFileDialog *dialog) {
+            typeName(dialog, c.typed);
+            dialog->accept();
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        const QString chosen = c.folders ? mService.chooseFolder({.title = QStringLiteral("Ordner")})
+                                         : mService.chooseFiles({.title = QStringLiteral("Datei"),
+                                                                 .initialFolder = QStringLiteral("C:\\ZONARA\\SYS")})
+                                               .files.value(0);
+        EXPECT_EQ(chosen, c.chosen) << c.name;
+    }
+
+    // A folder typed into a file chooser opens it.
+    kv::DriveFileDialog dialog(nullptr, QStringLiteral("Datei"), QStringLiteral("C:\\ZONARA"));
+    dialog.show();
+    typeName(&dialog, QStringLiteral("c:\\zonara\\sys"));
+    dialog.accept();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.windowsFolder(), QStringLiteral("C:\\ZONARA\\SYS"));
 }
