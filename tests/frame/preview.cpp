@@ -4,7 +4,11 @@
 
 #include "frame/emptyshellmenu.h"
 #include "frame/stddatawindow.h"
+#include "frame/recordform.h"
 #include "frame/standardshellwindow.h"
+#include "frame/kv/registryaccess.h"
+#include "frame/settings/initglobals.h"
+#include "frame/settings/registrykeys.h"
 
 #include "preview.h"
 #include "sampletable.h"
@@ -44,5 +48,18 @@ int main(int argc, char **argv)
         menu->adjustSize();
         preview.save(menu, QStringLiteral("menu-%1").arg(menu->menuAction()->data().toInt()));
     }
+
+    // The edit fields as the start sets them up for "Allgemein-EditFont" 2:
+    // the fixed-width font, the field with the focus on yellow.
+    RegistryWrite(QStringLiteral("CU"), frame::kExtrasKey, QStringLiteral("Allgemein-EditFont"), QStringLiteral("2"));
+    INITGLOBALS();
+    shell.DOOPENFILE(QStringLiteral("C:\\ZONARA\\DBK\\BPLAENE.DBF"));
+    QApplication::processEvents();
+    shell.mdiArea()->activeSubWindow()->resize(640, 420);
+    auto *latest = shell.dataWindows().last();
+    QApplication::setActiveWindow(&shell);
+    latest->generatedForm()->editor(frametest::kName)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    preview.save(&shell, QStringLiteral("shell-form-editfont"));
     return 0;
 }
