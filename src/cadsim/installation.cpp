@@ -1,6 +1,6 @@
 #include "cadsim/installation.h"
 
-#include "platform/error/resultor.h"
+#include "platform/error/recover.h"
 #include "platform/registry/registry.h"
 #include "platform/text/lettercase.h"
 
@@ -23,10 +23,7 @@ Installation::Installation(kv::Registry &registry, Release release)
 
 void Installation::write()
 {
-    kv::resultOr(false, [&] {
-        writeKeys();
-        return true;
-    });
+    kv::recover([&] { writeKeys(); });
 }
 
 void Installation::writeKeys()
@@ -51,11 +48,11 @@ void Installation::writeKeys()
 
 void Installation::remove()
 {
-    kv::resultOr(false, [&] {
+    kv::recover([&] {
         mRegistry.deleteTree(RegRoot::LocalMachine, releasePath());
         const QString current = mRegistry.value(RegRoot::LocalMachine, kRootKey, QStringLiteral("CurVer")).toString();
-        return kv::equalsNoCase(current, releaseKey())
-               && mRegistry.deleteValue(RegRoot::LocalMachine, kRootKey, QStringLiteral("CurVer"));
+        if (kv::equalsNoCase(current, releaseKey()))
+            mRegistry.deleteValue(RegRoot::LocalMachine, kRootKey, QStringLiteral("CurVer"));
     });
 }
 
@@ -103,15 +100,12 @@ QString Installation::startProfile() const
 
 void Installation::setStartProfile(const QString &name)
 {
-    kv::resultOr(false, [&] { return mRegistry.setValue(RegRoot::CurrentUser, profilesPath(), QString(), name); });
+    kv::recover([&] { mRegistry.setValue(RegRoot::CurrentUser, profilesPath(), QString(), name); });
 }
 
 void Installation::copyProfile(const QString &from, const QString &to)
 {
-    kv::resultOr(false, [&] {
-        copyTree(profilesPath() + u'\\' + from, profilesPath() + u'\\' + to);
-        return true;
-    });
+    kv::recover([&] { copyTree(profilesPath() + u'\\' + from, profilesPath() + u'\\' + to); });
 }
 
 QString Installation::profileValue(const QString &profile, const QString &name) const
@@ -124,9 +118,9 @@ QString Installation::profileValue(const QString &profile, const QString &name) 
 
 void Installation::setProfileValue(const QString &profile, const QString &name, const QString &value)
 {
-    kv::resultOr(false, [&] {
-        return mRegistry.setValue(RegRoot::CurrentUser, profilesPath() + u'\\' + profile + QStringLiteral("\\General"),
-                                  name, value);
+    kv::recover([&] {
+        mRegistry.setValue(RegRoot::CurrentUser, profilesPath() + u'\\' + profile + QStringLiteral("\\General"), name,
+                           value);
     });
 }
 

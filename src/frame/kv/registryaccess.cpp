@@ -2,7 +2,7 @@
 
 #include "frame/kv/debug.h"
 
-#include "platform/error/resultor.h"
+#include "platform/error/recover.h"
 
 #include <optional>
 

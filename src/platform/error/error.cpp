@@ -1,5 +1,5 @@
 #include "platform/error/error.h"
-#include "platform/error/resultor.h"
+#include "platform/error/recover.h"
 
 namespace kv {
 
