@@ -4,11 +4,13 @@
 #include "platform/winpath/winpath.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -83,6 +85,14 @@ DriveFileDialog::DriveFileDialog(QWidget *owner, const QString &title, const QSt
     if (auto *sidebar = findChild<QWidget *>(QStringLiteral("sidebar")))
         sidebar->hide();
     connect(mLookIn, &QComboBox::activated, this, [this](int index) { setDirectory(mLookIn->itemData(index).toString()); });
+    // Qt's dialog takes a typed "C:\..." for a name in the current folder and
+    // turns its button off; a path on the drives may be chosen.
+    if (auto *nameEdit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+        connect(nameEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
+            if (QPushButton *button = acceptButton(); button && winpath::hasDrive(text.trimmed()))
+                button->setEnabled(winpath::Environment::instance().tryResolve(text.trimmed()).has_value());
+        });
+    }
     if (auto *model = findChild<QFileSystemModel *>()) {
         // Queued: the dialog finishes its own change of folder first.
         connect(model, &QFileSystemModel::rootPathChanged, this, &DriveFileDialog::showFolder, Qt::QueuedConnection);
@@ -100,6 +110,13 @@ QStringList DriveFileDialog::selectedWindowsPaths() const
     for (const QString &host : selectedFiles())
         paths << winpath::Environment::instance().toWindows(host);
     return paths;
+}
+
+QPushButton *DriveFileDialog::acceptButton() const
+{
+    auto *buttons = findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    return buttons ? buttons->button(acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open)
+                   : nullptr;
 }
 
 QString DriveFileDialog::windowsFolder() const

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 
 class QComboBox;
+class QPushButton;
 
 namespace kv {
 
@@ -27,6 +28,9 @@ public:
 
     // The Windows-form folder the dialog shows.
     QString windowsFolder() const;
+
+    // The button that opens, saves or chooses.
+    QPushButton *acceptButton() const;
 
 public slots:
     // Goes to a Windows-form path typed into the name field (choosing it where

@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <QTemporaryDir>
 
@@ -251,6 +252,8 @@ TEST_F(QtFileDialogTest, AWindowsPathTypedIntoTheNameFieldIsTaken)
     for (const Case &c : cases) {
         testsupport::whenShown<kv::DriveFileDialog>([&](kv::DriveFileDialog *dialog) {
             typeName(dialog, c.typed);
+            ASSERT_TRUE(dialog->acceptButton());
+            EXPECT_TRUE(dialog->acceptButton()->isEnabled()) << c.name;
             dialog->accept();
             if (dialog->isVisible())
                 dialog->reject();
