@@ -107,16 +107,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FrameTest, DialogFieldsFollowTooButComboAndSpinBoxFieldsAreTheirControls)
 {
+    RegistryWrite(QStringLiteral("CU"), frame::kExtrasKey, QStringLiteral("Allgemein-EditFont"), QStringLiteral("2"));
     INITGLOBALS();
     QDialog dialog;
     auto *layout = new QVBoxLayout(&dialog);
     auto *field = new QLineEdit(QStringLiteral("Hafen Süd"), &dialog);
+    auto *sample = new QLineEdit(QStringLiteral("Beispieltext"), &dialog);
+    const QFont serif(QStringLiteral("DejaVu Serif"), 11);
+    sample->setFont(serif);
     auto *combo = new QComboBox(&dialog);
     combo->setEditable(true);
     layout->addWidget(field);
+    layout->addWidget(sample);
     layout->addWidget(combo);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
+    EXPECT_EQ(field->font().family(), QStringLiteral("Courier"));
+    EXPECT_EQ(sample->font(), serif) << "a font sample keeps its font";
 
     focus(field);
     EXPECT_EQ(background(field), QColor(Qt::yellow));

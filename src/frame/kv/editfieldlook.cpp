@@ -59,8 +59,9 @@ bool EditFieldLook::eventFilter(QObject *watched, QEvent *event)
         return false;
 
     if (type == QEvent::Polish) {
+        // A field that shows a font of its own (a font sample) keeps it.
         const QVariant font = GetGlobal(QStringLiteral("EDITFONT"));
-        if (font.metaType() == QMetaType::fromType<QFont>())
+        if (font.metaType() == QMetaType::fromType<QFont>() && !field->testAttribute(Qt::WA_SetFont))
             field->setFont(font.value<QFont>());
         setBackground(field, field->hasFocus() ? QStringLiteral("GOBRUSHFOCUS") : QStringLiteral("GOBRUSHNOTFOCUS"));
     } else if (type == QEvent::FocusIn) {

@@ -11,8 +11,9 @@ namespace kv {
 // EDITFONT is their font, GOBRUSHFOCUS their background while they have the
 // focus and GOBRUSHNOTFOCUS otherwise, and a single-line field selects its
 // whole text when it gets the focus while GLEDITSELECTALL is TRUE. What is not
-// published stays as the style draws it. The fields inside combo and spin
-// boxes belong to those controls and are left alone.
+// published stays as the style draws it. A field given a font of its own
+// keeps it; the fields inside combo and spin boxes belong to those controls
+// and are left alone.
 class EditFieldLook : public QObject
 {
     Q_OBJECT

@@ -3,7 +3,8 @@
 
 namespace kv {
 
-Q_LOGGING_CATEGORY(lcRecovered, "kv.error")
+// Quiet unless switched on: the handler has reported each of these errors.
+Q_LOGGING_CATEGORY(lcRecovered, "kv.error", QtInfoMsg)
 
 Error::Error(QString subSystem, int genCode, QString description, QString fileName)
     : mSubSystem(std::move(subSystem))
