@@ -9,7 +9,7 @@
 #include "frame/kv/namedglobals.h"
 #include "frame/kv/registryaccess.h"
 #include "frame/settings/initglobals.h"
-#include "frame/settings/registrykeys.h"
+#include "options/extrasoptions.h"
 #include "xbase/table.h"
 
 #include "framefixture.h"
@@ -58,7 +58,7 @@ TEST_P(EditFields, FollowThePublishedSettings)
 {
     const LookCase &c = GetParam();
     if (c.editFont) {
-        RegistryWrite(QStringLiteral("CU"), frame::kExtrasKey, QStringLiteral("Allgemein-EditFont"), QString::fromLatin1(c.editFont));
+        RegistryWrite(QStringLiteral("CU"), options::kExtrasKey, options::kEditFontChoice, QString::fromLatin1(c.editFont));
         INITGLOBALS();
         SetGlobal(QStringLiteral("GLEDITSELECTALL"), c.selectAll);
     } else {
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FrameTest, DialogFieldsFollowTooButComboAndSpinBoxFieldsAreTheirControls)
 {
-    RegistryWrite(QStringLiteral("CU"), frame::kExtrasKey, QStringLiteral("Allgemein-EditFont"), QStringLiteral("2"));
+    RegistryWrite(QStringLiteral("CU"), options::kExtrasKey, options::kEditFontChoice, QStringLiteral("2"));
     INITGLOBALS();
     QDialog dialog;
     auto *layout = new QVBoxLayout(&dialog);

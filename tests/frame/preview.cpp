@@ -8,7 +8,7 @@
 #include "frame/standardshellwindow.h"
 #include "frame/kv/registryaccess.h"
 #include "frame/settings/initglobals.h"
-#include "frame/settings/registrykeys.h"
+#include "options/extrasoptions.h"
 
 #include "preview.h"
 #include "sampletable.h"
@@ -51,7 +51,7 @@ int main(int argc, char **argv)
 
     // The edit fields as the start sets them up for "Allgemein-EditFont" 2:
     // the fixed-width font, the field with the focus on yellow.
-    RegistryWrite(QStringLiteral("CU"), frame::kExtrasKey, QStringLiteral("Allgemein-EditFont"), QStringLiteral("2"));
+    RegistryWrite(QStringLiteral("CU"), options::kExtrasKey, options::kEditFontChoice, QStringLiteral("2"));
     INITGLOBALS();
     shell.DOOPENFILE(QStringLiteral("C:\\ZONARA\\DBK\\BPLAENE.DBF"));
     QApplication::processEvents();
