@@ -123,6 +123,17 @@ public:
     // warning asks to close the balance window first.
     Q_INVOKABLE KV_AUTOMATION void EXTRASFLBIL();
 
+    // Runs the update check and says so when it found no newer version; does
+    // nothing while a check runs.
+    Q_INVOKABLE KV_AUTOMATION void ONLINEUPDATE();
+
+    // Runs the update check and drops its result. (GoogleTest's macro TEST
+    // must not rename it where the tests include this header.)
+#pragma push_macro("TEST")
+#undef TEST
+    Q_INVOKABLE KV_AUTOMATION void TEST();
+#pragma pop_macro("TEST")
+
     // --- Events ---
 
     // Writes the command's name to the trace, then runs it as the base does.

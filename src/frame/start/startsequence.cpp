@@ -5,7 +5,6 @@
 #include "frame/start/kor2000.h"
 #include "frame/start/languagelibrary.h"
 #include "frame/start/maintenancecode.h"
-#include "frame/start/provisional_updatecheck.h"
 #include "frame/start/provisional_welcome.h"
 #include "frame/start/standarderrorhandler.h"
 
@@ -24,6 +23,7 @@
 #include "frame/settings/logging.h"
 #include "frame/settings/registrykeys.h"
 #include "frame/settings/version.h"
+#include "frame/update/chkforupdate.h"
 #include "options/extrasoptions.h"
 
 #include "acad/acadstart.h"

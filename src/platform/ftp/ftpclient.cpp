@@ -1,0 +1,32 @@
+#include "platform/ftp/ftpclient.h"
+
+#include "platform/ftp/curlftpclient.h"
+
+namespace kv {
+
+namespace {
+
+FtpClientMaker &installed()
+{
+    static FtpClientMaker maker = [] { return std::make_unique<CurlFtpClient>(); };
+    return maker;
+}
+
+} // namespace
+
+std::unique_ptr<FtpClient> newFtpClient()
+{
+    return installed()();
+}
+
+FtpClientScope::FtpClientScope(FtpClientMaker maker)
+    : mPrevious(std::exchange(installed(), std::move(maker)))
+{
+}
+
+FtpClientScope::~FtpClientScope()
+{
+    installed() = std::move(mPrevious);
+}
+
+} // namespace kv
