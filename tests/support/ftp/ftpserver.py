@@ -14,6 +14,7 @@ import secrets
 import signal
 import sys
 
+from cryptography.hazmat.primitives.asymmetric import ec
 from OpenSSL import crypto
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
@@ -31,8 +32,8 @@ def write_owner_only(path, data):
 
 
 def make_certificate(cert_path, key_path):
-    key = crypto.PKey()
-    key.generate_key(crypto.TYPE_RSA, 2048)
+    # An elliptic-curve key: made at once, where an RSA key can take a second.
+    key = crypto.PKey.from_cryptography_key(ec.generate_private_key(ec.SECP256R1()))
     cert = crypto.X509()
     cert.set_version(2)
     cert.get_subject().CN = HOST
