@@ -5,9 +5,7 @@
 #include "frame/update/versiontext.h"
 
 #include "frame/kv/debug.h"
-#include "frame/kv/registryaccess.h"
 #include "frame/settings/globals.h"
-#include "frame/settings/registrykeys.h"
 #include "frame/settings/version.h"
 
 #include "platform/text/codepage.h"
@@ -113,8 +111,7 @@ bool CHKFORUPDATE()
     const std::optional<kv::FtpServer> server = frame::updateServer();
     if (!server)
         return false;
-    const QString serverFolder = frame::editionFolder(
-        RegistryReadString(QStringLiteral("LM"), frame::kProductKey, QStringLiteral("FTPDir")), local->edition);
+    const QString serverFolder = frame::updateFolder(local->edition);
 
     MYFTP ftp;
     if (!ftp.client().connectTo(*server)) {

@@ -28,6 +28,11 @@ QString editionFolder(const QString &ftpDir, const QString &edition)
     return ftpDir;
 }
 
+QString updateFolder(const QString &edition)
+{
+    return editionFolder(machineValue("FTPDir"), edition);
+}
+
 std::optional<kv::FtpServer> updateServer()
 {
     QString address = machineValue("FTPIP");

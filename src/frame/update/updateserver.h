@@ -12,6 +12,9 @@ namespace frame {
 // FTPDir + "korva5/" for "5", FTPDir itself for any other edition.
 QString editionFolder(const QString &ftpDir, const QString &edition);
 
+// The server folder of an edition with the installation's FTPDir.
+QString updateFolder(const QString &edition);
+
 // The update server as the installation sets it under HKEY_LOCAL_MACHINE
 // "SOFTWARE\Meridal\Zonara\Korvanel5": the address "host" or "host:port" from
 // FTPIP, or from UpdateServer when FTPIP is empty; TLS unless UpdateFtps is "0";

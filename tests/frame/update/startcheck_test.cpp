@@ -6,6 +6,7 @@
 #include "frame/kv/registryaccess.h"
 #include "frame/myshellwindow.h"
 #include "frame/settings/registrykeys.h"
+#include "options/extrasoptions.h"
 
 #include "ftp/recordingftp.h"
 
@@ -33,7 +34,7 @@ TEST_P(StartCheck, ConnectsOnlyWhenSwitchedOnAndAServerIsSet)
     const StartCase &c = GetParam();
     testsupport::RecordingFtp ftp;
     ftp.files.insert(QStringLiteral("korva5/version.dat"), "5 141226");
-    RegistryWrite(QStringLiteral("CU"), frame::kExtrasKey, QStringLiteral("OnlineUpdate"), QString::fromLatin1(c.onlineUpdate));
+    RegistryWrite(QStringLiteral("CU"), options::kExtrasKey, options::kOnlineUpdate, QString::fromLatin1(c.onlineUpdate));
     RegistryWrite(QStringLiteral("LM"), frame::kProductKey, QStringLiteral("UpdateServer"), QString::fromLatin1(c.server));
     KOR2000 &app = makeApplication();
     app.setMessageLoop([&] { app.APPLICATIONWINDOW()->close(); });
