@@ -25,10 +25,7 @@ const QString kPackCaption = QStringLiteral("Zonara Korvanel 5 Servicepack");
 // blanks removed; none when the file is not there or cannot be read.
 std::optional<QString> remoteVersionText(kv::FtpClient &client)
 {
-    const QString name = QStringLiteral("version.dat");
-    if (!client.fileSize(name))
-        return std::nullopt;
-    const std::optional<QByteArray> head = client.readHead(name, 100);
+    const std::optional<QByteArray> head = client.readHead(QStringLiteral("version.dat"), 100);
     if (!head)
         return std::nullopt;
     QString text = kv::decode(*head);

@@ -119,15 +119,18 @@ std::optional<qint64> CurlFtpClient::fileSize(const QString &name)
 
 std::optional<QByteArray> CurlFtpClient::readHead(const QString &name, int count)
 {
-    if (count <= 0)
-        return QByteArray();
+    const std::optional<qint64> size = fileSize(name);
+    if (!size)
+        return std::nullopt;
+    // A range that ends before the end of the file makes libcurl abort the
+    // transfer and drop the control connection: a file that short is read whole.
+    const QByteArray range = *size > count ? "0-" + QByteArray::number(count - 1) : QByteArray();
     QByteArray head;
     const ChunkHandler keep = [&head, count](QByteArrayView chunk) {
         head += chunk.first(std::min<qsizetype>(chunk.size(), count - head.size()));
         return true;
     };
-    const QByteArray range = "0-" + QByteArray::number(count - 1);
-    if (!perform(mFolder + name, false, keep, range.constData()))
+    if (!perform(mFolder + name, false, keep, range.isEmpty() ? nullptr : range.constData()))
         return std::nullopt;
     return head;
 }

@@ -132,6 +132,7 @@ TEST_P(UpdateCases, ResultBoxesAndFiles)
     const QStringList before = zonaraFiles();
 
     EXPECT_EQ(CHKFORUPDATE(), c.result);
+    EXPECT_EQ(server.sessions(), 1) << "one control connection per check";
 
     EXPECT_EQ(boxes(), c.boxes);
     for (const kv::MessageRequest &box : ui.messages()) {

@@ -63,8 +63,7 @@ TEST_F(OnlineUpdateTest, WithoutAServerNothingIsAskedAndTestStaysSilent)
     // TEST runs the same check but drops its result.
     setMachine(QStringLiteral("UpdateServer"), QStringLiteral("updates.example:2121"));
     EXPECT_TRUE(frame::dispatchMenuCommand(&shell, {0, QStringLiteral("TEST"), nullptr}));
-    EXPECT_EQ(ftp.calls, (QStringList{"connect updates.example:2121 tls", "cd korva5/", "size version.dat",
-                                      "head version.dat 100", "disconnect"}));
+    EXPECT_EQ(ftp.calls, (QStringList{"connect updates.example:2121 tls", "cd korva5/", "head version.dat 100", "disconnect"}));
     EXPECT_EQ(boxes().size(), 1);
 }
 

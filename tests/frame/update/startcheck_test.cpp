@@ -53,8 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StartCase{"NoServerSet", "1", "", {}},
                       StartCase{"SwitchedOff", "0", "updates.example", {}},
                       StartCase{"ServerSet", "1", "updates.example",
-                                {"connect updates.example:21 tls", "cd korva5/", "size version.dat",
-                                 "head version.dat 100", "disconnect"}}),
+                                {"connect updates.example:21 tls", "cd korva5/", "head version.dat 100", "disconnect"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

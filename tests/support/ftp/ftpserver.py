@@ -9,6 +9,7 @@ running for long.
 """
 
 import argparse
+import logging
 import os
 import secrets
 import signal
@@ -85,9 +86,12 @@ def main():
     parser.add_argument("--cert", help="where to write the certificate (TLS)")
     parser.add_argument("--plain", action="store_true", help="no TLS")
     parser.add_argument("--cut-after", type=int, default=0, help="drop downloads after this many bytes")
+    parser.add_argument("--log", help="where to write the server's log")
     parser.add_argument("--lifetime", type=int, default=60, help="seconds before the server ends")
     args = parser.parse_args()
 
+    if args.log:
+        logging.basicConfig(filename=args.log, level=logging.INFO)
     signal.signal(signal.SIGALRM, lambda *_: sys.exit(0))
     signal.alarm(args.lifetime)
 

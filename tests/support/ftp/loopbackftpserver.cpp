@@ -21,7 +21,7 @@ LoopbackFtpServer::LoopbackFtpServer(const QString &netrcFile, Options options)
     if (!mDir.isValid() || !QDir(mDir.path()).mkdir(QStringLiteral("root")))
         throw std::runtime_error("temporary folder for the FTP server");
     QStringList arguments{QStringLiteral(KORVANEL_FTP_FIXTURE), QStringLiteral("--root"), mDir.filePath(QStringLiteral("root")),
-                          QStringLiteral("--netrc"), netrcFile};
+                          QStringLiteral("--netrc"), netrcFile, QStringLiteral("--log"), logFile()};
     if (options.tls)
         arguments << QStringLiteral("--cert") << certificateFile();
     else
@@ -54,6 +54,19 @@ LoopbackFtpServer::~LoopbackFtpServer()
 QString LoopbackFtpServer::address() const
 {
     return QStringLiteral("127.0.0.1:%1").arg(mPort);
+}
+
+QString LoopbackFtpServer::logFile() const
+{
+    return mDir.filePath(QStringLiteral("server.log"));
+}
+
+int LoopbackFtpServer::sessions() const
+{
+    // The server logs a session before it greets the client, so whatever the
+    // client has done is in the log by now.
+    QFile log(logFile());
+    return log.open(QIODevice::ReadOnly) ? int(log.readAll().count("FTP session opened")) : 0;
 }
 
 QString LoopbackFtpServer::certificateFile() const

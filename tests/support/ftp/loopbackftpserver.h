@@ -35,10 +35,15 @@ public:
     // The host path of the certificate the server made (with TLS).
     QString certificateFile() const;
 
+    // The number of control connections the server has accepted so far.
+    int sessions() const;
+
     // Writes a file below the served folder ("korva5/version.dat"), making folders.
     void writeFile(const QString &path, const QByteArray &bytes) const;
 
 private:
+    QString logFile() const;
+
     QTemporaryDir mDir;
     QProcess mProcess;
     int mPort = 0;

@@ -28,7 +28,7 @@ public:
     std::function<void(qint64 received)> afterChunk;
 
     // The calls in order: "connect 127.0.0.1:21 tls", "cd korva5/",
-    // "size version.dat", "head version.dat 100", "get sp010102.exe", "disconnect".
+    // "head version.dat 100", "size sp010102.exe", "get sp010102.exe", "disconnect".
     QStringList calls;
 
 private:
