@@ -2,6 +2,8 @@
 
 #include "frame/kv/mydialogwindow.h"
 
+#include <QRect>
+
 class WDLGEXTRAS;
 
 // The base of the pages of the options dialog: a modeless form of the maker's
@@ -18,14 +20,29 @@ public:
     // Writes all of the page's values.
     virtual void SAVE() = 0;
 
+    // A flag as the pages store it in a string value: "1" set, "0" clear.
+    static QString flagText(bool set);
+
 protected:
     // The options dialog the page belongs to.
     WDLGEXTRAS *owner() const { return mOwner; }
+
+    // A control of the form: named, placed at a rectangle in dialog units, with
+    // its tool tip and the longer description the status bar shows.
+    template<typename Control>
+    Control *place(Control *control, const char *name, QRect units, const char *tip = "",
+                   const char *description = "") const
+    {
+        placeControl(control, name, units, tip, description);
+        return control;
+    }
 
     // Escape and Enter belong to the options dialog (Abbrechen, OK), not to the
     // page inside it, which would otherwise close itself or swallow them.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void placeControl(QWidget *control, const char *name, QRect units, const char *tip, const char *description) const;
+
     WDLGEXTRAS *mOwner;
 };

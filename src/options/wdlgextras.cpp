@@ -1,9 +1,11 @@
 #include "options/wdlgextras.h"
 
-#include "options/provisional/provisionalpage.h"
+#include "options/wdlgextrasacad.h"
 #include "options/wdlgextrasallgemein.h"
 #include "options/wdlgextrasonline.h"
+#include "options/wdlgextrastopobase.h"
 #include "options/wdlgextrasverzeichnisse.h"
+#include "options/wdlgextraszusatz.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -16,15 +18,13 @@ WDLGEXTRAS::WDLGEXTRAS(QWidget *owner)
     setWindowTitle(QStringLiteral("Voreinstellungen"));
     appendPage(QStringLiteral("Allgemein"), QStringLiteral("Allgemeine Einstellungen für den Zonara Korvanel-Manager"),
                new WDLGEXTRASALLGEMEIN(this));
-    appendPage(QStringLiteral("AutoCAD"), QStringLiteral("Einstellungen für AutoCAD Map"),
-               new options::ProvisionalPage(this, QStringLiteral("wdlgExtrasACAD_FRM")));
+    appendPage(QStringLiteral("AutoCAD"), QStringLiteral("Einstellungen für AutoCAD Map"), new WDLGEXTRASACAD(this));
     appendPage(QStringLiteral("Zusatz"), QStringLiteral("Einstellungen für Zusatzsoftware (Raster, SICAD)"),
-               new options::ProvisionalPage(this, QStringLiteral("wdlgExtrasZusatz_FRM")));
+               new WDLGEXTRASZUSATZ(this));
     appendPage(QStringLiteral("Verzeichnisse"), QStringLiteral("Einstellungen für Verzeichnisse"),
                new WDLGEXTRASVERZEICHNISSE(this));
     appendPage(QStringLiteral("Online"), QStringLiteral("Internetoptionen"), new WDLGEXTRASONLINE(this));
-    appendPage(QStringLiteral("Topobase"), QStringLiteral("Einstellungen für Topobase"),
-               new options::ProvisionalPage(this, QStringLiteral("wdlgExtrasTopobase_FRM")));
+    appendPage(QStringLiteral("Topobase"), QStringLiteral("Einstellungen für Topobase"), new WDLGEXTRASTOPOBASE(this));
     mTABSYSTEM->setCurrentIndex(0);
     // Loading put texts into edit fields, which enabled Apply.
     CHKSAVE(false);

@@ -19,8 +19,7 @@ WDLGEXTRASONLINE::WDLGEXTRASONLINE(WDLGEXTRAS *owner)
 
 void WDLGEXTRASONLINE::SAVE()
 {
-    owner()->REGISTRY()->WriteString(kExtrasKey, kOnlineUpdate,
-                                     mCHKONLINE->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    owner()->REGISTRY()->WriteString(kExtrasKey, kOnlineUpdate, flagText(mCHKONLINE->isChecked()));
 }
 
 void WDLGEXTRASONLINE::BUTTONCLICK()

@@ -22,6 +22,19 @@ int main(int argc, char **argv)
     RegistryWrite(user, options::kExtrasKey, options::kEditFontChoice, QStringLiteral("3"));
     RegistryWrite(user, options::kFontsKey, options::kEditFont, QStringLiteral("DejaVu Serif,10,400,1,CustomerFont"));
     RegistryWrite(user, options::kExtrasKey, options::kProjectFolder, QStringLiteral("D:\\PROJEKTE\\"));
+    RegistryWrite(user, options::kExtrasKey, options::kCadTemplate, QStringLiteral("C:\\ZONARA\\SYS\\Korvanel.DWT"));
+    RegistryWrite(user, options::kExtrasKey, options::kCadProfile, QStringLiteral("Zonara_Korvanel_5"));
+    RegistryWrite(user, options::kExtrasKey, options::kPlotStyleSource, QStringLiteral("2"));
+    RegistryWrite(user, options::kExtrasKey, options::kPlotStyleFolder, QStringLiteral("D:\\PLOT\\"));
+    RegistryWrite(user, options::kExtrasKey, options::kRasterProgram, QStringLiteral("Tessel (CAD Raster PRO)"));
+    RegistryWrite(user, options::kExtrasKey, options::kCadRasterArx, QStringLiteral("C:\\TESSEL\\CADRASTER.ARX"));
+    RegistryWrite(user, options::kExtrasKey, options::kSicadProgram, QStringLiteral("C:\\SICAD\\KONVERT.EXE"));
+    RegistryWrite(user, options::kExtrasKey, options::kLoadRaster, 1);
+    RegistryWrite(user, options::kExtrasKey, options::kTopobaseName, QStringLiteral("ZONARA_TB"));
+    RegistryWrite(user, options::kExtrasKey, options::kTopobaseService, QStringLiteral("TBSERVER"));
+    RegistryWrite(user, options::kExtrasKey, options::kTopobasePrototype,
+                  QStringLiteral("C:\\ZONARA\\SYS\\ZATOPOBASE.DWG"));
+    RegistryWrite(user, options::kExtrasKey, options::kUnloadTbBasis, QStringLiteral("1"));
 
     WDLGEXTRAS dialog(nullptr);
     dialog.show();

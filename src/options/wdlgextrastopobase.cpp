@@ -1,0 +1,65 @@
+#include "options/wdlgextrastopobase.h"
+
+#include "options/extrasoptions.h"
+#include "options/wdlgextras.h"
+
+#include "frame/kv/registryaccess.h"
+#include "frame/settings/globals.h"
+#include "platform/ui/uiservices.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace options;
+
+namespace {
+
+QString stored(const QString &name)
+{
+    return kv::registryReadString(kv::RegRoot::CurrentUser, kExtrasKey, name);
+}
+
+} // namespace
+
+WDLGEXTRASTOPOBASE::WDLGEXTRASTOPOBASE(WDLGEXTRAS *owner)
+    : WDLGEXTRASTOPOBASE_FRM(owner)
+{
+    mSLETBNAME->setText(stored(kTopobaseName));
+    mSLETBDIENST->setText(stored(kTopobaseService));
+    mSLETBPROTOTYP->setText(stored(kTopobasePrototype));
+    mCHKTBBASIS->setChecked(stored(kUnloadTbBasis) == u"1");
+}
+
+void WDLGEXTRASTOPOBASE::SAVE()
+{
+    Class_HKCU &registry = *owner()->REGISTRY();
+    registry.WriteString(kExtrasKey, kTopobaseName, mSLETBNAME->text());
+    registry.WriteString(kExtrasKey, kTopobaseService, mSLETBDIENST->text());
+    registry.WriteString(kExtrasKey, kTopobasePrototype, mSLETBPROTOTYP->text());
+    registry.WriteString(kExtrasKey, kUnloadTbBasis, flagText(mCHKTBBASIS->isChecked()));
+}
+
+void WDLGEXTRASTOPOBASE::EDITCHANGE()
+{
+    owner()->CHKSAVE(true);
+}
+
+void WDLGEXTRASTOPOBASE::BUTTONCLICK(QAbstractButton *button)
+{
+    if (button == mPBPROTOTYP)
+        PBPROTOTYP();
+    owner()->CHKSAVE(true);
+}
+
+void WDLGEXTRASTOPOBASE::PBPROTOTYP()
+{
+    const kv::FileChoice choice = kv::ui().files->chooseFiles(
+        {.owner = this,
+         .title = QStringLiteral("Zeichnungsvorlagendatei suchen..."),
+         .filters = {{QStringLiteral("Zeichnungsdatei"), QStringLiteral("*.DWG")}},
+         .initialFolder = globals().gcSYSPath,
+         .initialName = QStringLiteral("ZATOPOBASE.DWG")});
+    if (!choice.isCancelled())
+        mSLETBPROTOTYP->setText(choice.files.first());
+}
