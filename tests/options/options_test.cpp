@@ -1,92 +1,39 @@
-#include "options/fontchooser.h"
-#include "options/wdlgextras.h"
+#include "optionsfixture.h"
 
+#include "options/fontchooser.h"
 #include "frame/emptyshellmenu.h"
 #include "frame/kv/font.h"
 #include "frame/kv/registryaccess.h"
 #include "frame/myshellwindow.h"
-#include "frame/settings/globals.h"
-#include "platform/text/codepage.h"
-#include "platform/ui/scriptedui.h"
-
-#include "tempprefix.h"
+#include "platform/registry/registry.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <utility>
 
-#include "qtprinters.h"
+using namespace optionstest;
 
 namespace {
 
-const QString kCurrentUser = QStringLiteral("CU");
-const QString kExtras = QStringLiteral("SOFTWARE\\Meridal\\Zonara\\Korvanel5\\Extras");
-const QString kFonts = kExtras + QStringLiteral("\\Fonts");
-
-// A check box as "1" (ticked) or "0".
-QString ticked(const QCheckBox *box)
-{
-    return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-// Every value the least dialog stores, as text, in a fixed order; "-" for a missing one.
+// The values of the general, directories and online pages, in a fixed order.
 QStringList storedOptions()
 {
-    QStringList values;
-    for (const char *name : {"Allgemein-Beenden_Bestätigen", "Allgemein-Größe_merken", "Allgemein-ACADEnde_Bestätigen",
-                             "Allgemein-EditFont", "PROJEKT_PFAD", "OnlineUpdate"}) {
-        const QString value = QString::fromUtf8(name);
-        values.append(RegistryValueExists(kCurrentUser, kExtras, value) ? RegistryReadString(kCurrentUser, kExtras, value)
-                                                                         : QStringLiteral("-"));
-    }
-    return values;
+    return stored({"Allgemein-Beenden_Bestätigen", "Allgemein-Größe_merken", "Allgemein-ACADEnde_Bestätigen",
+                   "Allgemein-EditFont", "PROJEKT_PFAD", "OnlineUpdate"});
 }
 
 } // namespace
-
-// A fresh prefix with the work folder current, a scripted UI that fails the
-// test on a dialog it did not expect, and a font chooser that must not be asked.
-class OptionsTest : public ::testing::Test
-{
-protected:
-    OptionsTest()
-    {
-        ui.setUnscriptedHandler([](const QString &call) { ADD_FAILURE() << "unexpected dialog: " << qPrintable(call); });
-    }
-
-    template<typename T>
-    T *control(const WDLGEXTRAS &dialog, const char *name) const
-    {
-        T *found = dialog.findChild<T *>(QString::fromLatin1(name));
-        EXPECT_TRUE(found) << name;
-        return found;
-    }
-
-    QTabWidget *tabs(const WDLGEXTRAS &dialog) const { return control<QTabWidget>(dialog, "TABSYSTEM"); }
-    bool applyEnabled(const WDLGEXTRAS &dialog) const { return control<QPushButton>(dialog, "PBSAVE")->isEnabled(); }
-
-    testsupport::TempPrefix prefix;
-    kv::ScriptedUi ui;
-    kv::UiScope uiScope{ui.services()};
-    options::FontChooserScope fonts{[](QWidget *, const QFont &) -> std::optional<QFont> {
-        ADD_FAILURE() << "unexpected font dialog";
-        return std::nullopt;
-    }};
-};
 
 TEST_F(OptionsTest, TheDialogOpensOnTheFirstOfItsSixPagesWithApplyDisabled)
 {
@@ -110,14 +57,18 @@ TEST_F(OptionsTest, TheDialogOpensOnTheFirstOfItsSixPagesWithApplyDisabled)
     EXPECT_FALSE(dialog.CHANGED());
 }
 
-TEST_F(OptionsTest, OpeningAndCancellingWritesOnlyTheMissingOnlineChoice)
+TEST_F(OptionsTest, OpeningAndCancellingWritesOnlyTheMissingOnlineAndMaximiseChoices)
 {
     WDLGEXTRAS dialog(nullptr);
     EXPECT_TRUE(control<QCheckBox>(dialog, "CHKONLINE")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(dialog, "CHKBMAXIMIZEACAD")->isChecked());
 
     dialog.PBABBRUCH();
 
-    EXPECT_EQ(storedOptions(), QStringList({"-", "-", "-", "-", "-", "1"}));
+    EXPECT_EQ(kv::Registry::instance().valueNames(kv::RegRoot::CurrentUser, kExtras),
+              QStringList({"MaximizeACADonStartup", "OnlineUpdate"}));
+    EXPECT_EQ(stored({"MaximizeACADonStartup", "OnlineUpdate"}), QStringList({"1", "1"}));
+    EXPECT_FALSE(kv::Registry::instance().hasKey(kv::RegRoot::CurrentUser, kFonts));
     EXPECT_FALSE(dialog.CHANGED());
     EXPECT_FALSE(dialog.REGISTRY());
     EXPECT_FALSE(dialog.INIFILE());
@@ -247,8 +198,7 @@ TEST_P(GeneralPageLoad, ShowsTheStoredOptionsOrTheIniSectionWhileNoFontChoiceIsS
     if (c.storedChoice)
         RegistryWrite(kCurrentUser, kExtras, QStringLiteral("Allgemein-EditFont"), QString::fromLatin1(c.storedChoice));
     if (c.ini)
-        prefix.writeFile(QStringLiteral("C:\\ZONARA\\DBK\\Zonara.INI"),
-                         kv::encode(QStringLiteral("[Allgemein]\r\n") + QString::fromUtf8(c.ini)));
+        writeIni(QStringLiteral("[Allgemein]\r\n") + QString::fromUtf8(c.ini));
 
     WDLGEXTRAS dialog(nullptr);
 
@@ -267,8 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GeneralPageLoad, ::testing::ValuesIn(kGeneralCas
 
 TEST_F(OptionsTest, OneApplyStoresTheIniValuesAndTheIniIsNotAskedAgain)
 {
-    const QString ini = QStringLiteral("C:\\ZONARA\\DBK\\Zonara.INI");
-    prefix.writeFile(ini, kv::encode(QStringLiteral("[Allgemein]\r\nBeenden_Bestätigen=1\r\nEditFont=2\r\n")));
+    writeIni(QStringLiteral("[Allgemein]\r\nBeenden_Bestätigen=1\r\nEditFont=2\r\n"));
     {
         WDLGEXTRAS dialog(nullptr);
         control<QCheckBox>(dialog, "CHKONLINE")->click();  // any change
@@ -277,7 +226,7 @@ TEST_F(OptionsTest, OneApplyStoresTheIniValuesAndTheIniIsNotAskedAgain)
     }
     EXPECT_EQ(storedOptions().mid(0, 4), QStringList({"1", "1", "0", "2"}));
 
-    prefix.writeFile(ini, kv::encode(QStringLiteral("[Allgemein]\r\nBeenden_Bestätigen=0\r\nEditFont=3\r\n")));
+    writeIni(QStringLiteral("[Allgemein]\r\nBeenden_Bestätigen=0\r\nEditFont=3\r\n"));
     WDLGEXTRAS again(nullptr);
     EXPECT_TRUE(control<QCheckBox>(again, "CHKB_CONFIRMCLOSE")->isChecked());
     EXPECT_TRUE(control<QRadioButton>(again, "RDBZONARA")->isChecked());
@@ -428,8 +377,6 @@ TEST_F(OptionsTest, AClearedOnlineBoxIsStoredAs0AndShownClearedNextTime)
 // exit reads at once, and the dialog's folder chooser is the test's double.
 TEST_F(OptionsTest, TheDialogFromTheMenuAndTheProgramShareTheirState)
 {
-    globals().gcDBKPath = QStringLiteral("C:\\ZONARA\\DBK\\");
-    const auto forget = qScopeGuard([] { globals().gcDBKPath.clear(); });
     MYSHELLWINDOW shell;
     ui.answerFolder(QStringLiteral("D:\\PLÄNE"));
     bool ran = false;
