@@ -38,7 +38,8 @@ QString WDLGEXTRASZUSATZ::rasterPathValue() const
 void WDLGEXTRASZUSATZ::SAVE()
 {
     Class_HKCU &registry = *owner()->REGISTRY();
-    registry.WriteString(kExtrasKey, kRasterProgram, mCBRASTER->currentIndex() < 0 ? QString() : mCBRASTER->currentText());
+    const bool chosen = mCBRASTER->currentIndex() >= 0;
+    registry.WriteString(kExtrasKey, kRasterProgram, chosen ? mCBRASTER->currentText() : QString());
     if (const QString value = rasterPathValue(); !value.isEmpty())
         registry.WriteString(kExtrasKey, value, mSLERASTER->text());
     registry.WriteString(kExtrasKey, kSicadProgram, mSLESICAD->text());

@@ -30,7 +30,8 @@ WDLGEXTRASZUSATZ_FRM::WDLGEXTRASZUSATZ_FRM(WDLGEXTRAS *owner)
     mFT_RASTER = place(new QLabel(QStringLiteral("Hersteller:"), this), "FT_RASTER", {17, 26, 50, 8});
     mCBRASTER = place(new QComboBox(this), "CBRASTER", {70, 24, 150, 14}, "Liste der Rasterpogramme");
     mFTRASTERPFAD = place(new QLabel(QStringLiteral("Verzeichnis:"), this), "FTRASTERPFAD", {17, 45, 50, 8});
-    mSLERASTER = place(new QLineEdit(this), "SLERASTER", {70, 42, 190, 14}, "Installationsverzeichnis der Rastersoftware");
+    mSLERASTER = place(new QLineEdit(this), "SLERASTER", {70, 42, 190, 14},
+                       "Installationsverzeichnis der Rastersoftware");
     mPBRASTER = place(new QPushButton(QStringLiteral("..."), this), "PBRASTER", {264, 42, 18, 14},
                       "Rastersoftware suchen");
     mCHKRASTER = place(new QCheckBox(QStringLiteral("Rastersoftware immer laden"), this), "CHKRASTER", {70, 62, 150, 10},

@@ -181,7 +181,8 @@ TEST_F(AcadPageTest, StandardFillsInTheProductsValuesAndStoresNothingBeforeApply
         kv::Registry::instance().deleteValue(kv::RegRoot::CurrentUser, kProduct, QStringLiteral("StandardProfile"));
         RegistryWrite(kCurrentUser, kProduct, QStringLiteral("WorkDir"), QString::fromUtf8(c.workDir));
         if (c.standardProfile)
-            RegistryWrite(kCurrentUser, kProduct, QStringLiteral("StandardProfile"), QString::fromUtf8(c.standardProfile));
+            RegistryWrite(kCurrentUser, kProduct, QStringLiteral("StandardProfile"),
+                          QString::fromUtf8(c.standardProfile));
         for (const char *name : {"ACAD-Prototyp", "ACAD-Profil"})
             kv::Registry::instance().deleteValue(kv::RegRoot::CurrentUser, kExtras, QString::fromLatin1(name));
         store("MaximizeACADonStartup", "0");
@@ -248,7 +249,8 @@ TEST_F(AcadPageTest, TheTemplateIsChosenInTheSysFolderAndACancelChangesNothing)
 
     ASSERT_EQ(ui.fileRequests().size(), 2);
     const kv::FileRequest &request = ui.fileRequests().first();
-    EXPECT_EQ(describe(request), "Zeichnungsvorlagendatei suchen... | Zeichnungsvorlagendatei *.DWT | C:\\ZONARA\\SYS\\ | *.DWT");
+    EXPECT_EQ(describe(request),
+              "Zeichnungsvorlagendatei suchen... | Zeichnungsvorlagendatei *.DWT | C:\\ZONARA\\SYS\\ | *.DWT");
     EXPECT_EQ(request.owner, tabs(dialog)->widget(1));
     EXPECT_EQ(request.mode, kv::FileDialogMode::Open);
 }

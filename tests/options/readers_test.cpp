@@ -1,11 +1,13 @@
 // What the options dialog stores is what the rest of the program reads: the
 // CAD start takes the profile, the unload choice and the plot-style folder the
-// user applied.
+// user applied, and the new-drawing dialog the drawing template.
 
 #include "optionsfixture.h"
 
 #include "acad/acadconnection.h"
 #include "acad/acadstart.h"
+#include "acad/newdrawingowner.h"
+#include "acad/wdlgacadstart.h"
 #include "cadsim/acadapplication.h"
 #include "cadsim/cadsystem.h"
 #include "cadsim/journal.h"
@@ -93,5 +95,44 @@ TEST_F(ReadersTest, TheCadStartUsesTheProfileUnloadChoiceAndPlotStyleFolderAppli
         EXPECT_TRUE(handled.isEmpty());
         acad::connection() = {};
         system.reset();
+    }
+}
+
+TEST_F(ReadersTest, TheNewDrawingDialogOffersTheTemplateApplied)
+{
+    struct Owner : acad::NewDrawingOwner
+    {
+        QWidget window;
+        QWidget *ownerWindow() override { return &window; }
+        void CZEICHNUNG(const QString &) override {}
+        void LPROTOTYP(bool) override {}
+    } owner;
+    struct Case
+    {
+        const char *name;
+        std::function<void(WDLGEXTRAS &)> enter;  // what the user does in the options dialog
+        QString shown;                            // the new-drawing dialog's template
+    };
+    const Case cases[] = {
+        {"a template of the user's",
+         [this](WDLGEXTRAS &d) {
+             control<QLineEdit>(d, "SLEPROTOTYP")->setText(QStringLiteral("D:\\VORLAGEN\\PLAN.DWT"));
+         },
+         QStringLiteral("D:\\VORLAGEN\\PLAN.DWT")},
+        {"the product's standard", [this](WDLGEXTRAS &d) { control<QPushButton>(d, "PBSTANDARD")->click(); },
+         QStringLiteral("C:\\ZONARA\\SYS\\Korvanel.DWT")},
+    };
+    writeIni(QStringLiteral("[ACAD]\r\nPrototyp=C:\\ZONARA\\SYS\\ALT.DWT\r\n"));
+    INITREGISTRY(QStringLiteral("C:\\ZONARA\\DBK\\"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            WDLGEXTRAS dialog(nullptr);
+            c.enter(dialog);
+            dialog.PBOK();
+        }
+
+        WDLGACADSTART newDrawing(owner);
+        EXPECT_EQ(newDrawing.PROTOTYP(), c.shown);
     }
 }

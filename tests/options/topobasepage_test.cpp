@@ -75,7 +75,8 @@ TEST_F(OptionsTest, ThePrototypeIsChosenInTheSysFolderAndACancelChangesNothing)
 
     ASSERT_EQ(ui.fileRequests().size(), 2);
     const kv::FileRequest &request = ui.fileRequests().first();
-    EXPECT_EQ(describe(request), "Zeichnungsvorlagendatei suchen... | Zeichnungsdatei *.DWG | C:\\ZONARA\\SYS\\ | ZATOPOBASE.DWG");
+    EXPECT_EQ(describe(request),
+              "Zeichnungsvorlagendatei suchen... | Zeichnungsdatei *.DWG | C:\\ZONARA\\SYS\\ | ZATOPOBASE.DWG");
     EXPECT_EQ(request.owner, tabs(dialog)->widget(5));
 }
 
