@@ -20,10 +20,10 @@ public:
     // Writes all of the page's values.
     virtual void SAVE() = 0;
 
+protected:
     // A flag as the pages store it in a string value: "1" set, "0" clear.
     static QString flagText(bool set);
 
-protected:
     // The options dialog the page belongs to.
     WDLGEXTRAS *owner() const { return mOwner; }
 

@@ -1,6 +1,7 @@
 #include "optionsfixture.h"
 
 #include "options/fontchooser.h"
+
 #include "frame/emptyshellmenu.h"
 #include "frame/kv/font.h"
 #include "frame/kv/registryaccess.h"
