@@ -6,6 +6,7 @@
 #include "tables/ensuredictionarytables.h"
 
 #include "catalogue/plainview/wdtafestsetz.h"
+#include "projects/wdtapm.h"
 
 #include "cadsim/cadsystem.h"
 #include "cadsim/cadwindow.h"
@@ -80,6 +81,7 @@ int main(int argc, char *argv[])
 
     // Windows above the frame that the shell opens by their class name.
     WDTAFESTSETZ::registerWindowClass();
+    WDTAPM::registerWindowClass();
 
     frame::StartEnvironment environment = frame::StartEnvironment::ofProcess();
     environment.arguments = options.passOn;

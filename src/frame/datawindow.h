@@ -85,15 +85,15 @@ public:
     virtual bool QUERYCLOSE() { return true; }
 
     // Menu commands of the window library.
-    Q_INVOKABLE KV_AUTOMATION virtual void VIEWTABLE();
-    Q_INVOKABLE KV_AUTOMATION virtual void VIEWFORM();
-    Q_INVOKABLE KV_AUTOMATION void GOTOP();
-    Q_INVOKABLE KV_AUTOMATION void SKIPPREVIOUS();
-    Q_INVOKABLE KV_AUTOMATION void SKIPNEXT();
-    Q_INVOKABLE KV_AUTOMATION void GOBOTTOM();
+    Q_INVOKABLE virtual KV_COMMAND void VIEWTABLE();
+    Q_INVOKABLE virtual KV_COMMAND void VIEWFORM();
+    Q_INVOKABLE KV_COMMAND void GOTOP();
+    Q_INVOKABLE KV_COMMAND void SKIPPREVIOUS();
+    Q_INVOKABLE KV_COMMAND void SKIPNEXT();
+    Q_INVOKABLE KV_COMMAND void GOBOTTOM();
 
     // Closes the window (its MDI frame as well), after QUERYCLOSE.
-    Q_INVOKABLE KV_AUTOMATION void ENDWINDOW();
+    Q_INVOKABLE KV_COMMAND void ENDWINDOW();
 
 signals:
     // The window got another menu.

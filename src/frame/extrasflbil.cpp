@@ -10,7 +10,7 @@
 void MYSHELLWINDOW::EXTRASFLBIL()
 {
     const auto *application = qobject_cast<const KOR2000 *>(owner());
-    if (application && application->LFLBILOPEN()) {
+    if (application && application->LFLBILOPEN().toBool()) {
         kv::ui().messages->show({.owner = this,
                                  .text = QStringLiteral("Ich kann die Flächenbilanzverwaltung nicht laden,\r\n"
                                                         "wenn eine Flächenbilanz angezeigt wird!\r\n"

@@ -1,15 +1,11 @@
 #include "frame/myshellwindow.h"
 
 #include "frame/closewindow.h"
-#include "frame/menudispatch.h"
-#include "frame/replaceumlauts.h"
-#include "frame/windowclasses.h"
 
 #include "acad/acadshow.h"
 #include "frame/kv/debug.h"
 #include "platform/automation/collection.h"
 #include "platform/dde/ddeclient.h"
-#include "platform/text/lettercase.h"
 
 #include <QProgressBar>
 #include <QStatusBar>
@@ -29,52 +25,16 @@ MYSHELLWINDOW::MYSHELLWINDOW(QObject *owner)
     mOpenProjects = new kv::Collection(this);
 }
 
-MYSHELLWINDOW::~MYSHELLWINDOW() = default;
+// The child windows go while this shell is whole: the destroy handlers of
+// project windows take them out of its registers.
+MYSHELLWINDOW::~MYSHELLWINDOW()
+{
+    deleteChildWindows();
+}
 
 void MYSHELLWINDOW::ODDECLIENT(std::unique_ptr<kv::DdeClient> client)
 {
     mDdeClient = std::move(client);
-}
-
-void MYSHELLWINDOW::AKTIVESPROJEKT(const QString &name)
-{
-    mAktivesProjekt = REPLACEUMLAUTS(name).replace(u' ', u'_');
-}
-
-void MYSHELLWINDOW::ACTIVEDOCUMENTNAME(const QString &name)
-{
-    mActiveDocumentName = kv::upper(name);
-}
-
-void MYSHELLWINDOW::ADDPROJEKT(const ProjectEntry &entry)
-{
-    mProjekte.append(entry);
-}
-
-int MYSHELLWINDOW::REMOVEPROJEKT(const QString &name)
-{
-    for (qsizetype i = 0; i < mProjekte.size(); ++i) {
-        if (mProjekte.at(i).name == name) {
-            mProjekte.removeAt(i);
-            break;
-        }
-    }
-    return int(mProjekte.size());
-}
-
-void MYSHELLWINDOW::DATEIPROJEKTEXPLORER()
-{
-    if (QWidget *open = mNProjektLaden.data()) {
-        open->setFocus();
-        return;
-    }
-    QWidget *explorer = frame::WindowClasses::instance().create(u"PROJEKTEXPLORER", this);
-    if (!explorer) {
-        debug(QStringLiteral("DATEIPROJEKTEXPLORER: kein Projektexplorer vorhanden"));
-        return;
-    }
-    mNProjektLaden = explorer;
-    frame::showCreatedWindow(this, explorer);
 }
 
 void MYSHELLWINDOW::AUSIS()

@@ -17,12 +17,18 @@ class Collection;
 class DdeClient;
 } // namespace kv
 
+Q_MOC_INCLUDE("platform/automation/collection.h")
+
 // The program's main window: the MDI shell in which project windows, the
 // project explorer, the object management and the balance windows open. It
 // keeps the one project-choice window, the open project windows, the active
 // project's name, the flag that tells the explorer of register changes, and
 // the progress bar in its status bar; and it is the way out of the program
 // (AUSIS, the close query).
+//
+// Automation clients reach the active project's names, the active project
+// window and the collection of the open ones; the menu commands are the
+// shell's own.
 class MYSHELLWINDOW : public STANDARDSHELLWINDOW
 {
     Q_OBJECT
@@ -72,17 +78,37 @@ public:
 
     // The active project's name, umlauts replaced and blanks written as "_";
     // a write converts the name so.
-    QString AKTIVESPROJEKT() const { return mAktivesProjekt; }
+    Q_INVOKABLE KV_AUTOMATION QString AKTIVESPROJEKT() const { return mAktivesProjekt; }
     void AKTIVESPROJEKT(const QString &name);
 
     // The active project window's name in upper case; a write upper-cases it.
-    QString ACTIVEDOCUMENTNAME() const { return mActiveDocumentName; }
+    Q_INVOKABLE KV_AUTOMATION QString ACTIVEDOCUMENTNAME() const { return mActiveDocumentName; }
     void ACTIVEDOCUMENTNAME(const QString &name);
 
+    // The project window of ACTIVEDOCUMENTNAME's key: of two under one key the
+    // active one, else the one registered last; null when the name is empty or
+    // no window has the key.
+    Q_INVOKABLE KV_AUTOMATION QWidget *ACTIVEDOCUMENT() const;
+
     // The open project windows by project key, for automation clients.
-    kv::Collection *OPENPROJECTS() const { return mOpenProjects; }
+    Q_INVOKABLE KV_AUTOMATION kv::Collection *OPENPROJECTS() const { return mOpenProjects; }
 
     // --- Open projects ---
+
+    // Opens a project: moves the name to the top of the recent projects, then
+    // gives the focus to its open window or opens the window class WDTAPM with
+    // the name (trailing blanks removed, upper case), the page and the start
+    // file, and keeps it when its project was found, else shows "<NAME> nicht
+    // gefunden!" and ends it. Enables "&AutoCAD anzeigen" while a project is
+    // open and shows the number of open projects in the status bar.
+    void DATEIPROJEKTBEARBEITEN(const QString &name, const QString &page = {}, const QString &startFile = {});
+
+    // Open the project that the recent-projects item of that slot shows.
+    Q_INVOKABLE KV_COMMAND void OPENPROJECT1() { openRecentProject(1); }
+    Q_INVOKABLE KV_COMMAND void OPENPROJECT2() { openRecentProject(2); }
+    Q_INVOKABLE KV_COMMAND void OPENPROJECT3() { openRecentProject(3); }
+    Q_INVOKABLE KV_COMMAND void OPENPROJECT4() { openRecentProject(4); }
+    Q_INVOKABLE KV_COMMAND void OPENPROJECT5() { openRecentProject(5); }
 
     // Appends a project window under its name.
     void ADDPROJEKT(const ProjectEntry &entry);
@@ -90,38 +116,64 @@ public:
     // Removes the first entry of exactly that name; the number of entries left.
     int REMOVEPROJEKT(const QString &name);
 
+    // Whether a project of that name is open (names compared in upper case).
+    bool ISOPENPROJEKT(const QString &name) const;
+
+    // Closes the window of the active project (the first entry whose name has
+    // the key of AKTIVESPROJEKT) and returns when it has run its close handler.
+    Q_INVOKABLE KV_COMMAND void CLOSEPROJEKT();
+
+    // Keeps a project window in OPENPROJECTS under the key of its caption;
+    // a second window of that key answers for it until it goes.
+    void REGISTERPROJECT(QWidget *window);
+
+    // Takes the window itself out of OPENPROJECTS.
+    void UNREGISTERPROJECT(QWidget *window);
+
     // Brings the open project-choice window to the front, or opens the project
     // explorer (the window class PROJEKTEXPLORER) and keeps it as that window.
-    Q_INVOKABLE KV_AUTOMATION void DATEIPROJEKTEXPLORER();
+    Q_INVOKABLE KV_COMMAND void DATEIPROJEKTEXPLORER();
+
+    // Brings the open project-choice window to the front, or opens the
+    // open-project dialog (the window class WDLGPROJEKTLADEN).
+    Q_INVOKABLE KV_COMMAND void DATEIPROJEKTOEFFNEN();
+
+    // Opens the new-project wizard (the window class WDTAPROJEKTNEU), captioned
+    // "Zonara Korvanel 5 Projekt-Assistent".
+    Q_INVOKABLE KV_COMMAND void DATEIPROJEKTNEU();
 
     // --- Commands ---
 
     // Closes the project-choice window, then ends the shell after the close query.
-    Q_INVOKABLE KV_AUTOMATION void AUSIS();
+    Q_INVOKABLE KV_COMMAND void AUSIS();
 
     // Brings the CAD system's main window to the front, maximised.
-    Q_INVOKABLE KV_AUTOMATION void AUTOCADANZEIGEN();
+    Q_INVOKABLE KV_COMMAND void AUTOCADANZEIGEN();
 
     // Opens the options dialog and waits until it has ended.
-    Q_INVOKABLE KV_AUTOMATION void EXTRASVOREINSTELLUNGEN();
+    Q_INVOKABLE KV_COMMAND void EXTRASVOREINSTELLUNGEN();
 
     // Makes the work folder current, then opens the options dialog.
-    Q_INVOKABLE KV_AUTOMATION void EXTRASVERZEICHNISSE();
+    Q_INVOKABLE KV_COMMAND void EXTRASVERZEICHNISSE();
 
     // Opens the options dialog when the INI file names no CAD folder
     // (section "Verzeichnisse", key "AutoCAD").
-    Q_INVOKABLE KV_AUTOMATION void CHKSYSTEMPATHS();
+    Q_INVOKABLE KV_COMMAND void CHKSYSTEMPATHS();
 
     // Does nothing.
-    Q_INVOKABLE KV_AUTOMATION void CREATEMENUBITMAPS() {}
+    Q_INVOKABLE KV_COMMAND void CREATEMENUBITMAPS() {}
 
     // Returns to the start folder and opens the plain view of the designation
     // table (the window class WDTAFESTSETZ) in its table view.
-    Q_INVOKABLE KV_AUTOMATION void EXTRASFESTSETZUNGEN();
+    Q_INVOKABLE KV_COMMAND void EXTRASFESTSETZUNGEN();
 
     // Opens the balance-schema window, unless a balance is shown: then a
     // warning asks to close the balance window first.
-    Q_INVOKABLE KV_AUTOMATION void EXTRASFLBIL();
+    Q_INVOKABLE KV_COMMAND void EXTRASFLBIL();
+
+    // Opens the object management, with a designation selected when a key
+    // number is given, on the named page.
+    Q_INVOKABLE KV_COMMAND void EXTRASOBJEKTVERWALTUNG(const QVariant &key = {}, const QVariant &page = {});
 
     // Runs the update check and says so when it found no newer version; does
     // nothing while a check runs.
@@ -161,6 +213,11 @@ private:
     void saveGeometry() const;
     void endOrShowCadSystem();
     void closeProjectWindows();
+    void openRecentProject(int slot);
+    QWidget *openProjectWindow(const QString &name) const;
+    void openNewProjectWindow(const QString &name, const QString &page, const QString &startFile);
+    void focusWindow(QWidget *window);
+    QWidget *activeChild() const;
 
     QPointer<QWidget> mNProjektLaden;
     QList<ProjectEntry> mProjekte;

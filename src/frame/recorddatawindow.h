@@ -39,16 +39,16 @@ public:
 
     // Saves the current record, then has the server save it; after a refused
     // lock nothing is written.
-    Q_INVOKABLE KV_AUTOMATION void SAVERECORD();
+    Q_INVOKABLE KV_COMMAND void SAVERECORD();
 
     // The server appends a new, empty record, which becomes current.
-    Q_INVOKABLE KV_AUTOMATION void DS_NEU();
+    Q_INVOKABLE KV_COMMAND void DS_NEU();
 
     // Asks, and on Yes deletes the current record under a record lock.
-    Q_INVOKABLE KV_AUTOMATION void DS_DELETE();
+    Q_INVOKABLE KV_COMMAND void DS_DELETE();
 
     // Appends a copy of the current record, every field, and makes it current.
-    Q_INVOKABLE KV_AUTOMATION void DS_COPY();
+    Q_INVOKABLE KV_COMMAND void DS_COPY();
 
     // Enables every control of the form that is disabled, and the reverse.
     void ENABLECONTROLS();

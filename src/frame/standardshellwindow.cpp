@@ -70,6 +70,11 @@ STANDARDSHELLWINDOW::STANDARDSHELLWINDOW(QObject *owner)
 STANDARDSHELLWINDOW::~STANDARDSHELLWINDOW()
 {
     // The child windows go while the shell can still take them off its list.
+    deleteChildWindows();
+}
+
+void STANDARDSHELLWINDOW::deleteChildWindows()
+{
     mDestroying = true;
     const QList<QMdiSubWindow *> children = mMdiArea->subWindowList();
     for (QMdiSubWindow *child : children)

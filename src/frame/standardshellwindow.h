@@ -61,10 +61,10 @@ public:
     virtual void CLOSE(QCloseEvent *event);
 
     // Closes the shell, after QUERYCLOSE.
-    Q_INVOKABLE KV_AUTOMATION void ENDWINDOW();
+    Q_INVOKABLE KV_COMMAND void ENDWINDOW();
 
     // ENDWINDOW.
-    Q_INVOKABLE KV_AUTOMATION void FILEEXIT();
+    Q_INVOKABLE KV_COMMAND void FILEEXIT();
 
     // Files dropped on the shell (Windows-form paths), first to last: each one
     // that exists is opened with DOOPENFILE; missing ones are skipped.
@@ -83,20 +83,24 @@ public:
     void REMOVECHILD(QObject *window);
 
     // Arranges the child windows cascaded, tiled, or the minimised ones in a row.
-    Q_INVOKABLE KV_AUTOMATION void WINDOWCASCADE();
-    Q_INVOKABLE KV_AUTOMATION void WINDOWTILE();
-    Q_INVOKABLE KV_AUTOMATION void WINDOWICON();
+    Q_INVOKABLE KV_COMMAND void WINDOWCASCADE();
+    Q_INVOKABLE KV_COMMAND void WINDOWTILE();
+    Q_INVOKABLE KV_COMMAND void WINDOWICON();
 
     // Lets the user choose a .dbf file and opens it.
-    Q_INVOKABLE KV_AUTOMATION void FILEOPEN();
+    Q_INVOKABLE KV_COMMAND void FILEOPEN();
 
     // Shows the printer's page set-up, without waiting.
-    Q_INVOKABLE KV_AUTOMATION void FILEPRINTERSETUP();
+    Q_INVOKABLE KV_COMMAND void FILEPRINTERSETUP();
 
     // Destroys every data window of the list.
-    Q_INVOKABLE KV_AUTOMATION void CLOSEALL();
+    Q_INVOKABLE KV_COMMAND void CLOSEALL();
 
 protected:
+    // Deletes every child window; for the destructors, which do it while their
+    // part of the shell is still whole.
+    void deleteChildWindows();
+
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;

@@ -34,7 +34,7 @@ public:
     void DESTROY();
 
     // Ends the window (ENDWINDOW); no menu item sends it.
-    Q_INVOKABLE KV_AUTOMATION void FILECLOSE();
+    Q_INVOKABLE KV_COMMAND void FILECLOSE();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -253,4 +253,10 @@ void TableFile::detach(Table *table)
     mHandles.removeAll(table);
 }
 
+bool TableFile::isOpen(const QString &hostPath)
+{
+    const QString canonical = QFileInfo(hostPath).canonicalFilePath();
+    return !registry().value(canonical.isEmpty() ? hostPath : canonical).expired();
+}
+
 } // namespace xbase

@@ -35,6 +35,10 @@ public:
     // that names the file (windowsName).
     static std::shared_ptr<TableFile> open(const QString &hostPath, const QString &windowsName);
 
+    // Whether a handle of this process has the table at hostPath open: such a
+    // file must not be replaced or deleted under it.
+    static bool isOpen(const QString &hostPath);
+
     ~TableFile();
     TableFile(const TableFile &) = delete;
     TableFile &operator=(const TableFile &) = delete;

@@ -34,16 +34,16 @@ class NotingShell : public STANDARDSHELLWINDOW
 public:
     using STANDARDSHELLWINDOW::STANDARDSHELLWINDOW;
 
-    Q_INVOKABLE KV_AUTOMATION void DATEIPROJEKTEXPLORER() { calls.append(QStringLiteral("DATEIPROJEKTEXPLORER")); }
-    Q_INVOKABLE KV_AUTOMATION void CLOSEPROJEKT() { calls.append(QStringLiteral("CLOSEPROJEKT")); }
-    Q_INVOKABLE KV_AUTOMATION void AUSIS() { calls.append(QStringLiteral("AUSIS")); }
-    Q_INVOKABLE KV_AUTOMATION void GOWWW()
+    Q_INVOKABLE KV_COMMAND void DATEIPROJEKTEXPLORER() { calls.append(QStringLiteral("DATEIPROJEKTEXPLORER")); }
+    Q_INVOKABLE KV_COMMAND void CLOSEPROJEKT() { calls.append(QStringLiteral("CLOSEPROJEKT")); }
+    Q_INVOKABLE KV_COMMAND void AUSIS() { calls.append(QStringLiteral("AUSIS")); }
+    Q_INVOKABLE KV_COMMAND void GOWWW()
     {
         calls.append(QStringLiteral("GOWWW"));
         kv::raise(kv::Error(QStringLiteral("TEST"), 99, QStringLiteral("Keine Verbindung")));
     }
-    // Not tagged: no menu command can reach it.
-    Q_INVOKABLE void EXTRASFLBIL() { calls.append(QStringLiteral("EXTRASFLBIL")); }
+    // An automation member, not a command: no menu item can reach it.
+    Q_INVOKABLE KV_AUTOMATION void EXTRASFLBIL() { calls.append(QStringLiteral("EXTRASFLBIL")); }
 
     QStringList calls;
 };

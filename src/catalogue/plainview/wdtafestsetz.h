@@ -31,5 +31,5 @@ public:
 
     // Asks the CAD system to show the current record's objects (its OBJ_ID);
     // nothing for a table without the field OBJ_ID or an id that cannot be sent.
-    Q_INVOKABLE KV_AUTOMATION void DDEOBJZEIG();
+    Q_INVOKABLE KV_COMMAND void DDEOBJZEIG();
 };

@@ -11,6 +11,7 @@
 
 #include "frame/myshellwindow.h"
 #include "frame/kv/debug.h"
+#include "tables/keycodetable.h"
 #include "frame/kv/registryaccess.h"
 
 #include "platform/automation/activation.h"
@@ -72,25 +73,6 @@ KOR2000 *KOR2000::running()
 MYSHELLWINDOW *KOR2000::APPLICATIONWINDOW() const
 {
     return mSequence ? mSequence->shell() : nullptr;
-}
-
-bool KOR2000::VISIBLE(bool visible)
-{
-    MYSHELLWINDOW *shell = APPLICATIONWINDOW();
-    if (visible) {
-        if (shell) {
-            shell->show();
-            mComponent->setInteractive(true);
-        } else {
-            visible = false;
-        }
-    } else {
-        if (shell)
-            shell->hide();
-        mComponent->setInteractive(false);
-    }
-    mVisible = visible;
-    return mVisible;
 }
 
 void KOR2000::START()

@@ -6,12 +6,24 @@
 
 #include <QEventLoop>
 #include <QPointer>
+#include <QVariant>
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class COMComponent;
+class MYCOMDBSERVER;
 class MYSHELLWINDOW;
+
+namespace tables {
+class KeyCodeTable;
+}
+
+Q_MOC_INCLUDE("frame/myshellwindow.h")
+Q_MOC_INCLUDE("frame/start/comcomponent.h")
+Q_MOC_INCLUDE("tables/server/mycomdbserver.h")
 
 namespace frame {
 class StartSequence;
@@ -22,8 +34,14 @@ class StartSequence;
 // registers the server, reads the registration switches and starts serving;
 // START runs the start sequence and the message loop; QUIT ends the run.
 //
-// Automation clients reach only the members tagged for them; START, QUIT and
-// the registration members are not among them.
+// Automation clients reach only the members tagged for them: the properties
+// and methods below, with which the drawing side asks for folders and the
+// active project, shows messages, copies to the clipboard, translates key
+// codes of outside data sets and opens tables of its own. START, QUIT and the
+// registration members are not among them. Logical results travel as the
+// texts "1" and "0"; COPY, IMPORTPOINTSFROMDB and CREATEDB answer 1 or 0.
+// A member that arrives before the shell or the work folder exists answers
+// the empty text or no object.
 class KOR2000 : public kv::AutomationObject
 {
     Q_OBJECT
@@ -42,23 +60,107 @@ public:
 
     // Whether a registration switch was given: the program then ends without
     // running the start sequence.
-    bool REGISTRATIONEXIT() const { return mRegistrationExit; }
+    Q_INVOKABLE KV_AUTOMATION QVariant REGISTRATIONEXIT() const { return mRegistrationExit; }
+
+    // --- Automation properties ---
+
+    // The application object itself.
+    Q_INVOKABLE KV_AUTOMATION KOR2000 *APPLICATION() { return this; }
+    Q_INVOKABLE KV_AUTOMATION KOR2000 *PARENT() { return this; }
 
     // The automation server's component.
-    COMComponent *COMCOMPONENT() const { return mComponent.get(); }
+    Q_INVOKABLE KV_AUTOMATION COMComponent *COMCOMPONENT() const { return mComponent.get(); }
 
     // The shell window; null before the start sequence made it.
-    MYSHELLWINDOW *APPLICATIONWINDOW() const;
+    Q_INVOKABLE KV_AUTOMATION MYSHELLWINDOW *APPLICATIONWINDOW() const;
 
-    // Whether a balance viewer window is open.
-    bool LFLBILOPEN() const { return mFlBilOpen; }
-    void LFLBILOPEN(bool open) { mFlBilOpen = open; }
+    // The default folder of the drawing side; FULLNAMEDIRECTORY until a client
+    // writes one. A written text loses its trailing blanks and ends with "\";
+    // a value that is not a text changes nothing.
+    Q_INVOKABLE KV_AUTOMATION QString DEFAULTFILEPATH();
+    Q_INVOKABLE KV_PROPPUT void DEFAULTFILEPATH(const QVariant &path);
+
+    // The symbol of the default member: NAME.
+    Q_INVOKABLE KV_AUTOMATION QString DEFAULTVALUEDEFINITION() const { return QStringLiteral("NAME"); }
+
+    // The program file as a Windows-form path in the work folder, upper case;
+    // and its folder with the trailing "\".
+    Q_INVOKABLE KV_AUTOMATION QString FULLNAME();
+    Q_INVOKABLE KV_AUTOMATION QString FULLNAMEDIRECTORY();
+
+    // The work folder.
+    Q_INVOKABLE KV_AUTOMATION QString WORKINGDIRECTORY();
+
+    // The component's interactive flag; a logical written goes to it.
+    Q_INVOKABLE KV_AUTOMATION QVariant INTERACTIVE() const;
+    Q_INVOKABLE KV_PROPPUT void INTERACTIVE(const QVariant &interactive);
+
+    // "Korvanel2000-ActiveXServer".
+    Q_INVOKABLE KV_AUTOMATION QString NAME() const;
 
     // The visible flag. Writing TRUE shows the shell and makes the server
     // interactive; without a shell the flag stays FALSE. Writing FALSE hides the
-    // shell and makes the server not interactive. Returns the stored flag.
-    bool VISIBLE() const { return mVisible; }
-    bool VISIBLE(bool visible);
+    // shell and makes the server not interactive. Another value changes nothing.
+    Q_INVOKABLE KV_AUTOMATION QVariant VISIBLE() const { return mVisible; }
+    Q_INVOKABLE KV_PROPPUT void VISIBLE(const QVariant &visible);
+
+    // Whether a balance viewer window is open; the viewer sets and clears it.
+    Q_INVOKABLE KV_AUTOMATION QVariant LFLBILOPEN() const { return mFlBilOpen; }
+    Q_INVOKABLE KV_PROPPUT void LFLBILOPEN(const QVariant &open);
+
+    // --- Automation methods ---
+
+    // Opens the law text of that name (trimmed, upper case).
+    Q_INVOKABLE KV_AUTOMATION void SHOWGESETZ(const QVariant &name);
+
+    // A folder or the active project's key by key word (trimmed, any case):
+    // LAUFWERK, DBK-PFAD, SYS-PFAD, GFK-PFAD, USR-PFAD, PRG-PFAD, DGM-PFAD,
+    // AKTIVES-PROJEKT; the empty text for any other.
+    Q_INVOKABLE KV_AUTOMATION QString GETSYSTEMINFO(const QVariant &keyWord);
+
+    // Shows a message of a type (INFO, WARNING, ERROR; ZANT_INFO opens the
+    // about page) as a topmost box, "|" breaking the lines; returns when the
+    // user has closed it. Another type is reported as unavailable.
+    Q_INVOKABLE KV_AUTOMATION void SHOWMESSAGE(const QVariant &type = {}, const QVariant &text = {});
+
+    // Puts the text on the clipboard, "|" breaking the lines; 1.
+    Q_INVOKABLE KV_AUTOMATION QVariant COPY(const QVariant &text);
+
+    // Open and close the key-code tables: "1" when it opened or closed now,
+    // "0" when it was open or closed already.
+    Q_INVOKABLE KV_AUTOMATION QString OPENARCINFODB();
+    Q_INVOKABLE KV_AUTOMATION QString CLOSEARCINFODB();
+    Q_INVOKABLE KV_AUTOMATION QString OPENSTADTBAUDB();
+    Q_INVOKABLE KV_AUTOMATION QString CLOSESTADTBAUDB();
+    Q_INVOKABLE KV_AUTOMATION QString OPENWSLCDB();
+    Q_INVOKABLE KV_AUTOMATION QString CLOSEWSLCDB();
+
+    // The key number of an outside code (opening its table when needed); the
+    // empty text for a code the table does not hold.
+    Q_INVOKABLE KV_AUTOMATION QString CODEARCINFOTOKOR(const QVariant &code);
+    Q_INVOKABLE KV_AUTOMATION QString CODESTADTBAUTOKOR(const QVariant &code);
+    Q_INVOKABLE KV_AUTOMATION QString CODEWSLCTOKOR(const QVariant &code);
+
+    // Texts of a WSLC code: DESCRIPT, SPECIFY, or the named field; the empty
+    // text for a code or field the table does not have.
+    Q_INVOKABLE KV_AUTOMATION QString GETWSLCDESCRIPTION(const QVariant &code);
+    Q_INVOKABLE KV_AUTOMATION QString GETWSLCSPECIFY(const QVariant &code);
+    Q_INVOKABLE KV_AUTOMATION QString GETWSLCFIELD(const QVariant &field, const QVariant &code);
+
+    // Reaches or starts the point-import program when IMPPOINT.EXE is in the
+    // work folder: 1; 0 with an error box when it is missing, 0 when it does
+    // not come up.
+    Q_INVOKABLE KV_AUTOMATION QVariant IMPORTPOINTSFROMDB();
+
+    // Opens the object management on a designation and a page; the application object.
+    Q_INVOKABLE KV_AUTOMATION KOR2000 *STARTOBJVW(const QVariant &keyNumber = {}, const QVariant &page = {});
+
+    // Creates a table from field specs "NAME-TYPE-LENGTH-DECIMALS;...": 1, or
+    // 0 when the table layer refuses them or the table is open in this program.
+    Q_INVOKABLE KV_AUTOMATION QVariant CREATEDB(const QVariant &file, const QVariant &fieldSpecs);
+
+    // Opens a table, shared, for the client; it lives while a client holds it.
+    Q_INVOKABLE KV_AUTOMATION MYCOMDBSERVER *OPENDB(const QVariant &file);
 
     // The start sequence with the message loop; returns when the program ends.
     Q_INVOKABLE void START();
@@ -92,9 +194,17 @@ public:
 private:
     friend class frame::StartSequence;
 
+    // The key-code tables, in the order of their members.
+    enum class KeyTable { ArcInfo, Stadtbau, Wslc };
+
     void PROCESSCOMMANDLINE();
     void REGISTERCOMPONENT();
     void UNREGISTERCOMPONENT();
+    bool openKeyTable(KeyTable table);
+    bool closeKeyTable(KeyTable table);
+    tables::KeyCodeTable &keyTable(KeyTable table);
+    QString keyNumberOf(KeyTable table, const QVariant &code);
+    QString wslcText(const QString &field, const QVariant &code);
 
     frame::StartEnvironment mEnvironment;
     std::unique_ptr<COMComponent> mComponent;
@@ -103,6 +213,10 @@ private:
     std::function<void()> mMessageLoop;
     QPointer<QEventLoop> mLoop;
     int mSavedForegroundLockTimeout = 0;
+    std::array<std::unique_ptr<tables::KeyCodeTable>, 3> mKeyTables;
+    QString mDefaultFilePath;
+    QString mFullName;
+    QString mWorkingDirectory;
     bool mRegistrationExit = false;
     bool mFlBilOpen = false;
     bool mVisible = false;

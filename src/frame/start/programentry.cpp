@@ -8,7 +8,7 @@ namespace frame {
 int runProgram(const StartEnvironment &environment)
 {
     KOR2000 application(environment);
-    if (!application.REGISTRATIONEXIT()) {
+    if (!application.REGISTRATIONEXIT().toBool()) {
         application.START();
         application.COMCOMPONENT()->ShutDown();
     }

@@ -12,6 +12,7 @@
 #include "frame/emptyshellmenu.h"
 #include "frame/menugetid.h"
 #include "frame/myshellwindow.h"
+#include "frame/recentprojects.h"
 #include "frame/kv/namedglobals.h"
 #include "frame/kv/registryaccess.h"
 #include "frame/resources/kvicon.h"
@@ -262,16 +263,13 @@ void StartSequence::addRecentProjects()
 {
     EMPTYSHELLMENU *menu = mShell->shellMenu();
     const int exitId = MENUGETID(menu, u"AUSIS");
-    const QString key = kProductKey + QStringLiteral("\\Projekte");
+    const QStringList names = recentProjects();
     int inserted = 0;
     for (int slot = 1; slot <= 5; ++slot) {
-        const QString name = RegistryReadString(QStringLiteral("CU"), key, QString::number(slot));
+        const QString &name = names.at(slot - 1);
         if (name.isEmpty())
             continue;
-        const HyperLabel label{QStringLiteral("OPENPROJECT%1").arg(slot),
-                               QStringLiteral("&%1 %2").arg(slot).arg(name),
-                               LOADLANGSTRING(QStringLiteral("Projekt"), 5005) + u' ' + name + u' '
-                                   + LOADLANGSTRING(QStringLiteral("öffnen"), 5007)};
+        const HyperLabel label = recentProjectLabel(slot, name);
         menu->InsertItem(slot + 1, label, exitId);
         menu->RegisterItem(slot + 1, label);
         ++inserted;

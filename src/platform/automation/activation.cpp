@@ -28,4 +28,13 @@ AutomationRef createObject(const QString &progId)
     ProgIdRegistry::raiseNotRegistered(progId);
 }
 
+AutomationRef getOrCreateObject(const QString &progId)
+{
+    try {
+        return getActiveObject(progId);
+    } catch (const Error &) {
+        return createObject(progId);
+    }
+}
+
 } // namespace kv

@@ -17,4 +17,9 @@ AutomationRef getActiveObject(const QString &progId);
 // unknown ProgID and CreateFailed when the server does not come up.
 AutomationRef createObject(const QString &progId);
 
+// The running object of a ProgID, else a new one: what a caller does that only
+// needs the program behind the ProgID to run. Raises createObject's error when
+// neither works.
+AutomationRef getOrCreateObject(const QString &progId);
+
 } // namespace kv

@@ -1,6 +1,7 @@
 #include "platform/automation/collection.h"
 
 #include "platform/automation/automationerror.h"
+#include "platform/automation/automationref.h"
 #include "platform/automation/automationvalue.h"
 #include "platform/text/lettercase.h"
 
@@ -44,6 +45,16 @@ QVariant Collection::value(const QString &key) const
     return index < 0 ? QVariant() : mItems.at(index).item;
 }
 
+QVariantList Collection::values(const QString &key) const
+{
+    QVariantList items;
+    for (const Entry &entry : mItems) {
+        if (equalsNoCase(entry.key, key))
+            items.append(entry.item);
+    }
+    return items;
+}
+
 QStringList Collection::keys() const
 {
     QStringList list;
@@ -52,13 +63,9 @@ QStringList Collection::keys() const
     return list;
 }
 
-void Collection::insert(const QString &key, const QVariant &item)
+void Collection::append(const QString &key, const QVariant &item)
 {
-    const int index = indexOf(key);
-    if (index >= 0)
-        mItems[index].item = item;
-    else
-        mItems.append(Entry{key, item});
+    mItems.append(Entry{key, item});
 }
 
 bool Collection::remove(const QString &key)
@@ -70,9 +77,18 @@ bool Collection::remove(const QString &key)
     return true;
 }
 
+int Collection::removeObject(const QObject *object)
+{
+    const qsizetype before = mItems.size();
+    mItems.removeIf([object](const Entry &entry) {
+        return object && AutomationRef::isObject(entry.item) && entry.item.value<AutomationRef>().object() == object;
+    });
+    return int(before - mItems.size());
+}
+
 int Collection::indexOf(const QString &key) const
 {
-    for (int i = 0; i < mItems.size(); ++i) {
+    for (int i = int(mItems.size()) - 1; i >= 0; --i) {
         if (equalsNoCase(mItems.at(i).key, key))
             return i;
     }

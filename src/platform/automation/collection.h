@@ -11,7 +11,9 @@ namespace kv {
 
 // A keyed collection for automation clients: items (any automation value, usually
 // object references) under text keys that compare without case, in the order they
-// were added. A number given as key is taken as its text.
+// were added. A number given as key is taken as its text. Clients add under new
+// keys only; the program may stack a second item on a key (append), and then the
+// item added last answers for the key until it goes.
 class Collection : public AutomationObject
 {
     Q_OBJECT
@@ -37,17 +39,23 @@ public:
     // Whether an item is stored under the key.
     bool contains(const QString &key) const { return indexOf(key) >= 0; }
 
-    // The item under the key, or no value.
+    // The item that answers for the key, or no value.
     QVariant value(const QString &key) const;
+
+    // Every item under the key, the one added last last.
+    QVariantList values(const QString &key) const;
 
     // The keys in the order they were added, as spelt when added.
     QStringList keys() const;
 
-    // Stores an item, replacing one under the same key.
-    void insert(const QString &key, const QVariant &item);
+    // Adds an item under the key, also when the key is taken.
+    void append(const QString &key, const QVariant &item);
 
-    // Removes an item; false when there was none.
+    // Removes the item that answers for the key; false when there was none.
     bool remove(const QString &key);
+
+    // Removes every item that is a reference to the object; the number removed.
+    int removeObject(const QObject *object);
 
 private:
     struct Entry

@@ -1,6 +1,7 @@
 #include "platform/automation/dbusserver.h"
 
 #include "platform/automation/automationerror.h"
+#include "platform/automation/clientheld.h"
 #include "platform/automation/dbusnames.h"
 #include "platform/automation/dbusvaluecodec.h"
 #include "platform/automation/dispatcher.h"
@@ -8,6 +9,7 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
 
@@ -50,7 +52,9 @@ DBusServer::DBusServer(const QDBusConnection &connection, QObject *parent)
     : QObject(parent)
     , mConnection(connection)
     , mNode(std::make_unique<Node>(this))
+    , mClients(new QDBusServiceWatcher(QString(), mConnection, QDBusServiceWatcher::WatchForUnregistration, this))
 {
+    connect(mClients, &QDBusServiceWatcher::serviceUnregistered, this, &DBusServer::clientLeft);
 }
 
 DBusServer::~DBusServer()
@@ -113,7 +117,34 @@ QObject *DBusServer::objectAt(const QString &path) const
 
 void DBusServer::forget(QObject *object)
 {
-    mObjects.remove(mPaths.take(object));
+    const QString path = mPaths.take(object);
+    mObjects.remove(path);
+    mHolders.remove(path);
+}
+
+void DBusServer::handOut(const QString &path, const QString &client)
+{
+    if (client.isEmpty())
+        return;
+    mHolders[path].insert(client);
+    if (!mClients->watchedServices().contains(client))
+        mClients->addWatchedService(client);
+}
+
+void DBusServer::clientLeft(const QString &client)
+{
+    mClients->removeWatchedService(client);
+    for (auto it = mHolders.begin(); it != mHolders.end();) {
+        it->remove(client);
+        if (!it->isEmpty()) {
+            ++it;
+            continue;
+        }
+        QObject *object = mObjects.value(it.key()).data();
+        it = mHolders.erase(it);
+        if (isHeldByClients(object))
+            object->deleteLater();
+    }
 }
 
 bool DBusServer::handle(const QDBusMessage &message)
@@ -127,13 +158,16 @@ bool DBusServer::handle(const QDBusMessage &message)
     if (!message.interface().isEmpty() && message.interface() != kDBusInterface)
         return false;
 
+    const QString client = message.service();
     const DBusValueCodec codec(
-        [this](const AutomationRef &ref) {
+        [this, &client](const AutomationRef &ref) {
             QObject *local = ref.object();
             if (!local)
                 raise(automationError(AutomationFault::ArgumentType,
                                       QStringLiteral("Nur Objekte dieses Servers können übergeben werden.")));
-            return QDBusObjectPath(pathOf(local));
+            const QString path = pathOf(local);
+            handOut(path, client);
+            return QDBusObjectPath(path);
         },
         [this](const QDBusObjectPath &path) {
             QObject *local = objectAt(path.path());

@@ -4,11 +4,13 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <memory>
 
 class QDBusMessage;
+class QDBusServiceWatcher;
 
 namespace kv {
 
@@ -18,6 +20,8 @@ namespace kv {
 // which end when the object is destroyed. Calls arrive through the event loop on
 // the thread of this object and run one at a time through kv::Dispatcher; a
 // failure goes back to the client as a D-Bus error that carries its fault.
+// A client that leaves the bus lets go of the objects it was handed: an object
+// held by its clients alone (clientheld.h) is deleted once no client holds it.
 // The session bus admits only processes of the same user, as a local COM server does.
 class DBusServer : public QObject
 {
@@ -46,6 +50,8 @@ private:
 
     bool handle(const QDBusMessage &message);
     void forget(QObject *object);
+    void handOut(const QString &path, const QString &client);
+    void clientLeft(const QString &client);
 
     QDBusConnection mConnection;
     std::unique_ptr<Node> mNode;
@@ -53,6 +59,8 @@ private:
     QHash<QString, QString> mServices;              // upper-case ProgID -> bus name
     QHash<QString, QPointer<QObject>> mObjects;     // path -> object
     QHash<const QObject *, QString> mPaths;         // object -> path of a handed-out object
+    QHash<QString, QSet<QString>> mHolders;         // path of a handed-out object -> clients given it
+    QDBusServiceWatcher *mClients = nullptr;        // the clients that hold objects, until they leave
     quint64 mNextObject = 1;
 };
 

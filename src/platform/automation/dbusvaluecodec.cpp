@@ -13,6 +13,9 @@ namespace kv {
 
 namespace {
 
+// No object path of ours is the root.
+const QString kNoObjectPath = QStringLiteral("/");
+
 [[noreturn]] void raiseCannotTravel(const QVariant &value)
 {
     raise(automationError(AutomationFault::ArgumentType,
@@ -59,8 +62,10 @@ QVariant DBusValueCodec::encode(const QVariant &value) const
     default:
         break;
     }
-    if (AutomationRef::isObject(value))
-        return QVariant::fromValue(mPathOfRef(value.value<AutomationRef>()));
+    if (AutomationRef::isObject(value)) {
+        const auto ref = value.value<AutomationRef>();
+        return QVariant::fromValue(ref.isNull() ? QDBusObjectPath(kNoObjectPath) : mPathOfRef(ref));
+    }
     raiseCannotTravel(value);
 }
 
@@ -80,8 +85,10 @@ QVariant DBusValueCodec::decode(const QVariant &wire) const
         return decode(wire.value<QDBusVariant>().variant());
     if (type == QMetaType::fromType<QByteArray>())
         return QVariant();
-    if (type == QMetaType::fromType<QDBusObjectPath>())
-        return mRefOfPath(wire.value<QDBusObjectPath>()).toVariant();
+    if (type == QMetaType::fromType<QDBusObjectPath>()) {
+        const auto path = wire.value<QDBusObjectPath>();
+        return (path.path() == kNoObjectPath ? AutomationRef() : mRefOfPath(path)).toVariant();
+    }
     if (type == QMetaType::fromType<QDBusArgument>()) {
         const auto argument = wire.value<QDBusArgument>();
         const QString signature = argument.currentSignature();

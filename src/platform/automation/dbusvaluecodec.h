@@ -17,7 +17,8 @@ namespace kv {
 //   VARIANT_BOOL       n (-1 or 0)
 //   date               (iii) year, month, day; a date and time as ((iii)(iiii)i)
 //   array              av, each element encoded the same way
-//   object reference   o, the object path its server handed out
+//   object reference   o, the object path its server handed out; the empty
+//                      reference (no object, COM's Nothing) the root path "/"
 // Anything else cannot travel and raises ArgumentType.
 class DBusValueCodec
 {

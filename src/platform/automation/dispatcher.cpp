@@ -18,6 +18,7 @@ namespace {
 
 constexpr char kCallTag[] = "KV_AUTOMATION";
 constexpr char kPutTag[] = "KV_PROPPUT";
+constexpr char kCommandTag[] = "KV_COMMAND";
 
 // The class name a client would see, without namespace.
 QString className(const QObject *object)
@@ -286,11 +287,16 @@ void Dispatcher::put(QObject *object, QStringView property, const QVariant &valu
     guarded(property.toString(), all, [&] { invocation.run(); });
 }
 
-bool Dispatcher::tryCall(QObject *object, QStringView member, QVariant *result)
+bool Dispatcher::tryCall(QObject *object, QStringView command, QVariant *result)
 {
-    if (!object || !hasMember(object, member))
+    if (!object)
         return false;
-    const QVariant value = call(object, member);
+    const QList<QMetaMethod> methods = candidates(object, command, kCommandTag);
+    const QMetaMethod *method = overloadFor(methods, 0);
+    if (!method)
+        return false;
+    Invocation invocation(object, *method, {});
+    const QVariant value = guarded(command.toString(), {}, [&] { return invocation.run(); });
     if (result)
         *result = value;
     return true;
@@ -299,6 +305,11 @@ bool Dispatcher::tryCall(QObject *object, QStringView member, QVariant *result)
 bool Dispatcher::hasMember(const QObject *object, QStringView member)
 {
     return object && !candidates(object, member, kCallTag).isEmpty();
+}
+
+bool Dispatcher::hasCommand(const QObject *object, QStringView command)
+{
+    return object && !candidates(object, command, kCommandTag).isEmpty();
 }
 
 } // namespace kv

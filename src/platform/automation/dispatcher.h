@@ -10,7 +10,8 @@
 namespace kv {
 
 // Calls the tagged members of a QObject by name (automationtags.h), without regard
-// to case. Arguments and results are automation values (automationvalue.h); a
+// to case: automation members through call() and put(), menu commands through
+// tryCall(); neither reaches the other's. Arguments and results are automation values (automationvalue.h); a
 // missing argument is passed as no value to a QVariant parameter and refused for a
 // typed one; a QObject pointer result becomes an AutomationRef.
 //
@@ -23,20 +24,23 @@ namespace kv {
 class Dispatcher
 {
 public:
-    // Calls a method or reads a property: COM clients ask for both at once, so the
-    // two are one lookup.
+    // Calls an automation method or reads an automation property: COM clients
+    // ask for both at once, so the two are one lookup.
     static QVariant call(QObject *object, QStringView member, const QVariantList &args = {});
 
     // Writes a property; args are the index arguments of a parameterised property.
     static void put(QObject *object, QStringView property, const QVariant &value, const QVariantList &args = {});
 
-    // Runs a declared member without arguments and returns true; returns false,
-    // without raising, when the object declares no member of that name, so that the
-    // caller can fall back (menu commands by symbol). Errors of the member raise.
-    static bool tryCall(QObject *object, QStringView member, QVariant *result = nullptr);
+    // Runs the menu command of that symbol and returns true; returns false,
+    // without raising, when the object declares no such command, so that the
+    // caller can fall back (a window class of that name). Errors of the command raise.
+    static bool tryCall(QObject *object, QStringView command, QVariant *result = nullptr);
 
-    // Whether the object declares a method or property read of that name.
+    // Whether the object declares an automation method or property read of that name.
     static bool hasMember(const QObject *object, QStringView member);
+
+    // Whether the object declares a menu command of that symbol.
+    static bool hasCommand(const QObject *object, QStringView command);
 
 private:
     // Lets an automation object refuse the call before anything is looked up.

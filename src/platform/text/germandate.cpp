@@ -14,6 +14,11 @@ QString formatGermanDate(const QDate &date)
         .arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
+QString formatGermanDateField(const QDate &date)
+{
+    return date.isValid() ? formatGermanDate(date) : QStringLiteral("  .  .    ");
+}
+
 int expandTwoDigitYear(int yy)
 {
     return yy < 10 ? 2000 + yy : 1900 + yy;

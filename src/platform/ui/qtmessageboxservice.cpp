@@ -68,6 +68,12 @@ MessageAnswer QtMessageBoxService::show(const MessageRequest &request)
             box.setEscapeButton(button);
     }
 
+    if (request.topmost) {
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        box.show();
+        box.raise();
+        box.activateWindow();
+    }
     box.exec();
     // A box closed without a button (its owner went away) counts as not confirmed.
     return answers.value(box.clickedButton(), escapeAnswer.value_or(MessageAnswer::Cancel));

@@ -12,6 +12,7 @@
 #include "xbase/table.h"
 
 #include "../../frame/framefixture.h"
+#include "../../frame/menucommands.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -96,6 +97,17 @@ TEST_F(PlainViewTest, TheHiddenCommandOpensTheTemplateTableInTheTableViewFromThe
     EXPECT_EQ(winpath::Environment::instance().currentDir(), "C:\\ZONARA\\DBK\\");
     EXPECT_TRUE(shell->dataWindows().isEmpty());  // not one of the dropped tables
     EXPECT_TRUE(handled.isEmpty());
+}
+
+TEST_F(PlainViewTest, ItsMenuReachesTheViewExceptTheRecordCommandsOfThePlainDataWindow)
+{
+    writeZant({"CODE_NR", "OBJ_ID"}, {{"1010", "4711"}});
+    WDTAFESTSETZ view(shell.get());
+    EXPECT_EQ(frametest::commandsWithoutTarget(&view, *view.menu()), (QStringList{"DS_NEU", "DS_DELETE", "DS_COPY"}));
+    view.menu()->itemAction(15218)->trigger(); // "&Formular"
+    EXPECT_EQ(view.currentView(), frame::DataWindow::View::Form);
+    view.menu()->itemAction(15217)->trigger(); // "&Tabelle"
+    EXPECT_EQ(view.currentView(), frame::DataWindow::View::Browse);
 }
 
 TEST_F(PlainViewTest, AMissingTemplateTableGoesToTheErrorHandlerAndOpensNothing)

@@ -152,7 +152,7 @@ TEST_F(RegistrationRun, EveryStartRegistersTheServer)
 {
     const auto application = start({});
     EXPECT_EQ(storedKeys(), keyLines(frame::serverRegistrationKeys(kProgram)));
-    EXPECT_FALSE(application->REGISTRATIONEXIT());
+    EXPECT_FALSE(application->REGISTRATIONEXIT().toBool());
     EXPECT_FALSE(application->isQuitting());
     EXPECT_TRUE(ui.messages().isEmpty());
 
@@ -174,7 +174,7 @@ TEST_F(RegistrationRun, RegisterInLowerCaseTellsAndEndsWithoutAWindow)
     EXPECT_EQ(ui.messages()[0].caption, QStringLiteral("Command Line Switch Processing"));
     EXPECT_EQ(ui.messages()[0].owner, nullptr);
     EXPECT_EQ(ui.messages()[0].buttons, kv::MessageButtons::Ok);
-    EXPECT_TRUE(application->REGISTRATIONEXIT());
+    EXPECT_TRUE(application->REGISTRATIONEXIT().toBool());
     EXPECT_TRUE(application->isQuitting());
     EXPECT_EQ(application->APPLICATIONWINDOW(), nullptr);
 }
@@ -187,7 +187,7 @@ TEST_F(RegistrationRun, UnregisterTellsAndRemovesEverything)
     EXPECT_TRUE(storedKeys().isEmpty());
     EXPECT_FALSE(activationFilesExist());
     EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Server successfully unregistered!")});
-    EXPECT_TRUE(application->REGISTRATIONEXIT());
+    EXPECT_TRUE(application->REGISTRATIONEXIT().toBool());
 }
 
 TEST_F(RegistrationRun, SilentSwitchesShowNothing)
@@ -197,19 +197,19 @@ TEST_F(RegistrationRun, SilentSwitchesShowNothing)
     EXPECT_TRUE(storedKeys().isEmpty());
     EXPECT_FALSE(activationFilesExist());
     EXPECT_TRUE(ui.messages().isEmpty());
-    EXPECT_TRUE(application->REGISTRATIONEXIT());
+    EXPECT_TRUE(application->REGISTRATIONEXIT().toBool());
     application.reset();
 
     application = start({QStringLiteral("/RegServer")});
     EXPECT_EQ(storedKeys().size(), 13);
     EXPECT_TRUE(ui.messages().isEmpty());
-    EXPECT_TRUE(application->REGISTRATIONEXIT());
+    EXPECT_TRUE(application->REGISTRATIONEXIT().toBool());
 }
 
 TEST_F(RegistrationRun, APathNamedLikeASwitchIsNoSwitch)
 {
     const auto application = start({QStringLiteral("--prefix=/srv/regserver")}, QStringLiteral("/srv/-REGSERVER/korvanel"));
-    EXPECT_FALSE(application->REGISTRATIONEXIT());
+    EXPECT_FALSE(application->REGISTRATIONEXIT().toBool());
     EXPECT_TRUE(ui.messages().isEmpty());
 }
 
@@ -226,7 +226,7 @@ TEST_F(RegistrationRun, AFailedRegistrationIsReportedAndTheStartGoesOn)
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_EQ(ui.messages()[0].text, QStringLiteral("ActiveX Server Registration Error Encountered"));
     EXPECT_TRUE(ui.messages()[0].caption.isEmpty());
-    EXPECT_FALSE(application.REGISTRATIONEXIT());
+    EXPECT_FALSE(application.REGISTRATIONEXIT().toBool());
 }
 
 TEST_F(RegistrationRun, ClientsReachTheApplicationButNotItsStartOrQuit)
@@ -252,7 +252,7 @@ TEST_F(RegistrationRun, TheAutomationSystemStartsItNotInteractive)
     const auto application = start({QStringLiteral("/Automation")});
     EXPECT_FALSE(application->COMCOMPONENT()->Interactive());
     EXPECT_FALSE(application->COMCOMPONENT()->isLocked());
-    EXPECT_FALSE(application->REGISTRATIONEXIT());
+    EXPECT_FALSE(application->REGISTRATIONEXIT().toBool());
 }
 
 } // namespace

@@ -76,6 +76,7 @@ int runClient(const QString &progId)
 
     expectError(QStringLiteral("deleteLater"), [&] { server.call(QStringLiteral("deleteLater")); });
     expectError(QStringLiteral("hidden"), [&] { server.call(QStringLiteral("Hidden")); });
+    expectError(QStringLiteral("command"), [&] { server.call(QStringLiteral("Refresh")); });
     expectError(QStringLiteral("objectName"), [&] { server.put(QStringLiteral("objectName"), QStringLiteral("x")); });
     expectError(QStringLiteral("twiceText"), [&] { server.call(QStringLiteral("Twice"), {QStringLiteral("zwei")}); });
     try {

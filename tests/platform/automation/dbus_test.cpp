@@ -150,6 +150,7 @@ TEST(DBusServer, ASecondProcessCallsByNameReadsAndWritesAndFollowsReferences)
         {"ischild", "bool:true"},
         {"deleteLater", refused},
         {"hidden", refused},
+        {"command", refused},
         {"objectName", refused},
         {"twiceText", kv::kAutomationSubSystem + QStringLiteral("/1")},
         {"fail", kv::kAutomationSubSystem + QStringLiteral("/108 Zeichnung gesperrt")},
@@ -165,6 +166,7 @@ TEST(DBusServer, ASecondProcessCallsByNameReadsAndWritesAndFollowsReferences)
     EXPECT_TRUE(sample.visible());
     EXPECT_EQ(sample.Item(2), QVariant(QStringLiteral("zwei")));
     EXPECT_EQ(sample.hiddenCalls(), 0);
+    EXPECT_EQ(sample.refreshes(), 0);
     EXPECT_TRUE(sample.objectName().isEmpty());
 }
 

@@ -167,18 +167,31 @@ TEST(Dispatcher, AMemberThatFailsGivesTheClientAnAutomationErrorWithItsDescripti
     EXPECT_EQ(seen.first().subSystem(), kv::kAutomationSubSystem);
 }
 
-TEST(Dispatcher, TryCallReportsAMissingMemberWithoutRaising)
+TEST(Dispatcher, MenuCommandsAndAutomationMembersReachOnlyTheirOwnKind)
 {
     SampleServer server;
     int raised = 0;
     kv::ErrorHandlerScope handler([&](const kv::Error &) { ++raised; });
+
+    // A menu command runs by symbol, without regard to case.
+    EXPECT_TRUE(Dispatcher::hasCommand(&server, u"REFRESH"));
+    EXPECT_TRUE(Dispatcher::tryCall(&server, u"refresh"));
+    EXPECT_EQ(server.refreshes(), 1);
+
+    // Nothing else is a command: no automation member, no untagged or Qt member.
     QVariant result;
-    EXPECT_FALSE(Dispatcher::tryCall(&server, u"DATEIPROJEKTEXPLORER", &result));
-    EXPECT_FALSE(Dispatcher::tryCall(&server, u"deleteLater"));
-    EXPECT_EQ(raised, 0);
-    EXPECT_TRUE(Dispatcher::tryCall(&server, u"caption", &result));
-    EXPECT_EQ(result, QVariant(QStringLiteral("Probe")));
-    EXPECT_THROW(Dispatcher::tryCall(&server, u"Fail"), kv::Error);
+    for (const char16_t *name : {u"caption", u"Hidden", u"deleteLater", u"DATEIPROJEKTEXPLORER"}) {
+        EXPECT_FALSE(Dispatcher::hasCommand(&server, name));
+        EXPECT_FALSE(Dispatcher::tryCall(&server, name, &result));
+    }
+    EXPECT_EQ(raised, 0) << "a symbol without a command is no error";
+
+    // No automation client reaches the command.
+    EXPECT_FALSE(Dispatcher::hasMember(&server, u"Refresh"));
+    EXPECT_EQ(faultOf([&] { Dispatcher::call(&server, u"Refresh"); }), AutomationFault::NoMember);
+    EXPECT_EQ(faultOf([&] { AutomationRef(&server).call(QStringLiteral("REFRESH")); }), AutomationFault::NoMember);
+    EXPECT_EQ(server.refreshes(), 1);
+    EXPECT_EQ(server.hiddenCalls(), 0);
 }
 
 TEST(Dispatcher, VariantBoolTravelsAsMinusOneAndZero)

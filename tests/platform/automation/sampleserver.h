@@ -56,7 +56,11 @@ public:
     // Reachable from C++ only.
     Q_INVOKABLE void Hidden() { ++mHiddenCalls; }
 
+    // A menu command: run by symbol, out of automation clients' reach.
+    Q_INVOKABLE KV_COMMAND void Refresh() { ++mRefreshes; }
+
     int hiddenCalls() const { return mHiddenCalls; }
+    int refreshes() const { return mRefreshes; }
     bool visible() const { return mVisible; }
     const QString &caption() const { return mCaption; }
 
@@ -66,4 +70,5 @@ private:
     SampleServer *mChild = nullptr;
     QHash<int, QVariant> mItems;
     int mHiddenCalls = 0;
+    int mRefreshes = 0;
 };

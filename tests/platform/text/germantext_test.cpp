@@ -32,6 +32,8 @@ TEST(GermanDate, WritesTextAndDtos)
 {
     EXPECT_EQ(kv::formatGermanDate(QDate(2005, 2, 1)), QStringLiteral("01.02.2005"));
     EXPECT_EQ(kv::formatGermanDate(QDate()), QString());
+    EXPECT_EQ(kv::formatGermanDateField(QDate(2002, 12, 24)), QStringLiteral("24.12.2002"));
+    EXPECT_EQ(kv::formatGermanDateField(QDate()), QStringLiteral("  .  .    "));
     EXPECT_EQ(kv::dateToDtos(QDate(1996, 8, 13)), QStringLiteral("19960813"));
     EXPECT_EQ(kv::dateToDtos(QDate()), QStringLiteral("        "));
     EXPECT_EQ(kv::dateFromDtos(u"19960813"), QDate(1996, 8, 13));

@@ -157,3 +157,17 @@ TEST(QtMessageBox, ShowsCaptionIconAndWindowsLineBreaksAsPlainText)
         EXPECT_EQ(shownIcon, qtIcon);
     }
 }
+
+TEST(QtMessageBox, ATopmostBoxStaysAboveOtherWindows)
+{
+    for (const bool topmost : {false, true}) {
+        bool onTop = !topmost;
+        testsupport::whenShown<QMessageBox>([&](QMessageBox *box) {
+            onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            box->buttons().first()->click();
+        });
+        kv::QtMessageBoxService service;
+        service.show({.text = QStringLiteral("Nachricht"), .caption = QStringLiteral("Zonara Korvanel 5"), .topmost = topmost});
+        EXPECT_EQ(onTop, topmost);
+    }
+}

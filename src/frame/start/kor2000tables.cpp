@@ -1,0 +1,193 @@
+// The automation members of the application object that open tables: the
+// key-code tables of outside data sets, and the tables a client creates and
+// opens for itself.
+
+#include "frame/start/kor2000.h"
+
+#include "frame/kv/strarr.h"
+#include "frame/settings/logging.h"
+#include "tables/dbnutzzuord.h"
+#include "tables/dbstadtbau.h"
+#include "tables/dbwslc.h"
+#include "tables/filetools.h"
+#include "tables/server/mycomdbserver.h"
+#include "tables/server/serveropen.h"
+#include "tables/tablestrace.h"
+
+#include "platform/automation/clientheld.h"
+#include "platform/error/errorhandler.h"
+#include "platform/text/numbertext.h"
+#include "platform/winpath/winpath.h"
+#include "xbase/createtable.h"
+#include "xbase/tablefile.h"
+
+namespace {
+
+const QString kRequest = QStringLiteral("ActiveX-Anfrage: ");
+
+QString flag(bool value)
+{
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// A field spec "NAME-TYPE-LENGTH-DECIMALS" as a structure row; length and
+// decimals read as numbers (0 when there is none). A spec without a type
+// letter gives a row the table layer refuses.
+xbase::FieldDef fieldOf(const QString &spec)
+{
+    const QStringList parts = StrArr(spec, QStringLiteral("-")).AStrings();
+    auto number = [&parts](int index) { return int(kv::parseNumber(parts.value(index).trimmed()).value_or(0)); };
+    const QString type = parts.value(1).trimmed();
+    return xbase::FieldDef(parts.value(0).trimmed(), type.isEmpty() ? '\0' : type.at(0).toLatin1(), number(2),
+                           number(3));
+}
+
+} // namespace
+
+bool KOR2000::openKeyTable(KeyTable table)
+{
+    if (mKeyTables[size_t(table)])
+        return false;
+    keyTable(table);
+    return true;
+}
+
+bool KOR2000::closeKeyTable(KeyTable table)
+{
+    std::unique_ptr<tables::KeyCodeTable> open = std::move(mKeyTables[size_t(table)]);
+    if (!open)
+        return false;
+    open->Close();
+    return true;
+}
+
+tables::KeyCodeTable &KOR2000::keyTable(KeyTable table)
+{
+    std::unique_ptr<tables::KeyCodeTable> &open = mKeyTables[size_t(table)];
+    if (!open) {
+        switch (table) {
+        case KeyTable::ArcInfo: open = std::make_unique<dbNutzZuOrd>(); break;
+        case KeyTable::Stadtbau: open = std::make_unique<dbStadtbau>(); break;
+        case KeyTable::Wslc: open = std::make_unique<dbWSLC>(); break;
+        }
+    }
+    return *open;
+}
+
+QString KOR2000::keyNumberOf(KeyTable table, const QVariant &code)
+{
+    tables::KeyCodeTable &codes = keyTable(table);
+    return codes.SeekCode(code.toString()) ? codes.fieldText(QStringLiteral("CODE_NR")) : QString();
+}
+
+QString KOR2000::wslcText(const QString &field, const QVariant &code)
+{
+    tables::KeyCodeTable &codes = keyTable(KeyTable::Wslc);
+    return codes.SeekCode(code.toString()) ? codes.fieldText(field) : QString();
+}
+
+QString KOR2000::OPENARCINFODB()
+{
+    LOGGING(kRequest + QStringLiteral("OpenArcInfoDB()"));
+    return flag(openKeyTable(KeyTable::ArcInfo));
+}
+
+QString KOR2000::CLOSEARCINFODB()
+{
+    LOGGING(kRequest + QStringLiteral("CloseArcInfoDB()"));
+    return flag(closeKeyTable(KeyTable::ArcInfo));
+}
+
+QString KOR2000::CODEARCINFOTOKOR(const QVariant &code)
+{
+    LOGGING(kRequest + QStringLiteral("CodeArcInfoToKor ") + code.toString());
+    return keyNumberOf(KeyTable::ArcInfo, code);
+}
+
+QString KOR2000::OPENSTADTBAUDB()
+{
+    LOGGING(kRequest + QStringLiteral("OpenStadtbauDB"));
+    return flag(openKeyTable(KeyTable::Stadtbau));
+}
+
+QString KOR2000::CLOSESTADTBAUDB()
+{
+    LOGGING(kRequest + QStringLiteral("CloseStadtbauDB"));
+    return flag(closeKeyTable(KeyTable::Stadtbau));
+}
+
+QString KOR2000::CODESTADTBAUTOKOR(const QVariant &code)
+{
+    LOGGING(kRequest + QStringLiteral("CodeStadtbauToKor ") + code.toString());
+    return keyNumberOf(KeyTable::Stadtbau, code);
+}
+
+QString KOR2000::OPENWSLCDB()
+{
+    LOGGING(kRequest + QStringLiteral("OpenWSLCDB"));
+    return flag(openKeyTable(KeyTable::Wslc));
+}
+
+QString KOR2000::CLOSEWSLCDB()
+{
+    LOGGING(kRequest + QStringLiteral("CloseWSLCDB"));
+    return flag(closeKeyTable(KeyTable::Wslc));
+}
+
+QString KOR2000::CODEWSLCTOKOR(const QVariant &code)
+{
+    LOGGING(kRequest + QStringLiteral("CodeWSLCToKor ") + code.toString());
+    return keyNumberOf(KeyTable::Wslc, code);
+}
+
+QString KOR2000::GETWSLCDESCRIPTION(const QVariant &code)
+{
+    LOGGING(kRequest + QStringLiteral("GetWSLCDescription ") + code.toString());
+    return wslcText(QStringLiteral("DESCRIPT"), code);
+}
+
+QString KOR2000::GETWSLCSPECIFY(const QVariant &code)
+{
+    LOGGING(kRequest + QStringLiteral("GetWSLCSpecify ") + code.toString());
+    return wslcText(QStringLiteral("SPECIFY"), code);
+}
+
+QString KOR2000::GETWSLCFIELD(const QVariant &field, const QVariant &code)
+{
+    LOGGING(kRequest + QStringLiteral("GetWSLCField ") + field.toString() + u' ' + code.toString());
+    return wslcText(field.toString(), code);
+}
+
+// An existing table is replaced, as the table driver's create does, but not
+// one that this program has open: that would pull the file from under its
+// handles. Another process's open table is refused by the table layer.
+QVariant KOR2000::CREATEDB(const QVariant &file, const QVariant &fieldSpecs)
+{
+    QList<xbase::FieldDef> fields;
+    for (const QString &spec : StrArr(fieldSpecs.toString(), QStringLiteral(";")).AStrings())
+        fields.append(fieldOf(spec));
+    const QString path = tables::serverTablePath(file.toString());
+    const std::optional<QString> host = winpath::Environment::instance().tryResolve(path);
+    if (host && xbase::TableFile::isOpen(*host)) {
+        qCDebug(tables::lcTables).noquote() << "CREATEDB" << path << "is open in this program; not replaced";
+        return 0;
+    }
+    kv::ErrorHandlerScope quiet{kv::ErrorHandler()};
+    try {
+        xbase::createTable(path, fields, {.memo = xbase::MemoFormat::Fpt, .replace = true});
+    } catch (const kv::Error &error) {
+        qCDebug(tables::lcTables).noquote() << "CREATEDB" << path << "refused:" << error.toString();
+        return 0;
+    }
+    // The production index of a table it replaced indexes records that are gone.
+    const QString name = winpath::fileName(path);
+    tables::eraseFile(winpath::folderOf(path) + name.left(name.lastIndexOf(u'.')) + QStringLiteral(".CDX"));
+    return 1;
+}
+
+MYCOMDBSERVER *KOR2000::OPENDB(const QVariant &file)
+{
+    auto *table = new MYCOMDBSERVER(file.toString(), true, false, QStringLiteral("DBFCDX"), this);
+    kv::setHeldByClients(table);
+    return table;
+}

@@ -1,0 +1,46 @@
+#include "projects/provisional_projectpage.h"
+
+#include "frame/kv/debug.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace projects {
+
+ProvisionalProjectPage::ProvisionalProjectPage(QWidget *owner, const QString &symbol)
+    : QWidget(owner)
+    , mFolderLine(new QLabel(this))
+{
+    setObjectName(symbol);
+    mFolderLine->setTextFormat(Qt::PlainText);
+    mFolderLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(mFolderLine);
+    layout->addStretch();
+}
+
+void ProvisionalProjectPage::TYP(const QString &mask)
+{
+    mMask = mask;
+    showFolder();
+}
+
+void ProvisionalProjectPage::PFAD(const QString &folder)
+{
+    mFolder = folder;
+    showFolder();
+}
+
+void ProvisionalProjectPage::PB_BEARBEITEN()
+{
+    debug(QStringLiteral("%1: PB_BEARBEITEN %2 (die Seite öffnet noch nichts)").arg(objectName(), mStartFile));
+    mOpened.append(mStartFile);
+}
+
+void ProvisionalProjectPage::showFolder()
+{
+    mFolderLine->setText(mMask.isEmpty() ? QStringLiteral("Ordner: ") + mFolder
+                                         : QStringLiteral("Ordner: %1\nDateityp: %2").arg(mFolder, mMask));
+}
+
+} // namespace projects

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "projects/wdtapm_frm.h"
+
+#include "platform/automation/automationtags.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+class MYSHELLWINDOW;
+class PM_DB;
+
+// The window of one open project, an MDI child of the shell: its project
+// record in its own project-table server and one page per kind of project
+// file. Only the shell's DATEIPROJEKTBEARBEITEN creates it, through the window
+// class WDTAPM, with the project's name (trailing blanks removed, upper case),
+// the symbol of a page to select and a file of that page to open.
+//
+// When its project is found the window names it the shell's active project
+// (AKTIVESPROJEKT, and ACTIVEDOCUMENTNAME as the project key) and registers
+// itself with the shell for automation clients; so it does again whenever it
+// becomes the active child window. Closing it takes it off the shell's list
+// and, when it was the last project, hides the CAD system and disables
+// "&AutoCAD anzeigen"; destroying it takes it out of the shell's collection.
+//
+// The pages are provisional: they show their folder and note what they are
+// asked to open.
+class WDTAPM : public WDTAPM_FRM
+{
+    Q_OBJECT
+
+public:
+    // The window of the named project in the shell, with the page to select
+    // (a tab symbol in any case; empty: the information page) and a start file
+    // that page opens (ignored without a page).
+    WDTAPM(QWidget *owner, const QString &name, const QString &tab = {}, const QString &startFile = {});
+    ~WDTAPM() override;
+
+    // Makes the class known by its name, so that the shell can open it.
+    static void registerWindowClass();
+
+    // The project-table server.
+    PM_DB *server() const;
+
+    // Whether the window found its project and registered itself with the shell.
+    bool isRegistered() const { return mRegistered; }
+
+    // The folders of the project record, trailing blanks removed.
+    Q_INVOKABLE KV_AUTOMATION QString Z_PFAD() const { return folder(u"Z_PFAD"); }
+    Q_INVOKABLE KV_AUTOMATION QString R_PFAD() const { return folder(u"R_PFAD"); }
+    Q_INVOKABLE KV_AUTOMATION QString S_PFAD() const { return folder(u"S_PFAD"); }
+    Q_INVOKABLE KV_AUTOMATION QString T_PFAD() const { return folder(u"T_PFAD"); }
+    Q_INVOKABLE KV_AUTOMATION QString K_PFAD() const { return folder(u"K_PFAD"); }
+    Q_INVOKABLE KV_AUTOMATION QString M_PFAD() const { return folder(u"M_PFAD"); }
+
+    // "Ich bin das Projekt " and the caption: which project window a client holds.
+    Q_INVOKABLE KV_AUTOMATION QString TESTSTRING() const;
+
+    // The drawing name last confirmed in the new-drawing dialog.
+    Q_INVOKABLE KV_AUTOMATION QString CZEICHNUNG() const { return mZeichnung; }
+    Q_INVOKABLE KV_PROPPUT void CZEICHNUNG(const QVariant &name) { mZeichnung = name.toString(); }
+
+    // Whether the next new drawing starts from the drawing template.
+    Q_INVOKABLE KV_AUTOMATION QVariant LPROTOTYP() const { return mPrototyp; }
+    Q_INVOKABLE KV_PROPPUT void LPROTOTYP(const QVariant &fromTemplate) { mPrototyp = fromTemplate.toBool(); }
+
+    // The window never refuses to close.
+    bool QUERYCLOSE() override { return true; }
+
+    // Closing: off the shell's list of open projects; after the last one the
+    // CAD system is hidden and "&AutoCAD anzeigen" disabled; then the log line
+    // and the base's close.
+    void CLOSE(QCloseEvent *event);
+
+    // Destruction: out of the shell's collection, and the active document's
+    // name emptied while it still names this window.
+    void DESTROY();
+
+    // Every window event; the window's activation makes it the shell's active
+    // project again.
+    bool DISPATCH(QEvent *event);
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QString folder(QStringView field) const;
+    QString projectName() const;
+    void buildPages();
+    void selectPage(const QString &tab, const QString &startFile);
+    void makeActive();
+    void followFrameActivation();
+    void showStatus(const QString &text) const;
+
+    QPointer<MYSHELLWINDOW> mShell;
+    QString mZeichnung;
+    bool mPrototyp = false;
+    bool mRegistered = false;
+    bool mFollowsFrame = false;
+};

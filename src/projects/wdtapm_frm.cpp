@@ -1,0 +1,26 @@
+#include "projects/wdtapm_frm.h"
+
+#include "projects/provisional_projectpage.h"
+
+#include "frame/mytabcontrol.h"
+#include "frame/resources/resourceclasses.h"
+#include "tables/pm_db.h"
+
+#include <QVBoxLayout>
+
+WDTAPM_FRM::WDTAPM_FRM(QWidget *owner, QObject *server)
+    : frame::RecordDataWindow(owner, QStringLiteral("WDTAPM_FRM"))
+    , mTabControl(new MYTABCONTROL(this, QStringLiteral("100")))
+    , mInfoPage(new projects::ProvisionalProjectPage(mTabControl, QStringLiteral("TAB_INFO")))
+{
+    setWindowTitle(QStringLiteral("Projektmanager"));
+    setWindowIcon(ICOPROJEKTLADEN_FRM().icon());
+    resize(units().size(420, 250));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(units().x(2), units().y(2), units().x(2), units().y(2));
+    layout->addWidget(mTabControl);
+
+    Use(server ? server : new PM_DB({}, {}, {}, {}, this));
+    mTabControl->APPENDTAB(QStringLiteral("TAB_INFO"), QStringLiteral("&Projektinformationen"), mInfoPage, 0);
+    mTabControl->setCurrentWidget(mInfoPage);
+}
