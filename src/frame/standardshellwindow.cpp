@@ -73,12 +73,14 @@ STANDARDSHELLWINDOW::~STANDARDSHELLWINDOW()
     deleteChildWindows();
 }
 
+// Closed child windows waiting for their deletion count too: the area no
+// longer lists them, but they are still its children.
 void STANDARDSHELLWINDOW::deleteChildWindows()
 {
     mDestroying = true;
-    const QList<QMdiSubWindow *> children = mMdiArea->subWindowList();
-    for (QMdiSubWindow *child : children)
-        delete child;
+    const QList<QMdiSubWindow *> children = mMdiArea->findChildren<QMdiSubWindow *>();
+    for (const QPointer<QMdiSubWindow> &child : QList<QPointer<QMdiSubWindow>>(children.cbegin(), children.cend()))
+        delete child.data();
 }
 
 frame::CommandMenu *STANDARDSHELLWINDOW::shownMenu() const

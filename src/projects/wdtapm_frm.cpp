@@ -15,7 +15,6 @@ WDTAPM_FRM::WDTAPM_FRM(QWidget *owner, QObject *server)
 {
     setWindowTitle(QStringLiteral("Projektmanager"));
     setWindowIcon(ICOPROJEKTLADEN_FRM().icon());
-    resize(units().size(420, 250));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(units().x(2), units().y(2), units().x(2), units().y(2));
     layout->addWidget(mTabControl);
@@ -23,4 +22,9 @@ WDTAPM_FRM::WDTAPM_FRM(QWidget *owner, QObject *server)
     Use(server ? server : new PM_DB({}, {}, {}, {}, this));
     mTabControl->APPENDTAB(QStringLiteral("TAB_INFO"), QStringLiteral("&Projektinformationen"), mInfoPage, 0);
     mTabControl->setCurrentWidget(mInfoPage);
+}
+
+QSize WDTAPM_FRM::sizeHint() const
+{
+    return units().size(480, 260);
 }

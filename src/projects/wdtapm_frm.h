@@ -26,6 +26,9 @@ public:
     // The information page.
     projects::ProvisionalProjectPage *TAB_INFO() const { return mInfoPage; }
 
+    // The size of the form resource.
+    QSize sizeHint() const override;
+
 private:
     MYTABCONTROL *mTabControl;
     projects::ProvisionalProjectPage *mInfoPage;
