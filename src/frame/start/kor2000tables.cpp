@@ -163,8 +163,9 @@ QString KOR2000::GETWSLCFIELD(const QVariant &field, const QVariant &code)
 // handles. Another process's open table is refused by the table layer.
 QVariant KOR2000::CREATEDB(const QVariant &file, const QVariant &fieldSpecs)
 {
+    const StrArr specs(fieldSpecs.toString(), QStringLiteral(";"));
     QList<xbase::FieldDef> fields;
-    for (const QString &spec : StrArr(fieldSpecs.toString(), QStringLiteral(";")).AStrings())
+    for (const QString &spec : specs.AStrings())
         fields.append(fieldOf(spec));
     const QString path = tables::serverTablePath(file.toString());
     const std::optional<QString> host = winpath::Environment::instance().tryResolve(path);

@@ -61,6 +61,8 @@ private:
     {
         QDBusMessage message = QDBusMessage::createMethodCall(mService, mPath, kDBusInterface, method);
         message.setArguments(arguments);
+        // No time-out (INT_MAX: libdbus waits without end): a member that shows a
+        // message box answers when the user has closed it.
         const QDBusMessage reply = mConnection.call(message, QDBus::Block, std::numeric_limits<int>::max());
         if (reply.type() != QDBusMessage::ErrorMessage)
             return reply;

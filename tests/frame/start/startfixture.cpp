@@ -36,13 +36,13 @@ StartTest::~StartTest()
     deleteClosedWindows();
 }
 
-KOR2000 &StartTest::makeApplication(const QStringList &arguments)
+KOR2000 &StartTest::makeApplication(const QStringList &arguments, bool serveOnBus)
 {
     frame::StartEnvironment environment;
     environment.arguments = arguments;
     environment.programPath = QStringLiteral("/opt/korvanel/bin/korvanel");
     environment.activationFolder = activation.path();
-    environment.serveOnBus = false;
+    environment.serveOnBus = serveOnBus;
     application = std::make_unique<KOR2000>(environment);
     // The CAD system's first start on a fresh prefix extends its support path
     // and says so.

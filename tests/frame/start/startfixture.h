@@ -31,7 +31,8 @@ protected:
     };
 
     // The application object started with the arguments; not yet started.
-    KOR2000 &makeApplication(const QStringList &arguments = {});
+    // It serves other processes on the session bus only when asked to.
+    KOR2000 &makeApplication(const QStringList &arguments = {}, bool serveOnBus = false);
 
     // Adds a project whose drawings folder exists to the project table.
     void addProject(const QString &name) const;

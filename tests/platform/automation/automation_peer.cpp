@@ -73,6 +73,9 @@ int runClient(const QString &progId)
     print(QStringLiteral("samechild"), describe(server.getObject(QStringLiteral("child")) == child));
     print(QStringLiteral("ischild"), describe(server.call(QStringLiteral("IsChild"), {child.toVariant()})));
     child.put(QStringLiteral("Caption"), QStringLiteral("Kind2"));
+    print(QStringLiteral("nobody"), describe(QVariant(server.getObject(QStringLiteral("Nobody")).isNull())));
+    const kv::AutomationRef lent = server.getObject(QStringLiteral("Lend"));
+    print(QStringLiteral("lent"), lent.get(QStringLiteral("Caption")).toString());
 
     expectError(QStringLiteral("deleteLater"), [&] { server.call(QStringLiteral("deleteLater")); });
     expectError(QStringLiteral("hidden"), [&] { server.call(QStringLiteral("Hidden")); });

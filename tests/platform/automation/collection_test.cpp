@@ -53,6 +53,26 @@ TEST(Collection, MissingDuplicateAndUnusableKeysRaise)
     EXPECT_EQ(collection.count(), 1);
 }
 
+TEST(Collection, TheProgramMayStackItemsOnAKeyAndTakeOneOutByItsObject)
+{
+    kv::Collection collection;
+    SampleServer first;
+    SampleServer second;
+    collection.append(QStringLiteral("STRASSE_SUED"), AutomationRef(&first).toVariant());
+    collection.append(QStringLiteral("Strasse_Sued"), AutomationRef(&second).toVariant());
+    const AutomationRef ref(&collection);
+    EXPECT_EQ(ref.get(QStringLiteral("Count")), QVariant(2));
+    auto item = [&] { return AutomationRef::fromVariant(ref.call(QStringLiteral("Item"), {QStringLiteral("strasse_sued")})).object(); };
+    EXPECT_EQ(item(), &second) << "the item added last answers for the key";
+    EXPECT_EQ(collection.values(QStringLiteral("STRASSE_SUED")).size(), 2);
+
+    EXPECT_EQ(collection.removeObject(&second), 1);
+    EXPECT_EQ(item(), &first);
+    EXPECT_EQ(collection.removeObject(&second), 0);
+    EXPECT_EQ(collection.removeObject(&first), 1);
+    EXPECT_EQ(faultOf([&] { item(); }), AutomationFault::NotFound);
+}
+
 namespace {
 
 class RecordingWindow : public kv::TopLevelWindow

@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -148,6 +149,8 @@ TEST(DBusServer, ASecondProcessCallsByNameReadsAndWritesAndFollowsReferences)
         {"child", "Kind"},
         {"samechild", "bool:true"},
         {"ischild", "bool:true"},
+        {"nobody", "bool:true"},
+        {"lent", "Probe"},
         {"deleteLater", refused},
         {"hidden", refused},
         {"command", refused},
@@ -168,6 +171,11 @@ TEST(DBusServer, ASecondProcessCallsByNameReadsAndWritesAndFollowsReferences)
     EXPECT_EQ(sample.hiddenCalls(), 0);
     EXPECT_EQ(sample.refreshes(), 0);
     EXPECT_TRUE(sample.objectName().isEmpty());
+
+    // The client has left: what only it held goes; what the server keeps stays.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sample.lent(); }, 10000));
+    EXPECT_TRUE(sample.Child());
+    EXPECT_EQ(server.objectAt(kv::dbusProgIdPath(progId)), &sample);
 }
 
 TEST(DBusServer, AnotherProcessHoldingTheNameIsReportedNotTakenOver)

@@ -3,6 +3,9 @@
 #include "platform/automation/automationerror.h"
 #include "platform/automation/automationobject.h"
 #include "platform/automation/automationvalue.h"
+#include "platform/automation/clientheld.h"
+
+#include <QPointer>
 
 #include <QVariantList>
 
@@ -44,6 +47,21 @@ public:
         return mChild;
     }
 
+    // No object (COM's Nothing).
+    Q_INVOKABLE KV_AUTOMATION SampleServer *Nobody() { return nullptr; }
+
+    // A new object that only its clients hold, as a table a client opens.
+    Q_INVOKABLE KV_AUTOMATION SampleServer *Lend()
+    {
+        auto *lent = new SampleServer(this);
+        kv::setHeldByClients(lent);
+        mLent = lent;
+        return lent;
+    }
+
+    // The object Lend gave last, while it exists.
+    SampleServer *lent() const { return mLent.data(); }
+
     // Whether the argument is the child (an object argument).
     Q_INVOKABLE KV_AUTOMATION QVariant IsChild(SampleServer *object) const { return object && object == mChild; }
 
@@ -68,6 +86,7 @@ private:
     QString mCaption = QStringLiteral("Probe");
     bool mVisible = false;
     SampleServer *mChild = nullptr;
+    QPointer<SampleServer> mLent;
     QHash<int, QVariant> mItems;
     int mHiddenCalls = 0;
     int mRefreshes = 0;
