@@ -39,8 +39,12 @@ void ProvisionalProjectPage::PB_BEARBEITEN()
 
 void ProvisionalProjectPage::showFolder()
 {
-    mFolderLine->setText(mMask.isEmpty() ? QStringLiteral("Ordner: ") + mFolder
-                                         : QStringLiteral("Ordner: %1\nDateityp: %2").arg(mFolder, mMask));
+    QStringList lines;
+    if (!mFolder.isEmpty())
+        lines.append(QStringLiteral("Ordner: ") + mFolder);
+    if (!mMask.isEmpty())
+        lines.append(QStringLiteral("Dateityp: ") + mMask);
+    mFolderLine->setText(lines.join(u'\n'));
 }
 
 } // namespace projects
