@@ -11,9 +11,9 @@
 #include "frame/kv/registryaccess.h"
 #include "frame/resources/resourceclasses.h"
 #include "frame/settings/logging.h"
-#include "frame/settings/registrykeys.h"
 
 #include "acad/acadsetprop.h"
+#include "options/extrasoptions.h"
 #include "acad/chkoleopen.h"
 #include "platform/error/error.h"
 #include "platform/text/lettercase.h"
@@ -216,7 +216,7 @@ void WDTAPM::makeActive()
         mShell->AKTIVESPROJEKT(projectName());
         mShell->ACTIVEDOCUMENTNAME(frame::projectKey(projectName()));
     }
-    if (RegistryReadString(QStringLiteral("CU"), frame::kExtrasKey, QStringLiteral("ACAD-Plotstiltabelle")) == u"1")
+    if (RegistryReadString(QStringLiteral("CU"), options::kExtrasKey, options::kPlotStyleSource) == u"1")
         ACADSETPROP(QStringLiteral("PRINTERSTYLESHEETPATH"), Z_PFAD());
     showStatus(QStringLiteral("Ich setze die Werte für: ") + mShell->ACTIVEDOCUMENTNAME());
 }
