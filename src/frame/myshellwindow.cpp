@@ -22,7 +22,9 @@ MYSHELLWINDOW::MYSHELLWINDOW(QObject *owner)
     bar->hide();
     mShellProgBar = bar;
 
+    // The project windows register themselves; clients only look them up.
     mOpenProjects = new kv::Collection(this);
+    mOpenProjects->setClientsMayChange(false);
 }
 
 // The child windows go while this shell is whole: the destroy handlers of

@@ -11,8 +11,8 @@
 
 #include "frame/myshellwindow.h"
 #include "frame/kv/debug.h"
-#include "tables/keycodetable.h"
 #include "frame/kv/registryaccess.h"
+#include "tables/keycodetable.h"
 
 #include "platform/automation/activation.h"
 #include "platform/automation/automationref.h"

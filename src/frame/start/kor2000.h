@@ -11,7 +11,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class COMComponent;
 class MYCOMDBSERVER;
@@ -205,6 +204,7 @@ private:
     tables::KeyCodeTable &keyTable(KeyTable table);
     QString keyNumberOf(KeyTable table, const QVariant &code);
     QString wslcText(const QString &field, const QVariant &code);
+    static void logRequest(const QString &request);
 
     frame::StartEnvironment mEnvironment;
     std::unique_ptr<COMComponent> mComponent;

@@ -29,8 +29,6 @@
 
 namespace {
 
-const QString kRequest = QStringLiteral("ActiveX-Anfrage: ");
-
 // A logical as a client passes it (a logical or a VARIANT_BOOL); nothing for another value.
 std::optional<bool> logicalOf(const QVariant &value)
 {
@@ -46,6 +44,12 @@ QString clientLines(const QVariant &text)
 }
 
 } // namespace
+
+// The activity log's line of a client's request.
+void KOR2000::logRequest(const QString &request)
+{
+    LOGGING(QStringLiteral("ActiveX-Anfrage: ") + request);
+}
 
 QString KOR2000::DEFAULTFILEPATH()
 {
@@ -129,14 +133,14 @@ void KOR2000::LFLBILOPEN(const QVariant &open)
 void KOR2000::SHOWGESETZ(const QVariant &name)
 {
     const QString law = kv::upper(name.toString().trimmed());
-    LOGGING(kRequest + QStringLiteral("ShowGesetz ") + law);
+    logRequest(QStringLiteral("ShowGesetz ") + law);
     OPENLAWTEXT(law);
 }
 
 QString KOR2000::GETSYSTEMINFO(const QVariant &keyWord)
 {
     const QString word = kv::upper(keyWord.toString().trimmed());
-    LOGGING(kRequest + QStringLiteral("GetSystemInfo ") + word);
+    logRequest(QStringLiteral("GetSystemInfo ") + word);
     const QString &workFolder = globals().gcDBKPath;
     if (word == u"LAUFWERK")
         return QString(winpath::Environment::instance().currentDrive()) + u':';
@@ -155,7 +159,7 @@ QString KOR2000::GETSYSTEMINFO(const QVariant &keyWord)
 
 void KOR2000::SHOWMESSAGE(const QVariant &type, const QVariant &text)
 {
-    LOGGING(kRequest + QStringLiteral("ShowMessage ") + type.toString() + u' ' + text.toString());
+    logRequest(QStringLiteral("ShowMessage ") + type.toString() + u' ' + text.toString());
     const QString kind = kv::upper(type.toString().trimmed());
     if (kind == u"ZANT_INFO") {
         SHOWINFOPAGE(this);
@@ -179,7 +183,7 @@ void KOR2000::SHOWMESSAGE(const QVariant &type, const QVariant &text)
 
 QVariant KOR2000::COPY(const QVariant &text)
 {
-    LOGGING(kRequest + QStringLiteral("Copy (Clipboard)") + text.toString());
+    logRequest(QStringLiteral("Copy (Clipboard)") + text.toString());
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(clientLines(text));

@@ -5,7 +5,6 @@
 #include "frame/start/kor2000.h"
 
 #include "frame/kv/strarr.h"
-#include "frame/settings/logging.h"
 #include "tables/dbnutzzuord.h"
 #include "tables/dbstadtbau.h"
 #include "tables/dbwslc.h"
@@ -22,8 +21,6 @@
 #include "xbase/tablefile.h"
 
 namespace {
-
-const QString kRequest = QStringLiteral("ActiveX-Anfrage: ");
 
 QString flag(bool value)
 {
@@ -88,73 +85,73 @@ QString KOR2000::wslcText(const QString &field, const QVariant &code)
 
 QString KOR2000::OPENARCINFODB()
 {
-    LOGGING(kRequest + QStringLiteral("OpenArcInfoDB()"));
+    logRequest(QStringLiteral("OpenArcInfoDB()"));
     return flag(openKeyTable(KeyTable::ArcInfo));
 }
 
 QString KOR2000::CLOSEARCINFODB()
 {
-    LOGGING(kRequest + QStringLiteral("CloseArcInfoDB()"));
+    logRequest(QStringLiteral("CloseArcInfoDB()"));
     return flag(closeKeyTable(KeyTable::ArcInfo));
 }
 
 QString KOR2000::CODEARCINFOTOKOR(const QVariant &code)
 {
-    LOGGING(kRequest + QStringLiteral("CodeArcInfoToKor ") + code.toString());
+    logRequest(QStringLiteral("CodeArcInfoToKor ") + code.toString());
     return keyNumberOf(KeyTable::ArcInfo, code);
 }
 
 QString KOR2000::OPENSTADTBAUDB()
 {
-    LOGGING(kRequest + QStringLiteral("OpenStadtbauDB"));
+    logRequest(QStringLiteral("OpenStadtbauDB"));
     return flag(openKeyTable(KeyTable::Stadtbau));
 }
 
 QString KOR2000::CLOSESTADTBAUDB()
 {
-    LOGGING(kRequest + QStringLiteral("CloseStadtbauDB"));
+    logRequest(QStringLiteral("CloseStadtbauDB"));
     return flag(closeKeyTable(KeyTable::Stadtbau));
 }
 
 QString KOR2000::CODESTADTBAUTOKOR(const QVariant &code)
 {
-    LOGGING(kRequest + QStringLiteral("CodeStadtbauToKor ") + code.toString());
+    logRequest(QStringLiteral("CodeStadtbauToKor ") + code.toString());
     return keyNumberOf(KeyTable::Stadtbau, code);
 }
 
 QString KOR2000::OPENWSLCDB()
 {
-    LOGGING(kRequest + QStringLiteral("OpenWSLCDB"));
+    logRequest(QStringLiteral("OpenWSLCDB"));
     return flag(openKeyTable(KeyTable::Wslc));
 }
 
 QString KOR2000::CLOSEWSLCDB()
 {
-    LOGGING(kRequest + QStringLiteral("CloseWSLCDB"));
+    logRequest(QStringLiteral("CloseWSLCDB"));
     return flag(closeKeyTable(KeyTable::Wslc));
 }
 
 QString KOR2000::CODEWSLCTOKOR(const QVariant &code)
 {
-    LOGGING(kRequest + QStringLiteral("CodeWSLCToKor ") + code.toString());
+    logRequest(QStringLiteral("CodeWSLCToKor ") + code.toString());
     return keyNumberOf(KeyTable::Wslc, code);
 }
 
 QString KOR2000::GETWSLCDESCRIPTION(const QVariant &code)
 {
-    LOGGING(kRequest + QStringLiteral("GetWSLCDescription ") + code.toString());
+    logRequest(QStringLiteral("GetWSLCDescription ") + code.toString());
     return wslcText(QStringLiteral("DESCRIPT"), code);
 }
 
 QString KOR2000::GETWSLCSPECIFY(const QVariant &code)
 {
-    LOGGING(kRequest + QStringLiteral("GetWSLCSpecify ") + code.toString());
+    logRequest(QStringLiteral("GetWSLCSpecify ") + code.toString());
     return wslcText(QStringLiteral("SPECIFY"), code);
 }
 
 QString KOR2000::GETWSLCFIELD(const QVariant &field, const QVariant &code)
 {
-    LOGGING(kRequest + QStringLiteral("GetWSLCField ") + field.toString() + u' ' + code.toString());
+    logRequest(QStringLiteral("GetWSLCField ") + field.toString() + u' ' + code.toString());
     return wslcText(field.toString(), code);
 }
 

@@ -86,6 +86,13 @@ int Collection::removeObject(const QObject *object)
     return int(before - mItems.size());
 }
 
+void Collection::screenCall(const AutomationCall &call)
+{
+    if (!mClientsMayChange && (equalsNoCase(call.member, u"Add") || equalsNoCase(call.member, u"Remove")))
+        throw automationError(AutomationFault::NoMember,
+                              QStringLiteral("Die Sammlung lässt %1 nicht zu.").arg(call.member), call.args);
+}
+
 int Collection::indexOf(const QString &key) const
 {
     for (int i = int(mItems.size()) - 1; i >= 0; --i) {

@@ -57,6 +57,13 @@ public:
     // Removes every item that is a reference to the object; the number removed.
     int removeObject(const QObject *object);
 
+    // Whether clients may Add and Remove (the default); a collection the
+    // program keeps itself offers them Item and Count only.
+    void setClientsMayChange(bool may) { mClientsMayChange = may; }
+
+protected:
+    void screenCall(const AutomationCall &call) override;
+
 private:
     struct Entry
     {
@@ -68,6 +75,7 @@ private:
     QString keyText(const QVariant &key) const;
 
     QList<Entry> mItems;
+    bool mClientsMayChange = true;
 };
 
 } // namespace kv

@@ -12,6 +12,7 @@
 #include "frame/start/comcomponent.h"
 
 #include "platform/automation/automationref.h"
+#include "platform/automation/collection.h"
 #include "platform/automation/progidregistry.h"
 #include "platform/winpath/winpath.h"
 #include "xbase/createtable.h"
@@ -169,6 +170,7 @@ TEST_F(AutomationTest, ASecondProcessCallsTheApplicationOverTheSessionBus)
         {"teststring", "...Item(\"STRASSE_SUED\").TESTSTRING", "\"Ich bin das Projekt Straße Süd\"", ""},
         {"aktivesprojekt", "APPLICATIONWINDOW.AKTIVESPROJEKT", "\"Strasse_Sued\"", ""},
         {"count", "APPLICATIONWINDOW.OPENPROJECTS.Count", "1", ""},
+        {"remove", "APPLICATIONWINDOW.OPENPROJECTS.Remove(\"STRASSE_SUED\")", "abgelehnt: kein Element", ""},
         {"import", "IMPORTPOINTSFROMDB (no IMPPOINT.EXE)", "0", ""},
         {"start", "START", "abgelehnt: kein Element", ""},
         {"quit", "QUIT", "abgelehnt: kein Element", ""},
@@ -202,6 +204,7 @@ TEST_F(AutomationTest, ASecondProcessCallsTheApplicationOverTheSessionBus)
         EXPECT_TRUE(app.COMCOMPONENT()->isStarted()) << "no client shut the server down";
         EXPECT_FALSE(app.isQuitting()) << "no client ended the program";
         EXPECT_EQ(shell.APROJEKTE().size(), 1) << "no client closed the project";
+        EXPECT_EQ(shell.OPENPROJECTS()->count(), 1) << "no client took it out";
 
         // The client left the table open; it closes when the client has left the bus.
         EXPECT_TRUE(QTest::qWaitFor([] { return !tableOpen(kKommunal); }, 10000));

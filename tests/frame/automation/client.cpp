@@ -99,6 +99,9 @@ void table(const AutomationRef &app)
     show("teststring", [&] { return item.get(QStringLiteral("TESTSTRING")); });
     show("aktivesprojekt", [&] { return shell.get(QStringLiteral("AKTIVESPROJEKT")); });
     show("count", [&] { return shell.getObject(QStringLiteral("OPENPROJECTS")).get(QStringLiteral("Count")); });
+    show("remove", [&] {
+        return shell.getObject(QStringLiteral("OPENPROJECTS")).call(QStringLiteral("Remove"), {QStringLiteral("STRASSE_SUED")});
+    });
     show("import", call("IMPORTPOINTSFROMDB"));
 
     show("start", call("START"));

@@ -71,6 +71,14 @@ TEST(Collection, TheProgramMayStackItemsOnAKeyAndTakeOneOutByItsObject)
     EXPECT_EQ(collection.removeObject(&second), 0);
     EXPECT_EQ(collection.removeObject(&first), 1);
     EXPECT_EQ(faultOf([&] { item(); }), AutomationFault::NotFound);
+
+    // A collection the program keeps to itself: clients look up, never change.
+    collection.append(QStringLiteral("NORD"), AutomationRef(&first).toVariant());
+    collection.setClientsMayChange(false);
+    EXPECT_EQ(faultOf([&] { ref.call(QStringLiteral("add"), {1, QStringLiteral("SUED")}); }), AutomationFault::NoMember);
+    EXPECT_EQ(faultOf([&] { ref.call(QStringLiteral("Remove"), {QStringLiteral("NORD")}); }), AutomationFault::NoMember);
+    EXPECT_EQ(AutomationRef::fromVariant(ref.call(QStringLiteral("Item"), {QStringLiteral("nord")})).object(), &first);
+    EXPECT_EQ(ref.get(QStringLiteral("Count")), QVariant(1));
 }
 
 namespace {
