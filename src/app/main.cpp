@@ -5,8 +5,7 @@
 #include "frame/start/standarderrorhandler.h"
 #include "tables/ensuredictionarytables.h"
 
-#include "catalogue/plainview/wdtafestsetz.h"
-#include "projects/wdtapm.h"
+#include "app/windowclassesabove.h"
 
 #include "cadsim/cadsystem.h"
 #include "cadsim/cadwindow.h"
@@ -80,8 +79,7 @@ int main(int argc, char *argv[])
     const cadcontrols::ControlRegistration cadControls;
 
     // Windows above the frame that the shell opens by their class name.
-    WDTAFESTSETZ::registerWindowClass();
-    WDTAPM::registerWindowClass();
+    app::registerWindowClassesAboveFrame();
 
     frame::StartEnvironment environment = frame::StartEnvironment::ofProcess();
     environment.arguments = options.passOn;

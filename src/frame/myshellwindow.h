@@ -177,13 +177,13 @@ public:
 
     // Runs the update check and says so when it found no newer version; does
     // nothing while a check runs.
-    Q_INVOKABLE KV_AUTOMATION void ONLINEUPDATE();
+    Q_INVOKABLE KV_COMMAND void ONLINEUPDATE();
 
     // Runs the update check and drops its result. (GoogleTest's macro TEST
     // must not rename it where the tests include this header.)
 #pragma push_macro("TEST")
 #undef TEST
-    Q_INVOKABLE KV_AUTOMATION void TEST();
+    Q_INVOKABLE KV_COMMAND void TEST();
 #pragma pop_macro("TEST")
 
     // --- Events ---

@@ -32,7 +32,7 @@ TEST_F(MenuCommands, EveryCommandOfTheShellMenuReachesTheShellExceptThoseNotBuil
     // do not exist yet; each does nothing until its issue builds it.
     const QStringList notBuilt{"WDLGPROJEKTLOESCHEN", "OBJEKTPROFILE",   "OBJVERWSECURITY",    "GESETZEBAUGB",
                                "GESETZEBAUNVO",       "GESETZEBNATSCHG", "EXTRASREORGANISATION", "SHOWLIZENZ",
-                               "PUNKTIMPORT",         "ANWENDUNGEN_SICAD", "EXPLORER",         "ONLINEUPDATE",
+                               "PUNKTIMPORT",         "ANWENDUNGEN_SICAD", "EXPLORER",
                                "GOWWW",               "MAILTOSUPPORT",   "VEMO_INFO",          "PRINTZANTSTRUCTURE",
                                "SHOWMEMORY"};
     EXPECT_EQ(frametest::commandsWithoutTarget(&shell, *shell.shellMenu()), notBuilt);

@@ -4,8 +4,7 @@
 // Markdown line per command, for README.md. Not a test.
 // Usage: frame_menu_commands
 //
-// The window classes are made known as the program's main() and KOR2000 do;
-// a class registered there must be registered here too.
+// The window classes are made known as the program's main() and KOR2000 do.
 
 #include "frame/emptyshellmenu.h"
 #include "frame/myshellwindow.h"
@@ -14,9 +13,9 @@
 #include "frame/windowclasses.h"
 #include "frame/start/provisional_explorer.h"
 
-#include "catalogue/plainview/wdtafestsetz.h"
-#include "platform/automation/dispatcher.h"
+#include "app/windowclassesabove.h"
 
+#include "../menucommands.h"
 #include "../sampletable.h"
 #include "tempprefix.h"
 
@@ -35,11 +34,6 @@ QString shown(const char *caption)
     return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
 }
 
-bool resolves(const QObject *owner, const QString &symbol)
-{
-    return kv::Dispatcher::hasMember(owner, symbol) || frame::WindowClasses::instance().contains(symbol);
-}
-
 void list(const QString &menuName, const frame::MenuDefinition &definition, const QObject *owner)
 {
     QStringList path;
@@ -55,7 +49,7 @@ void list(const QString &menuName, const frame::MenuDefinition &definition, cons
             break;
         case frame::MenuEntry::Kind::Item: {
             const QString symbol = QString::fromLatin1(entry.symbol);
-            if (resolves(owner, symbol))
+            if (frametest::hasTarget(owner, symbol))
                 break;
             QString line = QStringLiteral("- %1: %2 › %3 (`%4`)").arg(menuName, path.join(QStringLiteral(" › ")),
                                                                     shown(entry.caption), symbol);
@@ -79,7 +73,7 @@ int main(int argc, char **argv)
     frametest::writeSampleTable(QStringLiteral("C:\\ZONARA\\DBK\\BPLAENE.DBF"));
 
     PROJEKTEXPLORER::registerWindowClass();
-    WDTAFESTSETZ::registerWindowClass();
+    app::registerWindowClassesAboveFrame();
 
     MYSHELLWINDOW shell;
     list(QStringLiteral("Main menu"), EMPTYSHELLMENU::table(), &shell);
@@ -92,7 +86,7 @@ int main(int argc, char **argv)
     } added[] = {{"OPENPROJECT1", "Datei › the recent projects 1 to 5"},
                  {"EXTRASFESTSETZUNGEN", "Objektverwaltung › Festsetzungen überarbeiten"}};
     for (const auto &item : added) {
-        if (!resolves(&shell, QString::fromLatin1(item.symbol)))
+        if (!frametest::hasTarget(&shell, QString::fromLatin1(item.symbol)))
             std::puts(qPrintable(QStringLiteral("- Main menu: %1 (`%2`)").arg(QString::fromUtf8(item.shown),
                                                                          QString::fromLatin1(item.symbol))));
     }

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace app {
+
+// Makes the windows that sit above the frame known by their class name, so
+// that the shell and its menus open them. The program and the tools that list
+// its menu commands call this one function.
+void registerWindowClassesAboveFrame();
+
+} // namespace app
