@@ -1,5 +1,6 @@
 #include "acad/acadcmd.h"
 
+#include "acad/acaddde.h"
 #include "acad/acadgetprop.h"
 #include "acad/acadretry.h"
 
@@ -7,17 +8,14 @@
 
 namespace {
 
-const QString kDdeService = QStringLiteral("autocad.r14.dde");
-const QString kDdeTopic = QStringLiteral("SYSTEM");
-
 // Release 14: the exchange is repeated on one client until it succeeds or the
 // routine's time is up; then the last error ends the attempt.
 void executeOverDde(const QString &command, qint64 startMs)
 {
-    kv::DdeClient client(kDdeService);
+    kv::DdeClient client(acad::kDdeService);
     for (;;) {
         try {
-            client.connect(kDdeTopic);
+            client.connect(acad::kDdeTopic);
             client.execute(command);
             client.close();
             return;

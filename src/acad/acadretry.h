@@ -7,6 +7,8 @@
 
 #include <QtGlobal>
 
+#include <utility>
+
 namespace acad {
 
 // How long a routine repeats a failing call, counted from its start.
@@ -31,13 +33,10 @@ void traceGivenUp(const kv::Error &error);
 // The retry rule: with ACADERROR as the handler, runs the attempt until it
 // completes and returns its result; an attempt that raises is repeated when
 // the next one can start at most 60 seconds after startMs, otherwise the
-// give-up value is returned. Without a CAD object no attempt can succeed: the
-// give-up value comes at once. The handler before is in force again afterwards.
+// give-up value is returned. The handler before is in force again afterwards.
 template<typename Result, typename Attempt>
-Result withRetry(qint64 startMs, Result giveUp, Attempt attempt)
+Result retryAttempts(qint64 startMs, Result giveUp, Attempt attempt)
 {
-    if (connection().OACAD.isNull())
-        return giveUp;
     kv::ErrorHandlerScope quiet(ACADERROR);
     for (;;) {
         try {
@@ -49,6 +48,16 @@ Result withRetry(qint64 startMs, Result giveUp, Attempt attempt)
             }
         }
     }
+}
+
+// The retry rule on the connection's CAD object. Without one no attempt can
+// succeed: the give-up value comes at once.
+template<typename Result, typename Attempt>
+Result withRetry(qint64 startMs, Result giveUp, Attempt attempt)
+{
+    if (connection().OACAD.isNull())
+        return giveUp;
+    return retryAttempts(startMs, std::move(giveUp), std::move(attempt));
 }
 
 } // namespace acad

@@ -9,6 +9,7 @@
 #include "acad/acadregistry.h"
 #include "acad/acadretry.h"
 #include "acad/acadsetprop.h"
+#include "acad/activeorcreated.h"
 #include "acad/chkacadcurver.h"
 #include "acad/chkacadprofil.h"
 #include "acad/chkacadsupportpath.h"
@@ -23,7 +24,6 @@
 #include "frame/settings/logging.h"
 #include "frame/settings/registrykeys.h"
 #include "options/extrasoptions.h"
-#include "platform/automation/activation.h"
 #include "platform/clock/clock.h"
 #include "platform/error/errorhandler.h"
 #include "platform/ui/uiservices.h"
@@ -77,20 +77,8 @@ void presetStartProfile(const QString &profile)
 // The running CAD system of the ProgID, or a new one; false when neither.
 bool attach(const QString &progId)
 {
-    acad::Connection &connection = acad::connection();
-    connection.OACAD = {};
-    kv::ErrorHandlerScope quiet(ACADERROR);
-    try {
-        connection.OACAD = kv::getActiveObject(progId);
-        return true;
-    } catch (const kv::Error &) {
-    }
-    try {
-        connection.OACAD = kv::createObject(progId);
-        return true;
-    } catch (const kv::Error &) {
-        return false;
-    }
+    acad::connection().OACAD = acad::activeOrCreated(progId);
+    return !acad::connection().OACAD.isNull();
 }
 
 // Reads the release text until the CAD system gives one; false when it gives

@@ -10,12 +10,17 @@ namespace acad {
 bool sendCommand(const CommandText &command)
 {
     if (command.isRefused()) {
-        LOGGING(command.reason());
-        qCWarning(lcAcad).noquote() << command.reason();
+        logRefused(command);
         return false;
     }
     ACADCMD(command.text());
     return true;
+}
+
+void logRefused(const CommandText &command)
+{
+    LOGGING(command.reason());
+    qCWarning(lcAcad).noquote() << command.reason();
 }
 
 } // namespace acad

@@ -9,4 +9,7 @@ namespace acad {
 // handed to ACADCMD.
 bool sendCommand(const CommandText &command);
 
+// Notes a refused command string's reason in the activity log and the bridge's trace.
+void logRefused(const CommandText &command);
+
 } // namespace acad

@@ -2,6 +2,7 @@
 
 #include "platform/automation/automationerror.h"
 #include "platform/automation/automationref.h"
+#include "platform/text/lettercase.h"
 
 namespace cadsim {
 
@@ -21,6 +22,11 @@ void AcadDockableContainer::NewServer(const QVariant &server)
     if (!kv::AutomationRef::isObject(server))
         throw kv::automationError(kv::AutomationFault::ArgumentType, QStringLiteral("NewServer: Objekt erwartet."));
     mServer = server;
+}
+
+AcadDockableContainer *AcadDockableContainer::QueryInterface(const QString &interfaceName)
+{
+    return kv::equalsNoCase(interfaceName, mControlProgId) ? this : nullptr;
 }
 
 } // namespace cadsim

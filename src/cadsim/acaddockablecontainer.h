@@ -25,6 +25,11 @@ public:
     // Hands the control a server object.
     Q_INVOKABLE KV_AUTOMATION void NewServer(const QVariant &server);
 
+    // The interface of the control it holds, asked for by the control's ProgID
+    // (without case): the container itself, or no object when it holds another
+    // control. A refusal is an answer, not an error, as with QueryInterface.
+    Q_INVOKABLE KV_AUTOMATION AcadDockableContainer *QueryInterface(const QString &interfaceName);
+
     // The ProgID of the control it holds.
     const QString &controlProgId() const { return mControlProgId; }
 

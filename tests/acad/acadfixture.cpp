@@ -2,6 +2,7 @@
 
 #include "cadsim/acadapplication.h"
 #include "cadsim/dwgfile.h"
+#include "cadsim/journal.h"
 #include "frame/settings/globals.h"
 #include "platform/registry/registry.h"
 #include "qtprinters.h"
@@ -23,6 +24,7 @@ AcadTest::~AcadTest()
 
 cadsim::CadSystem &AcadTest::makeSystem(cadsim::Release release, bool installed)
 {
+    system.reset();  // one system per release at a time
     system = std::make_unique<cadsim::CadSystem>(kv::Registry::instance(), release);
     if (installed)
         system->install();
@@ -72,4 +74,29 @@ QStringList AcadTest::messages() const
     for (const kv::MessageRequest &message : ui.messages())
         texts.append(message.caption + QStringLiteral(": ") + message.text);
     return texts;
+}
+
+QVariant AcadTest::users1() const
+{
+    return system->variable(QStringLiteral("USERS1"));
+}
+
+void AcadTest::failUsers1ReadAfter(const QString &command)
+{
+    QObject::connect(&system->journal(), &cadsim::Journal::appended, system.get(),
+                     [this, command, seen = false, held = QVariant(), done = false](
+                         const cadsim::Journal::Entry &entry) mutable {
+                         if (entry.text == command)
+                             seen = true;
+                         if (!seen || done || entry.member != u"GetVariable")
+                             return;
+                         // The journal hears of a call before it runs: the read sees what is set here.
+                         if (!held.isValid()) {
+                             held = users1();
+                             system->setVariable(QStringLiteral("USERS1"), false);
+                         } else {
+                             system->setVariable(QStringLiteral("USERS1"), held);
+                             done = true;
+                         }
+                     });
 }

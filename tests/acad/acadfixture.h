@@ -27,7 +27,7 @@ protected:
     AcadTest();
     ~AcadTest() override;
 
-    // Creates the simulated CAD system, installed unless told otherwise.
+    // Creates the simulated CAD system (ending the one before), installed unless told otherwise.
     cadsim::CadSystem &makeSystem(cadsim::Release release = cadsim::Release::R15, bool installed = true);
 
     // Starts the CAD system as a person would and attaches the connection to it
@@ -49,6 +49,13 @@ protected:
 
     // The messages shown, as "caption: text".
     QStringList messages() const;
+
+    // The CAD system's USERS1.
+    QVariant users1() const;
+
+    // Once the command has arrived, the next read of USERS1 gives the logical
+    // false, as a read that gave up does, while USERS1 keeps its value.
+    void failUsers1ReadAfter(const QString &command);
 
     testsupport::TempPrefix prefix;
     kv::FakeClock clock;
