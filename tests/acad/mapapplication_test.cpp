@@ -3,11 +3,11 @@
 #include "acad/_MapClasses/mapapplication.h"
 #include "acad/acaderror.h"
 #include "acad/acadretry.h"
+#include "acad/getmapversion.h"
 #include "cadsim/acadapplication.h"
 #include "cadsim/journal.h"
 
-#include <QObject>
-
+#include <functional>
 #include <optional>
 
 using cadsim::Journal;
@@ -167,7 +167,7 @@ TEST_F(MapApplicationTest, TheMapVersionComesOverDdeAndUsers1KeepsItsValue)
     EXPECT_TRUE(handled.isEmpty());
 }
 
-TEST_F(MapApplicationTest, AMapVersionReadFailingOnceIsTriedAgainAndOneRefusedThroughoutGivesAQuestionMark)
+TEST_F(MapApplicationTest, AMapVersionReadFailingOnceIsTriedAgainAndUsers1GetsItsOwnValueBack)
 {
     map.INIT(MAPAPPLICATION::kDefaultProgId, QStringLiteral("X"));
     system->setVariable(QStringLiteral("USERS1"), QStringLiteral("Plan 7"));
@@ -178,17 +178,35 @@ TEST_F(MapApplicationTest, AMapVersionReadFailingOnceIsTriedAgainAndOneRefusedTh
 
     EXPECT_EQ(users1(), "Plan 7");
     EXPECT_EQ(entriesOf(Journal::Kind::DdeExecute), (QStringList{kMv1, kMv1, restoring(QStringLiteral("Plan 7"))}));
+    EXPECT_TRUE(handled.isEmpty());
+}
 
-    system->journal().clear();
-    system->setBusyUntil(std::numeric_limits<qint64>::max());
-    const qint64 start = clock.nowMs();
+TEST_F(MapApplicationTest, ACadSystemRefusingEveryCallGivesAQuestionMarkAfterAMinuteOnEitherWay)
+{
+    map.INIT(MAPAPPLICATION::kDefaultProgId, QStringLiteral("X"));
+    attachRunning();
+    system->setVariable(QStringLiteral("USERS1"), QStringLiteral("Plan 7"));
+    const struct
+    {
+        const char *name;
+        std::function<QString()> run;
+    } ways[] = {
+        {"GETMAPVERSION", [] { return GETMAPVERSION(); }},
+        {"MAPVERSION", [this] { return map.MAPVERSION(); }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.name);
+        system->setBusyUntil(std::numeric_limits<qint64>::max());
+        const qint64 start = clock.nowMs();
 
-    EXPECT_EQ(map.MAPVERSION(), "?");
+        EXPECT_EQ(way.run(), "?");
 
-    EXPECT_GE(clock.nowMs() - start, acad::kRetryLimitMs);
-    EXPECT_LE(clock.nowMs() - start, acad::kRetryLimitMs + acad::kRetryPauseMs);
-    EXPECT_TRUE(system->journal().commands().isEmpty());
-    EXPECT_EQ(users1(), "Plan 7");
+        EXPECT_GE(clock.nowMs() - start, acad::kRetryLimitMs);
+        EXPECT_LE(clock.nowMs() - start, acad::kRetryLimitMs + acad::kRetryPauseMs);
+        EXPECT_TRUE(system->journal().commands().isEmpty());
+        system->setBusyUntil(-1);
+        EXPECT_EQ(users1(), "Plan 7");
+    }
     EXPECT_TRUE(handled.isEmpty());
     EXPECT_TRUE(ui.messages().isEmpty());
 }

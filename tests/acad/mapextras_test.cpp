@@ -1,7 +1,6 @@
 #include "acadfixture.h"
 
 #include "acad/acadloadtree.h"
-#include "acad/acadretry.h"
 #include "acad/acadsetzaserver.h"
 #include "acad/getmapversion.h"
 #include "cadsim/acadapplication.h"
@@ -78,22 +77,6 @@ TEST_F(MapVersionTest, TheVersionComesThroughUsers1WhichKeepsItsValue)
         EXPECT_EQ(users1(), c.before);
         EXPECT_EQ(system->journal().commands(), (QStringList{kMv1, c.restore}));
     }
-    EXPECT_TRUE(handled.isEmpty());
-    EXPECT_TRUE(ui.messages().isEmpty());
-}
-
-TEST_F(MapVersionTest, ACadSystemRefusingEveryCallGivesAQuestionMarkAfterSixtySeconds)
-{
-    system->setVariable(QStringLiteral("USERS1"), QStringLiteral("Plan 7"));
-    system->setBusyUntil(std::numeric_limits<qint64>::max());
-    const qint64 start = clock.nowMs();
-
-    EXPECT_EQ(GETMAPVERSION(), "?");
-
-    EXPECT_GE(clock.nowMs() - start, acad::kRetryLimitMs);
-    EXPECT_LE(clock.nowMs() - start, acad::kRetryLimitMs + acad::kRetryPauseMs);
-    EXPECT_TRUE(system->journal().commands().isEmpty());
-    EXPECT_EQ(users1(), "Plan 7");
     EXPECT_TRUE(handled.isEmpty());
     EXPECT_TRUE(ui.messages().isEmpty());
 }

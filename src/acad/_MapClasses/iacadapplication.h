@@ -27,9 +27,6 @@ public:
     // Ends the CAD system; what its Quit returns.
     QVariant Quit() const;
 
-    // The application object; empty before create().
-    const kv::AutomationRef &object() const { return mObject; }
-
 private:
     kv::AutomationRef mObject;
 };
