@@ -182,7 +182,11 @@ bool CHKPROJEKTDB()
 
         bool created = false;
         if (!tables::isRegularFile(files.table)) {
-            xbase::createTable(files.table, PM_DB_FRM::structure());
+            // A memo or index file left without its table is kept, not overwritten.
+            for (const xbase::KeptFile &kept : xbase::createTable(files.table, PM_DB_FRM::structure()))
+                LOGGING(QStringLiteral("Projekttabelle neu angelegt: die vorhandene Datei %1 ohne Tabelle "
+                                       "wurde als %2 aufbewahrt")
+                            .arg(kept.file, kept.keptAs));
             created = true;
         }
         if (created || !tables::isRegularFile(files.index)) {

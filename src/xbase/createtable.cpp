@@ -1,21 +1,28 @@
 #include "xbase/createtable.h"
 
 #include "xbase/dbfheader.h"
+#include "xbase/folderlock.h"
 #include "xbase/hostfile.h"
+#include "xbase/index/newfile.h"
 #include "xbase/languagedriver.h"
 #include "xbase/lockmap.h"
 #include "xbase/memofile.h"
 #include "xbase/tablepath.h"
 #include "xbase/xbaseerror.h"
+#include "xbase/xbasetrace.h"
 
 #include "platform/clock/clock.h"
 #include "platform/text/lettercase.h"
 #include "platform/winpath/winpath.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 namespace xbase {
 
@@ -104,16 +111,71 @@ QList<FieldDef> checkedFields(const QString &table, const QList<FieldDef> &rows)
     return fields;
 }
 
-void writeFile(const QString &table, const QString &host, const QByteArray &bytes)
+// Replaces a file (an existing table that is to be replaced).
+void replaceFile(const QString &table, const QString &host, const QByteArray &bytes)
 {
     QSaveFile file(host);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         refuse(table, file.errorString());
 }
 
+// Puts a new file in place; false when a file of that name came first.
+bool placeNewFile(const QString &table, const QString &host, const QByteArray &bytes)
+{
+    QString reason;
+    const NewFile result = writeNewFile(
+        host,
+        [&](const QString &path, QString *why) {
+            QSaveFile file(path);
+            const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+            if (!ok)
+                *why = file.errorString();
+            return ok;
+        },
+        &reason);
+    if (result == NewFile::Failed)
+        refuse(table, reason);
+    return result == NewFile::Created;
+}
+
+// The host path of a file beside the table with the table's base name and
+// another extension, spelled as on disk when it exists; the extension in the
+// case of the table's own.
+QString companionHost(const QString &table, const QString &tableHost, const QString &upperExtension)
+{
+    const QString name = QFileInfo(tableHost).fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const bool lowerExtension = dot >= 0 && dot + 1 < name.size() && name.at(dot + 1).isLower();
+    const QString extension = lowerExtension ? upperExtension.toLower() : upperExtension; // a file-name spelling, not data
+    return winpath::resolve(winpath::folderOf(table) + (dot < 0 ? name : name.left(dot)) + extension);
+}
+
+QString windowsNameOf(const QString &host)
+{
+    const QString windows = winpath::Environment::instance().toWindows(host);
+    return windows.isEmpty() ? host : windows;
+}
+
+// Moves a file aside to "<name>.BAK", "<name>.BAK2", ... without ever
+// replacing one; the new host path.
+QString keepAside(const QString &table, const QString &host)
+{
+    const QByteArray from = QFile::encodeName(host);
+    for (int n = 1;; ++n) {
+        const QString kept = host + (n == 1 ? QStringLiteral(".BAK") : QStringLiteral(".BAK%1").arg(n));
+        if (::link(from.constData(), QFile::encodeName(kept).constData()) == 0) {
+            ::unlink(from.constData());
+            return kept;
+        }
+        if (errno != EEXIST)
+            refuse(table, QStringLiteral("Die Datei %1 lässt sich nicht beiseitelegen: %2")
+                              .arg(windowsNameOf(host), QString::fromLocal8Bit(std::strerror(errno))));
+    }
+}
+
 } // namespace
 
-void createTable(const QString &path, const QList<FieldDef> &rows, const CreateOptions &options)
+QList<KeptFile> createTable(const QString &path, const QList<FieldDef> &rows, const CreateOptions &options)
 {
     const QString table = tablePath(path);
     QString host;
@@ -122,7 +184,8 @@ void createTable(const QString &path, const QList<FieldDef> &rows, const CreateO
     } catch (const kv::Error &error) {
         refuse(table, error.description());
     }
-    if (!QFileInfo(QFileInfo(host).path()).isDir())
+    const QString folder = QFileInfo(host).path();
+    if (!QFileInfo(folder).isDir())
         refuse(table, QStringLiteral("Den Ordner %1 gibt es nicht.").arg(winpath::folderOf(table)));
 
     const QList<FieldDef> fields = checkedFields(table, rows);
@@ -133,37 +196,56 @@ void createTable(const QString &path, const QList<FieldDef> &rows, const CreateO
         refuse(table, QStringLiteral("Memodateien werden als FPT oder dBASE-III-DBT angelegt."));
     const MemoFormat memo = hasMemo ? options.memo : MemoFormat::None;
 
+    const QDate today = kv::Clock::instance().currentDateTime().date();
+    const DbfHeader header = DbfHeader::forNewTable(fields, memo, languageDriverOf(kv::CodePage::Cp1252), today);
+    QByteArray bytes = header.toBytes();
+    bytes.append(char(0x1A));
+    const QString memoExtension = memo == MemoFormat::Fpt ? QStringLiteral(".FPT") : QStringLiteral(".DBT");
+
+    const FolderLock creating(folder);
+    host = winpath::resolve(table); // another process may have made it meanwhile, in another spelling
+
     // An existing table is replaced only on request and only when nobody has it open.
-    HostFile existing;
     if (QFileInfo::exists(host)) {
         if (!options.replace)
             refuse(table, QStringLiteral("Die Datei gibt es schon."));
+        HostFile existing;
         QString reason;
         if (!existing.open(host, true, table, &reason))
             refuse(table, reason);
         if (!existing.tryLock(lockmap::kOpenByte, 1, true))
             refuse(table, QStringLiteral("Die Tabelle ist geöffnet."));
+        if (memo != MemoFormat::None)
+            replaceFile(table, companionHost(table, host, memoExtension), MemoFile::emptyFile(memo));
+        replaceFile(table, host, bytes);
+        return {};
     }
 
-    const QDate today = kv::Clock::instance().currentDateTime().date();
-    const DbfHeader header = DbfHeader::forNewTable(fields, memo, languageDriverOf(kv::CodePage::Cp1252), today);
-    QByteArray bytes = header.toBytes();
-    bytes.append(char(0x1A));
-
-    if (memo != MemoFormat::None) {
-        const QString tableName = QFileInfo(host).fileName();
-        const qsizetype dot = tableName.lastIndexOf(u'.');
-        const bool lowerExtension = dot >= 0 && dot + 1 < tableName.size() && tableName.at(dot + 1).isLower();
-        QString extension = memo == MemoFormat::Fpt ? QStringLiteral(".FPT") : QStringLiteral(".DBT");
-        if (lowerExtension)
-            extension = extension.toLower(); // a file-name spelling, not data
-        const QString base = dot < 0 ? tableName : tableName.left(dot);
-        // Reuse an existing memo file's spelling so the pair stays one name.
-        const QString memoWindows = winpath::folderOf(table) + base + extension;
-        QString memoHost = winpath::resolve(memoWindows);
-        writeFile(table, memoHost, MemoFile::emptyFile(memo));
+    // Files of this name without their table belong to no one: the new table
+    // must neither take them over nor destroy them.
+    QStringList extensions{QStringLiteral(".CDX"), QStringLiteral(".NTX")};
+    if (memo != MemoFormat::None)
+        extensions.prepend(memoExtension);
+    QList<KeptFile> kept;
+    for (const QString &extension : std::as_const(extensions)) {
+        const QString orphan = companionHost(table, host, extension);
+        if (QFileInfo(orphan).isFile()) {
+            const QString keptAs = keepAside(table, orphan);
+            kept.append({windowsNameOf(orphan), windowsNameOf(keptAs)});
+            qCWarning(lcXbase).noquote() << "creating" << table << ":" << kept.last().file << "had no table and is kept as"
+                                         << kept.last().keptAs;
+        }
     }
-    writeFile(table, host, bytes);
+
+    const QString memoHost = memo != MemoFormat::None ? companionHost(table, host, memoExtension) : QString();
+    if (!memoHost.isEmpty() && !placeNewFile(table, memoHost, MemoFile::emptyFile(memo)))
+        refuse(table, QStringLiteral("Die Memodatei %1 gibt es schon.").arg(windowsNameOf(memoHost)));
+    if (!placeNewFile(table, host, bytes)) {
+        if (!memoHost.isEmpty())
+            QFile::remove(memoHost); // ours, made a moment ago
+        refuse(table, QStringLiteral("Die Datei gibt es schon."));
+    }
+    return kept;
 }
 
 } // namespace xbase

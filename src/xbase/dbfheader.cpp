@@ -91,8 +91,6 @@ DbfHeader DbfHeader::read(const HostFile &file)
         damaged(name, QStringLiteral("Die Kopflänge %1 ist zu klein.").arg(header.headerLength));
     if (header.headerLength > fileSize)
         damaged(name, QStringLiteral("Die Kopflänge %1 reicht über das Dateiende (%2 Bytes).").arg(header.headerLength).arg(fileSize));
-    if (header.recordLength < 2)
-        damaged(name, QStringLiteral("Die Satzlänge %1 ist ungültig.").arg(header.recordLength));
 
     QByteArray bytes(header.headerLength, Qt::Uninitialized);
     if (file.read(0, bytes.data(), bytes.size()) != bytes.size())
@@ -112,8 +110,7 @@ DbfHeader DbfHeader::read(const HostFile &file)
     if (header.fields.isEmpty())
         damaged(name, QStringLiteral("Die Tabelle hat keine Felder."));
 
-    int end = layoutFields(header.fields);
-    if (end != header.recordLength) {
+    if (layoutFields(header.fields) != header.recordLength) {
         // Clipper stores the high byte of a long character width in the decimals.
         QList<FieldDef> wide = header.fields;
         for (FieldDef &field : wide) {
@@ -122,15 +119,15 @@ DbfHeader DbfHeader::read(const HostFile &file)
                 field.decimals = 0;
             }
         }
-        const int wideEnd = layoutFields(wide);
-        if (wideEnd == header.recordLength) {
+        if (layoutFields(wide) == header.recordLength)
             header.fields = wide;
-            end = wideEnd;
-        }
     }
-    if (end > header.recordLength)
-        damaged(name, QStringLiteral("Die Felder (%1 Bytes) passen nicht in die Satzlänge %2.").arg(end).arg(header.recordLength));
     return header;
+}
+
+int DbfHeader::fieldsLength() const
+{
+    return fields.isEmpty() ? 1 : fields.last().offset + fields.last().length;
 }
 
 DbfHeader DbfHeader::forNewTable(const QList<FieldDef> &fields, MemoFormat memo, quint8 languageDriver, QDate today)

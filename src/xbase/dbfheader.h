@@ -17,7 +17,8 @@ class DbfHeader
 {
 public:
     // Reads and checks the header of an open table; a damaged header raises a
-    // data error that names the file and the fault.
+    // data error that names the file and the fault. A record length that does
+    // not match the fields is left for the caller to judge (fieldsLength()).
     static DbfHeader read(const HostFile &file);
 
     // The header of a new table in our write formats (0x03, 0xF5, 0x83) with
@@ -32,6 +33,9 @@ public:
 
     // The date as the header stores it (year since 1900, month, day) read back.
     static QDate dateFromBytes(quint8 yy, quint8 mm, quint8 dd);
+
+    // The bytes a record of the field list takes, deletion flag included.
+    int fieldsLength() const;
 
     // How many whole records a file of this size holds after the header.
     qint64 recordsInSize(qint64 fileSize) const;

@@ -54,7 +54,7 @@ qint64 DbtFile::blockHeaderLength(qint64 offset) const
     return qFromLittleEndian<quint32>(reinterpret_cast<const uchar *>(head + 4));
 }
 
-QByteArray DbtFile::readToTerminator(qint64 offset) const
+QByteArray DbtFile::readToTerminator(qint64 offset, bool *terminated) const
 {
     QByteArray text;
     char chunk[512];
@@ -63,11 +63,14 @@ QByteArray DbtFile::readToTerminator(qint64 offset) const
         const qint64 end = QByteArrayView(chunk, got).indexOf(kTerminator);
         if (end >= 0) {
             text.append(chunk, end);
+            *terminated = true;
             return text;
         }
         text.append(chunk, got);
-        if (got < qint64(sizeof chunk))
+        if (got < qint64(sizeof chunk)) {
+            *terminated = false;
             return text;
+        }
     }
 }
 
@@ -79,8 +82,13 @@ QByteArray DbtFile::read(qint64 block) const
     if (offset < 0)
         damaged(QStringLiteral("Der Memo-Zeiger %1 zeigt hinter das Dateiende oder in den Kopf.").arg(block));
     const qint64 length = blockHeaderLength(offset);
-    if (length < 0)
-        return readToTerminator(offset);
+    if (length < 0) {
+        bool terminated = false;
+        QByteArray text = readToTerminator(offset, &terminated);
+        if (!terminated)
+            damaged(QStringLiteral("Dem Memo in Block %1 fehlt das Endezeichen vor dem Dateiende.").arg(block));
+        return text;
+    }
     if (length < kIvBlockHeader || length > mFile.size() - offset)
         damaged(QStringLiteral("Die Länge %1 des Memos in Block %2 ist ungültig.").arg(length).arg(block));
     QByteArray data(length - kIvBlockHeader, Qt::Uninitialized);
@@ -113,7 +121,9 @@ qint64 DbtFile::write(qint64 oldBlock, QByteArrayView data)
     if (oldOffset >= 0) {
         const qint64 ivLength = blockHeaderLength(oldOffset);
         // A dBASE III memo owns the blocks up to its first terminator.
-        const qint64 oldBytes = ivLength >= kIvBlockHeader ? ivLength : readToTerminator(oldOffset).size() + 1;
+        bool terminated = false;
+        const qint64 oldBytes = ivLength >= kIvBlockHeader ? ivLength
+                                                           : readToTerminator(oldOffset, &terminated).size() + 1;
         if (needed <= (oldBytes + mBlockSize - 1) / mBlockSize)
             block = oldBlock;
     }

@@ -30,8 +30,9 @@ private:
     // when the block has no dBASE IV block header.
     qint64 blockHeaderLength(qint64 offset) const;
 
-    // The text from offset up to the first 0x1A or the end of the file.
-    QByteArray readToTerminator(qint64 offset) const;
+    // The text from offset up to the first 0x1A or the end of the file;
+    // terminated tells which of the two ended it.
+    QByteArray readToTerminator(qint64 offset, bool *terminated) const;
 
     MemoFormat mFormat;
 };

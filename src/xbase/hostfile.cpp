@@ -5,7 +5,9 @@
 #include <QFile>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,21 +65,6 @@ bool HostFile::open(const QString &hostPath, bool writable, const QString &windo
         return false;
     }
     mWritable = writable;
-    return true;
-}
-
-bool HostFile::create(const QString &hostPath, const QString &windowsName, QString *reason)
-{
-    close();
-    mWindowsName = windowsName;
-    const QByteArray path = QFile::encodeName(hostPath);
-    mFd = ::open(path.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (mFd < 0) {
-        if (reason)
-            *reason = systemReason(errno);
-        return false;
-    }
-    mWritable = true;
     return true;
 }
 
@@ -182,6 +169,92 @@ void HostFile::lockWaiting(qint64 start, qint64 length, bool exclusive)
         errno = error;
         raiseIo(QStringLiteral("Sperren"));
     }
+}
+
+namespace {
+
+void wakeUp(int)
+{
+}
+
+// The signal that ends a timed lock request. Its handler does nothing and is
+// installed without SA_RESTART, so that the waiting request returns EINTR.
+int wakeSignal()
+{
+    static const int signal = [] {
+        const int number = SIGRTMIN + 1;
+        struct sigaction action {};
+        action.sa_handler = wakeUp;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(number, &action, nullptr);
+        return number;
+    }();
+    return signal;
+}
+
+// A one-shot timer that sends the wake signal to the calling thread.
+class WakeTimer
+{
+public:
+    explicit WakeTimer(qint64 ms)
+    {
+        struct sigevent event {};
+        event.sigev_notify = SIGEV_THREAD_ID;
+        event.sigev_signo = wakeSignal();
+        event._sigev_un._tid = ::gettid();
+        if (::timer_create(CLOCK_MONOTONIC, &event, &mTimer) != 0)
+            return;
+        mArmed = true;
+        struct itimerspec spec {};
+        spec.it_value.tv_sec = time_t(ms / 1000);
+        spec.it_value.tv_nsec = long(ms % 1000) * 1000000L;
+        ::timer_settime(mTimer, 0, &spec, nullptr);
+    }
+    ~WakeTimer()
+    {
+        if (mArmed)
+            ::timer_delete(mTimer);
+    }
+    WakeTimer(const WakeTimer &) = delete;
+    WakeTimer &operator=(const WakeTimer &) = delete;
+
+    bool isArmed() const { return mArmed; }
+
+    bool expired() const
+    {
+        struct itimerspec left {};
+        ::timer_gettime(mTimer, &left);
+        return left.it_value.tv_sec == 0 && left.it_value.tv_nsec == 0;
+    }
+
+private:
+    timer_t mTimer {};
+    bool mArmed = false;
+};
+
+} // namespace
+
+bool HostFile::lockWithin(qint64 start, qint64 length, bool exclusive, qint64 timeoutMs)
+{
+    if (tryLock(start, length, exclusive))
+        return true;
+    if (timeoutMs <= 0)
+        return false;
+    const WakeTimer timer(timeoutMs);
+    if (!timer.isArmed())
+        raiseIo(QStringLiteral("Sperren"));
+    struct flock lock {};
+    lock.l_type = exclusive ? F_WRLCK : F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = off_t(start);
+    lock.l_len = off_t(length);
+    while (::fcntl(mFd, F_OFD_SETLKW, &lock) != 0) {
+        if (errno != EINTR)
+            raiseIo(QStringLiteral("Sperren"));
+        if (timer.expired())
+            return false;
+    }
+    return true;
 }
 
 void HostFile::unlock(qint64 start, qint64 length)

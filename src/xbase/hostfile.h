@@ -26,9 +26,6 @@ public:
     // with the system's reason when it cannot be opened.
     bool open(const QString &hostPath, bool writable, const QString &windowsName, QString *reason = nullptr);
 
-    // Creates (or empties) a file for reading and writing; false with the reason.
-    bool create(const QString &hostPath, const QString &windowsName, QString *reason = nullptr);
-
     // Releases the descriptor and with it every lock taken through it.
     void close();
 
@@ -60,6 +57,11 @@ public:
     // Takes a lock, waiting for the holder. Only for the short internal
     // sections during which no caller code runs.
     void lockWaiting(qint64 start, qint64 length, bool exclusive);
+
+    // Takes a lock with a queued (blocking) request that the kernel grants as
+    // soon as the holders let go, given up after timeoutMs of real time; false
+    // then. The request is interrupted by a timer signal aimed at this thread.
+    bool lockWithin(qint64 start, qint64 length, bool exclusive, qint64 timeoutMs);
 
     // Releases the range.
     void unlock(qint64 start, qint64 length);

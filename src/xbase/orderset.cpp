@@ -5,11 +5,12 @@
 #include "xbase/tablefile.h"
 #include "xbase/tableindexes.h"
 #include "xbase/xbaseerror.h"
+#include "xbase/xbasetrace.h"
 
+#include "platform/error/errorhandler.h"
 #include "platform/text/lettercase.h"
 #include "platform/winpath/winpath.h"
 
-#include <QDebug>
 #include <QFileInfo>
 #include <QScopedValueRollback>
 
@@ -76,8 +77,12 @@ bool OrderSet::openIndex(const QString &file, const QList<OrderDeclaration> &dec
         return false;
     }
     addMissing(*index, declared);
-    if (!mControllingFile && !index->orders().empty())
-        setControlling(index, index->orders().front()->info().name);
+    if (!mControllingFile) {
+        const auto &orders = index->orders();
+        const auto usable = std::find_if(orders.begin(), orders.end(), [](const auto &order) { return order->isUsable(); });
+        if (usable != orders.end())
+            setControlling(index, (*usable)->info().name);
+    }
     return true;
 }
 
@@ -86,26 +91,57 @@ bool OrderSet::loadCatalogue(IndexFile &index, const QList<OrderDeclaration> &de
     const IndexContent content = index.readCatalogue();
     QString trouble = content.reason;
     if (content.status == IndexContent::Ok) {
-        try {
-            for (const TagKeys &tag : content.tags)
-                index.setOrder(std::make_unique<OrderKeys>(tag.info, indexes().fields(), index.format(),
-                                                           mTable.codePage(), mTable.filePath()));
+        std::vector<std::unique_ptr<OrderKeys>> orders;
+        QStringList unusable; // why, by tag; empty for the tags that parse
+        {
+            const kv::ErrorHandlerScope quiet{kv::ErrorHandler()};
+            for (const TagKeys &tag : content.tags) {
+                try {
+                    orders.push_back(std::make_unique<OrderKeys>(tag.info, indexes().fields(), index.format(),
+                                                                 mTable.codePage(), mTable.filePath()));
+                    unusable.append(QString());
+                } catch (const kv::Error &error) {
+                    orders.push_back(nullptr);
+                    unusable.append(error.description());
+                    trouble = error.description();
+                }
+            }
+        }
+        // A file none of whose orders this table can evaluate belongs elsewhere.
+        if (std::any_of(orders.begin(), orders.end(), [](const auto &order) { return order != nullptr; })) {
+            keepUnusable(index, content.tags, orders, unusable);
+            for (auto &order : orders)
+                index.setOrder(std::move(order));
             indexes().rebuild(index);
             index.acceptOutsideState();
             index.markClean();
             return true;
-        } catch (const kv::Error &error) {
-            // An expression this table cannot evaluate: the file belongs elsewhere.
-            trouble = error.description();
-            index.clear();
         }
     }
     if (declared.isEmpty()) {
-        qDebug("xbase: index %s not used: %s", qPrintable(index.windowsName()), qPrintable(trouble));
+        qCDebug(lcXbase).noquote() << "index" << index.windowsName() << "not used:" << trouble;
         return false;
     }
     buildDeclared(index, declared);
     return true;
+}
+
+void OrderSet::keepUnusable(const IndexFile &index, const std::vector<TagKeys> &catalogue,
+                            std::vector<std::unique_ptr<OrderKeys>> &orders, const QStringList &why) const
+{
+    if (std::all_of(orders.begin(), orders.end(), [](const auto &order) { return order != nullptr; }))
+        return;
+    // Keys that cannot be read are lost either way; the tag itself stays.
+    const IndexContent stored = index.readKeys();
+    const bool keysRead = stored.status == IndexContent::Ok && stored.tags.size() == catalogue.size();
+    for (size_t i = 0; i < orders.size(); ++i) {
+        if (orders[i])
+            continue;
+        const TagKeys &tag = keysRead ? stored.tags[i] : catalogue[i];
+        qCWarning(lcXbase).noquote() << "order" << tag.info.name << "of" << index.windowsName()
+                                     << "cannot be used and keeps its keys:" << why.at(i);
+        orders[i] = std::make_unique<OrderKeys>(tag, index.format(), why.at(i));
+    }
 }
 
 namespace {
@@ -128,7 +164,7 @@ void OrderSet::addMissing(IndexFile &index, const QList<OrderDeclaration> &decla
     QList<OrderDeclaration> missing;
     for (const OrderDeclaration &order : declared) {
         const OrderKeys *present = index.order(order.name);
-        if (!present || comparable(present->info().keyExpression) != comparable(order.key)
+        if (!present || !present->isUsable() || comparable(present->info().keyExpression) != comparable(order.key)
             || comparable(present->info().condition) != comparable(order.condition))
             missing.append(order);
     }
@@ -152,7 +188,7 @@ void OrderSet::buildDeclared(IndexFile &index, const QList<OrderDeclaration> &de
     if (mTable.isReadOnly())
         index.markClean();
     else if (!index.save(&error))
-        qWarning("xbase: %s", qPrintable(error));
+        qCWarning(lcXbase).noquote() << error;
 }
 
 void OrderSet::createOrder(const QString &name, const QString &file, const QString &key, const QString &condition)
@@ -193,8 +229,13 @@ void OrderSet::closeIndexes()
     QString error;
     for (const auto &index : mOpen) {
         if (index->isDirty() && !index->save(&error))
-            qWarning("xbase: %s", qPrintable(error));
+            qCWarning(lcXbase).noquote() << error;
     }
+    discardIndexes();
+}
+
+void OrderSet::discardIndexes()
+{
     mOpen.clear();
     mControllingFile.reset();
     mControllingName.clear();
@@ -226,11 +267,21 @@ OrderKeys *OrderSet::controlling() const
 
 void OrderSet::setControlling(const std::shared_ptr<IndexFile> &file, const QString &name)
 {
+    if (file && !file->order(name)->isUsable())
+        raiseUnusable(*file, *file->order(name));
     mControllingFile = file;
     mControllingName = name;
     mTable.setNavigator(file ? this : nullptr);
     mTop = scopeKey(mTopValue);
     mBottom = scopeKey(mBottomValue);
+}
+
+void OrderSet::raiseUnusable(const IndexFile &file, const OrderKeys &order) const
+{
+    raiseError(kv::GenCode::Arg,
+               QStringLiteral("Die Ordnung %1 (Schlüssel \"%2\") der Indexdatei %3 lässt sich nicht verwenden: %4")
+                   .arg(order.info().name, order.info().keyExpression, file.windowsName(), order.unusableReason()),
+               file.windowsName());
 }
 
 bool OrderSet::setOrder(const QString &name)

@@ -50,7 +50,9 @@ public:
     void setFormat(IndexFormat format) { mFormat = format; }
 
     // Opens an index file (a name in the table's folder, or a path). Its orders
-    // are read from the file's catalogue and their keys built from the table.
+    // are read from the file's catalogue and their keys built from the table;
+    // an order whose expression this table cannot evaluate is kept unusable
+    // with the keys the file holds, and the first usable order controls.
     // A missing, damaged or foreign file (one whose expressions do not fit the
     // table) is built anew from the declared orders, and declared orders the
     // file lacks (or holds with another key) are added to it. A read-only
@@ -68,10 +70,16 @@ public:
     // Closes every index file of the handle (writing changed ones).
     void closeIndexes();
 
-    // Makes the order of that name (without case) control; false when there is none.
+    // Lets go of every index file without writing anything.
+    void discardIndexes();
+
+    // Makes the order of that name (without case) control; false when there is
+    // none. An order of the file that this table cannot evaluate raises an
+    // error naming it and its key.
     bool setOrder(const QString &name);
 
-    // Makes order n control; 0 is the natural order. False when there is no order n.
+    // Makes order n control; 0 is the natural order. False when there is no
+    // order n; an order that cannot be evaluated raises as above.
     bool setOrder(int number);
 
     // The controlling order's name (empty for the natural order) and number.
@@ -152,6 +160,9 @@ private:
     QString indexHostPath(const QString &file, QString *windowsName) const;
     std::shared_ptr<IndexFile> acquire(const QString &file, bool *isNew);
     bool loadCatalogue(IndexFile &index, const QList<OrderDeclaration> &declared);
+    void keepUnusable(const IndexFile &index, const std::vector<TagKeys> &catalogue,
+                      std::vector<std::unique_ptr<OrderKeys>> &orders, const QStringList &why) const;
+    [[noreturn]] void raiseUnusable(const IndexFile &file, const OrderKeys &order) const;
     void buildDeclared(IndexFile &index, const QList<OrderDeclaration> &declared);
     void addMissing(IndexFile &index, const QList<OrderDeclaration> &declared);
     std::vector<OpenOrder> allOrders() const;

@@ -26,6 +26,7 @@ public:
     int fieldPos(QStringView name) const override;
     FieldShape fieldShape(int pos) const override;
     Value fieldValue(int pos) const override;
+    bool isDeleted() const override { return mBytes && mBytes[0] == '*'; }
 
 private:
     QList<FieldDef> mFields;

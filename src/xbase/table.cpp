@@ -4,11 +4,13 @@
 #include "xbase/fieldvalue.h"
 #include "xbase/languagedriver.h"
 #include "xbase/lockmap.h"
+#include "xbase/lockwait.h"
 #include "xbase/tablefile.h"
 #include "xbase/tableindexes.h"
 #include "xbase/tablepath.h"
 #include "xbase/xbaseerror.h"
 
+#include "platform/clock/clock.h"
 #include "platform/text/lettercase.h"
 #include "platform/winpath/winpath.h"
 
@@ -84,14 +86,20 @@ void Table::open(const QString &path, const OpenOptions &options)
                    name);
 
     std::shared_ptr<TableFile> file = TableFile::open(host, name);
-    if (!shared && !options.readOnly)
+    if (!shared && !options.readOnly) {
+        // The only handle mends what a crash left, but never guesses a layout.
+        if (file->hasLayoutDamage())
+            raiseError(kv::GenCode::Data, QStringLiteral("Die Tabelle %1 ist beschädigt: %2").arg(name, file->damage()),
+                       name);
         file->repair();
+    }
 
     mFile = std::move(file);
     mLockFile = std::move(lockFile);
     mNatural = NaturalOrder(mFile.get());
     mShared = shared;
-    mReadOnly = options.readOnly || !mFile->isWritable();
+    // A damaged table stays as it is until an exclusive open mends it.
+    mReadOnly = options.readOnly || !mFile->isWritable() || mFile->isDamaged();
     const DbfHeader &header = mFile->header();
     mCodePage = codePageOfLanguageDriver(header.languageDriver)
                     .value_or(options.codePage.value_or(Defaults::unmarkedCodePage()));
@@ -111,10 +119,19 @@ void Table::open(const QString &path, const OpenOptions &options)
     try {
         openIndexes(options);
     } catch (...) {
+        mOrders->discardIndexes(); // a table that did not open writes no index file
         releaseHandle();
         throw;
     }
     goTop();
+    reportDamage();
+}
+
+void Table::reportDamage() const
+{
+    if (mFile && mFile->isDamaged())
+        reportError(kv::GenCode::Data,
+                    QStringLiteral("Die Tabelle %1 ist beschädigt: %2").arg(filePath(), mFile->damage()), filePath());
 }
 
 void Table::openIndexes(const OpenOptions &options)
@@ -283,9 +300,18 @@ void Table::requireOpen() const
 void Table::requireWritable() const
 {
     requireOpen();
+    if (mReadOnly && mFile->isDamaged())
+        raiseError(kv::GenCode::Data,
+                   QStringLiteral("Die Tabelle %1 ist beschädigt und lässt sich nur lesen: %2").arg(filePath(), damage()),
+                   filePath());
     if (mReadOnly)
         raiseError(kv::GenCode::Io, QStringLiteral("Die Tabelle %1 ist nur zum Lesen geöffnet.").arg(filePath()),
                    filePath());
+}
+
+QString Table::damage() const
+{
+    return mFile ? mFile->damage() : QString();
 }
 
 // --- Values ---
@@ -732,29 +758,25 @@ void Table::writeAppend()
     tellListeners(false, change);
     writeMemos({});
 
-    // An exclusive handle is the only writer: no one else can move the count.
-    if (mShared)
-        mFile->lockHeader();
     qint64 recNo = 0;
-    bool taken = false;
-    try {
-        recNo = (mShared ? mFile->refreshRecordCount() : mFile->recordCount()) + 1;
+    {
+        const TableFile::HeaderLock header(*mFile, true);
+        recNo = mFile->refreshRecordCount() + 1;
+        bool taken = false;
         if (!takeWriteLock(recNo, taken))
             raiseError(kv::GenCode::Lock,
                        QStringLiteral("Die Tabelle %1 ist von einem anderen Benutzer gesperrt; "
                                       "der neue Satz ist nicht gespeichert.")
                            .arg(filePath()),
                        filePath());
-        mFile->appendRecord(recNo, mRecord);
-    } catch (...) {
+        try {
+            mFile->appendRecord(recNo, mRecord);
+        } catch (...) {
+            releaseWriteLock(recNo, taken);
+            throw;
+        }
         releaseWriteLock(recNo, taken);
-        if (mShared)
-            mFile->unlockHeader();
-        throw;
     }
-    releaseWriteLock(recNo, taken);
-    if (mShared)
-        mFile->unlockHeader();
 
     mRecNo = recNo;
     mAppending = false;
@@ -920,7 +942,28 @@ void Table::otherAppended()
 
 // --- Locks ---
 
+bool Table::takeLock(qint64 start, qint64 length, std::optional<qint64> deadlineMs)
+{
+    const bool exclusive = mLockFile.isWritable();
+    if (mLockFile.tryLock(start, length, exclusive))
+        return true;
+    if (!deadlineMs)
+        return false;
+    const qint64 left = *deadlineMs - kv::Clock::instance().nowMs();
+    return left > 0 && LockWait::instance().acquire(mLockFile, start, length, exclusive, left);
+}
+
 bool Table::lockRecord()
+{
+    return lockRecordUntil(std::nullopt);
+}
+
+bool Table::lockRecordWaiting(qint64 deadlineMs)
+{
+    return lockRecordUntil(deadlineMs);
+}
+
+bool Table::lockRecordUntil(std::optional<qint64> deadlineMs)
 {
     requireOpen();
     if (!mShared || mAppending)
@@ -928,7 +971,7 @@ bool Table::lockRecord()
     if (mEof)
         return false;
     unlock();
-    if (!mLockFile.tryLock(lockmap::kRecordBase + mRecNo, 1, mLockFile.isWritable()))
+    if (!takeLock(lockmap::kRecordBase + mRecNo, 1, deadlineMs))
         return false;
     mLockedRecords.insert(mRecNo);
     if (!mChanged) {
@@ -940,11 +983,21 @@ bool Table::lockRecord()
 
 bool Table::lockFile()
 {
+    return lockFileUntil(std::nullopt);
+}
+
+bool Table::lockFileWaiting(qint64 deadlineMs)
+{
+    return lockFileUntil(deadlineMs);
+}
+
+bool Table::lockFileUntil(std::optional<qint64> deadlineMs)
+{
     requireOpen();
     if (!mShared || mFileLocked)
         return true;
     unlock();
-    if (!mLockFile.tryLock(lockmap::kRecordBase, lockmap::kRecordSpan, mLockFile.isWritable()))
+    if (!takeLock(lockmap::kRecordBase, lockmap::kRecordSpan, deadlineMs))
         return false;
     mFileLocked = true;
     dropCache();

@@ -128,9 +128,20 @@ public:
     // The last-update date in the header as it was when the table was opened.
     QDate lastUpdate() const;
 
-    // Opened shared (else exclusive) / read only.
+    // Opened shared (else exclusive) / read only (also when the table is damaged).
     bool isShared() const { return mShared; }
     bool isReadOnly() const { return mReadOnly; }
+
+    // What is damaged in the table file, in words for the user; empty when it
+    // is sound. A damaged table opens shared or read-only only: its sound
+    // records read, writes are refused, and the open reports the damage to the
+    // error handler (sub-system "BASE") without failing. An exclusive open
+    // mends a count the data does not bear out and refuses a broken layout.
+    QString damage() const;
+
+    // Passes the damage (if any) to the error handler as a data error of the
+    // sub-system "BASE" naming the file; open() does so itself.
+    void reportDamage() const;
 
     // Header flag "a structural index exists" (byte 28, bit 0); only the index
     // layer sets it, and only when it created that index.
@@ -242,6 +253,11 @@ public:
     // once when any other handle holds a record or file lock.
     bool lockFile();
 
+    // The same, but a lock that others hold is waited for in turn (LockWait)
+    // until the deadline, in ms on the process clock; false when it passed.
+    bool lockRecordWaiting(qint64 deadlineMs);
+    bool lockFileWaiting(qint64 deadlineMs);
+
     // Releases every lock of this handle.
     void unlock();
 
@@ -326,6 +342,9 @@ private:
     void written(qint64 recNo, bool appended);
     void tellListeners(bool after, const RecordChange &change);
     bool takeWriteLock(qint64 recNo, bool &taken);
+    bool takeLock(qint64 start, qint64 length, std::optional<qint64> deadlineMs);
+    bool lockRecordUntil(std::optional<qint64> deadlineMs);
+    bool lockFileUntil(std::optional<qint64> deadlineMs);
     void releaseWriteLock(qint64 recNo, bool taken);
     void releaseHandle();
 

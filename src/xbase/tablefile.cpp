@@ -3,12 +3,14 @@
 #include "xbase/lockmap.h"
 #include "xbase/tableindexes.h"
 #include "xbase/xbaseerror.h"
+#include "xbase/xbasetrace.h"
 
 #include "platform/clock/clock.h"
 #include "platform/winpath/winpath.h"
 
 #include <QFileInfo>
 #include <QHash>
+#include <QStringList>
 #include <QtEndian>
 
 namespace xbase {
@@ -78,8 +80,13 @@ std::shared_ptr<TableFile> TableFile::open(const QString &hostPath, const QStrin
     if (!file->mData.open(hostPath, writable, windowsName, &reason))
         raiseError(kv::GenCode::Open, QStringLiteral("Die Tabelle %1 lässt sich nicht öffnen: %2").arg(windowsName, reason),
                    windowsName);
-    file->mHeader = DbfHeader::read(file->mData);
-    file->mRecordCount = std::min<qint64>(file->mHeader.recordCount, file->mHeader.recordsInSize(file->mData.size()));
+    {
+        const HeaderLock lock(*file, false); // no append half done
+        file->mHeader = DbfHeader::read(file->mData);
+        file->checkLayout();
+    }
+    if (file->isDamaged())
+        qCWarning(lcXbase).noquote() << windowsName << "is damaged:" << file->damage();
     file->mMemo = openMemo(file->mHeader, windowsName);
     registry().insert(canonical, file);
     return file;
@@ -92,15 +99,78 @@ TableFile::~TableFile()
         registry().erase(it);
 }
 
+void TableFile::checkLayout()
+{
+    const qint64 size = mData.size();
+    const qint64 data = size - mHeader.headerLength;
+    const qint64 stated = mHeader.recordCount;
+    const int stored = mHeader.recordLength;
+    const int fields = mHeader.fieldsLength();
+    if (stored != fields) {
+        // Read with the length that the file's size confirms; the fields' own
+        // length when it confirms neither.
+        const auto fitsSize = [&](qint64 length) { return data == stated * length || data == stated * length + 1; };
+        mHeader.recordLength = stored > fields && fitsSize(stored) ? stored : fields;
+        mLayoutDamage = QStringLiteral("Die Satzlänge %1 im Tabellenkopf passt nicht zu den Feldern (%2 Bytes).")
+                            .arg(stored)
+                            .arg(fields);
+    }
+    const qint64 whole = mHeader.recordsInSize(size);
+    if (stated > whole) {
+        const qint64 rest = data - whole * mHeader.recordLength;
+        mCountDamage = rest > 1 ? QStringLiteral("Die Datei endet mitten in Satz %1; der Tabellenkopf nennt %2 Sätze.")
+                                      .arg(whole + 1)
+                                      .arg(stated)
+                                : QStringLiteral("Der Tabellenkopf nennt %1 Sätze, die Datei enthält nur %2.")
+                                      .arg(stated)
+                                      .arg(whole);
+    }
+    mRecordCount = std::min(stated, whole);
+}
+
+QString TableFile::damage() const
+{
+    QStringList parts;
+    for (const QString &part : {mLayoutDamage, mCountDamage}) {
+        if (!part.isEmpty())
+            parts.append(part);
+    }
+    return parts.join(u' ');
+}
+
+TableFile::HeaderLock::HeaderLock(TableFile &file, bool exclusive)
+    : mFile(file)
+{
+    if (mFile.mHeaderLocks == 0)
+        mFile.mData.lockWaiting(lockmap::kHeaderByte, 1, exclusive && mFile.mData.isWritable());
+    ++mFile.mHeaderLocks;
+}
+
+TableFile::HeaderLock::~HeaderLock()
+{
+    if (--mFile.mHeaderLocks > 0)
+        return;
+    try {
+        mFile.mData.unlock(lockmap::kHeaderByte, 1);
+    } catch (const kv::Error &error) {
+        qCWarning(lcXbase).noquote() << error.toString();
+    }
+}
+
+qint64 TableFile::countInFile() const
+{
+    uchar bytes[4];
+    if (mData.read(4, reinterpret_cast<char *>(bytes), 4) != 4)
+        return mRecordCount;
+    return std::min<qint64>(qFromLittleEndian<quint32>(bytes), mHeader.recordsInSize(mData.size()));
+}
+
 qint64 TableFile::refreshRecordCount()
 {
     if (mCountDeferred)
         return mRecordCount; // the header lags behind on purpose
-    uchar bytes[4];
-    if (mData.read(4, reinterpret_cast<char *>(bytes), 4) == 4) {
-        const qint64 stated = qFromLittleEndian<quint32>(bytes);
-        mRecordCount = std::min(stated, mHeader.recordsInSize(mData.size()));
-    }
+    const HeaderLock lock(*this, false);
+    mRecordCount = countInFile();
     return mRecordCount;
 }
 
@@ -117,16 +187,6 @@ void TableFile::writeRecord(qint64 recNo, const QByteArray &bytes)
     mData.write(mHeader.recordOffset(recNo), bytes.constData(), mHeader.recordLength);
     ++mGeneration;
     mModified = true;
-}
-
-void TableFile::lockHeader()
-{
-    mData.lockWaiting(lockmap::kHeaderByte, 1, true);
-}
-
-void TableFile::unlockHeader()
-{
-    mData.unlock(lockmap::kHeaderByte, 1);
 }
 
 void TableFile::appendRecord(qint64 recNo, const QByteArray &bytes)
@@ -147,8 +207,10 @@ void TableFile::setCountDeferred(bool deferred)
     if (mCountDeferred == deferred)
         return;
     mCountDeferred = deferred;
-    if (!deferred && mModified && mData.isWritable())
+    if (!deferred && mModified && mData.isWritable()) {
+        const HeaderLock lock(*this, true);
         writeStamp(mRecordCount);
+    }
 }
 
 qint64 TableFile::compact()
@@ -170,10 +232,12 @@ qint64 TableFile::compact()
                 mData.write(mHeader.recordOffset(kept), record, length);
         }
     }
+    // The count first: a reader must never find it beyond the file's end.
+    const HeaderLock lock(*this, true);
+    writeStamp(kept);
     const qint64 end = mHeader.recordOffset(kept + 1);
     mData.truncate(end);
     mData.write(end, &kEndOfFile, 1);
-    writeStamp(kept);
     mRecordCount = kept;
     ++mGeneration;
     return kept;
@@ -188,8 +252,20 @@ TableIndexes &TableFile::indexes(kv::CodePage codePage)
 
 void TableFile::writeStampIfModified()
 {
-    if (mModified && mData.isWritable())
-        writeStamp(refreshRecordCount());
+    if (!mModified || !mData.isWritable())
+        return;
+    const HeaderLock lock(*this, true);
+    if (mCountDeferred)
+        writeStamp(mRecordCount);
+    else
+        writeDate(); // the count is the appenders' alone
+}
+
+void TableFile::writeDate()
+{
+    const QByteArray stamp = DbfHeader::dateAndCount(kv::Clock::instance().currentDateTime().date(), 0);
+    mData.write(1, stamp.constData(), 3);
+    mModified = false;
 }
 
 void TableFile::writeStamp(qint64 count)
@@ -222,6 +298,7 @@ void TableFile::repair()
 {
     if (!mData.isWritable())
         return;
+    const HeaderLock lock(*this, true);
     uchar bytes[4];
     if (mData.read(4, reinterpret_cast<char *>(bytes), 4) != 4)
         return;
@@ -232,12 +309,16 @@ void TableFile::repair()
     if (size > end + 1) {
         mData.truncate(end);
         mData.write(end, &kEndOfFile, 1);
+        qCWarning(lcXbase).noquote() << windowsName() << "repaired:" << size - end
+                                     << "bytes after record" << count << "cut off";
     }
     if (count != stated) {
         uchar fixed[4];
         qToLittleEndian<quint32>(quint32(count), fixed);
         mData.write(4, reinterpret_cast<const char *>(fixed), 4);
+        qCWarning(lcXbase).noquote() << windowsName() << "repaired: record count" << stated << "set to" << count;
     }
+    mCountDamage.clear();
     mRecordCount = count;
     ++mGeneration;
 }

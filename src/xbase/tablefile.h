@@ -25,8 +25,14 @@ class TableIndexes;
 //
 // The record count trusts the smaller of the header's count and what the file
 // size holds (an append writes the record before the count, so a process that
-// dies in between leaves the header behind the data, never ahead of it).
-// Like the handles, it belongs to the one GUI thread.
+// dies in between leaves the header behind the data, never ahead of it). The
+// count is read and written only under the header lock, so that no process
+// sees an append half done or writes back a count older than the file's.
+//
+// Damage found at open (a record length that does not match the fields, a
+// count beyond the file's end) is kept with the object and traced once; the
+// records that are there stay readable. Like the handles, it belongs to the
+// one GUI thread.
 class TableFile
 {
 public:
@@ -47,8 +53,17 @@ public:
     const QString &windowsName() const { return mData.windowsName(); }
     const QString &hostPath() const { return mHostPath; }
 
-    // The header as read at open (the count in it is not kept up to date).
+    // The header as read at open (the count in it is not kept up to date). Its
+    // record length is the one the records are read with: for a damaged header
+    // the length the fields and the file's size agree on.
     const DbfHeader &header() const { return mHeader; }
+
+    // What is damaged, in words for the user; empty when the file is sound.
+    QString damage() const;
+    bool isDamaged() const { return !mLayoutDamage.isEmpty() || !mCountDamage.isEmpty(); }
+
+    // The record length does not match the fields: no write may trust the layout.
+    bool hasLayoutDamage() const { return !mLayoutDamage.isEmpty(); }
 
     // The memo file, or null when the table has no memo fields.
     MemoFile *memo() const { return mMemo.get(); }
@@ -68,16 +83,30 @@ public:
     // Rewrites record recNo.
     void writeRecord(qint64 recNo, const QByteArray &bytes);
 
-    // Serialises appends between processes; hold it only for the append itself.
-    void lockHeader();
-    void unlockHeader();
+    // The header lock for the lifetime of the object: shared to read the count,
+    // exclusive to append or to write the header. Held only for a few reads and
+    // writes, never while caller code runs; nested locks of one process take
+    // the outer one's.
+    class HeaderLock
+    {
+    public:
+        HeaderLock(TableFile &file, bool exclusive);
+        ~HeaderLock();
+        HeaderLock(const HeaderLock &) = delete;
+        HeaderLock &operator=(const HeaderLock &) = delete;
 
-    // Writes bytes as record recNo (the count + 1, under the header lock), the
-    // end-of-file mark after it, then the new count and today's date.
+    private:
+        TableFile &mFile;
+    };
+
+    // Writes bytes as record recNo (the count + 1), the end-of-file mark after
+    // it, then the new count and today's date. The caller holds the header
+    // lock exclusively from reading the count to here.
     void appendRecord(qint64 recNo, const QByteArray &bytes);
 
-    // Writes the date and the count into the header when anything was written
-    // since the last time.
+    // Writes today's date into the header when anything was written since the
+    // last time, and while the count is deferred the count too. Never writes a
+    // count another process may have moved on.
     void writeStampIfModified();
 
     // Flushes the table and its memo file to the disk.
@@ -91,7 +120,7 @@ public:
 
     // Mends the header after a crash; only on an exclusive open: a count
     // larger than the data shrinks to it, and records beyond the count (an
-    // append whose count never got written) are cut off.
+    // append whose count never got written) are cut off. What changed is traced.
     void repair();
 
     // Changes with every write through this object; a handle's read-ahead
@@ -122,7 +151,15 @@ public:
 private:
     TableFile() = default;
 
-    // Writes today's date and the count into the header.
+    // Finds the record length to read with and the count, and notes damage.
+    void checkLayout();
+
+    // The count as the file holds it now: the header's, at most what the size
+    // holds. Only under the header lock.
+    qint64 countInFile() const;
+
+    // Writes today's date, or today's date and the count, into the header.
+    void writeDate();
     void writeStamp(qint64 count);
 
     QString mHostPath;
@@ -134,6 +171,9 @@ private:
     quint64 mGeneration = 0;
     bool mModified = false;
     bool mCountDeferred = false;
+    int mHeaderLocks = 0;
+    QString mLayoutDamage;
+    QString mCountDamage;
     std::unique_ptr<TableIndexes> mIndexes;
     QList<Table *> mHandles;
 };

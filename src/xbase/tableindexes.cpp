@@ -80,8 +80,11 @@ void TableIndexes::recordWritten(quint32 recNo, const QByteArray &bytes, bool bu
     RecordView view = mFields;
     view.setRecord(bytes.constData());
     for (const auto &index : indexes) {
+        bool changed = false;
         for (const auto &order : index->orders())
-            order->update(recNo, view);
+            changed = order->update(recNo, view) || changed;
+        if (!changed)
+            continue; // nothing for the file, nor for other processes, to learn
         if (bulk)
             index->markDirty();
         else

@@ -33,8 +33,9 @@ public:
     // Builds the keys of every order of the index file (or only of `only`) from the table's records.
     void rebuild(IndexFile &index, OrderKeys *only = nullptr);
 
-    // Updates every order after record recNo was written. In bulk mode the
-    // index files are only marked changed; otherwise their change counters move.
+    // Updates every order after record recNo was written. An index file whose
+    // keys changed is marked for the next save, and outside bulk mode its
+    // change counter moves.
     void recordWritten(quint32 recNo, const QByteArray &bytes, bool bulk);
 
     // Rebuilds the keys of the files another process changed, and of all files

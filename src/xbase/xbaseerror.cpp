@@ -9,4 +9,10 @@ void raiseError(int genCode, const QString &description, const QString &fileName
     kv::raise(kv::Error(kErrorSubSystem, genCode, description, fileName));
 }
 
+void reportError(int genCode, const QString &description, const QString &fileName)
+{
+    if (const kv::ErrorHandler handler = kv::currentErrorHandler())
+        handler(kv::Error(kErrorSubSystem, genCode, description, fileName));
+}
+
 } // namespace xbase

@@ -14,4 +14,8 @@ inline const QString kErrorSubSystem = QStringLiteral("BASE");
 // fileName is the Windows-form path of the file concerned.
 [[noreturn]] void raiseError(int genCode, const QString &description, const QString &fileName = {});
 
+// Passes a table-layer error to the installed error handler and returns: for
+// damage that leaves the rest of a table usable.
+void reportError(int genCode, const QString &description, const QString &fileName = {});
+
 } // namespace xbase

@@ -206,6 +206,63 @@ TEST_F(ProjectTableTest, ACurrentTableWithoutItsMemoFileKeepsItsRecords)
     EXPECT_TRUE(logText().contains(QStringLiteral("die Memodatei C:\\ZONARA\\DBK\\PROJEKTE.FPT fehlte")));
 }
 
+// A register whose table went missing while its memo and index files stayed:
+// the new table does not take them over, they are kept under a new name, and
+// the activity log says where.
+TEST_F(ProjectTableTest, AMissingTableKeepsTheMemoAndIndexFilesItLeftBehind)
+{
+    ASSERT_TRUE(CHKPROJEKTDB());
+    {
+        PM_DB projects;
+        for (int i = 0; i < 5; ++i)
+            addProject(projects, 1000 + i, QStringLiteral("Projekt %1").arg(i), QStringLiteral("Notiz %1").arg(i));
+    }
+    const QByteArray memo = fileBytes(kWork + QStringLiteral("PROJEKTE.FPT"));
+    const QByteArray index = fileBytes(kWork + QStringLiteral("PROJEKTE.CDX"));
+    ASSERT_TRUE(QFile::remove(prefix.host(kProjects)));
+
+    ASSERT_TRUE(CHKPROJEKTDB());
+    EXPECT_EQ(fileBytes(kWork + QStringLiteral("PROJEKTE.FPT.BAK")), memo);
+    EXPECT_EQ(fileBytes(kWork + QStringLiteral("PROJEKTE.CDX.BAK")), index);
+    EXPECT_TRUE(logText().contains(QStringLiteral("die vorhandene Datei C:\\ZONARA\\DBK\\PROJEKTE.FPT ohne Tabelle "
+                                                  "wurde als C:\\ZONARA\\DBK\\PROJEKTE.FPT.BAK aufbewahrt")))
+        << logText().toStdString();
+    PM_DB projects;
+    EXPECT_EQ(projects.recCount(), 0);
+    EXPECT_EQ(projects.orders().orderNames(), (QStringList{QStringLiteral("PROJEKTE"), QStringLiteral("PROJ_NR")}));
+    addProject(projects, 2000, QStringLiteral("Neu"), QStringLiteral("neue Notiz"));
+    ASSERT_TRUE(projects.SeekProject(QStringLiteral("NEU")));
+    EXPECT_EQ(projects.INFO().toString(), QStringLiteral("neue Notiz"));
+}
+
+// A header damage that keeps the project table from opening (the field of
+// one order's key is gone) leaves the index file as it was.
+TEST_F(ProjectTableTest, ATableThatFailsToOpenWritesNoIndex)
+{
+    ASSERT_TRUE(CHKPROJEKTDB());
+    {
+        PM_DB projects;
+        addProject(projects, 1000, QStringLiteral("Nord"));
+    }
+    QByteArray table = fileBytes(kProjects);
+    const qsizetype field = table.indexOf("P_NR");
+    ASSERT_GT(field, 0);
+    table[field + 3] = 'X';
+    QFile file(prefix.host(kProjects));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(table);
+    file.close();
+    const QMap<QString, QByteArray> before = registerBytes();
+
+    QList<kv::Error> seen;
+    const kv::ErrorHandlerScope handler([&](const kv::Error &error) { seen.append(error); });
+    EXPECT_THROW(PM_DB(), kv::Error);
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].genCode(), kv::GenCode::Open);
+    EXPECT_TRUE(seen[0].description().contains(QStringLiteral("P_NR"))) << seen[0].description().toStdString();
+    EXPECT_EQ(registerBytes(), before);
+}
+
 TEST_F(ProjectTableTest, AFailedConversionPutsTheOlderRegisterBack)
 {
     makeOlderRegister();

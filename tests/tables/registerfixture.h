@@ -1,6 +1,7 @@
 #pragma once
 
 #include "xbase/fielddef.h"
+#include "xbase/lockwait.h"
 #include "xbase/memoformat.h"
 
 #include "platform/clock/clock.h"
@@ -59,7 +60,8 @@ void writeTestDictionary(const QString &folder, const QString &databaseRows, con
 
 // A fresh prefix with the work folder C:\ZONARA\DBK\ current, the global
 // settings set up (INITGLOBALS: work folder, log, counter table), a fake
-// clock and a scripted UI that fails the test on an unscripted dialog.
+// clock (lock waits pass on it too) and a scripted UI that fails the test on
+// an unscripted dialog.
 class RegisterTest : public ::testing::Test
 {
 protected:
@@ -75,6 +77,8 @@ protected:
     testsupport::TempPrefix prefix;
     kv::FakeClock clock{QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5))};
     kv::ClockScope clockScope{clock};
+    xbase::LockWaitOnClock lockWait;
+    xbase::LockWaitScope lockWaitScope{lockWait};
     kv::ScriptedUi ui;
     kv::UiScope uiScope{ui.services()};
 };

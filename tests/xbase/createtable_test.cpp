@@ -65,6 +65,50 @@ TEST_F(CreateTable, NamesAreStoredUpperCaseAndTheMemoFileComesAlong)
     EXPECT_FALSE(t.hasStructuralIndexFlag());
 }
 
+// Memo and index files of the new table's name without their table are no
+// one's: they are kept under a new name (numbered when that is taken), never
+// taken over or overwritten, and traced.
+TEST_F(CreateTable, OrphanedMemoAndIndexFilesAreKeptUnderANewName)
+{
+    writeBytes(QStringLiteral("PROJ.FPT"), "alte Memotexte");
+    writeBytes(QStringLiteral("PROJ.FPT.BAK"), "noch ältere");
+    writeBytes(QStringLiteral("proj.cdx"), "alter Index");
+    const xbasetest::TraceCapture trace;
+    const QList<KeptFile> kept = createTable(QStringLiteral("PROJ"), {{"NAME", 'C', 10}, {"INFO", 'M', 10}});
+    ASSERT_EQ(kept.size(), 2);
+    EXPECT_EQ(kept[0].file, QStringLiteral("C:\\ZONARA\\DBK\\PROJ.FPT"));
+    EXPECT_EQ(kept[0].keptAs, QStringLiteral("C:\\ZONARA\\DBK\\PROJ.FPT.BAK2"));
+    EXPECT_EQ(kept[1].file, QStringLiteral("C:\\ZONARA\\DBK\\proj.cdx"));
+    EXPECT_EQ(kept[1].keptAs, QStringLiteral("C:\\ZONARA\\DBK\\proj.cdx.BAK"));
+    EXPECT_EQ(fileBytes(QStringLiteral("PROJ.FPT.BAK2")), "alte Memotexte");
+    EXPECT_EQ(fileBytes(QStringLiteral("PROJ.FPT.BAK")), "noch ältere");
+    EXPECT_EQ(fileBytes(QStringLiteral("proj.cdx.BAK")), "alter Index");
+    EXPECT_FALSE(QFile::exists(prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\PROJ.CDX"))));
+    EXPECT_TRUE(trace.text().contains(u"PROJ.FPT.BAK2")) << trace.text().toStdString();
+
+    Table t;
+    t.open(QStringLiteral("PROJ"));
+    t.append();
+    t.setValue(u"INFO", QStringLiteral("neu"));
+    t.save();
+    EXPECT_EQ(t.value(u"INFO"), QVariant(QStringLiteral("neu")));
+}
+
+// New files are made as any new file of the user is (the umask decides), so
+// that the other workstations' users can open them.
+TEST_F(CreateTable, NewFilesGetTheUsualPermissions)
+{
+    QFile plain(prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\PLAIN.TXT")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    createTable(QStringLiteral("RECHTE"), {{"INFO", 'M', 10}});
+    for (const char *file : {"RECHTE.DBF", "RECHTE.FPT"}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(QFile::permissions(prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\") + QString::fromLatin1(file))),
+                  plain.permissions());
+    }
+}
+
 TEST_F(CreateTable, ReplacesOnlyWhenAskedAndNotWhileOpen)
 {
     createTable(QStringLiteral("FL_PLAN1"), {{"CODE_NR", 'C', 20}});

@@ -4,6 +4,11 @@
 #include "handles.h"
 #include "tablefixture.h"
 
+#include "xbase/hostfile.h"
+#include "xbase/lockmap.h"
+
+#include <thread>
+
 using namespace xbase;
 
 namespace {
@@ -73,6 +78,36 @@ TEST_P(Locks, Scenario)
     for (check.goTop(); !check.isEof(); check.skip())
         values.append(check.value(1).toDouble());
     EXPECT_EQ(values, (QList<double>{1, 33, 3})) << "refused writes left nothing behind";
+}
+
+// A lock request that waits is queued: it is granted as soon as the holder
+// lets go, and given up when its time runs out (a millisecond here).
+TEST_F(Locks, WaitingRequestIsGrantedWhenTheHolderLetsGoOrGivesUpInTime)
+{
+    createTable(QStringLiteral("LOCKS"), {{"NR", 'N', 4}});
+    {
+        Table t;
+        t.open(QStringLiteral("LOCKS"));
+        t.append();
+        t.save();
+    }
+    HostFile holder;
+    ASSERT_TRUE(holder.open(prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\LOCKS.DBF")), true, QStringLiteral("LOCKS")));
+    ASSERT_TRUE(holder.tryLock(lockmap::kRecordBase + 1, 1, true));
+
+    Table waiter;
+    waiter.open(QStringLiteral("LOCKS"));
+    EXPECT_FALSE(waiter.lockRecordWaiting(clock.nowMs() + 1));
+    EXPECT_FALSE(waiter.lockFileWaiting(clock.nowMs() + 1));
+    EXPECT_FALSE(waiter.lockRecordWaiting(clock.nowMs())) << "a deadline that has passed asks once";
+
+    std::thread release([&] { holder.unlock(lockmap::kRecordBase + 1, 1); });
+    EXPECT_TRUE(waiter.lockRecordWaiting(clock.nowMs() + 60'000));
+    release.join();
+    EXPECT_TRUE(waiter.isLocked(1));
+    EXPECT_FALSE(holder.tryLock(lockmap::kRecordBase + 1, 1, true));
+    waiter.unlock();
+    EXPECT_TRUE(holder.tryLock(lockmap::kRecordBase, lockmap::kRecordSpan, true));
 }
 
 INSTANTIATE_TEST_SUITE_P(Handles, Locks, ::testing::Values(false, true),

@@ -3,8 +3,6 @@
 
 #include "tablefixture.h"
 
-#include <QProcess>
-
 using namespace xbase;
 
 namespace {
@@ -59,24 +57,6 @@ QList<FieldDef> fieldsOf(const Format &format)
     return fields;
 }
 
-// Runs the Perl script; its standard output, or a failure.
-QByteArray runPerl(const QStringList &arguments, const QByteArray &input = {})
-{
-    QProcess perl;
-    perl.start(QStringLiteral("perl"), QStringList{QStringLiteral(XBASE_PERL_SCRIPT)} + arguments);
-    if (!perl.waitForStarted(10000)) {
-        ADD_FAILURE() << "perl does not start";
-        return {};
-    }
-    perl.write(input);
-    perl.closeWriteChannel();
-    if (!perl.waitForFinished(60000) || perl.exitCode() != 0) {
-        ADD_FAILURE() << "perl failed: " << perl.readAllStandardError().toStdString();
-        return {};
-    }
-    return perl.readAllStandardOutput();
-}
-
 class PerlReader : public xbasetest::TableTest, public ::testing::WithParamInterface<Format>
 {
 protected:
@@ -105,7 +85,7 @@ TEST_P(PerlReader, ReadsWhatWeWrite)
         }
     }
 
-    const QList<QByteArray> lines = runPerl({QStringLiteral("read"), host(QStringLiteral("OURS.DBF"))}).split('\n');
+    const QList<QByteArray> lines = xbasetest::runPerl({QStringLiteral("read"), host(QStringLiteral("OURS.DBF"))}).split('\n');
     ASSERT_GE(lines.size(), 5);
     EXPECT_EQ(lines[0], QByteArray("version=0x") + QByteArray::number(format.version, 16).rightJustified(2, '0')
                             + " records=3");
@@ -146,7 +126,7 @@ TEST_P(PerlReader, WeReadWhatItWrites)
             values.append(row.memo.isEmpty() ? QByteArray("-") : kv::encode(row.memo).toHex());
         input += values.join('\t') + '\n';
     }
-    runPerl({QStringLiteral("write"), host(QStringLiteral("theirs.dbf"))}, input);
+    xbasetest::runPerl({QStringLiteral("write"), host(QStringLiteral("theirs.dbf"))}, input);
 
     Table t;
     t.setHideDeleted(false);

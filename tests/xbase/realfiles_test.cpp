@@ -86,6 +86,8 @@ protected:
     }
 };
 
+// Every table of the corpus is sound: no damage is reported, and every value
+// (memos included) reads.
 TEST_F(RealFiles, EveryTableOfTheCorpusOpensAndReadsToTheEnd)
 {
     const QString root = testsupport::testDataDir() + QStringLiteral("/xbase");
@@ -96,6 +98,7 @@ TEST_F(RealFiles, EveryTableOfTheCorpusOpensAndReadsToTheEnd)
         SCOPED_TRACE(relative.toStdString());
         Table t;
         t.open(QStringLiteral("T:\\") + QString(relative).replace(u'/', u'\\'), OpenOptions().setReadOnly());
+        EXPECT_EQ(t.damage(), QString());
         qint64 seen = 0;
         for (t.goTop(); !t.isEof(); t.skip()) {
             for (int pos = 1; pos <= t.fieldCount(); ++pos)

@@ -2,6 +2,8 @@
 
 #include "orderfixture.h"
 
+#include "xbase/index/cdxfile.h"
+
 #include <QFile>
 
 using namespace xbase;
@@ -66,6 +68,70 @@ TEST_F(RealIndex, FoxProCompoundIndexOpensWithItsTable)
     }
     rooms.close();
     EXPECT_EQ(fileBytes(QStringLiteral("ROOMS.CDX")), before) << "reading leaves a foreign index as it is";
+}
+
+// A tag whose key names a long field name of the database container cannot be
+// evaluated: it is kept unusable beside the sound one, which controls and is
+// maintained; selecting it names it and its key, and it is traced once. The
+// file keeps the unusable tag's keys.
+TEST_F(RealIndex, TagThatCannotBeEvaluatedIsKeptUnusableBesideTheSoundOne)
+{
+    for (const char *file : {"contacts.dbf", "contacts.FPT", "contacts.CDX"})
+        copyIn(QStringLiteral("ruby-dbf/foxprodb/") + QString::fromLatin1(file), QString::fromLatin1(file).toUpper());
+    const IndexContent before = CdxFile::read(prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\CONTACTS.CDX")));
+    const xbasetest::TraceCapture trace;
+    Table contacts, second;
+    contacts.open(QStringLiteral("CONTACTS"), OpenOptions().setIndexDriver(IndexFormat::Cdx));
+    second.open(QStringLiteral("CONTACTS"), OpenOptions().setIndexDriver(IndexFormat::Cdx));
+    EXPECT_EQ(contacts.orders().orderNames(), (QStringList{"CONTACT_ID", "TYPE_ID"}));
+    EXPECT_EQ(contacts.orders().orderName(), "CONTACT_ID");
+    EXPECT_EQ(xbasetest::OrderTest::all(contacts), (std::vector<qint64>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(trace.text().count(u"TYPE_ID"), 1) << trace.text().toStdString();
+
+    for (const std::function<void()> &select : std::initializer_list<std::function<void()>>{
+             [&] { contacts.orders().setOrder(QStringLiteral("type_id")); }, [&] { contacts.orders().setOrder(2); }}) {
+        const kv::Error error = xbasetest::errorOf(select);
+        EXPECT_EQ(error.subSystem(), QStringLiteral("BASE"));
+        EXPECT_TRUE(error.description().contains(u"TYPE_ID")) << error.description().toStdString();
+        EXPECT_TRUE(error.description().contains(u"contact_type_id")) << error.description().toStdString();
+        EXPECT_EQ(contacts.orders().orderName(), "CONTACT_ID");
+    }
+
+    // A new record reaches the sound tag; the other keeps what the file held.
+    contacts.append();
+    contacts.save();
+    contacts.close();
+    second.close();
+    const IndexContent after = CdxFile::read(prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\CONTACTS.CDX")));
+    ASSERT_EQ(after.status, IndexContent::Ok) << after.reason.toStdString();
+    ASSERT_EQ(after.tags.size(), 2u);
+    EXPECT_EQ(after.tags[0].recNos, (std::vector<quint32>{6, 1, 2, 3, 4, 5})) << "the blank key 0 first";
+    EXPECT_EQ(after.tags[1].info.keyExpression, before.tags[1].info.keyExpression);
+    EXPECT_EQ(after.tags[1].recNos, before.tags[1].recNos);
+    EXPECT_EQ(after.tags[1].keys, before.tags[1].keys);
+}
+
+// The container's own index: LOWER() and DELETED() evaluate, and the deleted
+// records 52 and 54 are left out as the file leaves them out.
+TEST_F(RealIndex, DatabaseContainerIndexEvaluates)
+{
+    for (const char *file : {"FOXPRO-DB-TEST.DBC", "FOXPRO-DB-TEST.DCT", "FOXPRO-DB-TEST.DCX"})
+        copyIn(QStringLiteral("ruby-dbf/foxprodb/") + QString::fromLatin1(file), QString::fromLatin1(file));
+    const IndexContent stored = CdxFile::read(prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\FOXPRO-DB-TEST.DCX")));
+    ASSERT_EQ(stored.status, IndexContent::Ok);
+    Table container;
+    container.setHideDeleted(false);
+    container.open(QStringLiteral("FOXPRO-DB-TEST.DBC"), OpenOptions().setReadOnly());
+    ASSERT_TRUE(container.orders().openIndex(QStringLiteral("FOXPRO-DB-TEST.DCX")));
+    ASSERT_EQ(container.orders().orderNames(), (QStringList{"OBJECTNAME", "OBJECTTYPE"}));
+    for (const TagKeys &tag : stored.tags) {
+        SCOPED_TRACE(tag.info.name.toStdString());
+        ASSERT_TRUE(container.orders().setOrder(tag.info.name));
+        const std::vector<qint64> records = xbasetest::OrderTest::all(container);
+        EXPECT_EQ(records.size(), 56u);
+        EXPECT_EQ(std::count(records.begin(), records.end(), 52), 0);
+        EXPECT_EQ(std::count(records.begin(), records.end(), 54), 0);
+    }
 }
 
 // Clipper and Harbour NTX files open as additional indexes.

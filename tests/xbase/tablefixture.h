@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <ostream>
@@ -41,5 +42,21 @@ kv::Error errorOf(const std::function<void()> &call);
 
 // Hex text of bytes, for readable failure messages.
 std::string hex(const QByteArray &bytes);
+
+// Collects what the table layer traces while it lives (one line a message).
+class TraceCapture
+{
+public:
+    TraceCapture();
+    ~TraceCapture();
+    TraceCapture(const TraceCapture &) = delete;
+    TraceCapture &operator=(const TraceCapture &) = delete;
+
+    QString text() const;
+};
+
+// Runs xbasedump.pl (Debian's Perl module XBase) with the arguments and
+// input; its standard output, or a test failure and nothing.
+QByteArray runPerl(const QStringList &arguments, const QByteArray &input = {});
 
 } // namespace xbasetest

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr qint64 kLockWaitMs = 10'000;
-constexpr qint64 kLockRetryMs = 50;
 constexpr int kKeyWidth = 10;
 
 } // namespace
@@ -59,34 +58,41 @@ int dbAutoInc::NewID(const QString &key)
         return orders().seek(kv::upper(name), xbase::SeekMode::Exact);
     };
 
-    kv::Clock &clock = kv::Clock::instance();
-    const qint64 deadline = clock.nowMs() + kLockWaitMs;
-    for (;;) {
-        if (atCounter()) {
-            if (lockRecord()) {
-                refresh(); // the value the last holder of the lock wrote
-                const qint64 number = qint64(value(u"COUNTER").toDouble());
-                setValue(u"COUNTER", number + 1);
-                commit();
-                unlock();
-                return int(number);
-            }
-        } else if (lockFile()) {
-            // Nobody can add the counter while the file is locked: look once more.
-            if (!atCounter()) {
+    // Every wait is a queued lock request, granted as soon as the holder lets
+    // go; holders let go right after each number.
+    const qint64 deadline = kv::Clock::instance().nowMs() + kLockWaitMs;
+    const auto countUp = [&](qint64 number, bool isNew) {
+        try {
+            if (isNew) {
                 append();
                 setValue(u"SEARCHKEY", name);
-                setValue(u"COUNTER", 2);
-                commit();
-                unlock();
-                return 1;
             }
+            setValue(u"COUNTER", number + 1);
+            commit();
+        } catch (...) {
             unlock();
+            throw;
+        }
+        unlock();
+        return int(number);
+    };
+    for (;;) {
+        if (atCounter()) {
+            if (!lockRecordWaiting(deadline))
+                break;
+            refresh(); // the value the last holder of the lock wrote
+            if (kv::equalsNoCase(valueTrimmed(u"SEARCHKEY").toString(), name))
+                return countUp(qint64(value(u"COUNTER").toDouble()), false);
+            unlock(); // the record moved while we waited (a pack): look again
             continue;
         }
-        if (clock.nowMs() >= deadline)
-            xbase::raiseError(kv::GenCode::Lock,
-                              QStringLiteral("Der Zähler %1 in %2 ist gesperrt.").arg(name, filePath()), filePath());
-        clock.sleepMs(kLockRetryMs);
+        if (!lockFileWaiting(deadline))
+            break;
+        // Nobody can add the counter while the file is locked: look once more.
+        if (!atCounter())
+            return countUp(1, true);
+        unlock();
     }
+    xbase::raiseError(kv::GenCode::Lock, QStringLiteral("Der Zähler %1 in %2 ist gesperrt.").arg(name, filePath()),
+                      filePath());
 }

@@ -50,8 +50,9 @@ public:
 
     // The next number of the named counter, different from every number given
     // before for that name by any handle or process: the counter's record is
-    // locked while it is counted up. A counter that does not exist yet is created
-    // and gives 1. A lock that stays refused for 10 seconds on the process clock
-    // raises the table layer's lock error.
+    // locked while it is counted up and let go at once after. A counter that
+    // does not exist yet is created (under the file lock) and gives 1. Locks
+    // others hold are waited for in turn; when the wait reaches 10 seconds on
+    // the process clock, the table layer's lock error is raised.
     int NewID(const QString &key);
 };

@@ -62,6 +62,7 @@ void openServerTable(xbase::Table &table, const QString &file, std::optional<boo
                         failure->fileName().isEmpty() ? serverTablePath(file) : failure->fileName());
         kv::raise(error.setArgs({file, shared.has_value() ? QVariant(*shared) : QVariant(), readOnly}));
     }
+    table.reportDamage(); // the quiet open kept it from the handler
     addMissingOrders(table, orders);
 }
 
@@ -79,7 +80,7 @@ QString createMissingTable(const QString &file, const QList<xbase::FieldDef> &st
     if (!winpath::Environment::instance().exists(path)) {
         kv::ErrorHandlerScope quiet{kv::ErrorHandler()};
         try {
-            xbase::createTable(path, structure);
+            xbase::createTable(path, structure); // refuses when another process made it first
         } catch (const kv::Error &error) {
             qCDebug(kv::lcKv).noquote() << "table" << path << "not created:" << error.toString();
         }

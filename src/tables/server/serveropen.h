@@ -25,7 +25,8 @@ namespace tables {
 // controls (without declarations: the first order of the first index file).
 // Whatever keeps the table from opening reaches the error handler once as the
 // open error of the table layer (sub-system "BASE", code 21, naming the file),
-// which is then thrown.
+// which is then thrown. Damage the open reported without failing (a damaged
+// table opens read-only) reaches the handler as it was reported.
 void openServerTable(xbase::Table &table, const QString &file, std::optional<bool> shared, bool readOnly,
                      TableDriver driver, const QList<xbase::OrderDeclaration> &orders);
 
@@ -36,8 +37,9 @@ QString serverTablePath(const QString &file);
 // Creates the table of a server that makes its own table when it is missing
 // (file as for openServerTable), with the given fields. Returns the file, so
 // that a server's constructor can pass it on to its base. A table that cannot
-// be created is left to the open that follows, which reports it; another
-// process that creates it at the same moment wins.
+// be created is left to the open that follows, which reports it; of several
+// processes that create it at the same moment one makes it and the others
+// open that one.
 QString createMissingTable(const QString &file, const QList<xbase::FieldDef> &structure);
 
 } // namespace tables

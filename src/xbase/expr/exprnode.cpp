@@ -88,6 +88,10 @@ Value ExprNode::evaluate(const RecordSource &record) const
         return record.fieldValue(fieldPos);
     case Upper:
         return kv::upper(args[0]->evaluate(record).text());
+    case Lower:
+        return kv::lower(args[0]->evaluate(record).text());
+    case Deleted:
+        return record.isDeleted();
     case Str: {
         const double value = args[0]->evaluate(record).number();
         const int width = args.size() > 1 ? toInt(args[1]->evaluate(record).number()) : length;

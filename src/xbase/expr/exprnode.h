@@ -15,7 +15,7 @@ class RecordSource;
 struct ExprNode
 {
     enum Op {
-        Literal, Field, Upper, Str, Dtos, Left, Substr, RTrim, AllTrim,
+        Literal, Field, Upper, Lower, Deleted, Str, Dtos, Left, Substr, RTrim, AllTrim,
         Concat, Add, Compare, And, Or, Not
     };
     enum Comparison { Equal, ExactEqual, NotEqual, Less, Greater, LessEqual, GreaterEqual };

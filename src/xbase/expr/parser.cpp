@@ -30,6 +30,9 @@ QString typeName(ValueType type)
     return {};
 }
 
+// The display width of an integer (I) field.
+constexpr int kIntegerWidth = 10;
+
 int literalInt(const ExprNode &node, int fallback)
 {
     return node.isNumberLiteral() ? int(node.literal.number()) : fallback;
@@ -218,7 +221,12 @@ NodePtr Parser::parseField(const QString &name)
     NodePtr node = makeNode(ExprNode::Field, ValueType::Text, shape.width);
     node->fieldPos = fieldPos;
     switch (shape.type) {
-    case 'N': case 'F': case 'I': case 'B': case 'Y':
+    case 'I':
+        // Stored in 4 bytes, shown (and given by STR) in 10 characters.
+        node->type = ValueType::Number;
+        node->length = kIntegerWidth;
+        break;
+    case 'N': case 'F': case 'B': case 'Y':
         node->type = ValueType::Number;
         node->decimals = shape.decimals;
         break;
@@ -260,10 +268,13 @@ NodePtr Parser::parseCall(const QString &name)
     };
 
     NodePtr node;
-    if (function == u"UPPER") {
+    if (function == u"UPPER" || function == u"LOWER") {
         requireArgs(1, 1);
         requireType(0, ValueType::Text);
-        node = makeNode(ExprNode::Upper, ValueType::Text, args[0]->length);
+        node = makeNode(function == u"UPPER" ? ExprNode::Upper : ExprNode::Lower, ValueType::Text, args[0]->length);
+    } else if (function == u"DELETED") {
+        requireArgs(0, 0);
+        node = makeNode(ExprNode::Deleted, ValueType::Logical, 1);
     } else if (function == u"STR") {
         requireArgs(1, 3);
         requireType(0, ValueType::Number);

@@ -31,6 +31,9 @@ public:
     // The field's value in the current record: text padded to the field width,
     // a blank number as 0, an empty date as a null date, a blank logical as false.
     virtual Value fieldValue(int pos) const = 0;
+
+    // The current record is marked deleted (DELETED()).
+    virtual bool isDeleted() const = 0;
 };
 
 } // namespace xbase

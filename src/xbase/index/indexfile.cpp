@@ -1,11 +1,13 @@
 #include "xbase/index/indexfile.h"
 
 #include "xbase/index/cdxfile.h"
+#include "xbase/index/newfile.h"
 #include "xbase/index/ntxfile.h"
 
 #include "platform/text/lettercase.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -20,6 +22,12 @@ IndexContent IndexFile::readCatalogue() const
 {
     return mFormat == IndexFormat::Cdx ? CdxFile::read(mHostPath, CdxFile::ReadMode::Catalogue)
                                        : NtxFile::read(mHostPath, NtxFile::ReadMode::Catalogue);
+}
+
+IndexContent IndexFile::readKeys() const
+{
+    return mFormat == IndexFormat::Cdx ? CdxFile::read(mHostPath, CdxFile::ReadMode::Keys)
+                                       : NtxFile::read(mHostPath, NtxFile::ReadMode::Keys);
 }
 
 OrderKeys *IndexFile::order(const QString &name) const
@@ -60,15 +68,32 @@ void IndexFile::noteChange()
 
 bool IndexFile::save(QString *error)
 {
-    bool ok = false;
     ++mCounter;
-    if (mFormat == IndexFormat::Cdx) {
-        std::vector<TagKeys> tags;
-        for (const auto &order : mOrders)
-            tags.push_back(order->toTagKeys());
-        ok = CdxFile::write(mHostPath, tags, mCounter, error);
-    } else if (!mOrders.empty()) {
-        ok = NtxFile::write(mHostPath, mOrders.front()->toTagKeys(), quint16(mCounter), error);
+    const auto writeTo = [&](const QString &path, QString *reason) {
+        if (mFormat == IndexFormat::Cdx) {
+            std::vector<TagKeys> tags;
+            for (const auto &order : mOrders)
+                tags.push_back(order->toTagKeys());
+            return CdxFile::write(path, tags, mCounter, reason);
+        }
+        return !mOrders.empty() && NtxFile::write(path, mOrders.front()->toTagKeys(), quint16(mCounter), reason);
+    };
+    bool ok = false;
+    if (QFileInfo::exists(mHostPath)) {
+        ok = writeTo(mHostPath, error);
+    } else {
+        // A new file never replaces one that another process made meanwhile:
+        // that one stays, and its state counts as a change from outside.
+        switch (writeNewFile(mHostPath, writeTo, error)) {
+        case NewFile::Created:
+            ok = true;
+            break;
+        case NewFile::Exists:
+            mDirty = false;
+            return true;
+        case NewFile::Failed:
+            break;
+        }
     }
     if (ok) {
         mDirty = false;

@@ -27,8 +27,10 @@ public:
     const QString &windowsName() const { return mWindowsName; }
     IndexFormat format() const { return mFormat; }
 
-    // Reads the tag catalogue (names, key expressions, conditions) from the file.
+    // Reads the tag catalogue (names, key expressions, conditions) from the
+    // file, or the catalogue with every tag's keys.
     IndexContent readCatalogue() const;
+    IndexContent readKeys() const;
 
     // The orders, in creation order.
     const std::vector<std::unique_ptr<OrderKeys>> &orders() const { return mOrders; }
@@ -55,7 +57,9 @@ public:
     void markDirty() { mDirty = true; }
     void markClean() { mDirty = false; }
 
-    // Writes the whole file from the keys in memory. False with a reason.
+    // Writes the whole file from the keys in memory. A file that is not there
+    // yet is created without ever replacing one: when another process made it
+    // first, it stays and counts as changed outside. False with a reason.
     bool save(QString *error = nullptr);
 
     // True when another process changed the file since this object last read

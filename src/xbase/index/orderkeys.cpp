@@ -32,6 +32,17 @@ OrderKeys::OrderKeys(const TagInfo &tag, const RecordSource &fields, IndexFormat
     mKeys = KeyList(mShape.length, mShape.ordering());
 }
 
+OrderKeys::OrderKeys(TagKeys stored, IndexFormat format, QString why)
+    : mInfo(stored.info)
+    , mFormat(format)
+    , mCodePage(kv::CodePage::Cp1252)
+    , mUnusable(std::move(why))
+    , mStored(std::move(stored))
+{
+    mShape = {mInfo.keyType, mInfo.keyLength, mInfo.keyDecimals};
+    mKeys = KeyList(mShape.length, mShape.ordering());
+}
+
 std::optional<QByteArray> OrderKeys::keyFor(const RecordSource &record) const
 {
     if (!mCondition.isNull() && !mCondition.isTrue(record))
@@ -48,6 +59,8 @@ QByteArray OrderKeys::seekKey(const Value &value) const
 
 void OrderKeys::rebuild(quint32 count, const std::function<const RecordSource &(quint32)> &recordAt)
 {
+    if (!isUsable())
+        return;
     const int length = mShape.length;
     mKeyByRecord = QByteArray(qsizetype(count) * length, ' ');
     mInOrder.assign(count, false);
@@ -67,24 +80,25 @@ void OrderKeys::rebuild(quint32 count, const std::function<const RecordSource &(
     mKeys.assign(keys, recNos);
 }
 
-void OrderKeys::update(quint32 recNo, const RecordSource &record)
+bool OrderKeys::update(quint32 recNo, const RecordSource &record)
 {
-    store(recNo, keyFor(record));
+    return isUsable() && store(recNo, keyFor(record));
 }
 
-void OrderKeys::store(quint32 recNo, const std::optional<QByteArray> &key)
+bool OrderKeys::store(quint32 recNo, const std::optional<QByteArray> &key)
 {
     if (recNo == 0)
-        return;
+        return false;
     const int length = mShape.length;
     if (recNo > mInOrder.size()) {
         mInOrder.resize(recNo, false);
         mKeyByRecord.resize(qsizetype(recNo) * length, ' ');
     }
     char *slot = mKeyByRecord.data() + qsizetype(recNo - 1) * length;
-    if (mInOrder[recNo - 1]) {
+    const bool wasIn = mInOrder[recNo - 1];
+    if (wasIn) {
         if (key && QByteArrayView(slot, length) == *key)
-            return;
+            return false;
         mKeys.remove(QByteArrayView(slot, length), recNo);
         mInOrder[recNo - 1] = false;
     }
@@ -93,6 +107,7 @@ void OrderKeys::store(quint32 recNo, const std::optional<QByteArray> &key)
         mKeys.insert(*key, recNo);
         mInOrder[recNo - 1] = true;
     }
+    return wasIn || key;
 }
 
 std::optional<QByteArrayView> OrderKeys::keyOf(quint32 recNo) const
@@ -110,6 +125,8 @@ KeyList::Position OrderKeys::positionOf(quint32 recNo) const
 
 TagKeys OrderKeys::toTagKeys() const
 {
+    if (!isUsable())
+        return mStored;
     TagKeys tag;
     tag.info = mInfo;
     mKeys.exportTo(tag.keys, tag.recNos);

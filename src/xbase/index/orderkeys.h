@@ -27,6 +27,15 @@ public:
     OrderKeys(const TagInfo &tag, const RecordSource &fields, IndexFormat format,
               kv::CodePage codePage = kv::CodePage::Cp1252, const QString &tableName = {});
 
+    // An order of a file whose key or condition this table cannot evaluate (a
+    // function or a field it lacks): it keeps the keys the file holds, is
+    // written back as it was and never controls; why is the reason.
+    OrderKeys(TagKeys stored, IndexFormat format, QString why);
+
+    // The order can be evaluated and maintained; else why not.
+    bool isUsable() const { return mUnusable.isEmpty(); }
+    const QString &unusableReason() const { return mUnusable; }
+
     // Name, expressions, key length and flags.
     const TagInfo &info() const { return mInfo; }
 
@@ -53,8 +62,9 @@ public:
     // Rebuilds every key from records 1..count.
     void rebuild(quint32 count, const std::function<const RecordSource &(quint32 recNo)> &recordAt);
 
-    // Brings the record's entry up to date after it was written (or appended).
-    void update(quint32 recNo, const RecordSource &record);
+    // Brings the record's entry up to date after it was written (or appended);
+    // true when the order changed.
+    bool update(quint32 recNo, const RecordSource &record);
 
     // The key stored for a record; none when the record is not in the order.
     std::optional<QByteArrayView> keyOf(quint32 recNo) const;
@@ -66,7 +76,7 @@ public:
     TagKeys toTagKeys() const;
 
 private:
-    void store(quint32 recNo, const std::optional<QByteArray> &key);
+    bool store(quint32 recNo, const std::optional<QByteArray> &key);
 
     TagInfo mInfo;
     IndexFormat mFormat;
@@ -77,6 +87,8 @@ private:
     KeyList mKeys;
     QByteArray mKeyByRecord;          // key of record r at (r - 1) * key length
     std::vector<bool> mInOrder;       // record r is in the order
+    QString mUnusable;                // why the order cannot be evaluated; empty when it can
+    TagKeys mStored;                  // an unusable order's keys as the file holds them
 };
 
 } // namespace xbase

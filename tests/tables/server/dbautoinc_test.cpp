@@ -1,6 +1,7 @@
 #include "tables/server/dbautoinc.h"
 
 #include "xbase/createtable.h"
+#include "xbase/lockwait.h"
 
 #include "platform/clock/clock.h"
 #include "platform/error/errorhandler.h"
@@ -10,6 +11,8 @@
 
 #include <QProcess>
 #include <QSet>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -100,8 +103,10 @@ TEST_F(DbAutoIncTest, CounterNameThatDoesNotFitIsRefused)
     EXPECT_EQ(counter.recCount(), 0);
 }
 
-TEST_F(DbAutoIncTest, LockHeldElsewhereWaitsOnTheClockThenGivesUp)
+TEST_F(DbAutoIncTest, LockHeldElsewhereIsWaitedForUntilTheDeadlineThenGivenUp)
 {
+    xbase::LockWaitOnClock waitOnTheClock;
+    xbase::LockWaitScope waitScope(waitOnTheClock);
     makeCounters({{"P_NR", 1000}});
     dbAutoInc holder(kCounter, true, false, QStringLiteral("DBFCDX"));
     ASSERT_TRUE(holder.Seek(QStringLiteral("P_NR")));
@@ -111,34 +116,66 @@ TEST_F(DbAutoIncTest, LockHeldElsewhereWaitsOnTheClockThenGivesUp)
     QList<kv::Error> seen;
     kv::ErrorHandlerScope handler([&](const kv::Error &error) { seen.append(error); });
     EXPECT_THROW(counter.NewID(QStringLiteral("P_NR")), kv::Error);
-    EXPECT_GE(clock.elapsedMs(), 10'000);
+    EXPECT_EQ(clock.elapsedMs(), 10'000);
     ASSERT_EQ(seen.size(), 1);
     EXPECT_EQ(seen[0].genCode(), kv::GenCode::Lock);
+
+    // The same for a new counter: the holder of the file lock keeps it from being added.
+    ASSERT_TRUE(holder.lockFile());
+    EXPECT_THROW(counter.NewID(QStringLiteral("OBJPROF")), kv::Error);
+    EXPECT_EQ(clock.elapsedMs(), 20'000);
 
     // Once the lock is gone the number that was not given is the next one.
     holder.unlock();
     EXPECT_EQ(counter.NewID(QStringLiteral("P_NR")), 1000);
+    EXPECT_EQ(counter.NewID(QStringLiteral("OBJPROF")), 1);
 }
 
-TEST_F(DbAutoIncTest, TwoProcessesAtOnceGetDistinctNumbers)
+// Four processes draw numbers at once, each as fast as it can, from a counter
+// table that is there or that they have to create first: every number is
+// given once and no process gives up.
+class ManyProcesses : public DbAutoIncTest, public ::testing::WithParamInterface<bool>
 {
-    constexpr int kCount = 40;
-    makeCounters({{"P_NR", 1000}});
-    QProcess first, second;
-    for (QProcess *process : {&first, &second})
-        process->start(QStringLiteral(KORVANEL_NEWID_WORKER), {prefix.path(), QStringLiteral("P_NR"), QString::number(kCount)});
+};
+
+TEST_P(ManyProcesses, GetDistinctNumbers)
+{
+    constexpr int kProcesses = 4;
+    constexpr int kCount = 500;
+    const bool tableThere = GetParam();
+    if (tableThere)
+        makeCounters({{"P_NR", 1000}});
+    const int first = tableThere ? 1000 : 1;
+
+    std::vector<std::unique_ptr<QProcess>> workers;
+    for (int i = 0; i < kProcesses; ++i) {
+        workers.push_back(std::make_unique<QProcess>());
+        workers.back()->start(QStringLiteral(KORVANEL_NEWID_WORKER),
+                              {prefix.path(), QStringLiteral("P_NR"), QString::number(kCount)});
+    }
     QSet<int> numbers;
-    for (QProcess *process : {&first, &second}) {
-        ASSERT_TRUE(process->waitForFinished(60000));
+    for (const auto &process : workers) {
+        ASSERT_TRUE(process->waitForFinished(120000));
         EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
         for (const QByteArray &line : process->readAllStandardOutput().split('\n')) {
             if (!line.isEmpty())
                 numbers.insert(line.toInt());
         }
     }
-    EXPECT_EQ(numbers.size(), 2 * kCount);
-    EXPECT_EQ(*std::min_element(numbers.begin(), numbers.end()), 1000);
-    EXPECT_EQ(*std::max_element(numbers.begin(), numbers.end()), 1000 + 2 * kCount - 1);
+    EXPECT_EQ(numbers.size(), kProcesses * kCount);
+    EXPECT_EQ(*std::min_element(numbers.begin(), numbers.end()), first);
+    EXPECT_EQ(*std::max_element(numbers.begin(), numbers.end()), first + kProcesses * kCount - 1);
+
+    // One table, one counter record.
+    xbase::Table table;
+    table.open(kCounter, xbase::OpenOptions().setReadOnly());
+    EXPECT_EQ(table.recCount(), 1);
+    EXPECT_EQ(table.value(u"COUNTER").toInt(), first + kProcesses * kCount);
 }
+
+INSTANTIATE_TEST_SUITE_P(Counter, ManyProcesses, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return info.param ? "TableThere" : "TableMissing";
+                         });
 
 } // namespace

@@ -25,6 +25,7 @@ FakeRecord sampleRecord()
         {"LEER", {'D', 8, 0}, QDate()},
         {"USERMOD", {'L', 1, 0}, true},
         {"INFO", {'M', 10, 0}, QString("Notiz")},
+        {"PARENTID", {'I', 4, 0}, 42.0},
     });
 }
 
@@ -79,7 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"ALLTRIM(NAME)", "Müller", 10},
         // Clipper writes an alias before the field
         KeyCase{"FIELD->CODE_NR", QString("ab12").leftJustified(20), 20},
-        KeyCase{"'A' + [B]", "AB", 2}),
+        KeyCase{"'A' + [B]", "AB", 2},
+        // LOWER as Windows maps the letters; an integer field is 10 characters wide
+        KeyCase{"LOWER(NAME)", QString(" müller").leftJustified(10), 10},
+        KeyCase{"STR(PARENTID)+LOWER(CODE_NR)", QString("        42ab12").leftJustified(30), 30}),
     [](const ::testing::TestParamInfo<KeyCase> &info) { return std::to_string(info.index); });
 
 struct ConditionCase
@@ -127,6 +131,16 @@ INSTANTIATE_TEST_SUITE_P(
         ConditionCase{"NR + 1 = 13", true}),
     [](const ::testing::TestParamInfo<ConditionCase> &info) { return std::to_string(info.index); });
 
+TEST(Condition, DeletedFollowsTheRecordsMark)
+{
+    FakeRecord record = sampleRecord();
+    const Expression live = Expression::parse(".NOT.DELETED()", record);
+    EXPECT_TRUE(live.isTrue(record));
+    record.setDeleted(true);
+    EXPECT_FALSE(live.isTrue(record));
+    EXPECT_TRUE(Expression::parse("deleted()", record).isTrue(record));
+}
+
 TEST(Condition, FollowsTheRecord)
 {
     FakeRecord record = sampleRecord();
@@ -162,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values("", "   ", "UPPER(NOFIELD)", "SYSTEM('rm -rf /')", "UPPER(CODE_NR", "UPPER(CODE_NR))",
                       "STR(CODE_NR)", "UPPER(NR)", "DTOS(NR)", "CODE_NR + NR", "NR = 'x'", "STR()",
                       "STR(NR,1,2,3)", "LEFT(CODE_NR)", "'offen", "CODE_NR $ 'x'", ".AND.", "NR .AND. .T.",
-                      ".XOR.", "X->", "&CODE_NR", "NR -> 1"),
+                      ".XOR.", "X->", "&CODE_NR", "NR -> 1", "DELETED(NR)", "LOWER(NR)"),
     [](const ::testing::TestParamInfo<const char *> &info) { return std::to_string(info.index); });
 
 } // namespace

@@ -34,9 +34,15 @@ public:
 
     xbase::Value fieldValue(int pos) const override { return mFields[size_t(pos - 1)].value; }
 
+    bool isDeleted() const override { return mDeleted; }
+
     // Sets a field's value by name.
     void set(const QString &name, xbase::Value value) { mFields[size_t(fieldPos(name) - 1)].value = std::move(value); }
 
+    // Marks the record deleted or not.
+    void setDeleted(bool deleted) { mDeleted = deleted; }
+
 private:
     std::vector<Field> mFields;
+    bool mDeleted = false;
 };
