@@ -60,7 +60,8 @@ public:
 
     // Takes a lock with a queued (blocking) request that the kernel grants as
     // soon as the holders let go, given up after timeoutMs of real time; false
-    // then. The request is interrupted by a timer signal aimed at this thread.
+    // then. The request is interrupted by a timer signal aimed at this thread
+    // (SIGRTMIN + 1, whose handler the table layer installs on first use).
     bool lockWithin(qint64 start, qint64 length, bool exclusive, qint64 timeoutMs);
 
     // Releases the range.
