@@ -2,6 +2,9 @@
 
 #include "catalogue/plainview/wdtafestsetz.h"
 #include "projects/wdtapm.h"
+#include "tables/windows/wdlgprojektladen.h"
+#include "tables/windows/wdlgprojektloeschen.h"
+#include "tables/windows/wdtaprojektneu.h"
 
 namespace app {
 
@@ -9,6 +12,9 @@ void registerWindowClassesAboveFrame()
 {
     WDTAFESTSETZ::registerWindowClass();
     WDTAPM::registerWindowClass();
+    WDTAPROJEKTNEU::registerWindowClass();
+    WDLGPROJEKTLADEN::registerWindowClass();
+    WDLGPROJEKTLOESCHEN::registerWindowClass();
 }
 
 } // namespace app

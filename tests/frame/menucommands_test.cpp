@@ -5,6 +5,8 @@
 
 #include "menucommands.h"
 
+#include "app/windowclassesabove.h"
+
 #include "frame/emptyshellmenu.h"
 #include "frame/myshellwindow.h"
 #include "frame/recorddatawindow.h"
@@ -27,10 +29,12 @@ class MenuCommands : public FrameTest
 
 TEST_F(MenuCommands, EveryCommandOfTheShellMenuReachesTheShellExceptThoseNotBuiltYet)
 {
+    // The windows above the frame are known by class name, as the program makes them known.
+    app::registerWindowClassesAboveFrame();
     MYSHELLWINDOW shell;
     // The dialogs, law texts, links and the other commands of subsystems that
     // do not exist yet; each does nothing until its issue builds it.
-    const QStringList notBuilt{"WDLGPROJEKTLOESCHEN", "OBJEKTPROFILE",   "OBJVERWSECURITY",    "GESETZEBAUGB",
+    const QStringList notBuilt{"OBJEKTPROFILE",     "OBJVERWSECURITY",   "GESETZEBAUGB",
                                "GESETZEBAUNVO",       "GESETZEBNATSCHG", "EXTRASREORGANISATION", "SHOWLIZENZ",
                                "PUNKTIMPORT",         "ANWENDUNGEN_SICAD", "EXPLORER",
                                "GOWWW",               "MAILTOSUPPORT",   "VEMO_INFO",          "PRINTZANTSTRUCTURE",

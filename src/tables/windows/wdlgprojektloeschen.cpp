@@ -1,0 +1,89 @@
+#include "tables/windows/wdlgprojektloeschen.h"
+
+#include "frame/myshellwindow.h"
+#include "frame/mywarning.h"
+#include "frame/windowclasses.h"
+#include "tables/pm_db.h"
+
+#include "platform/error/error.h"
+#include "platform/text/lettercase.h"
+#include "platform/ui/uiservices.h"
+
+namespace {
+
+const QString kCaption = QStringLiteral("Projekt löschen");
+
+void warn(QWidget *owner, const QString &text)
+{
+    kv::ui().messages->show({.owner = owner, .text = text, .caption = kCaption, .icon = kv::MessageIcon::Warning});
+}
+
+} // namespace
+
+WDLGPROJEKTLOESCHEN::WDLGPROJEKTLOESCHEN(QWidget *owner)
+    : WDLGPROJEKTLADEN(owner)
+{
+    setWindowTitle(kCaption);
+}
+
+void WDLGPROJEKTLOESCHEN::registerWindowClass()
+{
+    frame::WindowClasses::instance().add(QStringLiteral("WDLGPROJEKTLOESCHEN"),
+                                         [](QWidget *owner) { return new WDLGPROJEKTLOESCHEN(owner); });
+}
+
+void WDLGPROJEKTLOESCHEN::PB_OK()
+{
+    if (oLVItem().recNo > 0 && oServer()) {
+        const QString name = oServer()->FieldGetTrim(u"P_NAME");
+        if (shell() && shell()->ISOPENPROJEKT(kv::upper(name)))
+            warn(this, QStringLiteral("Ein geöffnetes Projekt kann nicht gelöscht werden!"));
+        else if (MYWARNING(this, kCaption, QStringLiteral("Wollen Sie das Projekt ") + name + QStringLiteral(" ")
+                                               + QStringLiteral("wirklich löschen?"))
+                     .Show()
+                 == MYWARNING::kYes)
+            deleteChosen(name);
+    }
+    leave();
+}
+
+void WDLGPROJEKTLOESCHEN::BUILDLISTVIEWITEMS()
+{
+    if (!oServer())
+        return;
+    const qint64 recNo = oServer()->recNo();
+    fillList();
+    oServer()->goTo(recNo);
+}
+
+// Deletes the current record under its lock, when it is still the chosen
+// project: another workstation may have deleted or reorganised it meanwhile.
+void WDLGPROJEKTLOESCHEN::deleteChosen(const QString &name)
+{
+    PM_DB &server = *oServer();
+    try {
+        if (!server.lockRecord()) {
+            warn(this, QStringLiteral("Das Projekt ") + name
+                           + QStringLiteral(" wird gerade bearbeitet und konnte nicht gelöscht werden!"));
+            return;
+        }
+        const bool unchanged = server.recNo() == oLVItem().recNo && !server.isDeleted()
+                               && server.FieldGetTrim(u"P_NAME") == oLVItem().name;
+        if (unchanged) {
+            server.Delete();
+            server.Commit();
+        }
+        server.unlock();
+        if (!unchanged) {
+            warn(this, QStringLiteral("Das Projektregister wurde inzwischen geändert. Das Projekt ") + name
+                           + QStringLiteral(" wurde nicht gelöscht!"));
+            return;
+        }
+    } catch (const kv::Error &) {
+        // The error handler has shown it; the register is as it was.
+        server.unlock();
+        return;
+    }
+    if (shell())
+        shell()->PROJEKTCHANGED(true);
+}

@@ -1,0 +1,472 @@
+// The new-project wizard as the user drives it: opened through the main
+// menu's "Projekt neu", typed into and stepped through by its buttons; what
+// it proposes, what it refuses, and what Fertig and Abbrechen leave in the
+// register and on disk.
+
+#include "tables/windows/wdtaprojektneu.h"
+#include "tables/windows/wsdta_neuesprojektbild.h"
+
+#include "frame/emptyshellmenu.h"
+#include "frame/myshellwindow.h"
+#include "frame/kv/inifilespec.h"
+#include "frame/kv/namedglobals.h"
+#include "frame/kv/registryaccess.h"
+#include "frame/settings/globals.h"
+#include "options/extrasoptions.h"
+#include "tables/server/dbautoinc.h"
+
+#include "registerwindowsfixture.h"
+#include "typing.h"
+
+#include <QAction>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QString kProjects = QStringLiteral("C:\\Projekte\\");
+
+class WizardTest : public RegisterWindowsTest
+{
+protected:
+    // The base folder of new projects as the options dialog stores it.
+    static void setProjectFolder(const QString &folder)
+    {
+        RegistryWrite(QStringLiteral("CU"), options::kExtrasKey, options::kProjectFolder, folder);
+    }
+
+    // Opens the wizard through the main menu's "Projekt neu" (item 7717).
+    static WDTAPROJEKTNEU *openWizard(MYSHELLWINDOW &shell)
+    {
+        shell.shellMenu()->itemAction(7717)->trigger();
+        WDTAPROJEKTNEU *wizard = shown<WDTAPROJEKTNEU>();
+        EXPECT_TRUE(wizard);
+        return wizard;
+    }
+
+    static QLineEdit *edit(QWidget *wizard) { return wizard->findChild<QLineEdit *>(QStringLiteral("SLE_NEU")); }
+    static QString editText(QWidget *wizard) { return edit(wizard)->text(); }
+    static QString caption(QWidget *wizard)
+    {
+        return wizard->findChild<QGroupBox *>(QStringLiteral("GB_PROJEKTNEU"))->title();
+    }
+    static QString heading(QWidget *wizard)
+    {
+        return wizard->findChild<QLabel *>(QStringLiteral("FT_PROJEKTNAME"))->text();
+    }
+    static QPushButton *button(QWidget *wizard, const char *name)
+    {
+        return wizard->findChild<QPushButton *>(QString::fromLatin1(name));
+    }
+
+    // Replaces the edit field's text as the user does: select all, delete, type.
+    static void type(QWidget *wizard, const QString &text)
+    {
+        QLineEdit *field = edit(wizard);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        testsupport::typeText(field, text);
+    }
+
+    // Types the description, a line at a time.
+    static void typeDescription(QWidget *wizard, const QString &text)
+    {
+        auto *field = wizard->findChild<QPlainTextEdit *>(QStringLiteral("MLE_INFO"));
+        const QStringList lines = text.split(u'\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(field, Qt::Key_Return);
+            testsupport::typeText(field, lines.at(i));
+        }
+    }
+
+    // The record of the project of that name; an empty one when there is none.
+    static Record recordOf(const QString &name)
+    {
+        for (const Record &record : records()) {
+            if (record.values.value(QStringLiteral("P_NAME")).toString() == name)
+                return record;
+        }
+        return {};
+    }
+
+    static QStringList folders(const Record &record)
+    {
+        QStringList folders;
+        for (const char *field : {"Z_PFAD", "R_PFAD", "S_PFAD", "T_PFAD", "K_PFAD", "M_PFAD"})
+            folders.append(record.values.value(QString::fromLatin1(field)).toString());
+        return folders;
+    }
+
+    static QStringList openProjects(const MYSHELLWINDOW &shell)
+    {
+        QStringList names;
+        for (const MYSHELLWINDOW::ProjectEntry &entry : shell.APROJEKTE())
+            names.append(entry.name);
+        return names;
+    }
+};
+
+// --- Proposals ---
+
+struct ProposalCase
+{
+    const char *what;
+    QString projectFolder;     // PROJEKT_PFAD; empty: none stored
+    QMap<int, QString> typed;  // by step: typed over the proposal
+    QStringList proposals;     // shown on arriving at steps 2 to 7
+    QStringList stored;        // Z_PFAD, R_PFAD, S_PFAD, T_PFAD, K_PFAD, M_PFAD
+};
+
+void PrintTo(const ProposalCase &c, std::ostream *out)
+{
+    *out << c.what;
+}
+
+class WizardProposals : public WizardTest, public ::testing::WithParamInterface<ProposalCase>
+{
+};
+
+TEST_P(WizardProposals, NextProposesEachFolderAndFertigStoresThemNormalised)
+{
+    const ProposalCase &c = GetParam();
+    if (!c.projectFolder.isEmpty())
+        setProjectFolder(c.projectFolder);
+    run([&](MYSHELLWINDOW &shell) {
+        WDTAPROJEKTNEU *wizard = openWizard(shell);
+        ASSERT_TRUE(wizard);
+        type(wizard, QStringLiteral("Hafen"));
+        click(wizard, QStringLiteral("PB_WEITER"));
+        QStringList proposals;
+        for (int step = 2; step <= 7; ++step) {
+            proposals.append(editText(wizard));
+            if (c.typed.contains(step))
+                type(wizard, c.typed.value(step));
+            click(wizard, QStringLiteral("PB_WEITER"));
+        }
+        EXPECT_EQ(proposals, c.proposals);
+        click(wizard, QStringLiteral("PB_FERTIG"));
+
+        const Record record = recordOf(QStringLiteral("Hafen"));
+        EXPECT_EQ(folders(record), c.stored);
+        for (const QString &folder : c.stored)
+            EXPECT_TRUE(folderExists(folder)) << qPrintable(folder);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WizardProposals,
+    ::testing::Values(
+        ProposalCase{"below the project folder",
+                     kProjects,
+                     {},
+                     {"C:\\Projekte\\Hafen\\CAD", "C:\\Projekte\\Hafen\\CAD", "C:\\Projekte\\Hafen\\SACHDAT",
+                      "C:\\Projekte\\Hafen\\TEXTE", "C:\\Projekte\\Hafen\\TABELLEN", "C:\\Projekte\\Hafen\\MULTIMEDIA"},
+                     {"C:\\Projekte\\Hafen\\CAD\\", "C:\\Projekte\\Hafen\\CAD\\", "C:\\Projekte\\Hafen\\SACHDAT\\",
+                      "C:\\Projekte\\Hafen\\TEXTE\\", "C:\\Projekte\\Hafen\\TABELLEN\\",
+                      "C:\\Projekte\\Hafen\\MULTIMEDIA\\"}},
+        ProposalCase{"no project folder: the start drive",
+                     {},
+                     {},
+                     {"C:\\Hafen\\CAD", "C:\\Hafen\\CAD", "C:\\Hafen\\SACHDAT", "C:\\Hafen\\TEXTE",
+                      "C:\\Hafen\\TABELLEN", "C:\\Hafen\\MULTIMEDIA"},
+                     {"C:\\Hafen\\CAD\\", "C:\\Hafen\\CAD\\", "C:\\Hafen\\SACHDAT\\", "C:\\Hafen\\TEXTE\\",
+                      "C:\\Hafen\\TABELLEN\\", "C:\\Hafen\\MULTIMEDIA\\"}},
+        ProposalCase{"a raster folder not ending in CAD is proposed on",
+                     kProjects,
+                     {{3, "C:\\Luftbilder\\Hafen"}},
+                     {"C:\\Projekte\\Hafen\\CAD", "C:\\Projekte\\Hafen\\CAD", "C:\\Luftbilder\\Hafen",
+                      "C:\\Luftbilder\\Hafen", "C:\\Luftbilder\\Hafen", "C:\\Luftbilder\\Hafen"},
+                     {"C:\\Projekte\\Hafen\\CAD\\", "C:\\Luftbilder\\Hafen\\", "C:\\Luftbilder\\Hafen\\",
+                      "C:\\Luftbilder\\Hafen\\", "C:\\Luftbilder\\Hafen\\", "C:\\Luftbilder\\Hafen\\"}},
+        ProposalCase{"folders without drive get the current one",
+                     kProjects,
+                     {{2, "Daten"}, {3, "\\Daten"}},
+                     {"C:\\Projekte\\Hafen\\CAD", "Daten", "\\Daten", "\\Daten", "\\Daten", "\\Daten"},
+                     {"C:\\Daten\\", "C:\\Daten\\", "C:\\Daten\\", "C:\\Daten\\", "C:\\Daten\\", "C:\\Daten\\"}}));
+
+TEST_F(WizardTest, BackShowsWhatIsHeldDropsWhatWasTypedAndLaterFoldersStay)
+{
+    setProjectFolder(kProjects);
+    run([&](MYSHELLWINDOW &shell) {
+        WDTAPROJEKTNEU *wizard = openWizard(shell);
+        ASSERT_TRUE(wizard);
+        EXPECT_EQ(heading(wizard), QStringLiteral("Namenlos"));
+        EXPECT_EQ(caption(wizard), QStringLiteral("Projektname"));
+        EXPECT_FALSE(button(wizard, "PB_BACK")->isEnabled());
+        EXPECT_FALSE(button(wizard, "PB_SUCHEN")->isVisibleTo(wizard));
+
+        type(wizard, QStringLiteral("Hafen"));
+        for (int step = 1; step <= 4; ++step)
+            click(wizard, QStringLiteral("PB_WEITER"));
+        ASSERT_EQ(wizard->step(), 5);
+        EXPECT_EQ(heading(wizard), QStringLiteral("Hafen"));
+        EXPECT_EQ(caption(wizard), QStringLiteral("Verzeichnis für Texte und Schriftverkehr"));
+        EXPECT_TRUE(button(wizard, "PB_SUCHEN")->isVisibleTo(wizard));
+
+        // Typed on step 5 and left by Back: not kept.
+        type(wizard, QStringLiteral("C:\\Egal"));
+        click(wizard, QStringLiteral("PB_BACK"));
+        EXPECT_EQ(editText(wizard), QStringLiteral("C:\\Projekte\\Hafen\\SACHDAT"));
+        click(wizard, QStringLiteral("PB_BACK"));
+        click(wizard, QStringLiteral("PB_BACK"));
+        ASSERT_EQ(wizard->step(), 2);
+        EXPECT_EQ(editText(wizard), QStringLiteral("C:\\Projekte\\Hafen\\CAD"));
+
+        // A new drawings folder: the raster and attribute-data folders held
+        // stay; the texts step, never left forward, gets its proposal.
+        type(wizard, QStringLiteral("C:\\Plaene\\Hafen"));
+        click(wizard, QStringLiteral("PB_WEITER"));
+        EXPECT_EQ(editText(wizard), QStringLiteral("C:\\Projekte\\Hafen\\CAD"));
+        click(wizard, QStringLiteral("PB_WEITER"));
+        EXPECT_EQ(editText(wizard), QStringLiteral("C:\\Projekte\\Hafen\\SACHDAT"));
+        click(wizard, QStringLiteral("PB_WEITER"));
+        EXPECT_EQ(editText(wizard), QStringLiteral("C:\\Projekte\\Hafen\\TEXTE"));
+        click(wizard, QStringLiteral("PB_WEITER"));
+        click(wizard, QStringLiteral("PB_WEITER"));
+        click(wizard, QStringLiteral("PB_WEITER"));
+
+        // The last step: the description in place of the explanation; Back
+        // keeps it.
+        ASSERT_EQ(wizard->step(), 8);
+        EXPECT_EQ(caption(wizard), QStringLiteral("Projektinformationen"));
+        EXPECT_FALSE(button(wizard, "PB_WEITER")->isVisibleTo(wizard));
+        EXPECT_TRUE(button(wizard, "PB_FERTIG")->isVisibleTo(wizard));
+        EXPECT_FALSE(edit(wizard)->isVisibleTo(wizard));
+        typeDescription(wizard, QStringLiteral("Hafenerweiterung"));
+        click(wizard, QStringLiteral("PB_BACK"));
+        EXPECT_EQ(editText(wizard), QStringLiteral("C:\\Projekte\\Hafen\\MULTIMEDIA"));
+        click(wizard, QStringLiteral("PB_WEITER"));
+        click(wizard, QStringLiteral("PB_FERTIG"));
+
+        const Record record = recordOf(QStringLiteral("Hafen"));
+        EXPECT_EQ(folders(record),
+                  (QStringList{"C:\\Plaene\\Hafen\\", "C:\\Projekte\\Hafen\\CAD\\", "C:\\Projekte\\Hafen\\SACHDAT\\",
+                               "C:\\Projekte\\Hafen\\TEXTE\\", "C:\\Projekte\\Hafen\\TABELLEN\\",
+                               "C:\\Projekte\\Hafen\\MULTIMEDIA\\"}));
+        EXPECT_EQ(record.values.value(QStringLiteral("INFO")), QStringLiteral("Hafenerweiterung"));
+    });
+}
+
+// --- Names ---
+
+TEST_F(WizardTest, NameOfAProjectInTheRegisterIsRefusedAPrefixIsNot)
+{
+    addRecord(QStringLiteral("HAFENCITY"));
+    addRecord(QStringLiteral("Werft"));
+    const struct
+    {
+        QString typed;
+        bool accepted;
+    } cases[] = {
+        {"Hafen", true},     // only the beginning of HAFENCITY
+        {"Werft2", true},    // only begins with Werft
+        {"WERFT", false},    // the same name in other letters
+        {"  werft  ", false},
+    };
+    run([&](MYSHELLWINDOW &shell) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(qPrintable(c.typed));
+            WDTAPROJEKTNEU *wizard = openWizard(shell);
+            ASSERT_TRUE(wizard);
+            type(wizard, c.typed);
+            if (!c.accepted)
+                ui.answerMessage(kv::MessageAnswer::Ok);
+            const qsizetype shownBefore = ui.messages().size();
+            click(wizard, QStringLiteral("PB_WEITER"));
+            if (c.accepted) {
+                EXPECT_EQ(wizard->step(), 2);
+                EXPECT_EQ(ui.messages().size(), shownBefore);
+            } else {
+                EXPECT_EQ(wizard->step(), 1);
+                EXPECT_EQ(editText(wizard), c.typed);
+                ASSERT_EQ(ui.messages().size(), shownBefore + 1);
+                EXPECT_EQ(ui.messages().last(),
+                          (kv::MessageRequest{.owner = wizard,
+                                              .text = QStringLiteral("Das Projekt >werft< existiert bereits! Wählen "
+                                                                     "Sie im Menü 'Projekt öffnen' oder geben Sie "
+                                                                     "einen anderen Projektnamen ein!")
+                                                          .replace(QStringLiteral("werft"), c.typed.trimmed()),
+                                              .caption = QStringLiteral("Neues Projekt"),
+                                              .icon = kv::MessageIcon::Warning}));
+            }
+            click(wizard, QStringLiteral("PB_ABBRUCH"));
+            deleteClosedWindows();
+        }
+
+        // Blanks alone cannot go on.
+        WDTAPROJEKTNEU *wizard = openWizard(shell);
+        ASSERT_TRUE(wizard);
+        EXPECT_FALSE(button(wizard, "PB_WEITER")->isEnabled());
+        type(wizard, QStringLiteral("   "));
+        EXPECT_FALSE(button(wizard, "PB_WEITER")->isEnabled());
+        type(wizard, QStringLiteral(" Dock "));
+        EXPECT_TRUE(button(wizard, "PB_WEITER")->isEnabled());
+        click(wizard, QStringLiteral("PB_ABBRUCH"));
+    });
+    EXPECT_EQ(records().size(), 2);
+}
+
+// --- Fertig and Abbrechen ---
+
+TEST_F(WizardTest, FertigAppendsTheProjectMakesItsFoldersAndOpensIt)
+{
+    setProjectFolder(kProjects);
+    addRecord(QStringLiteral("Werft"));
+    run([&](MYSHELLWINDOW &shell) {
+        EXPECT_FALSE(shell.PROJEKTCHANGED());
+        WDTAPROJEKTNEU *wizard = openWizard(shell);
+        ASSERT_TRUE(wizard);
+        EXPECT_EQ(wizard->windowTitle(), QStringLiteral("Zonara Korvanel 5 Projekt-Assistent"));
+        type(wizard, QStringLiteral("Hafen Süd"));
+        for (int step = 1; step <= 7; ++step)
+            click(wizard, QStringLiteral("PB_WEITER"));
+        typeDescription(wizard, QStringLiteral("Bebauungsplan Nr. 12\nEntwurf"));
+        click(wizard, QStringLiteral("PB_FERTIG"));
+        deleteClosedWindows();
+
+        EXPECT_EQ(shown<WDTAPROJEKTNEU>(), nullptr);
+        EXPECT_TRUE(shell.PROJEKTCHANGED());
+        EXPECT_EQ(openProjects(shell), QStringList{"Hafen Süd"});
+
+        const QList<Record> all = records();
+        ASSERT_EQ(all.size(), 2);
+        const Record &record = all.last();
+        EXPECT_FALSE(record.deleted);
+        // A fresh number from the counter the start keeps open.
+        const int number = record.values.value(QStringLiteral("P_NR")).toInt();
+        EXPECT_NE(number, kOlderNumber);
+        EXPECT_EQ(GetGlobalObject<dbAutoInc>(QStringLiteral("DBZAEHLER"))->NewID(QStringLiteral("P_NR")), number + 1);
+
+        const QDateTime now = clock.currentDateTime();
+        const QString folder = QStringLiteral("C:\\Projekte\\Hafen Süd\\");
+        QVariantMap expected{
+            {"P_NR", number},
+            {"P_NAME", "Hafen Süd"},
+            {"INFO", "Bebauungsplan Nr. 12\r\nEntwurf"},
+            {"Z_PFAD", folder + "CAD\\"},
+            {"R_PFAD", folder + "CAD\\"},
+            {"S_PFAD", folder + "SACHDAT\\"},
+            {"T_PFAD", folder + "TEXTE\\"},
+            {"K_PFAD", folder + "TABELLEN\\"},
+            {"M_PFAD", folder + "MULTIMEDIA\\"},
+            {"FIRSTTIME", now.time().toString(QStringLiteral("hh:mm:ss"))},
+            {"FIRSTWRITE", now.date()},
+            {"LASTTIME", now.time().toString(QStringLiteral("hh:mm:ss"))},
+            {"LASTWRITE", now.date()},
+            {"ERZEUGER", globals().gcComputerName.left(20)},
+        };
+        for (auto field = record.values.cbegin(); field != record.values.cend(); ++field) {
+            if (expected.contains(field.key()))
+                EXPECT_EQ(field.value(), expected.value(field.key())) << qPrintable(field.key());
+            else
+                EXPECT_TRUE(field.value().toString().isEmpty()) << qPrintable(field.key()) << " is not blank";
+        }
+        for (const QString &created : folders(record))
+            EXPECT_TRUE(folderExists(created)) << qPrintable(created);
+    });
+}
+
+TEST_F(WizardTest, AbbrechenOnTheLastStepWritesNothingAndMakesNoFolder)
+{
+    setProjectFolder(kProjects);
+    run([&](MYSHELLWINDOW &shell) {
+        WDTAPROJEKTNEU *wizard = openWizard(shell);
+        ASSERT_TRUE(wizard);
+        type(wizard, QStringLiteral("Hafen"));
+        for (int step = 1; step <= 7; ++step)
+            click(wizard, QStringLiteral("PB_WEITER"));
+        typeDescription(wizard, QStringLiteral("verworfen"));
+        click(wizard, QStringLiteral("PB_ABBRUCH"));
+        deleteClosedWindows();
+        EXPECT_EQ(shown<WDTAPROJEKTNEU>(), nullptr);
+        EXPECT_FALSE(shell.PROJEKTCHANGED());
+        EXPECT_TRUE(shell.APROJEKTE().isEmpty());
+    });
+    EXPECT_TRUE(records().isEmpty());
+    EXPECT_FALSE(folderExists(kProjects));
+}
+
+TEST_F(WizardTest, AFolderThatCannotBeMadeIsNamedAndNothingIsWritten)
+{
+    setProjectFolder(kProjects);
+    // A file where the project's folder would be.
+    prefix.writeFile(QStringLiteral("C:\\Projekte\\Hafen"), "kein Ordner");
+    run([&](MYSHELLWINDOW &shell) {
+        WDTAPROJEKTNEU *wizard = openWizard(shell);
+        ASSERT_TRUE(wizard);
+        type(wizard, QStringLiteral("Hafen"));
+        for (int step = 1; step <= 7; ++step)
+            click(wizard, QStringLiteral("PB_WEITER"));
+        ui.answerMessage(kv::MessageAnswer::Ok);
+        click(wizard, QStringLiteral("PB_FERTIG"));
+        EXPECT_EQ(ui.messages().last(),
+                  (kv::MessageRequest{.owner = wizard,
+                                      .text = QStringLiteral("Ich konnte das Verzeichnis C:\\Projekte\\Hafen\\CAD\\ "
+                                                             "nicht anlegen!\r\nDas Projekt wurde nicht angelegt."),
+                                      .caption = QStringLiteral("Neues Projekt"),
+                                      .icon = kv::MessageIcon::Warning}));
+        EXPECT_TRUE(records().isEmpty());
+        EXPECT_FALSE(shell.PROJEKTCHANGED());
+        EXPECT_TRUE(shell.APROJEKTE().isEmpty());
+        ASSERT_EQ(shown<WDTAPROJEKTNEU>(), wizard);
+        EXPECT_EQ(wizard->step(), 8);
+
+        // With the file gone Fertig goes through: the dropped append left nothing behind.
+        QFile::remove(prefix.host(QStringLiteral("C:\\Projekte\\Hafen")));
+        click(wizard, QStringLiteral("PB_FERTIG"));
+        ASSERT_EQ(records().size(), 1);
+        EXPECT_EQ(records().first().values.value(QStringLiteral("P_NAME")), QStringLiteral("Hafen"));
+        EXPECT_EQ(openProjects(shell), QStringList{"Hafen"});
+    });
+}
+
+// --- Picture and project INI file ---
+
+TEST_F(WizardTest, PictureIsTheWorkFoldersProjNeuBitmapAndNothingWithoutIt)
+{
+    run([&](MYSHELLWINDOW &shell) {
+        WDTAPROJEKTNEU *wizard = openWizard(shell);
+        ASSERT_TRUE(wizard);
+        EXPECT_TRUE(wizard->findChild<WSDTA_NEUESPROJEKTBILD *>()->hasPicture());
+        click(wizard, QStringLiteral("PB_ABBRUCH"));
+
+        QFile::remove(prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\ProjNeu.BMP")));
+        wizard = openWizard(shell);
+        ASSERT_TRUE(wizard);
+        EXPECT_FALSE(wizard->findChild<WSDTA_NEUESPROJEKTBILD *>()->hasPicture());
+        wizard->findChild<WSDTA_NEUESPROJEKTBILD *>()->grab(); // paints nothing, and does not fail
+        click(wizard, QStringLiteral("PB_ABBRUCH"));
+    });
+}
+
+TEST_F(WizardTest, ProjektIniHoldsTheNameAndTheNormalisedFolders)
+{
+    run([&](MYSHELLWINDOW &shell) {
+        WDTAPROJEKTNEU *wizard = openWizard(shell);
+        ASSERT_TRUE(wizard);
+        type(wizard, QStringLiteral("Hafen"));
+        click(wizard, QStringLiteral("PB_WEITER"));
+        type(wizard, QStringLiteral("\\Plaene"));
+        for (int step = 2; step <= 7; ++step)
+            click(wizard, QStringLiteral("PB_WEITER"));
+        prefix.writeFile(QStringLiteral("C:\\Plaene\\keep"), "");
+        wizard->WRITEPROJEKTINI(); // nothing in the program calls it
+
+        const IniFileSpec ini(QStringLiteral("C:\\Plaene\\PROJEKT.INI"));
+        EXPECT_EQ(ini.GetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Name")), QStringLiteral("Hafen"));
+        EXPECT_EQ(ini.GetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Nummer")), QStringLiteral("0"));
+        EXPECT_EQ(ini.GetString(QStringLiteral("VERZEICHNISSE"), QStringLiteral("Zeichnungen")),
+                  QStringLiteral("C:\\Plaene\\"));
+        EXPECT_EQ(ini.GetString(QStringLiteral("VERZEICHNISSE"), QStringLiteral("Multimedia")),
+                  QStringLiteral("C:\\Plaene\\"));
+        click(wizard, QStringLiteral("PB_ABBRUCH"));
+    });
+}
+
+} // namespace
