@@ -31,7 +31,8 @@ WDLGPROJEKTLADEN::WDLGPROJEKTLADEN(QWidget *owner)
         mPreviousChoiceWindow = mShell->NPROJEKTLADEN();
     mServer = std::make_unique<PM_DB>(QStringLiteral("PROJEKTE"), true, false, QStringLiteral("DBFCDX"));
     if (mServer->RECCOUNT() == 0) {
-        kv::ui().messages->show({.owner = this,
+        // The dialog is never shown: the box belongs to its owner.
+        kv::ui().messages->show({.owner = owner,
                                  .text = QStringLiteral("Es wurde noch kein Projekt angelegt!\r\n"
                                                         "Bitte wählen Sie im Menü 'Projekt neu'"),
                                  .caption = QStringLiteral("Projekt laden"),

@@ -85,6 +85,15 @@ protected:
         }
     }
 
+    // Names the project and takes every proposal up to the last step.
+    static void toLastStep(WDTAPROJEKTNEU *wizard, const QString &name)
+    {
+        type(wizard, name);
+        for (int step = 1; step < 8; ++step)
+            click(wizard, QStringLiteral("PB_WEITER"));
+        EXPECT_EQ(wizard->step(), 8);
+    }
+
     // The record of the project of that name; an empty one when there is none.
     static Record recordOf(const QString &name)
     {
@@ -323,9 +332,7 @@ TEST_F(WizardTest, FertigAppendsTheProjectMakesItsFoldersAndOpensIt)
         WDTAPROJEKTNEU *wizard = openWizard(shell);
         ASSERT_TRUE(wizard);
         EXPECT_EQ(wizard->windowTitle(), QStringLiteral("Zonara Korvanel 5 Projekt-Assistent"));
-        type(wizard, QStringLiteral("Hafen Süd"));
-        for (int step = 1; step <= 7; ++step)
-            click(wizard, QStringLiteral("PB_WEITER"));
+        toLastStep(wizard, QStringLiteral("Hafen Süd"));
         typeDescription(wizard, QStringLiteral("Bebauungsplan Nr. 12\nEntwurf"));
         click(wizard, QStringLiteral("PB_FERTIG"));
         deleteClosedWindows();
@@ -378,9 +385,7 @@ TEST_F(WizardTest, AbbrechenOnTheLastStepWritesNothingAndMakesNoFolder)
     run([&](MYSHELLWINDOW &shell) {
         WDTAPROJEKTNEU *wizard = openWizard(shell);
         ASSERT_TRUE(wizard);
-        type(wizard, QStringLiteral("Hafen"));
-        for (int step = 1; step <= 7; ++step)
-            click(wizard, QStringLiteral("PB_WEITER"));
+        toLastStep(wizard, QStringLiteral("Hafen"));
         typeDescription(wizard, QStringLiteral("verworfen"));
         click(wizard, QStringLiteral("PB_ABBRUCH"));
         deleteClosedWindows();
@@ -400,9 +405,7 @@ TEST_F(WizardTest, AFolderThatCannotBeMadeIsNamedAndNothingIsWritten)
     run([&](MYSHELLWINDOW &shell) {
         WDTAPROJEKTNEU *wizard = openWizard(shell);
         ASSERT_TRUE(wizard);
-        type(wizard, QStringLiteral("Hafen"));
-        for (int step = 1; step <= 7; ++step)
-            click(wizard, QStringLiteral("PB_WEITER"));
+        toLastStep(wizard, QStringLiteral("Hafen"));
         ui.answerMessage(kv::MessageAnswer::Ok);
         click(wizard, QStringLiteral("PB_FERTIG"));
         EXPECT_EQ(ui.messages().last(),
