@@ -20,11 +20,11 @@
 #include "platform/error/recover.h"
 #include "platform/ui/uiservices.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QGroupBox>
 
 namespace {
 
@@ -82,8 +82,9 @@ void WDTAPROJEKTNEU::PB_WEITER()
     case 1: {
         // Blanks around a name are not kept: the project window finds its
         // project by the name without them.
+        // A project of the same whole name, without regard to case, is taken.
         const QString name = text.trimmed();
-        if (nameIsTaken(name)) {
+        if (mServer->SeekProject(name)) {
             warn(this, QStringLiteral("Das Projekt >") + name
                            + QStringLiteral("< existiert bereits! Wählen Sie im Menü 'Projekt öffnen' oder geben ")
                            + QStringLiteral("Sie einen anderen Projektnamen ein!"));
@@ -244,12 +245,6 @@ QString WDTAPROJEKTNEU::drawingsProposal(const QString &name) const
 {
     const QString base = kv::registryReadString(kv::RegRoot::CurrentUser, options::kExtrasKey, options::kProjectFolder);
     return (base.isEmpty() ? globals().gcStartDrive : base) + name + QStringLiteral("\\CAD");
-}
-
-// Whether the register has a project of the whole name, without regard to case.
-bool WDTAPROJEKTNEU::nameIsTaken(const QString &name)
-{
-    return mServer->SeekProject(name);
 }
 
 void WDTAPROJEKTNEU::showStepControls(bool folderSteps)

@@ -86,7 +86,6 @@ private:
     QString &held(int step) { return mHeld.at(std::size_t(step - 1)); }
     QString heldFolder(QStringView field) const;
     QString drawingsProposal(const QString &name) const;
-    bool nameIsTaken(const QString &name);
     void showStepControls(bool folderSteps);
     bool writeProject();
     void putProject();
