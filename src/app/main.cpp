@@ -10,6 +10,7 @@
 #include "cadsim/cadsystem.h"
 #include "cadsim/cadwindow.h"
 #include "platform/automation/sessionbus.h"
+#include "platform/media/qtclipplayer.h"
 #include "platform/cadcontrols/controlregistration.h"
 #include "platform/error/errorhandler.h"
 #include "platform/registry/registry.h"
@@ -35,7 +36,10 @@ int fail(const QString &text)
 int main(int argc, char *argv[])
 {
     kv::keepFromAutolaunchingABus();
+    // The welcome and about pages play their clip with Qt Multimedia.
+    media::QtClipPlayer::chooseBackend();
     kv::GuardedApplication application(argc, argv);
+    const media::ClipPlayerScope clipPlayers(media::QtClipPlayer::create);
     QApplication::setApplicationName(QStringLiteral("korvanel"));
 
     const app::ProgramOptions options = app::ProgramOptions::parse(QApplication::arguments().mid(1));

@@ -179,6 +179,9 @@ public:
     // nothing while a check runs.
     Q_INVOKABLE KV_COMMAND void ONLINEUPDATE();
 
+    // Opens a new about page.
+    Q_INVOKABLE KV_COMMAND void VEMO_INFO();
+
     // Runs the update check and drops its result. (GoogleTest's macro TEST
     // must not rename it where the tests include this header.)
 #pragma push_macro("TEST")

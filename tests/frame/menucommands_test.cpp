@@ -37,8 +37,7 @@ TEST_F(MenuCommands, EveryCommandOfTheShellMenuReachesTheShellExceptThoseNotBuil
     const QStringList notBuilt{"OBJEKTPROFILE",     "OBJVERWSECURITY",   "GESETZEBAUGB",
                                "GESETZEBAUNVO",       "GESETZEBNATSCHG", "EXTRASREORGANISATION", "SHOWLIZENZ",
                                "PUNKTIMPORT",         "ANWENDUNGEN_SICAD", "EXPLORER",
-                               "GOWWW",               "MAILTOSUPPORT",   "VEMO_INFO",          "PRINTZANTSTRUCTURE",
-                               "SHOWMEMORY"};
+                               "GOWWW",               "MAILTOSUPPORT",   "PRINTZANTSTRUCTURE", "SHOWMEMORY"};
     EXPECT_EQ(frametest::commandsWithoutTarget(&shell, *shell.shellMenu()), notBuilt);
 
     // The items the start adds: the recent projects and the hidden maintenance command.

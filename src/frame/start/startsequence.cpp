@@ -5,7 +5,6 @@
 #include "frame/start/kor2000.h"
 #include "frame/start/languagelibrary.h"
 #include "frame/start/maintenancecode.h"
-#include "frame/start/provisional_welcome.h"
 #include "frame/start/standarderrorhandler.h"
 
 #include "frame/beeps.h"
@@ -141,7 +140,7 @@ void StartSequence::run()
     done(26, QStringLiteral("AKTIVESPROJEKT"));
     checkProjectTable();
 
-    mWelcome->Destroy();
+    mWelcome->DESTROY();
     mWelcome.clear();
     done(28, QStringLiteral("welcome closed"));
     // After a failed project table the program ends here: neither the explorer

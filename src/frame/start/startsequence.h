@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/start/provisional_welcome.h"
+#include "frame/welcome/wdtawelcome.h"
 
 #include "platform/error/errorhandler.h"
 

@@ -10,6 +10,7 @@
 #include "frame/windowclasses.h"
 #include "frame/settings/globals.h"
 #include "frame/start/comcomponent.h"
+#include "frame/welcome/wdtainfo.h"
 
 #include "platform/automation/automationref.h"
 #include "platform/automation/collection.h"
@@ -251,6 +252,16 @@ TEST_F(AutomationTest, ShowMessageShowsEachTypeAsATopmostBox)
         for (const Row &row : rows)
             EXPECT_EQ(values.value(QString::fromLatin1(row.key)), QString::fromUtf8(row.result)) << row.call;
         EXPECT_EQ(ui.messages().mid(shown), boxes);
+        // "ZANT_INFO" opens the about page, owned by the application object.
+        QList<WDTAINFO *> pages;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *page = qobject_cast<WDTAINFO *>(window); page && page->isVisible())
+                pages.append(page);
+        }
+        ASSERT_EQ(pages.size(), 1);
+        EXPECT_EQ(pages.first()->parentWidget(), nullptr);
+        EXPECT_EQ(pages.first()->windowTitle(), QStringLiteral("Über Zonara Korvanel 5"));
+        pages.first()->close();
         QStringList logs;
         for (const Row &row : rows)
             logs.append(QString::fromUtf8(row.log));
