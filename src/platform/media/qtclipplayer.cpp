@@ -61,6 +61,9 @@ void QtClipPlayer::place(QWidget *area)
     auto *layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *view = new QVideoWidget(area);
+    // The clips are made for their area; a dialog font of other proportions
+    // changes the area's a little, and the picture follows.
+    view->setAspectRatioMode(Qt::IgnoreAspectRatio);
     layout->addWidget(view);
     mPlayer.setVideoOutput(view);
 }

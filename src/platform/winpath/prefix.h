@@ -15,8 +15,9 @@ public:
     // Uses another prefix (tests, command line); maps drive C: to its drive_c.
     static void setPath(const QString &hostFolder);
 
-    // The installation template the prefix is filled from (share/ of the source tree,
-    // or $KORVANEL_SHARE).
+    // The installation template the prefix is filled from (share/ of the build tree:
+    // the source tree's share/ with the content files made at build time; or
+    // $KORVANEL_SHARE).
     static QString shareDir();
 
     // Creates a missing prefix from the template, maps C: to its drive_c and makes
