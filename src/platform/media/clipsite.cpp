@@ -15,8 +15,6 @@ ClipSite::~ClipSite()
 
 void ClipSite::setPlayer(std::unique_ptr<ClipPlayer> player)
 {
-    if (mPlayer)
-        mPlayer->stop();
     mPlayer = std::move(player);
     if (mPlayer)
         mPlayer->place(this);

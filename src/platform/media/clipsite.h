@@ -19,7 +19,7 @@ public:
     explicit ClipSite(QWidget *parent = nullptr);
     ~ClipSite() override;
 
-    // Puts the player into the site; its picture fills the site.
+    // Puts the player into the site (once); its picture fills the site.
     void setPlayer(std::unique_ptr<ClipPlayer> player);
 
     // The player in the site; null while there is none.

@@ -56,12 +56,8 @@ QString textOf(const QWidget *page, const char *name)
     return label ? label->text() : QStringLiteral("(none)");
 }
 
-class AboutTest : public StartTest
-{
-protected:
-    // The global settings as the start leaves them, the activity log on.
-    void initGlobals() { INITGLOBALS(); }
-};
+// The global settings come from INITGLOBALS, as at the start; the activity log is on.
+using AboutTest = StartTest;
 
 struct DetailCase
 {
@@ -82,7 +78,7 @@ TEST_F(AboutTest, ShowsTheVersionsTheCadApplicationsDateAndTheMakersLines)
          "Internet: www.zonara.example", "E-Mail: support@zonara.example"},
         {"nothing there", QDate(), false, false, "Version: ", "DB: 15.18.05 CAD:   .  .    ", "", ""},
     };
-    initGlobals();
+    INITGLOBALS();
     for (const DetailCase &c : cases) {
         QFile::remove(prefix.host(kPrgVlx));
         if (c.cadDate.isValid()) {
@@ -114,7 +110,7 @@ TEST_F(AboutTest, ShowsTheVersionsTheCadApplicationsDateAndTheMakersLines)
 
 TEST_F(AboutTest, WritesItsThreeLinesToTheActivityLog)
 {
-    initGlobals();
+    INITGLOBALS();
     const qsizetype before = logLines().size();
     WDTAINFO page;
     EXPECT_EQ(logLines().mid(before), (QStringList{QStringLiteral("Show wdtaInfo"), QStringLiteral("Show wdtaInfo - x"),
@@ -123,7 +119,7 @@ TEST_F(AboutTest, WritesItsThreeLinesToTheActivityLog)
 
 TEST_F(AboutTest, PlaysTheClipWithItsCreditLineOnlyWhenThereIsAPlayer)
 {
-    initGlobals();
+    INITGLOBALS();
     // The page does not look for the clip file: a player plays it all the same.
     QFile::remove(prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\korva.mpg")));
     {
