@@ -1,6 +1,6 @@
 #include "tables/chkprojektdb.h"
 
-#include "tables/filetools.h"
+#include "tables/server/filetools.h"
 #include "tables/pm_db_frm.h"
 #include "tables/structurerows.h"
 #include "tables/tablestrace.h"

@@ -1,6 +1,6 @@
 #include "tables/chkreorg.h"
 
-#include "tables/filetools.h"
+#include "tables/server/filetools.h"
 #include "tables/tablestrace.h"
 
 #include "tables/server/dbautoinc.h"

@@ -1,7 +1,7 @@
 #include "tables/chksystem.h"
 
 #include "tables/createautoinc.h"
-#include "tables/filetools.h"
+#include "tables/server/filetools.h"
 #include "tables/tablestrace.h"
 
 #include "tables/server/dbautoinc.h"

@@ -1,6 +1,6 @@
 #include "tables/dbstructure.h"
 
-#include "tables/filetools.h"
+#include "tables/server/filetools.h"
 #include "tables/structurerows.h"
 
 #include "frame/settings/globals.h"

@@ -1,7 +1,7 @@
 #include "tables/ensuredictionarytables.h"
 
 #include "tables/dictionarytext.h"
-#include "tables/filetools.h"
+#include "tables/server/filetools.h"
 #include "tables/tablestrace.h"
 #include "tables/valuefromtext.h"
 

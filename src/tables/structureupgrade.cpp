@@ -1,7 +1,7 @@
 #include "tables/structureupgrade.h"
 
 #include "tables/dbstructure.h"
-#include "tables/filetools.h"
+#include "tables/server/filetools.h"
 #include "tables/getnewfields.h"
 #include "tables/structurerows.h"
 #include "tables/tablestrace.h"

@@ -1,7 +1,7 @@
 #include "registerfixture.h"
 
 #include "tables/chkstrucfromdic.h"
-#include "tables/filetools.h"
+#include "tables/server/filetools.h"
 #include "tables/structureupgrade.h"
 
 #include "frame/kv/namedglobals.h"

@@ -4,12 +4,12 @@
 #include "catalogue/services/cataloguetrace.h"
 
 #include "frame/settings/globals.h"
+#include "tables/server/reorglist.h"
 
 #include "platform/error/error.h"
 #include "platform/winpath/winpath.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 void CHKUPDATEOBJEKTDBS()
 {
@@ -24,11 +24,7 @@ void CHKUPDATEOBJEKTDBS()
             return;
         }
         QFile::remove(winpath::resolve(marker));
-        QSaveFile reorg(winpath::resolve(workFolder + QStringLiteral("REORG.TXT")));
-        if (reorg.open(QIODevice::WriteOnly)) {
-            reorg.write("DBK\\*.NTX\r\nDBK\\*.CDX\r\n");
-            reorg.commit();
-        }
+        tables::writeIndexReorganisation(workFolder);
     } catch (const kv::Error &error) {
         qCDebug(catalogue::lcCatalogue).noquote() << "profile update not done:" << error.toString();
     }

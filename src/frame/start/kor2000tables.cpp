@@ -8,7 +8,7 @@
 #include "tables/dbnutzzuord.h"
 #include "tables/dbstadtbau.h"
 #include "tables/dbwslc.h"
-#include "tables/filetools.h"
+#include "tables/server/filetools.h"
 #include "tables/server/mycomdbserver.h"
 #include "tables/server/serveropen.h"
 #include "tables/tablestrace.h"

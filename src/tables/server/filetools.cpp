@@ -1,4 +1,4 @@
-#include "tables/filetools.h"
+#include "tables/server/filetools.h"
 
 #include "platform/error/error.h"
 #include "platform/winpath/winpath.h"

@@ -3,9 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
-// File operations on Windows-form paths for the table checks. Each answers
-// whether it succeeded and never throws: a path on a drive without mapping
-// simply fails.
+// File operations on Windows-form paths for the table checks and the
+// reorganisation. Each answers whether it succeeded and never throws: a path
+// on a drive without mapping simply fails.
 
 namespace tables {
 
