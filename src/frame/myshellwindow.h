@@ -189,6 +189,53 @@ public:
     Q_INVOKABLE KV_COMMAND void TEST();
 #pragma pop_macro("TEST")
 
+    // --- Law texts, help files and smaller commands ---
+
+    // Open a law text of the SYS folder in the help viewer: its compiled form
+    // (".QCH", for the ".CHM" the law is known by) before its page (".HTML",
+    // for the ".HLP"); without either, a box names the SYS folder and the law.
+    Q_INVOKABLE KV_COMMAND void GESETZEBAUGB();
+    Q_INVOKABLE KV_COMMAND void GESETZEBAUNVO();
+    Q_INVOKABLE KV_COMMAND void GESETZEBNATSCHG();
+    Q_INVOKABLE KV_COMMAND void GESETZEBAUGBMASSNAHMENG();
+
+    // Opens the DDE help of the HLP folder in the help viewer, or says that it is missing.
+    Q_INVOKABLE KV_COMMAND void ZANTDDEHLP();
+
+    // After a question: erases the index files of the work folder that no table
+    // of the program holds open, checks the project table, lists every index
+    // file for the next start in REORG.TXT and ends the program without the
+    // exit question.
+    Q_INVOKABLE KV_COMMAND void EXTRASREORGANISATION();
+
+    // Prints the dictionary table STRUCTURE through the report "zant.rpt" of
+    // the work folder; nothing happens without a report engine or definition.
+    Q_INVOKABLE KV_COMMAND void PRINTZANTSTRUCTURE();
+
+    // Starts the point-import program, or says that it could not be started.
+    Q_INVOKABLE KV_COMMAND void PUNKTIMPORT();
+
+    // Shows the build number and the figures of the dynamic memory, then gives
+    // the free memory back to the system.
+    Q_INVOKABLE KV_COMMAND void SHOWMEMORY();
+
+    // Shows LIZENZ.TXT of the current folder, or says that it is missing.
+    Q_INVOKABLE KV_COMMAND void SHOWLIZENZ();
+
+    // Opens the installation's home page in the web browser; only an http or https address.
+    Q_INVOKABLE KV_COMMAND void GOWWW();
+
+    // Shows the hints for a support mail, then opens a mail to the
+    // installation's support address; only a plain mail address.
+    Q_INVOKABLE KV_COMMAND void MAILTOSUPPORT();
+
+    // Starts the SICAD conversion program the INI file names (section
+    // "Verzeichnisse", key "SICAD") when it is an executable file.
+    Q_INVOKABLE KV_COMMAND void ANWENDUNGEN_SICAD();
+
+    // Says that the EDBS program is not installed.
+    Q_INVOKABLE KV_COMMAND void ANWENDUNGEN_EDBS();
+
     // --- Events ---
 
     // Writes the command's name to the trace, then runs it as the base does.

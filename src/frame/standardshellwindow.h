@@ -96,6 +96,10 @@ public:
     // Destroys every data window of the list.
     Q_INVOKABLE KV_COMMAND void CLOSEALL();
 
+    // Open the work folder with the desktop's file manager.
+    Q_INVOKABLE KV_COMMAND void DATEIMANAGER();
+    Q_INVOKABLE KV_COMMAND void EXPLORER();
+
 protected:
     // Deletes every child window; for the destructors, which do it while their
     // part of the shell is still whole.

@@ -32,12 +32,9 @@ TEST_F(MenuCommands, EveryCommandOfTheShellMenuReachesTheShellExceptThoseNotBuil
     // The windows above the frame are known by class name, as the program makes them known.
     app::registerWindowClassesAboveFrame();
     MYSHELLWINDOW shell;
-    // The dialogs, law texts, links and the other commands of subsystems that
-    // do not exist yet; each does nothing until its issue builds it.
-    const QStringList notBuilt{"OBJEKTPROFILE",     "OBJVERWSECURITY",   "GESETZEBAUGB",
-                               "GESETZEBAUNVO",       "GESETZEBNATSCHG", "EXTRASREORGANISATION", "SHOWLIZENZ",
-                               "PUNKTIMPORT",         "ANWENDUNGEN_SICAD", "EXPLORER",
-                               "GOWWW",               "MAILTOSUPPORT",   "PRINTZANTSTRUCTURE", "SHOWMEMORY"};
+    // The commands of subsystems that do not exist yet; each does nothing until
+    // its issue builds it.
+    const QStringList notBuilt{"OBJEKTPROFILE", "OBJVERWSECURITY"};
     EXPECT_EQ(frametest::commandsWithoutTarget(&shell, *shell.shellMenu()), notBuilt);
 
     // The items the start adds: the recent projects and the hidden maintenance command.

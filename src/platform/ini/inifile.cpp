@@ -2,13 +2,12 @@
 
 #include "platform/ini/inidocument.h"
 #include "platform/text/codepage.h"
+#include "platform/text/numbertext.h"
 #include "platform/winpath/winpath.h"
 
 #include <QFile>
 #include <QLoggingCategory>
 #include <QSaveFile>
-
-#include <limits>
 
 Q_LOGGING_CATEGORY(lcIni, "kv.ini")
 
@@ -23,24 +22,6 @@ QString hostPath(const QString &windowsPath)
     if (!host)
         qCDebug(lcIni) << "drive not mapped:" << windowsPath;
     return host.value_or(QString());
-}
-
-// The whole number at the front of a text, as Windows reads profile numbers.
-int leadingInt(QStringView text)
-{
-    qsizetype pos = 0;
-    while (pos < text.size() && (text[pos] == u' ' || text[pos] == u'\t'))
-        ++pos;
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == u'-' || text[pos] == u'+'))
-        negative = text[pos++] == u'-';
-    // Too many digits give the nearest whole number an int can hold.
-    constexpr qint64 kLimit = qint64(std::numeric_limits<int>::max()) + 1;
-    qint64 number = 0;
-    for (; pos < text.size() && text[pos] >= u'0' && text[pos] <= u'9'; ++pos)
-        number = qMin(number * 10 + (text[pos].unicode() - u'0'), kLimit);
-    number = negative ? -number : number;
-    return int(qBound(qint64(std::numeric_limits<int>::min()), number, qint64(std::numeric_limits<int>::max())));
 }
 
 } // namespace

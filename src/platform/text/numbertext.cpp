@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -103,6 +104,23 @@ QString xbaseStr(double value, int length, int decimals)
     if (digits.size() > length)
         return QString(length, u'*');
     return digits.rightJustified(length, u' ');
+}
+
+int leadingInt(QStringView text)
+{
+    qsizetype pos = 0;
+    while (pos < text.size() && (text[pos] == u' ' || text[pos] == u'\t'))
+        ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == u'-' || text[pos] == u'+'))
+        negative = text[pos++] == u'-';
+    // Too many digits give the nearest whole number an int can hold.
+    constexpr qint64 kLimit = qint64(std::numeric_limits<int>::max()) + 1;
+    qint64 number = 0;
+    for (; pos < text.size() && text[pos] >= u'0' && text[pos] <= u'9'; ++pos)
+        number = qMin(number * 10 + (text[pos].unicode() - u'0'), kLimit);
+    number = negative ? -number : number;
+    return int(qBound(qint64(std::numeric_limits<int>::min()), number, qint64(std::numeric_limits<int>::max())));
 }
 
 } // namespace kv

@@ -23,4 +23,9 @@ QString xbaseStr(double value, int length = 10, int decimals = 0);
 // (2.675 rounds to 2.68 although its binary value lies just below).
 double roundHalfAway(double value, int decimals);
 
+// The whole number at the front of a text, as Windows reads profile numbers
+// and xBase's VAL reads whole numbers: blanks, a sign, the digits up to the
+// first other character; 0 when there are none, the nearest int beyond its range.
+int leadingInt(QStringView text);
+
 } // namespace kv

@@ -6,6 +6,7 @@
 #include "projects/wdtapm.h"
 
 #include "frame/closewindow.h"
+#include "frame/help/helpaddress.h"
 #include "frame/myshellwindow.h"
 #include "frame/windowclasses.h"
 #include "frame/settings/globals.h"
@@ -20,12 +21,14 @@
 #include "xbase/table.h"
 #include "xbase/tablefile.h"
 
+#include "../help/recordinghelpgateway.h"
 #include "../start/startfixture.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDBusConnection>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QTest>
@@ -266,6 +269,53 @@ TEST_F(AutomationTest, ShowMessageShowsEachTypeAsATopmostBox)
         for (const Row &row : rows)
             logs.append(QString::fromUtf8(row.log));
         EXPECT_EQ(requestLines().mid(mark), logs);
+    });
+}
+
+TEST_F(AutomationTest, ShowGesetzOpensOnlyTheHelpFilesOfTheSysFolder)
+{
+    if (!QDBusConnection::sessionBus().isConnected())
+        GTEST_SKIP() << "no session bus (run under dbus-run-session)";
+    // The client's name, the file that reaches the help viewer ("" for none), the log line.
+    const QList<Row> rows{
+        {"baunvo", "SHOWGESETZ(\"baunvo\")", "BauNVO.qch", "ActiveX-Anfrage: ShowGesetz BAUNVO"},
+        {"korva5", "SHOWGESETZ(\"korva5\")", "korva5.qch", "ActiveX-Anfrage: ShowGesetz KORVA5"},
+        {"BAUGB.CHM", "SHOWGESETZ(\"BAUGB.CHM\") without BAUGB.QCH", "", "ActiveX-Anfrage: ShowGesetz BAUGB.CHM"},
+        {" korva5_kv.hlp ", "SHOWGESETZ(\" korva5_kv.hlp \") without its page", "",
+         "ActiveX-Anfrage: ShowGesetz KORVA5_KV.HLP"},
+        {"..\\PRG\\X.EXE", "SHOWGESETZ(\"..\\PRG\\X.EXE\")", "", "ActiveX-Anfrage: ShowGesetz ..\\PRG\\X.EXE"},
+        {"C:\\X\\BAUGB.CHM", "SHOWGESETZ(\"C:\\X\\BAUGB.CHM\")", "", "ActiveX-Anfrage: ShowGesetz C:\\X\\BAUGB.CHM"},
+        {"BAUGB.EXE", "SHOWGESETZ(\"BAUGB.EXE\")", "", "ActiveX-Anfrage: ShowGesetz BAUGB.EXE"},
+        {"FOO", "SHOWGESETZ(\"FOO\")", "", "ActiveX-Anfrage: ShowGesetz FOO"},
+    };
+    printTable("SHOWGESETZ over the session bus: call, file reaching the help viewer, log line", rows);
+
+    run(true, [&](KOR2000 &, MYSHELLWINDOW &) {
+        QFile::remove(prefix.host(QStringLiteral("C:\\ZONARA\\SYS\\BAUGB.QCH")));
+        prefix.writeFile(QStringLiteral("C:\\ZONARA\\PRG\\X.EXE"), "#!/bin/sh\n");
+        prefix.writeFile(QStringLiteral("C:\\X\\BAUGB.QCH"), "not ours");
+        RecordingHelpGateway gateway;
+        const qsizetype mark = requestLines().size();
+        const QMap<QString, QString> values = runClient(QStringLiteral("laws"));
+
+        QStringList reached;
+        for (const HelpRequest &request : gateway.requests) {
+            EXPECT_EQ(request.owner, nullptr);
+            EXPECT_EQ(request.command, frame::HelpCommand::DisplayTopic);
+            reached.append(QFileInfo(winpath::resolve(frame::helpFileForm(request.address))).fileName());
+        }
+        QStringList expected;
+        QStringList logs;
+        for (const Row &row : rows) {
+            EXPECT_EQ(values.value(QString::fromLatin1(row.key)), QStringLiteral("(kein Wert)")) << row.call;
+            if (*row.result)
+                expected.append(QString::fromLatin1(row.result));
+            logs.append(QString::fromLatin1(row.log));
+        }
+        EXPECT_EQ(reached, expected);
+        EXPECT_EQ(requestLines().mid(mark), logs);
+        EXPECT_TRUE(ui.startedPrograms().isEmpty());
+        EXPECT_TRUE(ui.openedDocuments().isEmpty());
     });
 }
 

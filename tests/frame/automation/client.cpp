@@ -2,6 +2,7 @@
 // object over the session bus and prints each result as a "key=value" line.
 //   automation_client table      folders, names, key codes, tables, projects, refusals
 //   automation_client messages   the message types of SHOWMESSAGE
+//   automation_client laws       the law texts and help files of SHOWGESETZ
 
 #include "platform/automation/activation.h"
 #include "platform/automation/automationerror.h"
@@ -124,6 +125,14 @@ void messages(const AutomationRef &app)
         });
 }
 
+// The names a client may pass; the program opens only help files of its SYS folder.
+void laws(const AutomationRef &app)
+{
+    for (const char *name : {"baunvo", "korva5", "BAUGB.CHM", " korva5_kv.hlp ", "..\\PRG\\X.EXE", "C:\\X\\BAUGB.CHM",
+                             "BAUGB.EXE", "FOO"})
+        show(name, [&] { return app.call(QStringLiteral("SHOWGESETZ"), {QString::fromLatin1(name)}); });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -136,6 +145,8 @@ int main(int argc, char **argv)
             table(app);
         else if (mode == u"messages")
             messages(app);
+        else if (mode == u"laws")
+            laws(app);
         else
             return 2;
     } catch (const kv::Error &error) {

@@ -1,0 +1,7 @@
+#include "frame/help/helptrace.h"
+
+namespace frame {
+
+Q_LOGGING_CATEGORY(lcHelp, "frame.help")
+
+} // namespace frame

@@ -1,0 +1,132 @@
+// The data reorganisation from the menu on a temporary work folder: what it
+// erases and keeps, REORG.TXT byte for byte, the beep, the boxes, and the end
+// of the program without the exit question.
+
+#include "shellcommandsfixture.h"
+
+#include "frame/emptyshellmenu.h"
+
+#include "platform/winpath/winpath.h"
+#include "xbase/createtable.h"
+#include "xbase/table.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QStatusBar>
+
+namespace {
+
+const QString kQuestion = QStringLiteral("Das Programm muß nach der Reorganisation neu gestartet werden!\r\n"
+                                         "Wollen Sie die Reorganisation jetzt durchführen?");
+const QString kDone = QStringLiteral("Reorganisation abgeschlossen, das Programm wird beendet!");
+constexpr int kMenuItem = 7737;
+
+class Reorganisation : public ShellCommandsTest
+{
+protected:
+    Reorganisation()
+    {
+        shell->show();
+        setOption(QStringLiteral("Allgemein-Beenden_Bestätigen"), 1); // the exit question is on
+    }
+
+    bool exists(const QString &name) const { return winpath::Environment::instance().isFile(kWork + name); }
+
+    QByteArray reorgList() const
+    {
+        QFile file(prefix.host(kWork + QStringLiteral("REORG.TXT")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(keine)");
+    }
+
+    void writeIndexFiles() const
+    {
+        for (const char *name : {"ALT.NTX", "zwei.ntx", "ALT.CDX", "OFFEN.CDX"})
+            prefix.writeFile(kWork + QString::fromLatin1(name), "index");
+    }
+
+    // The question, then the closing box when it was answered Yes.
+    void expectBoxes(bool confirmed) const
+    {
+        ASSERT_EQ(ui.messages().size(), confirmed ? 2 : 1);
+        EXPECT_EQ(ui.messages().first(), (kv::MessageRequest{.owner = shell.get(),
+                                                             .text = kQuestion,
+                                                             .caption = QStringLiteral("Datenreorganisation"),
+                                                             .icon = kv::MessageIcon::Warning,
+                                                             .buttons = kv::MessageButtons::YesNo,
+                                                             .defaultButton = kv::MessageAnswer::No}));
+        if (confirmed) {
+            EXPECT_EQ(ui.messages().last(), (kv::MessageRequest{.owner = shell.get(),
+                                                                .text = kDone,
+                                                                .caption = QStringLiteral("Datenreorganisation"),
+                                                                .icon = kv::MessageIcon::Information}));
+        }
+    }
+};
+
+TEST_F(Reorganisation, NoTouchesNothing)
+{
+    writeIndexFiles();
+    prefix.writeFile(kWork + QStringLiteral("REORG.TXT"), "alt\r\n");
+    ui.answerMessage(kv::MessageAnswer::No);
+    shell->shellMenu()->choose(kMenuItem);
+
+    expectBoxes(false);
+    for (const char *name : {"ALT.NTX", "zwei.ntx", "ALT.CDX", "OFFEN.CDX"})
+        EXPECT_TRUE(exists(QString::fromLatin1(name))) << name;
+    EXPECT_EQ(reorgList(), QByteArray("alt\r\n"));
+    EXPECT_FALSE(exists(QStringLiteral("PROJEKTE.DBF"))) << "the project table is not checked";
+    EXPECT_TRUE(ui.beeps().isEmpty());
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_TRUE(shell->isVisible());
+    EXPECT_FALSE(shell->LOHNEABFRAGE());
+}
+
+TEST_F(Reorganisation, YesErasesTheIndexFilesNotHeldOpenListsThemAllAndEndsTheProgram)
+{
+    writeIndexFiles();
+    prefix.writeFile(kWork + QStringLiteral("REORG.TXT"), "alt\r\n");
+    // A table of the program holds its index file open: that file stays.
+    xbase::createTable(kWork + QStringLiteral("OFFEN.DBF"), {{QStringLiteral("NAME"), 'C', 10}});
+    auto open = std::make_unique<xbase::Table>();
+    open->open(kWork + QStringLiteral("OFFEN.DBF"));
+
+    QSignalSpy status(shell->statusBar(), &QStatusBar::messageChanged);
+    ui.answerMessage(kv::MessageAnswer::Yes);
+    ui.answerMessage(kv::MessageAnswer::Ok);
+    shell->shellMenu()->choose(kMenuItem);
+
+    expectBoxes(true);
+    QStringList shown;
+    for (const QList<QVariant> &signal : status)
+        shown.append(signal.first().toString());
+    EXPECT_EQ(shown, (QStringList{"Lösche Indexdatei ALT.NTX", "Lösche Indexdatei zwei.ntx", "Lösche Indexdatei ALT.CDX",
+                                  "Lösche Indexdatei OFFEN.CDX", ""}));
+    for (const char *name : {"ALT.NTX", "zwei.ntx", "ALT.CDX"})
+        EXPECT_FALSE(exists(QString::fromLatin1(name))) << name;
+    EXPECT_TRUE(exists(QStringLiteral("OFFEN.CDX"))) << "held open by a table of the program";
+    EXPECT_TRUE(exists(QStringLiteral("PROJEKTE.DBF"))) << "the project table was checked";
+    EXPECT_EQ(ui.beeps(), QList<kv::BeepKind>{kv::BeepKind::Simple});
+    EXPECT_EQ(reorgList(), QByteArray("DBK\\*.NTX\r\nDBK\\*.CDX\r\n"));
+
+    // The end, without the exit question.
+    EXPECT_TRUE(shell->LOHNEABFRAGE());
+    EXPECT_EQ(events, QStringList{"QUIT"});
+    EXPECT_TRUE(globalsReleased());
+    EXPECT_FALSE(shell->isVisible());
+    open->close();
+}
+
+TEST_F(Reorganisation, WithoutIndexFilesEverythingElseStillHappens)
+{
+    ui.answerMessage(kv::MessageAnswer::Yes);
+    ui.answerMessage(kv::MessageAnswer::Ok);
+    shell->shellMenu()->choose(kMenuItem);
+
+    expectBoxes(true);
+    EXPECT_EQ(ui.beeps(), QList<kv::BeepKind>{kv::BeepKind::Simple});
+    EXPECT_EQ(reorgList(), QByteArray("DBK\\*.NTX\r\nDBK\\*.CDX\r\n"));
+    EXPECT_EQ(events, QStringList{"QUIT"});
+    EXPECT_FALSE(shell->isVisible());
+}
+
+} // namespace
