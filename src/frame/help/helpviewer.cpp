@@ -73,6 +73,7 @@ void HelpViewer::buildNavigation()
     contents->setObjectName(QStringLiteral("HELPCONTENTS"));
     contents->setHeaderHidden(true);
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpViewer::showPage);
+    connect(engine.contentModel(), &QHelpContentModel::contentsCreated, contents, [contents] { contents->expandToDepth(0); });
     mNavigation->addTab(contents, QStringLiteral("Inhalt"));
 
     auto *indexPage = new QWidget(mNavigation);

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBrowser>
 #include <QTextEdit>
 
 namespace kv {
@@ -41,6 +42,9 @@ void EditFieldLook::install()
 
 bool EditFieldLook::isEditField(const QWidget *widget)
 {
+    // A text browser shows pages (the help viewer); nothing is typed into it.
+    if (qobject_cast<const QTextBrowser *>(widget))
+        return false;
     if (qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QTextEdit *>(widget))
         return true;
     if (!qobject_cast<const QLineEdit *>(widget))

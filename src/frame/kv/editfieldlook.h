@@ -13,7 +13,7 @@ namespace kv {
 // whole text when it gets the focus while GLEDITSELECTALL is TRUE. What is not
 // published stays as the style draws it. A field given a font of its own
 // keeps it; the fields inside combo and spin boxes belong to those controls
-// and are left alone.
+// and are left alone, and a text browser is a page, not a field.
 class EditFieldLook : public QObject
 {
     Q_OBJECT

@@ -8,11 +8,13 @@
 #include "frame/help/qthelpgateway.h"
 #include "frame/startwinhelp.h"
 
+#include "frame/kv/editfieldlook.h"
 #include "platform/winpath/winpath.h"
 
 #include "../framefixture.h"
 
 #include <QTabWidget>
+#include <QTextBrowser>
 
 namespace {
 
@@ -64,6 +66,8 @@ TEST_F(HelpViewerTest, ACompiledPlaceholderOpensTopicsAndFindsKeywordsNumbersAnd
     EXPECT_EQ(viewer->view(), HelpView::Full);
     EXPECT_FALSE(viewer->isMaximized()) << "a window's help opens beside it";
     EXPECT_EQ(viewer->windowTitle(), QStringLiteral("korva5_kv - Festsetzung dreidimensional zeichnen"));
+    EXPECT_FALSE(kv::EditFieldLook::isEditField(viewer->findChild<QTextBrowser *>(QStringLiteral("HELPPAGE"))))
+        << "the page keeps its colours when it has the focus";
 
     const std::pair<std::function<void()>, const char *> steps[] = {
         {[&] { help.DISPLAYTOPIC(QStringLiteral("3d_auto.HTM")); }, "3D_Auto.htm"},

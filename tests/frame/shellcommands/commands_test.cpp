@@ -88,6 +88,7 @@ TEST_F(Commands, TheLicenceShowsItsWindows1252TextWithItsLineEnds)
         auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("PB_OK"));
         ASSERT_TRUE(ok);
         EXPECT_EQ(ok->geometry(), dialog->units().rect(160, 204, 53, 12));
+        EXPECT_EQ(dialog->nextInFocusChain(), ok) << "the button takes the focus first";
         ok->click();
     });
     shell->shellMenu()->choose(7740);
