@@ -83,12 +83,12 @@ TEST_F(Reorganisation, NoTouchesNothing)
 
 TEST_F(Reorganisation, YesErasesTheIndexFilesNotHeldOpenListsThemAllAndEndsTheProgram)
 {
-    writeIndexFiles();
-    prefix.writeFile(kWork + QStringLiteral("REORG.TXT"), "alt\r\n");
     // A table of the program holds its index file open: that file stays.
     xbase::createTable(kWork + QStringLiteral("OFFEN.DBF"), {{QStringLiteral("NAME"), 'C', 10}});
     auto open = std::make_unique<xbase::Table>();
     open->open(kWork + QStringLiteral("OFFEN.DBF"));
+    writeIndexFiles();
+    prefix.writeFile(kWork + QStringLiteral("REORG.TXT"), "alt\r\n");
 
     QSignalSpy status(shell->statusBar(), &QStatusBar::messageChanged);
     ui.answerMessage(kv::MessageAnswer::Yes);
