@@ -18,7 +18,8 @@ HelpGateway &helpGateway()
 {
     if (HelpGateway *gateway = installed())
         return *gateway;
-    // Never destroyed: its viewers may outlive the application's end.
+    // Never destroyed: at the end of the process it would delete its viewers
+    // after the application has gone.
     static QtHelpGateway *viewer = new QtHelpGateway;
     return *viewer;
 }
