@@ -2,6 +2,7 @@
 
 #include "catalogue/plainview/wdtafestsetz.h"
 #include "projects/wdtapm.h"
+#include "tables/windows/projektexplorer.h"
 #include "tables/windows/wdlgprojektladen.h"
 #include "tables/windows/wdlgprojektloeschen.h"
 #include "tables/windows/wdtaprojektneu.h"
@@ -12,6 +13,7 @@ void registerWindowClassesAboveFrame()
 {
     WDTAFESTSETZ::registerWindowClass();
     WDTAPM::registerWindowClass();
+    PROJEKTEXPLORER::registerWindowClass();
     WDTAPROJEKTNEU::registerWindowClass();
     WDLGPROJEKTLADEN::registerWindowClass();
     WDLGPROJEKTLOESCHEN::registerWindowClass();

@@ -3,7 +3,6 @@
 #include "frame/start/clsid_kor2000.h"
 #include "frame/start/comcomponent.h"
 #include "frame/start/kor2000comobject.h"
-#include "frame/start/provisional_explorer.h"
 #include "frame/start/registrationswitches.h"
 #include "frame/start/serveridentity.h"
 #include "frame/start/serverregistration.h"
@@ -43,7 +42,6 @@ KOR2000::KOR2000(const frame::StartEnvironment &environment)
     : mEnvironment(environment)
 {
     runningApplication() = this;
-    PROJEKTEXPLORER::registerWindowClass();
 
     REGISTERCOMPONENT();
     PROCESSCOMMANDLINE();

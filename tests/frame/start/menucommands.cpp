@@ -4,14 +4,13 @@
 // Markdown line per command, for README.md. Not a test.
 // Usage: frame_menu_commands
 //
-// The window classes are made known as the program's main() and KOR2000 do.
+// The window classes are made known as the program's main() does.
 
 #include "frame/emptyshellmenu.h"
 #include "frame/myshellwindow.h"
 #include "frame/standardshellmenu.h"
 #include "frame/stddatawindow.h"
 #include "frame/windowclasses.h"
-#include "frame/start/provisional_explorer.h"
 
 #include "app/windowclassesabove.h"
 
@@ -72,7 +71,6 @@ int main(int argc, char **argv)
     const testsupport::TempPrefix prefix;
     frametest::writeSampleTable(QStringLiteral("C:\\ZONARA\\DBK\\BPLAENE.DBF"));
 
-    PROJEKTEXPLORER::registerWindowClass();
     app::registerWindowClassesAboveFrame();
 
     MYSHELLWINDOW shell;

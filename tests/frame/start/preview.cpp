@@ -10,6 +10,8 @@
 #include "frame/start/kor2000.h"
 #include "frame/start/startsequence.h"
 
+#include "app/windowclassesabove.h"
+
 #include "tables/chkprojektdb.h"
 #include "tables/ensuredictionarytables.h"
 #include "tables/pm_db.h"
@@ -68,6 +70,7 @@ int main(int argc, char **argv)
     environment.programPath = QStringLiteral("/opt/korvanel/bin/korvanel");
     environment.activationFolder = prefix.path() + QStringLiteral("/services");
     environment.serveOnBus = false;
+    app::registerWindowClassesAboveFrame();
     KOR2000 application(environment);
     application.setStepObserver([&](int step, const QString &) {
         if (step == 17)

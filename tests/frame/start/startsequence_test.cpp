@@ -14,9 +14,9 @@
 #include "frame/settings/globals.h"
 #include "frame/settings/registrykeys.h"
 #include "frame/start/comcomponent.h"
-#include "frame/start/provisional_explorer.h"
 #include "frame/start/startsequence.h"
 #include "options/extrasoptions.h"
+#include "tables/windows/projektexplorer.h"
 
 #include "acad/getacadversion.h"
 
@@ -68,6 +68,8 @@ TEST_F(StartTest, RunsItsStepsInOrderAndLeavesTheirTraces)
     setUser(kProjects, QStringLiteral("2"), QString());
     setUser(kProjects, QStringLiteral("3"), QStringLiteral("Altstadt"));
     addProject(QStringLiteral("Hafen Süd"));
+    // The program makes the explorer known before the start (main()).
+    PROJEKTEXPLORER::registerWindowClass();
     KOR2000 &app = makeApplication();
 
     bool looped = false;

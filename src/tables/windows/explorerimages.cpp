@@ -1,0 +1,27 @@
+#include "tables/windows/explorerimages.h"
+
+#include "frame/resources/resourceclasses.h"
+
+ExplorerImageList::ExplorerImageList(QSize size, const QList<QIcon> &icons)
+    : mSize(size)
+{
+    for (const QIcon &icon : icons)
+        mImages.append(icon.pixmap(size));
+}
+
+ExplorerImageList ExplorerImageList::tree()
+{
+    return {QSize(32, 32),
+            {ICOPROJEKTOPEN().icon(), ICOPROJEKTCLOSED().icon(), ICOZEICHNUNGENOFFEN().icon(),
+             ICOZEICHNUNGENGESCHLOSSEN().icon(), ICORASTEROFFEN().icon(), ICORASTERGESCHLOSSEN().icon(),
+             ICOTEXTEOFFEN().icon(), ICOTEXTEGESCHLOSSEN().icon(), ICOTABELLENOFFEN().icon(),
+             ICOTABELLENGESCHLOSSEN().icon(), ICOSACHDATOFFEN().icon(), ICOSACHDATGESCHLOSSEN().icon(),
+             ICOMMOFFEN().icon(), ICOMMGESCHLOSSEN().icon()}};
+}
+
+ExplorerImageList ExplorerImageList::smallList()
+{
+    return {QSize(16, 16),
+            {ICOZEICHNUNG().icon(), ICORASTER().icon(), ICOTEXTE().icon(), ICOTABELLEN().icon(), ICOSACHDAT().icon(),
+             ICOMM().icon(), ICOPROJEKTCLOSED().icon()}};
+}

@@ -1,0 +1,513 @@
+#include "tables/windows/projektexplorer.h"
+
+#include "tables/windows/direxists.h"
+#include "tables/windows/mnuprojektexplorer.h"
+#include "tables/windows/projectrecord.h"
+#include "tables/windows/projektfolders.h"
+#include "tables/windows/projektlistitem.h"
+#include "tables/windows/projekttreeitem.h"
+#include "tables/windows/projlistview.h"
+#include "tables/windows/projtreeview.h"
+
+#include "tables/pm_db.h"
+
+#include "frame/kv/debug.h"
+#include "frame/kv/dialogunits.h"
+#include "frame/kv/mydir.h"
+#include "frame/menudispatch.h"
+#include "frame/menugetid.h"
+#include "frame/myshellwindow.h"
+#include "frame/mywarning.h"
+#include "frame/resources/resourceclasses.h"
+#include "frame/settings/globals.h"
+#include "frame/windowclasses.h"
+
+#include "platform/automation/dispatcher.h"
+#include "platform/error/recover.h"
+#include "platform/text/germandate.h"
+#include "platform/text/lettercase.h"
+#include "platform/ui/uiservices.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+
+#include <array>
+
+namespace {
+
+// The list's columns: name, caption, width in characters, right-aligned.
+struct ListColumn
+{
+    const char16_t *name;
+    const char16_t *caption;
+    int width;
+    bool right;
+};
+
+constexpr std::array kColumns{
+    ListColumn{u"P_NAME", u"Name", 25, false},         ListColumn{u"GROESSE", u"Größe", 10, true},
+    ListColumn{u"DATUM", u"Geändert am", 10, true},     ListColumn{u"UHRZEIT", u"Geändert um", 10, true},
+    ListColumn{u"DUMMY", u"", 1, false},
+};
+
+constexpr int kSizeColumn = 1;
+
+// The image of a project in the list.
+constexpr int kProjectImage = 7;
+
+int characters(const QWidget *widget, int count)
+{
+    return count * widget->fontMetrics().averageCharWidth();
+}
+
+} // namespace
+
+PROJEKTEXPLORER::PROJEKTEXPLORER(QWidget *owner)
+    : MyExplorer(owner, true, new PROJTREEVIEW, new PROJLISTVIEW)
+    , mShell(qobject_cast<MYSHELLWINDOW *>(owner))
+{
+    mPoll.setInterval(1000);
+    connect(&mPoll, &QTimer::timeout, this, &PROJEKTEXPLORER::pollRegister);
+    mPoll.start();
+
+    setWindowIcon(ICOPM_EXPLORER().icon());
+    resize(sizeHint());
+    SetPaneSize(QSize(qRound(width() / 3.0), height()), kTreePane);
+    setWindowTitle(QStringLiteral("Projekt-Explorer"));
+    ListView()->setDragEnabled(false);
+    TreeViewLabel()->setText(QStringLiteral("Projekte"));
+    ListViewLabel()->setText(QStringLiteral("Inhalt"));
+
+    TreeView()->setIconSize(mTreeImages.size());
+    ListView()->setIconSize(mListImages.size());
+    ListView()->header()->setSectionsClickable(true);
+    ListView()->header()->setStretchLastSection(true);
+    // Columns may be as narrow as a list view's: the size column of the list
+    // of all projects is hidden by width 0, and the last takes only what is left.
+    ListView()->header()->setMinimumSectionSize(0);
+    // A double click beside the entries counts too: the first click of it may
+    // have refilled the list.
+    ListView()->viewport()->installEventFilter(this);
+    connect(TreeView(), &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem *item) { TreeViewItemExpanded(item); });
+    TreeView()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(TreeView(), &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
+        if (mMenu)
+            mMenu->contextMenu()->popup(TreeView()->viewport()->mapToGlobal(position));
+    });
+
+    OPENSERVER();
+    BUILDTREEVIEWITEMS();
+    BUILDLISTVIEWCOLUMNS();
+    TreeView()->setCurrentItem(TreeView()->topLevelItem(0));
+    TreeView()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    AUTOSIZE();
+}
+
+PROJEKTEXPLORER::~PROJEKTEXPLORER()
+{
+    closeServer();
+}
+
+void PROJEKTEXPLORER::registerWindowClass()
+{
+    frame::WindowClasses::instance().add(QStringLiteral("PROJEKTEXPLORER"),
+                                         [](QWidget *owner) { return new PROJEKTEXPLORER(owner); });
+}
+
+void PROJEKTEXPLORER::OPENSERVER()
+{
+    closeServer();
+    try {
+        mServer = new PM_DB(QStringLiteral("PROJEKTE"), true, false, QStringLiteral("DBFCDX"), this);
+    } catch (const kv::Error &error) {
+        // The error handler has named the table; the explorer stays empty.
+        qCDebug(kv::lcKv).noquote() << "project explorer without project table:" << error.toString();
+    }
+}
+
+void PROJEKTEXPLORER::closeServer()
+{
+    if (!mServer)
+        return;
+    kv::recover([this] { mServer->Close(); });
+    delete mServer.data();
+}
+
+void PROJEKTEXPLORER::BUILDTREEVIEWITEMS()
+{
+    const QScopedValueRollback busy(mBusy, true);
+    QTreeWidget *tree = TreeView();
+    // Filling the tree is no choice of the user's: no selection or expansion events.
+    const QSignalBlocker quiet(tree);
+    tree->clear();
+    // The old menu may be the one whose command runs this rebuild.
+    if (mMenu)
+        mMenu->deleteLater();
+    mMenu = new MNUPROJEKTEXPLORER(this);
+
+    auto *root = new ProjektTreeItem(QStringLiteral("PROJEKT"), ProjektTreeItem::kRootText, ProjektTreeItem::kRootText);
+    QFont bold = tree->font();
+    bold.setBold(true);
+    root->setFont(0, bold);
+    tree->addTopLevelItem(root);
+
+    int shown = 0;
+    if (mServer) {
+        kv::recover([&] {
+            const qint64 current = mServer->recNo();
+            for (mServer->goTop(); !mServer->isEof(); mServer->skip()) {
+                if (DIREXISTS(mServer->FieldGetTrim(u"Z_PFAD")) || keepsMissingProject()) {
+                    addProject(root);
+                    ++shown;
+                }
+            }
+            mServer->goTo(current);
+        });
+    }
+    root->setExpanded(true);
+    if (shown == 0)
+        enableMenuItems({u"PROJEKTOEFFNEN", u"PROJEKTLOESCHEN", u"EXPORTCURRENTPROJECT", u"EXPORTALLPROJECTS"}, false);
+}
+
+// The current record's drawings folder is gone. Made on this computer (or by
+// nobody named), the user deletes its record or keeps it in the tree; made on
+// another computer, it stays hidden and its record untouched.
+bool PROJEKTEXPLORER::keepsMissingProject()
+{
+    const QString creator = mServer->FieldGetTrim(u"ERZEUGER");
+    if (!creator.isEmpty() && !kv::equalsNoCase(creator, globals().gcComputerName))
+        return false;
+    const QString name = mServer->FieldGetTrim(u"P_NAME");
+    const QString text = QStringLiteral("Die Verzeichnisstruktur für das Projekt ") + name
+        + QStringLiteral(" ist nicht mehr gültig!\r\nDas Verzeichnis für Zeichnungen (") + mServer->FieldGetTrim(u"Z_PFAD")
+        + QStringLiteral(") existiert nicht mehr!\r\nWenn Sie das Projekt löschen wollen, wählen Sie bitte die "
+                         "Schaltfläche 'Ja', wenn Sie das Projekt trotzdem in der Liste sehen wollen, wählen Sie "
+                         "bitte die Schaltflächen 'Nein'");
+    if (MYWARNING(this, QStringLiteral("Projektinformation"), text).Show() != MYWARNING::kYes)
+        return true;
+    // A record whose lock is refused stays, and is not shown this time.
+    deleteProjectRecord(*mServer, mServer->recNo(), name);
+    return false;
+}
+
+void PROJEKTEXPLORER::addProject(ProjektTreeItem *root)
+{
+    const QString name = mServer->FieldGetTrim(u"P_NAME");
+    const qint64 recNo = mServer->recNo();
+    const QString number = QString::number(mServer->FieldGet(u"P_NR").toLongLong());
+    auto *project = new ProjektTreeItem(QStringLiteral("P_") + number, name, name, recNo);
+    project->setImages(2, 1, mTreeImages);
+    root->addChild(project);
+    for (const ProjektFolder &folder : projektFolders()) {
+        auto *item = new ProjektTreeItem(folder.symbol.toString() + QString::number(recNo), folder.text.toString(), name, recNo);
+        item->setImages(folder.closedImage, folder.openImage, mTreeImages);
+        project->addChild(item);
+    }
+}
+
+void PROJEKTEXPLORER::enableMenuItems(std::initializer_list<QStringView> commands, bool enabled)
+{
+    for (const QStringView command : commands) {
+        const int id = MENUGETID(mMenu, command);
+        if (enabled)
+            mMenu->EnableItem(id);
+        else
+            mMenu->DisableItem(id);
+    }
+}
+
+void PROJEKTEXPLORER::BUILDLISTVIEWCOLUMNS()
+{
+    MyListView *list = ListView();
+    list->setColumnCount(int(kColumns.size()));
+    QTreeWidgetItem *header = list->headerItem();
+    for (int column = 0; column < int(kColumns.size()); ++column) {
+        const ListColumn &spec = kColumns[column];
+        header->setText(column, QString::fromUtf16(spec.caption));
+        header->setData(column, ProjektListItem::kColumnNameRole, QString::fromUtf16(spec.name));
+        if (spec.right)
+            header->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        list->setColumnWidth(column, characters(list, spec.width));
+    }
+    list->SaveCaption();
+}
+
+void PROJEKTEXPLORER::BUILDLISTVIEWITEMS(const QString &kind, const QString &folderText)
+{
+    DELETELISTVIEWITEMS();
+    MyListView *list = ListView();
+    list->RestoreCaption();
+    auto addEntry = [list](const QIcon &icon, ProjektListItem *entry) {
+        entry->setIcon(0, icon);
+        for (int column = 0; column < int(kColumns.size()); ++column) {
+            if (kColumns[column].right)
+                entry->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        }
+        list->addTopLevelItem(entry);
+    };
+
+    if (kv::equalsNoCase(kind, u"ROOT")) {
+        if (!mServer)
+            return;
+        kv::recover([&] {
+            const qint64 current = mServer->recNo();
+            for (mServer->goTop(); !mServer->isEof(); mServer->skip()) {
+                if (mServer->isDeleted() || !DIREXISTS(mServer->FieldGetTrim(u"Z_PFAD")))
+                    continue;
+                addEntry(mListImages.image(kProjectImage),
+                         new ProjektListItem({mServer->FieldGetTrim(u"P_NAME"), QString(),
+                                              kv::formatGermanDate(mServer->FieldGet(u"LASTWRITE").toDate()),
+                                              mServer->FieldGetTrim(u"LASTTIME")},
+                                             kProjectImage, mServer->recNo()));
+            }
+            mServer->goTo(current);
+        });
+        if (list->topLevelItemCount() > 0)
+            list->setColumnWidth(kSizeColumn, 0);
+        return;
+    }
+    if (kv::equalsNoCase(kind, u"PROJEKT")) {
+        list->setColumnWidth(kSizeColumn, characters(list, 20));
+        return;
+    }
+    const ProjektFolder *folder = projektFolderOfText(folderText);
+    if (!kv::equalsNoCase(kind, u"SUBITEM") || !folder || !mServer)
+        return;
+    const QString mask = folder->mask.isEmpty() ? storedFileMask(folder->text.toString()) : folder->mask.toString();
+    const QString pattern = folderFilePattern(kv::resultOr(QString(), [&] { return mServer->FieldGetTrim(folder->field); }),
+                                              mask);
+    const QList<winpath::DirEntry> files = pattern.isEmpty() ? QList<winpath::DirEntry>() : MyDir(pattern);
+    for (const winpath::DirEntry &file : files) {
+        addEntry(mListImages.image(folder->fileImage),
+                 new ProjektListItem({file.name, QString::number(file.size), kv::formatGermanDate(file.date),
+                                      file.time.toString(QStringLiteral("HH:mm:ss"))},
+                                     folder->fileImage));
+    }
+    if (!files.isEmpty())
+        list->setColumnWidth(kSizeColumn, characters(list, 20));
+}
+
+void PROJEKTEXPLORER::DELETELISTVIEWITEMS()
+{
+    mLVItem = nullptr;
+    ListView()->clear();
+}
+
+void PROJEKTEXPLORER::AUTOSIZE()
+{
+    // The header stretches the last column over the rest.
+    MyListView *list = ListView();
+    for (int column = 0; column + 1 < list->columnCount(); ++column)
+        list->resizeColumnToContents(column);
+}
+
+void PROJEKTEXPLORER::PROJEKTOEFFNEN(const QVariant &page, const QVariant &file)
+{
+    // Projects open by name, as the shell opens them.
+    if (mProjekt.isEmpty() || !mShell)
+        return;
+    mShell->DATEIPROJEKTBEARBEITEN(mProjekt, page.isValid() ? page.toString() : QStringLiteral("TAB_INFO"),
+                                   file.toString());
+}
+
+void PROJEKTEXPLORER::PROJEKTLOESCHEN()
+{
+    const QString name = mProjekt.trimmed();
+    if (name.isEmpty() || !mServer)
+        return;
+    const QScopedValueRollback busy(mBusy, true);
+    if (mShell && mShell->ISOPENPROJEKT(kv::upper(name))) {
+        kv::ui().messages->show({.owner = this,
+                                 .text = QStringLiteral("Ein geöffnetes Projekt kann nicht gelöscht werden!"),
+                                 .caption = QStringLiteral("Projekt löschen"),
+                                 .icon = kv::MessageIcon::Warning});
+        return;
+    }
+    const qint64 recNo = mServer->recNo();
+    const QString question = QStringLiteral("Wollen Sie das Projekt ") + name + QStringLiteral(" wirklich löschen?");
+    if (MYWARNING(this, QStringLiteral("Projekt löschen"), question).Show() != MYWARNING::kYes)
+        return;
+    kv::recover([&] { deleteProjectRecord(*mServer, recNo, name); });
+    BUILDTREEVIEWITEMS();
+}
+
+void PROJEKTEXPLORER::pollRegister()
+{
+    if (mBusy || !mShell || !mShell->PROJEKTCHANGED())
+        return;
+    // A change made while the rebuild runs sets the flag again for the next tick.
+    mShell->PROJEKTCHANGED(false);
+    const qint64 current = mServer ? mServer->recNo() : 0;
+    OPENSERVER();
+    if (mServer && current > 0)
+        kv::recover([&] { mServer->goTo(current); });
+    BUILDTREEVIEWITEMS();
+}
+
+void PROJEKTEXPLORER::MENUCOMMAND(const frame::MenuCommandEvent &event)
+{
+    QObject *target = kv::Dispatcher::hasCommand(this, event.name) ? static_cast<QObject *>(this) : mShell.data();
+    frame::dispatchMenuCommand(target, event);
+}
+
+void PROJEKTEXPLORER::chooseTreeItem(ProjektTreeItem *item, bool clicked)
+{
+    if (!item)
+        return;
+    if (item->isProject()) {
+        mProjekt = item->TextValue();
+        if (mServer)
+            kv::recover([&] { goToProjectRecord(*mServer, item->recNo(), mProjekt); });
+        DELETELISTVIEWITEMS();
+        BUILDLISTVIEWITEMS(QStringLiteral("PROJEKT"));
+        return;
+    }
+    if (item->isRoot()) {
+        BUILDLISTVIEWITEMS(QStringLiteral("ROOT"));
+        if (clicked) {
+            mProjekt.clear();
+            enableMenuItems({u"PROJEKTOEFFNEN", u"PROJEKTLOESCHEN", u"EXPORTCURRENTPROJECT"}, false);
+        }
+        return;
+    }
+    ProjektTreeItem *project = ProjektTreeItem::of(item->parent());
+    if (!project)
+        return;
+    mProjekt = project->TextValue();
+    const bool found =
+        mServer && kv::resultOr(false, [&] { return goToProjectRecord(*mServer, project->recNo(), mProjekt); });
+    if (found)
+        BUILDLISTVIEWITEMS(QStringLiteral("SUBITEM"), item->TextValue());
+    else
+        DELETELISTVIEWITEMS();
+    if (clicked)
+        enableMenuItems({u"PROJEKTOEFFNEN", u"PROJEKTLOESCHEN", u"EXPORTCURRENTPROJECT"}, true);
+}
+
+void PROJEKTEXPLORER::TreeViewSelectionChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous)
+{
+    MyExplorer::TreeViewSelectionChanged(current, previous);
+    if (!current)
+        return;
+    chooseTreeItem(ProjektTreeItem::of(current), false);
+    AUTOSIZE();
+}
+
+void PROJEKTEXPLORER::TreeViewMouseButtonDown(QTreeWidgetItem *item, int column)
+{
+    MyExplorer::TreeViewMouseButtonDown(item, column);
+    chooseTreeItem(ProjektTreeItem::of(item), true);
+}
+
+void PROJEKTEXPLORER::TreeViewMouseButtonDoubleClick(QTreeWidgetItem *item, int column)
+{
+    const ProjektTreeItem *chosen = ProjektTreeItem::of(item);
+    if (!chosen)
+        return;
+    const QString text = chosen->TextValue();
+    MyExplorer::TreeViewMouseButtonDoubleClick(item, column);
+    if (const std::optional<QString> page = projektPageOfText(text))
+        PROJEKTOEFFNEN(*page);
+}
+
+void PROJEKTEXPLORER::TreeViewItemExpanded(QTreeWidgetItem *item)
+{
+    if (ProjektTreeItem *expanded = ProjektTreeItem::of(item)) {
+        const int image = expanded->isExpanded() ? 1 : 2;
+        expanded->setImages(image, image, mTreeImages);
+    }
+    MyExplorer::TreeViewItemExpanded(item);
+}
+
+void PROJEKTEXPLORER::ListViewMouseButtonDown(QTreeWidgetItem *item, int column)
+{
+    MyExplorer::ListViewMouseButtonDown(item, column);
+    ProjektListItem *entry = ProjektListItem::of(item);
+    if (!entry)
+        return;
+    mLVItem = entry;
+    // A project of the list of all projects: the tree chooses it, which
+    // refills the list. Files have no record.
+    const qint64 recNo = entry->recNo();
+    if (recNo <= 0 || !mServer)
+        return;
+    const qint64 current = mServer->recNo();
+    if (!kv::resultOr(false, [&] { return goToProjectRecord(*mServer, recNo, entry->text(0)); })) {
+        // Gone meanwhile: the current project stays.
+        kv::recover([&] { mServer->goTo(current); });
+        return;
+    }
+    QTreeWidgetItem *root = TreeView()->topLevelItem(0);
+    for (int i = 0; root && i < root->childCount(); ++i) {
+        ProjektTreeItem *project = ProjektTreeItem::of(root->child(i));
+        if (project && project->recNo() == recNo) {
+            TreeView()->setCurrentItem(project);
+            // Expanding by program is no user event, as in the window library.
+            const QSignalBlocker quiet(TreeView());
+            project->setExpanded(true);
+            return;
+        }
+    }
+}
+
+void PROJEKTEXPLORER::ListViewMouseButtonDoubleClick(QTreeWidgetItem *item, int column)
+{
+    MyExplorer::ListViewMouseButtonDoubleClick(item, column);
+    const ProjektTreeItem *selected = ProjektTreeItem::of(TreeView()->currentItem());
+    const QString file = item ? item->text(0) : QString();
+    if (const std::optional<QString> page = projektPageOfText(selected ? selected->TextValue() : QString()))
+        PROJEKTOEFFNEN(*page, file);
+    else
+        PROJEKTOEFFNEN();
+}
+
+void PROJEKTEXPLORER::ListViewColumnClick(int column)
+{
+    MyExplorer::ListViewColumnClick(column);
+    MyListView *list = ListView();
+    mLVClicked = list->headerItem()->data(column, ProjektListItem::kColumnNameRole).toString();
+    // The list's sort style alternates from what it was; the marker shows the
+    // order the entries now stand in.
+    mListSort = mListSort == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    list->sortItems(column, *mListSort);
+    list->RestoreCaption();
+    const QString marker = *mListSort == Qt::AscendingOrder ? QStringLiteral(" >") : QStringLiteral(" <");
+    list->headerItem()->setText(column, list->headerItem()->text(column) + marker);
+}
+
+QSize PROJEKTEXPLORER::sizeHint() const
+{
+    return kv::DialogUnits(font()).size(420, 220);
+}
+
+void PROJEKTEXPLORER::showEvent(QShowEvent *event)
+{
+    MyExplorer::showEvent(event);
+    // Centred once, in the shell's area where the shell placed it.
+    if (!mCentered) {
+        mCentered = true;
+        Center();
+    }
+}
+
+void PROJEKTEXPLORER::closeEvent(QCloseEvent *event)
+{
+    closeServer();
+    mPoll.stop();
+    if (mShell && mShell->NPROJEKTLADEN() == this)
+        mShell->NPROJEKTLADEN(nullptr);
+    MyExplorer::closeEvent(event);
+}
+
+bool PROJEKTEXPLORER::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ListView()->viewport() && event->type() == QEvent::MouseButtonDblClick
+        && !ListView()->itemAt(static_cast<QMouseEvent *>(event)->position().toPoint()))
+        ListViewMouseButtonDoubleClick(nullptr, -1);
+    return MyExplorer::eventFilter(watched, event);
+}

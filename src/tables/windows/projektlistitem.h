@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QTreeWidgetItem>
+
+// An entry of the project explorer's list: a project of the list of all
+// projects (with its project-table record) or a file of a data folder (record
+// 0), with its texts by column and its image number in the list's image list.
+// Entries sort by the column the list sorts by, as its kind of value: names in
+// the traditional collation, sizes as numbers, dates and times in time order.
+class ProjektListItem : public QTreeWidgetItem
+{
+public:
+    // The item type, for telling explorer entries from others.
+    static constexpr int kType = QTreeWidgetItem::UserType + 2;
+
+    // The role of the column name in the list's header item.
+    static constexpr int kColumnNameRole = Qt::UserRole;
+
+    ProjektListItem(const QStringList &texts, int image, qint64 recNo = 0);
+
+    // The explorer entry of a list item; null for none or another kind.
+    static ProjektListItem *of(QTreeWidgetItem *item);
+
+    qint64 recNo() const { return mRecNo; }
+    int Image() const { return mImage; }
+
+    bool operator<(const QTreeWidgetItem &other) const override;
+
+private:
+    qint64 mRecNo;
+    int mImage;
+};
+
+// Whether text a sorts before text b in the column of that name (P_NAME,
+// GROESSE, DATUM, UHRZEIT, any other: as names).
+bool explorerColumnLess(QStringView column, const QString &a, const QString &b);

@@ -1,0 +1,332 @@
+// What the user does with the explorer: opening projects by double click,
+// the context menu with its captions and states, creating and deleting a
+// project, and the poll that shows what the wizard or another window changed.
+
+#include "explorer_fixture.h"
+
+#include "tables/windows/mnuprojektexplorer.h"
+#include "tables/windows/projektexplorer.h"
+#include "tables/windows/projekttreeitem.h"
+
+#include "projects/provisional_projectpage.h"
+#include "projects/wdtapm.h"
+#include "tables/pm_db.h"
+
+#include "frame/menugetid.h"
+#include "frame/mytabcontrol.h"
+#include "frame/settings/globals.h"
+#include "frame/start/languagelibrary.h"
+#include "frame/windowclasses.h"
+
+#include "platform/winpath/winpath.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// The project window of a project name that the shell keeps open; null when none.
+WDTAPM *openWindow(const MYSHELLWINDOW &shell, const QString &name)
+{
+    for (const MYSHELLWINDOW::ProjectEntry &entry : shell.APROJEKTE()) {
+        if (entry.name == name)
+            return qobject_cast<WDTAPM *>(entry.window.data());
+    }
+    return nullptr;
+}
+
+// "symbol of the selected page: files it opened".
+QString openedAt(const WDTAPM *window)
+{
+    if (!window)
+        return QStringLiteral("(not open)");
+    const auto *page = qobject_cast<projects::ProvisionalProjectPage *>(window->TABCONTROL()->currentWidget());
+    return page ? page->objectName() + QStringLiteral(": ") + page->openedFiles().join(u',') : QStringLiteral("(no page)");
+}
+
+// Runs a step while a message box is up, as a timer tick arrives inside the
+// modal question, then answers as the scripted answers say.
+class BoxWithTick : public kv::MessageBoxService
+{
+public:
+    BoxWithTick(kv::MessageBoxService &answers, std::function<void()> whileShown)
+        : mAnswers(answers), mWhileShown(std::move(whileShown))
+    {
+    }
+
+    kv::MessageAnswer show(const kv::MessageRequest &request) override
+    {
+        mWhileShown();
+        return mAnswers.show(request);
+    }
+
+private:
+    kv::MessageBoxService &mAnswers;
+    std::function<void()> mWhileShown;
+};
+
+QStringList enabledStates(const MNUPROJEKTEXPLORER *menu)
+{
+    QStringList states;
+    for (const int id : {6235, 6240, 6243})
+        states.append(QStringLiteral("%1 %2").arg(id).arg(menu->itemAction(id)->isEnabled()));
+    return states;
+}
+
+} // namespace
+
+TEST_F(ExplorerTest, DoubleClicksOpenTheProjectAtTheFolderPageWithTheFile)
+{
+    addProject(QStringLiteral("Altstadt"));
+    addProject(QStringLiteral("Deich"));
+    addProject(QStringLiteral("Hafen Süd"));
+    addProject(QStringLiteral("Texte"));
+    writeFile(projectFolder(QStringLiteral("Deich"), QStringLiteral("DWG")), QStringLiteral("plan.dwg"));
+    PROJEKTEXPLORER *explorer = openExplorer();
+    ASSERT_TRUE(explorer);
+    const QList<ProjektTreeItem *> projects = projectItems(explorer);
+    ASSERT_EQ(projects.size(), 4);
+
+    // The raster folder opens the page "Raster".
+    projects[2]->setExpanded(true);
+    doubleClick(explorer->TreeView(), folderItem(projects[2], QStringLiteral("Rasterdaten")));
+    EXPECT_EQ(openedAt(openWindow(*shell, QStringLiteral("Hafen Süd"))), QStringLiteral("RASTER: "));
+
+    // A file of the drawings list opens on the drawings page.
+    projects[1]->setExpanded(true);
+    click(explorer->TreeView(), folderItem(projects[1], QStringLiteral("Zeichnungen")));
+    doubleClick(explorer->ListView(), explorer->ListView()->topLevelItem(0));
+    EXPECT_EQ(openedAt(openWindow(*shell, QStringLiteral("Deich"))), QStringLiteral("ZEICHNUNGEN: plan.dwg"));
+
+    // A project named like a folder opens at that page.
+    doubleClick(explorer->TreeView(), projects[3]);
+    EXPECT_EQ(openedAt(openWindow(*shell, QStringLiteral("Texte"))), QStringLiteral("TEXTE: "));
+
+    // A project of the list of all projects opens at its information page.
+    click(explorer->TreeView(), explorer->TreeView()->topLevelItem(0));
+    ASSERT_EQ(listColumn(explorer).value(0), QStringLiteral("Altstadt"));
+    doubleClick(explorer->ListView(), explorer->ListView()->topLevelItem(0));
+    EXPECT_EQ(openedAt(openWindow(*shell, QStringLiteral("Altstadt"))), QStringLiteral("TAB_INFO: "));
+    EXPECT_EQ(shell->APROJEKTE().size(), 4);
+}
+
+TEST_F(ExplorerTest, TheContextMenuHasItsItemsCaptionsAndHelpTexts)
+{
+    addProject(QStringLiteral("Hafen Süd"));
+    PROJEKTEXPLORER *explorer = openExplorer();
+    ASSERT_TRUE(explorer);
+    const MNUPROJEKTEXPLORER *menu = explorer->menu();
+    ASSERT_TRUE(menu);
+
+    QStringList lines;
+    std::function<void(const QMenu *, const QString &)> dump = [&](const QMenu *popup, const QString &indent) {
+        for (const QAction *action : popup->actions()) {
+            if (action->isSeparator()) {
+                lines.append(indent + QStringLiteral("---"));
+                continue;
+            }
+            lines.append(QStringLiteral("%1%2 %3 %4 | %5")
+                             .arg(indent)
+                             .arg(action->data().toInt())
+                             .arg(menu->label(action->data().toInt()).NameSym, action->text(), action->whatsThis()));
+            if (action->menu())
+                dump(action->menu(), indent + QStringLiteral("  "));
+        }
+    };
+    EXPECT_EQ(menu->contextMenu(), menu->popupMenu(6234));
+    dump(menu->contextMenu(), {});
+    EXPECT_EQ(lines, (QStringList{
+                         "6235 PROJEKTOEFFNEN Projekt &öffnen | Markiertes Projekt öffnen",
+                         "6236 DATEIPROJEKTNEU Projekt &neu | Neues Projekt erstellen",
+                         "---",
+                         "6238 X_PROJEKTE_EXPORTIEREN Projekte e&xportieren | ",
+                         "  6239 EXPORTALLPROJECTS &Alle Projekte... | ",
+                         "  6240 EXPORTCURRENTPROJECT &Markiertes Projekt... | ",
+                         "6241 IMPORTPROJECTS Projekte &importieren... | ",
+                         "---",
+                         "6243 PROJEKTLOESCHEN Projekt &löschen | Markiertes Projekt löschen",
+                     }));
+    EXPECT_EQ(MENUGETID(menu, u"PROJEKTLOESCHEN"), 6243);
+
+    // The tree pane shows it on the context-menu request.
+    const QPoint point(10, 10);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, point, explorer->TreeView()->viewport()->mapToGlobal(point));
+    QApplication::sendEvent(explorer->TreeView()->viewport(), &request);
+    EXPECT_TRUE(menu->contextMenu()->isVisible());
+    menu->contextMenu()->hide();
+
+    // With the English language table the captions are its texts.
+    globals().ghLanguageLib = frame::loadLanguageLibrary(QStringLiteral("ZA_ENGLISH.TXT"));
+    ASSERT_TRUE(globals().ghLanguageLib);
+    const MNUPROJEKTEXPLORER english(nullptr);
+    globals().ghLanguageLib.reset();
+    QStringList captions;
+    for (const int id : {6235, 6236, 6238, 6239, 6240, 6241, 6243})
+        captions.append(english.itemAction(id)->text());
+    EXPECT_EQ(captions, (QStringList{"&Open project", "&New project", "E&xport projects", "&All projects...",
+                                     "&Selected project...", "&Import projects...", "&Delete project"}));
+}
+
+TEST_F(ExplorerTest, ClicksSetTheProjectAndTheItemsForIt)
+{
+    addProject(QStringLiteral("Hafen Süd"));
+    PROJEKTEXPLORER *explorer = openExplorer();
+    ASSERT_TRUE(explorer);
+    ProjektTreeItem *project = projectItems(explorer).value(0);
+    ASSERT_TRUE(project);
+    project->setExpanded(true);
+    QTreeWidgetItem *root = explorer->TreeView()->topLevelItem(0);
+    const QStringList enabled{"6235 1", "6240 1", "6243 1"};
+    const QStringList disabled{"6235 0", "6240 0", "6243 0"};
+
+    EXPECT_EQ(enabledStates(explorer->menu()), enabled);
+    click(explorer->TreeView(), project);
+    EXPECT_EQ(explorer->cProjekt(), QStringLiteral("Hafen Süd"));
+    click(explorer->TreeView(), root);
+    EXPECT_TRUE(explorer->cProjekt().isEmpty());
+    EXPECT_EQ(enabledStates(explorer->menu()), disabled);
+    // A project item leaves the states as they are; a folder item enables them.
+    click(explorer->TreeView(), project);
+    EXPECT_EQ(enabledStates(explorer->menu()), disabled);
+    click(explorer->TreeView(), folderItem(project, QStringLiteral("Texte")));
+    EXPECT_EQ(enabledStates(explorer->menu()), enabled);
+    EXPECT_EQ(explorer->cProjekt(), QStringLiteral("Hafen Süd"));
+
+    // Open runs the shell's command with the project and the information page.
+    explorer->menu()->itemAction(6235)->trigger();
+    EXPECT_EQ(openedAt(openWindow(*shell, QStringLiteral("Hafen Süd"))), QStringLiteral("TAB_INFO: "));
+}
+
+TEST_F(ExplorerTest, NewProjectIsTheShellsCommand)
+{
+    QList<QWidget *> owners;
+    frame::WindowClasses::instance().add(QStringLiteral("WDTAPROJEKTNEU"), [&](QWidget *owner) {
+        owners.append(owner);
+        return new QWidget(owner);
+    });
+    PROJEKTEXPLORER *explorer = openExplorer();
+    ASSERT_TRUE(explorer);
+
+    explorer->menu()->itemAction(6236)->trigger();
+
+    frame::WindowClasses::instance().remove(u"WDTAPROJEKTNEU");
+    EXPECT_EQ(owners, (QList<QWidget *>{shell.get()}));
+}
+
+TEST_F(ExplorerTest, DeletingRemovesTheChosenRecordUnderItsLockAndKeepsTheFolders)
+{
+    const qint64 hafen = addProject(QStringLiteral("Hafen Süd"));
+    const qint64 first = addProject(QStringLiteral("Zentrum"));
+    const qint64 second = addProject(QStringLiteral("Zentrum"));
+    PROJEKTEXPLORER *explorer = openExplorer();
+    ASSERT_TRUE(explorer);
+    auto chooseAndDelete = [&](int index) {
+        click(explorer->TreeView(), projectItems(explorer).value(index));
+        explorer->menu()->itemAction(6243)->trigger();
+    };
+
+    // An open project is refused.
+    shell->DATEIPROJEKTBEARBEITEN(QStringLiteral("Hafen Süd"));
+    ui.answerMessage(kv::MessageAnswer::Ok);
+    chooseAndDelete(0);
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages().last().text, QStringLiteral("Ein geöffnetes Projekt kann nicht gelöscht werden!"));
+    EXPECT_EQ(ui.messages().last().caption, QStringLiteral("Projekt löschen"));
+    EXPECT_TRUE(recordAlive(hafen));
+
+    // No keeps it.
+    ui.answerMessage(kv::MessageAnswer::No);
+    chooseAndDelete(2);
+    EXPECT_EQ(ui.messages().last().text, QStringLiteral("Wollen Sie das Projekt Zentrum wirklich löschen?"));
+    EXPECT_EQ(ui.messages().last().caption, QStringLiteral("Projekt löschen"));
+    EXPECT_EQ(ui.messages().last().buttons, kv::MessageButtons::YesNo);
+    EXPECT_TRUE(recordAlive(second));
+
+    // While another handle holds its lock nothing is deleted; the tree is rebuilt.
+    PM_DB other;
+    other.goTo(second);
+    ASSERT_TRUE(other.lockRecord());
+    const MNUPROJEKTEXPLORER *before = explorer->menu();
+    ui.answerMessage(kv::MessageAnswer::Yes);
+    chooseAndDelete(2);
+    EXPECT_TRUE(recordAlive(second));
+    EXPECT_NE(explorer->menu(), before);
+    EXPECT_EQ(projectItems(explorer).size(), 3);
+    other.unlock();
+
+    // Of two projects of one name, the chosen one goes; its folders stay.
+    ui.answerMessage(kv::MessageAnswer::Yes);
+    chooseAndDelete(2);
+    EXPECT_FALSE(recordAlive(second));
+    EXPECT_TRUE(recordAlive(first));
+    ASSERT_EQ(projectItems(explorer).size(), 2);
+    EXPECT_EQ(projectItems(explorer).value(1)->recNo(), first);
+    EXPECT_TRUE(winpath::Environment::instance().isDir(projectFolder(QStringLiteral("Zentrum"), QStringLiteral("DWG"))));
+    other.Close();
+}
+
+TEST_F(ExplorerTest, ThePollShowsChangesOfTheRegisterOnceTheShellFlagsThem)
+{
+    PROJEKTEXPLORER *explorer = openExplorer();
+    ASSERT_TRUE(explorer);
+    click(explorer->TreeView(), explorer->TreeView()->topLevelItem(0));
+    const MNUPROJEKTEXPLORER *before = explorer->menu();
+
+    // The wizard appends a project; without the flag nothing happens.
+    addProject(QStringLiteral("Neubaugebiet"));
+    explorer->pollRegister();
+    EXPECT_TRUE(projectItems(explorer).isEmpty());
+
+    shell->PROJEKTCHANGED(true);
+    explorer->pollRegister();
+    ASSERT_EQ(projectItems(explorer).size(), 1);
+    EXPECT_EQ(projectItems(explorer).first()->TextValue(), QStringLiteral("Neubaugebiet"));
+    EXPECT_FALSE(shell->PROJEKTCHANGED());
+    // A fresh menu with every item enabled.
+    EXPECT_NE(explorer->menu(), before);
+    EXPECT_EQ(enabledStates(explorer->menu()), (QStringList{"6235 1", "6240 1", "6243 1"}));
+}
+
+TEST_F(ExplorerTest, ATickDuringTheQuestionOfARebuildChangesNothing)
+{
+    const qint64 altstadt = addProject(QStringLiteral("Altstadt"), false);
+    const qint64 deich = addProject(QStringLiteral("Deich"), false, QString());
+    addProject(QStringLiteral("Hafen Süd"));
+    ui.answerMessage(kv::MessageAnswer::No);
+    ui.answerMessage(kv::MessageAnswer::No);
+    PROJEKTEXPLORER *explorer = openExplorer();
+    ASSERT_TRUE(explorer);
+    ASSERT_EQ(ui.messages().size(), 2);
+
+    // The next rebuild asks again; inside the first question the shell is
+    // flagged again and the timer ticks.
+    int ticks = 0;
+    BoxWithTick box(ui, [&] {
+        if (ticks++ > 0)
+            return;
+        shell->PROJEKTCHANGED(true);
+        explorer->pollRegister();
+    });
+    const kv::UiScope scope({.messages = &box});
+    ui.answerMessage(kv::MessageAnswer::Yes);
+    ui.answerMessage(kv::MessageAnswer::No);
+    shell->PROJEKTCHANGED(true);
+    explorer->pollRegister();
+
+    // Two questions, no third: the one asked about Altstadt deleted Altstadt.
+    EXPECT_EQ(ui.messages().size(), 4);
+    EXPECT_TRUE(ui.messages().at(2).text.contains(u"Projekt Altstadt "));
+    EXPECT_TRUE(ui.messages().at(3).text.contains(u"Projekt Deich "));
+    EXPECT_FALSE(recordAlive(altstadt));
+    EXPECT_TRUE(recordAlive(deich));
+    QStringList names;
+    for (const ProjektTreeItem *item : projectItems(explorer))
+        names.append(item->TextValue());
+    EXPECT_EQ(names, (QStringList{"Deich", "Hafen Süd"}));
+    // The flag set meanwhile waits for the next tick.
+    EXPECT_TRUE(shell->PROJEKTCHANGED());
+}
