@@ -31,6 +31,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
@@ -488,11 +489,17 @@ QSize PROJEKTEXPLORER::sizeHint() const
 void PROJEKTEXPLORER::showEvent(QShowEvent *event)
 {
     MyExplorer::showEvent(event);
-    // Centred once, in the shell's area where the shell placed it.
-    if (!mCentered) {
-        mCentered = true;
-        Center();
-    }
+    // Centred once, in the shell's area where the shell placed it. At the
+    // start the shell may still be growing to its maximised size: an area too
+    // small for the window is followed until it first grows.
+    if (mCentered)
+        return;
+    mCentered = true;
+    Center();
+    auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget());
+    QWidget *area = frame ? frame->parentWidget() : nullptr;
+    if (area && !area->rect().contains(frame->geometry()))
+        area->installEventFilter(this);
 }
 
 void PROJEKTEXPLORER::closeEvent(QCloseEvent *event)
@@ -506,8 +513,14 @@ void PROJEKTEXPLORER::closeEvent(QCloseEvent *event)
 
 bool PROJEKTEXPLORER::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ListView()->viewport() && event->type() == QEvent::MouseButtonDblClick
-        && !ListView()->itemAt(static_cast<QMouseEvent *>(event)->position().toPoint()))
-        ListViewMouseButtonDoubleClick(nullptr, -1);
+    if (watched == ListView()->viewport()) {
+        if (event->type() == QEvent::MouseButtonDblClick
+            && !ListView()->itemAt(static_cast<QMouseEvent *>(event)->position().toPoint()))
+            ListViewMouseButtonDoubleClick(nullptr, -1);
+    } else if (event->type() == QEvent::Resize) {
+        // The shell's area has grown after the first show.
+        watched->removeEventFilter(this);
+        Center();
+    }
     return MyExplorer::eventFilter(watched, event);
 }

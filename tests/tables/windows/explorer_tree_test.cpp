@@ -9,6 +9,7 @@
 #include "tables/windows/projekttreeitem.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -168,6 +169,21 @@ TEST_F(ExplorerTest, IsAChildOfTheShellWithItsCaptionIconAndPanes)
     EXPECT_EQ(shell->mdiArea()->subWindowList().size(), 1);
     shell->mdiArea()->subWindowList().first()->close();
     EXPECT_EQ(shell->NPROJEKTLADEN(), nullptr);
+}
+
+TEST_F(ExplorerTest, IsCentredInTheShellAlsoWhenTheShellGrowsAfterwards)
+{
+    // At the start the shell is shown maximised, and may grow only after the
+    // explorer showed.
+    shell->resize(500, 300);
+    PROJEKTEXPLORER *explorer = openExplorer();
+    ASSERT_TRUE(explorer);
+    shell->resize(1400, 900);
+    QApplication::processEvents();
+    const QMdiSubWindow *frame = shell->mdiArea()->subWindowList().value(0);
+    ASSERT_TRUE(frame);
+    const QPoint offset = frame->geometry().center() - shell->mdiArea()->viewport()->rect().center();
+    EXPECT_LE(offset.manhattanLength(), 2);
 }
 
 TEST_F(ExplorerTest, AnEmptyRegisterShowsTheRootAloneWithTheProjectItemsDisabled)
