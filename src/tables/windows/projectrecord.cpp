@@ -2,6 +2,10 @@
 
 #include "tables/pm_db.h"
 
+#include "platform/ui/uiservices.h"
+
+#include <QScopeGuard>
+
 namespace {
 
 bool holdsProject(const PM_DB &server, const QString &name)
@@ -20,17 +24,38 @@ bool goToProjectRecord(PM_DB &server, qint64 recNo, const QString &name)
     return false;
 }
 
-bool deleteProjectRecord(PM_DB &server, qint64 recNo, const QString &name)
+ProjectDeletion deleteProjectRecord(PM_DB &server, qint64 recNo, const QString &name)
 {
     server.goTo(recNo);
+    if (server.isEof())
+        return ProjectDeletion::Changed;
     // The lock re-reads the record, so the test sees what another process wrote.
     if (!server.lockRecord())
-        return false;
-    const bool deleted = holdsProject(server, name);
-    if (deleted) {
-        server.DeleteRecord();
-        server.Commit();
+        return ProjectDeletion::Locked;
+    const auto unlock = qScopeGuard([&server] { server.unlock(); });
+    if (!holdsProject(server, name))
+        return ProjectDeletion::Changed;
+    server.DeleteRecord();
+    server.Commit();
+    return ProjectDeletion::Deleted;
+}
+
+bool reportProjectDeletion(QWidget *owner, ProjectDeletion outcome, const QString &name)
+{
+    QString text;
+    switch (outcome) {
+    case ProjectDeletion::Deleted:
+        return true;
+    case ProjectDeletion::Locked:
+        text = QStringLiteral("Das Projekt ") + name
+            + QStringLiteral(" wird gerade bearbeitet und konnte nicht gelöscht werden!");
+        break;
+    case ProjectDeletion::Changed:
+        text = QStringLiteral("Das Projektregister wurde inzwischen geändert. Das Projekt ") + name
+            + QStringLiteral(" wurde nicht gelöscht!");
+        break;
     }
-    server.unlock();
-    return deleted;
+    kv::ui().messages->show(
+        {.owner = owner, .text = text, .caption = QStringLiteral("Projekt löschen"), .icon = kv::MessageIcon::Warning});
+    return false;
 }

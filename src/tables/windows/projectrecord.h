@@ -3,6 +3,7 @@
 #include <QString>
 
 class PM_DB;
+class QWidget;
 
 // A project chosen in a window is found by its record, not by its name (two
 // projects may share one); the name read with the record guards against a
@@ -13,8 +14,18 @@ class PM_DB;
 // seek leaves the server, so that no other project becomes the current one.
 bool goToProjectRecord(PM_DB &server, qint64 recNo, const QString &name);
 
+// What became of a project record that was to be deleted.
+enum class ProjectDeletion {
+    Deleted, // marked deleted and committed
+    Locked,  // another handle or workstation holds its lock
+    Changed, // it no longer holds the project (deleted, reorganised)
+};
+
 // Deletes the record of the project of that name: under its record lock, when
 // it still holds that project, it is marked deleted and committed; the lock is
-// given back either way. False when the lock was refused or the record holds
-// another project. The project's folders stay on disk.
-bool deleteProjectRecord(PM_DB &server, qint64 recNo, const QString &name);
+// given back either way. The project's folders stay on disk.
+ProjectDeletion deleteProjectRecord(PM_DB &server, qint64 recNo, const QString &name);
+
+// Tells the user, in a warning captioned "Projekt löschen", why the project's
+// record was not deleted; nothing when it was. True when it was deleted.
+bool reportProjectDeletion(QWidget *owner, ProjectDeletion outcome, const QString &name);

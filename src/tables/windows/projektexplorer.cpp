@@ -333,7 +333,7 @@ void PROJEKTEXPLORER::PROJEKTLOESCHEN()
     const QString question = QStringLiteral("Wollen Sie das Projekt ") + name + QStringLiteral(" wirklich löschen?");
     if (MYWARNING(this, QStringLiteral("Projekt löschen"), question).Show() != MYWARNING::kYes)
         return;
-    kv::recover([&] { deleteProjectRecord(*mServer, recNo, name); });
+    kv::recover([&] { reportProjectDeletion(this, deleteProjectRecord(*mServer, recNo, name), name); });
     BUILDTREEVIEWITEMS();
 }
 

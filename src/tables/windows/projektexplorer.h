@@ -92,7 +92,8 @@ public:
     Q_INVOKABLE KV_COMMAND void PROJEKTOEFFNEN(const QVariant &page = {}, const QVariant &file = {});
 
     // Deletes the record of the chosen project after the user confirmed,
-    // unless the project is open; its folders stay on disk. Rebuilds the tree.
+    // unless the project is open; its folders stay on disk. A record locked
+    // elsewhere or changed meanwhile is reported and stays. Rebuilds the tree.
     Q_INVOKABLE KV_COMMAND void PROJEKTLOESCHEN();
 
     // One tick of the poll: after the shell's PROJEKTCHANGED, clears it,

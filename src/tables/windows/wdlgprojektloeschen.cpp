@@ -3,6 +3,7 @@
 #include "frame/myshellwindow.h"
 #include "frame/mywarning.h"
 #include "frame/windowclasses.h"
+#include "tables/windows/projectrecord.h"
 #include "tables/pm_db.h"
 
 #include "platform/error/error.h"
@@ -56,33 +57,15 @@ void WDLGPROJEKTLOESCHEN::BUILDLISTVIEWITEMS()
     oServer()->goTo(recNo);
 }
 
-// Deletes the current record under its lock, when it is still the chosen
-// project: another workstation may have deleted or reorganised it meanwhile.
+// Deletes the chosen record: another workstation may have deleted or
+// reorganised it meanwhile.
 void WDLGPROJEKTLOESCHEN::deleteChosen(const QString &name)
 {
-    PM_DB &server = *oServer();
     try {
-        if (!server.lockRecord()) {
-            warn(this, QStringLiteral("Das Projekt ") + name
-                           + QStringLiteral(" wird gerade bearbeitet und konnte nicht gelöscht werden!"));
+        if (!reportProjectDeletion(this, deleteProjectRecord(*oServer(), oLVItem().recNo, oLVItem().name), name))
             return;
-        }
-        const bool unchanged = server.recNo() == oLVItem().recNo && !server.isDeleted()
-                               && server.FieldGetTrim(u"P_NAME") == oLVItem().name;
-        if (unchanged) {
-            server.Delete();
-            server.Commit();
-        }
-        server.unlock();
-        if (!unchanged) {
-            warn(this, QStringLiteral("Das Projektregister wurde inzwischen geändert. Das Projekt ") + name
-                           + QStringLiteral(" wurde nicht gelöscht!"));
-            return;
-        }
     } catch (const kv::Error &) {
-        // The error handler has shown it; the register is as it was.
-        server.unlock();
-        return;
+        return; // the error handler has shown it; the register is as it was
     }
     if (shell())
         shell()->PROJEKTCHANGED(true);

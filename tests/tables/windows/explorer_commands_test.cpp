@@ -246,13 +246,17 @@ TEST_F(ExplorerTest, DeletingRemovesTheChosenRecordUnderItsLockAndKeepsTheFolder
     EXPECT_EQ(ui.messages().last().buttons, kv::MessageButtons::YesNo);
     EXPECT_TRUE(recordAlive(second));
 
-    // While another handle holds its lock nothing is deleted; the tree is rebuilt.
+    // While another handle holds its lock nothing is deleted, which the user
+    // is told; the tree is rebuilt.
     PM_DB other;
     other.goTo(second);
     ASSERT_TRUE(other.lockRecord());
     const MNUPROJEKTEXPLORER *before = explorer->menu();
     ui.answerMessage(kv::MessageAnswer::Yes);
+    ui.answerMessage(kv::MessageAnswer::Ok);
     chooseAndDelete(2);
+    EXPECT_EQ(ui.messages().last().text,
+              QStringLiteral("Das Projekt Zentrum wird gerade bearbeitet und konnte nicht gelöscht werden!"));
     EXPECT_TRUE(recordAlive(second));
     EXPECT_NE(explorer->menu(), before);
     EXPECT_EQ(projectItems(explorer).size(), 3);
