@@ -364,7 +364,6 @@ void PROJEKTEXPLORER::chooseTreeItem(ProjektTreeItem *item, bool clicked)
         mProjekt = item->TextValue();
         if (mServer)
             kv::recover([&] { goToProjectRecord(*mServer, item->recNo(), mProjekt); });
-        DELETELISTVIEWITEMS();
         BUILDLISTVIEWITEMS(QStringLiteral("PROJEKT"));
         return;
     }
