@@ -18,6 +18,7 @@
 #include "platform/winpath/prefix.h"
 #include "platform/winpath/winpath.h"
 
+#include <QLoggingCategory>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -35,6 +36,9 @@ int fail(const QString &text)
 
 int main(int argc, char *argv[])
 {
+    // The program's trace is off unless QT_LOGGING_RULES (which wins over
+    // these rules) switches it on.
+    QLoggingCategory::setFilterRules(QStringLiteral("korvanel.*.debug=false\nkv.*.debug=false"));
     kv::keepFromAutolaunchingABus();
     // The welcome and about pages play their clip with Qt Multimedia.
     media::QtClipPlayer::chooseBackend();
