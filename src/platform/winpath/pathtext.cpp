@@ -86,6 +86,13 @@ QString folderOf(QStringView path)
     return hasDrive(path) ? path.first(2).toString() : QString();
 }
 
+QString withoutExtension(QStringView path)
+{
+    const qsizetype nameStart = path.size() - fileName(path).size();
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return dot >= nameStart ? path.first(dot).toString() : path.toString();
+}
+
 QString withTrailingBackslash(QStringView folder)
 {
     QString result = folder.toString();

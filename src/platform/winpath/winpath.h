@@ -39,6 +39,11 @@ QString fileName(QStringView path);
 // Everything up to and including the last backslash ("C:\ZONARA\DBK\").
 QString folderOf(QStringView path);
 
+// The path without the extension of its last component, which begins at that
+// component's last dot ("C:\J.DOE\X.V2" for "C:\J.DOE\X.V2.PED"); the path
+// itself when the component has no dot.
+QString withoutExtension(QStringView path);
+
 // The folder with exactly one trailing backslash.
 QString withTrailingBackslash(QStringView folder);
 

@@ -31,6 +31,10 @@ TEST(PathText, PartsOfAPath)
     EXPECT_TRUE(winpath::isAbsolute(u"c:\\x"));
     EXPECT_FALSE(winpath::isAbsolute(u"c:x"));
     EXPECT_EQ(winpath::driveOf(u"d:\\x"), QChar(u'D'));
+    // The extension is the last component's, from its last dot.
+    EXPECT_EQ(winpath::withoutExtension(u"C:\\J.DOE\\X.V2.PED"), QStringLiteral("C:\\J.DOE\\X.V2"));
+    EXPECT_EQ(winpath::withoutExtension(u"C:\\J.DOE\\PROJEKTE"), QStringLiteral("C:\\J.DOE\\PROJEKTE"));
+    EXPECT_EQ(winpath::withoutExtension(u"C:X.ped"), QStringLiteral("C:X"));
 }
 
 TEST(PathText, DosMasks)

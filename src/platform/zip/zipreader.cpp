@@ -1,0 +1,142 @@
+#include "platform/zip/zipreader.h"
+
+#include "platform/zip/zipentryname.h"
+#include "platform/zip/zipfolder.h"
+
+#include "platform/text/lettercase.h"
+#include "platform/winpath/winpath.h"
+
+#include <QFile>
+#include <QSet>
+
+#include <zip.h>
+
+#include <algorithm>
+
+namespace kv {
+
+namespace {
+
+constexpr zip_uint64_t kChunk = 1 << 16;
+
+// Closes an entry of libzip; its result tells whether reading it went wrong.
+struct EntryClose
+{
+    void operator()(zip_file_t *file) const { zip_fclose(file); }
+};
+
+} // namespace
+
+ZipReader::ZipReader(const QString &archive)
+    : mPath(archive)
+{
+    const std::optional<QString> host = winpath::Environment::instance().tryResolve(archive);
+    if (!host) {
+        refuse(QStringLiteral("Das Laufwerk von %1 gibt es nicht.").arg(archive));
+        return;
+    }
+    int code = ZIP_ER_OK;
+    LibzipHandle opened(zip_open(QFile::encodeName(*host).constData(), ZIP_RDONLY, &code));
+    if (!opened) {
+        refuse(code == ZIP_ER_NOZIP ? QStringLiteral("Die Datei %1 ist kein ZIP-Archiv.").arg(archive)
+                                    : QStringLiteral("Das Archiv %1 lässt sich nicht lesen: %2").arg(archive, libzipErrorText(code)));
+        return;
+    }
+
+    QList<ZipEntry> entries;
+    QSet<QString> seen;
+    const zip_int64_t count = zip_get_num_entries(opened.get(), 0);
+    for (zip_int64_t index = 0; index < count; ++index) {
+        zip_stat_t stat;
+        if (zip_stat_index(opened.get(), zip_uint64_t(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)
+            || !(stat.valid & ZIP_STAT_SIZE)) {
+            refuse(QStringLiteral("Das Archiv %1 ist beschädigt.").arg(archive));
+            return;
+        }
+        // The name as decoded (UTF-8, or code page 437 unless flagged), and
+        // its bytes as stored, in which libzip's decoding hides control characters.
+        const QString name = QString::fromUtf8(stat.name);
+        const QByteArray stored = zip_get_name(opened.get(), zip_uint64_t(index), ZIP_FL_ENC_RAW);
+        const bool control = std::any_of(stored.cbegin(), stored.cend(), [](char c) { return uchar(c) < 0x20 || c == 0x7F; });
+        const QString key = kv::upper(name);
+        if (control || !isPlainEntryName(name) || seen.contains(key)) {
+            refuse(QStringLiteral("Das Archiv %1 enthält den unzulässigen Dateinamen \"%2\".").arg(archive, name));
+            return;
+        }
+        seen.insert(key);
+        entries.append({name, qint64(stat.size)});
+    }
+    mArchive = std::move(opened);
+    mEntries = entries;
+}
+
+ZipReader::~ZipReader() = default;
+
+bool ZipReader::refuse(const QString &reason)
+{
+    mError = reason;
+    return false;
+}
+
+std::unique_ptr<ZipFolder> ZipReader::extract(const QStringList &names, const QString &parentFolder)
+{
+    if (!isReadable())
+        return nullptr;
+    auto folder = std::make_unique<ZipFolder>(parentFolder);
+    if (!folder->isValid()) {
+        refuse(QStringLiteral("Im Ordner %1 lässt sich kein Ordner zum Auspacken anlegen.").arg(parentFolder));
+        return nullptr;
+    }
+    for (const QString &name : names) {
+        const auto found = std::find_if(mEntries.cbegin(), mEntries.cend(),
+                                        [&](const ZipEntry &entry) { return kv::equalsNoCase(entry.name, name); });
+        if (found == mEntries.cend()) {
+            refuse(QStringLiteral("Die Datei %1 ist nicht im Archiv %2.").arg(name, mPath));
+            return nullptr;
+        }
+        if (!extractEntry(*found, found - mEntries.cbegin(), folder->hostPath() + u'/' + found->name))
+            return nullptr;
+    }
+    return folder;
+}
+
+bool ZipReader::extractEntry(const ZipEntry &entry, qint64 index, const QString &hostFile)
+{
+    const QString damaged = QStringLiteral("Die Datei %1 im Archiv %2 ist beschädigt").arg(entry.name, mPath);
+    std::unique_ptr<zip_file_t, EntryClose> in(zip_fopen_index(mArchive.get(), zip_uint64_t(index), 0));
+    if (!in)
+        return refuse(damaged + QStringLiteral(": ") + QString::fromLocal8Bit(zip_strerror(mArchive.get())));
+    // The folder is fresh: the name is new in it.
+    QFile out(hostFile);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return refuse(QStringLiteral("Die Datei %1 lässt sich nicht auspacken: %2").arg(entry.name, out.errorString()));
+
+    QByteArray buffer(qsizetype(kChunk), Qt::Uninitialized);
+    for (qint64 left = entry.size; left > 0;) {
+        const zip_int64_t read = zip_fread(in.get(), buffer.data(), std::min<zip_uint64_t>(kChunk, zip_uint64_t(left)));
+        if (read <= 0)
+            return refuse(damaged + QStringLiteral(": ")
+                          + (read < 0 ? QString::fromLocal8Bit(zip_file_strerror(in.get()))
+                                      : QStringLiteral("sie ist kürzer als angegeben.")));
+        if (out.write(buffer.constData(), read) != read)
+            return refuse(QStringLiteral("Die Datei %1 lässt sich nicht auspacken: %2").arg(entry.name, out.errorString()));
+        left -= read;
+    }
+    // Reading on to the end lets libzip check the checksum; anything more is
+    // more than the entry said it holds.
+    const zip_int64_t more = zip_fread(in.get(), buffer.data(), 1);
+    if (more != 0) {
+        const bool crc = more < 0 && zip_error_code_zip(zip_file_get_error(in.get())) == ZIP_ER_CRC;
+        return refuse(damaged + QStringLiteral(": ")
+                      + (crc ? QStringLiteral("die Prüfsumme stimmt nicht.")
+                             : more > 0 ? QStringLiteral("sie ist länger als angegeben.")
+                                        : QString::fromLocal8Bit(zip_file_strerror(in.get()))));
+    }
+    if (zip_fclose(in.release()) != 0)
+        return refuse(damaged + QStringLiteral("."));
+    if (!out.flush())
+        return refuse(QStringLiteral("Die Datei %1 lässt sich nicht auspacken: %2").arg(entry.name, out.errorString()));
+    return true;
+}
+
+} // namespace kv
