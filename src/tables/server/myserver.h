@@ -78,6 +78,13 @@ public:
     // Closes the table; pending changes are written first.
     void Close() { close(); }
 
+    // Copies the visible records, all from the top of the controlling order
+    // or count records from the current one, with their memo texts into a new
+    // table at target of the same structure; an existing table and memo file
+    // of that name are replaced, no index file is written, the position stays.
+    // False when it failed; the error has passed the error handler.
+    bool CopyDB(const QString &target, std::optional<qint64> count = {});
+
 protected:
     // For the concrete servers: the same four arguments and the orders the
     // server declares, in creation order (the first controls after opening);

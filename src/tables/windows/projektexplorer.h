@@ -96,6 +96,18 @@ public:
     // elsewhere or changed meanwhile is reported and stays. Rebuilds the tree.
     Q_INVOKABLE KV_COMMAND void PROJEKTLOESCHEN();
 
+    // Writes every project into a file the user chooses: a ZIP archive of the
+    // project table (first filter) or a plain copy of it (second filter).
+    Q_INVOKABLE KV_COMMAND void EXPORTALLPROJECTS();
+
+    // Writes the chosen project alone into a plain copy of the project table;
+    // without a chosen project the user is told so and nothing is written.
+    Q_INVOKABLE KV_COMMAND void EXPORTCURRENTPROJECT();
+
+    // Appends the projects of an export file to the register; the tree is
+    // rebuilt however it ends.
+    Q_INVOKABLE KV_COMMAND void IMPORTPROJECTS();
+
     // One tick of the poll: after the shell's PROJEKTCHANGED, clears it,
     // reopens the table and rebuilds the tree; nothing while a rebuild or a
     // question of the explorer runs.

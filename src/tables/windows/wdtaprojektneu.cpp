@@ -1,12 +1,12 @@
 #include "tables/windows/wdtaprojektneu.h"
 
 #include "tables/windows/makefolderpath.h"
+#include "tables/windows/newprojectnumber.h"
 #include "tables/windows/newprojectsteps.h"
 
 #include "frame/myshellwindow.h"
 #include "frame/windowclasses.h"
 #include "frame/kv/inifilespec.h"
-#include "frame/kv/namedglobals.h"
 #include "frame/kv/registryaccess.h"
 #include "frame/resources/resourceclasses.h"
 #include "frame/settings/choosefolder.h"
@@ -14,7 +14,6 @@
 #include "frame/settings/normalizedirpath.h"
 #include "options/extrasoptions.h"
 #include "tables/pm_db.h"
-#include "tables/server/dbautoinc.h"
 
 #include "platform/clock/clock.h"
 #include "platform/error/recover.h"
@@ -39,14 +38,6 @@ void warn(QWidget *owner, const QString &text)
 {
     kv::ui().messages->show(
         {.owner = owner, .text = text, .caption = kCaption, .icon = kv::MessageIcon::Warning});
-}
-
-// The next project number from the counter table the start keeps open.
-int newProjectNumber()
-{
-    if (const QPointer<dbAutoInc> counter = GetGlobalObject<dbAutoInc>(QStringLiteral("DBZAEHLER")))
-        return counter->NewID(QStringLiteral("P_NR"));
-    return dbAutoInc().NewID(QStringLiteral("P_NR"));
 }
 
 } // namespace

@@ -1,0 +1,155 @@
+#include "tables/windows/projectimport.h"
+
+#include "tables/windows/importvalue.h"
+#include "tables/windows/newprojectnumber.h"
+
+#include "tables/pm_db.h"
+
+#include "frame/settings/logging.h"
+#include "frame/standardfiledialog.h"
+#include "frame/welcome/wdlganimation.h"
+
+#include "xbase/table.h"
+
+#include "platform/clock/clock.h"
+#include "platform/error/recover.h"
+#include "platform/text/germandate.h"
+#include "platform/text/lettercase.h"
+#include "platform/ui/uiservices.h"
+#include "platform/winpath/currentfolderscope.h"
+#include "platform/winpath/winpath.h"
+
+namespace {
+
+const QString kCaption = QStringLiteral("Projektinformationen importieren");
+
+// The trimmed text of a field of the current record; empty when the table has no such field.
+QString trimmedText(const xbase::Table &table, QStringView field)
+{
+    return table.fieldPos(field) > 0 ? textForm(table.value(field)).trimmed() : QString();
+}
+
+} // namespace
+
+ProjectImport::ProjectImport(QWidget *owner, PM_DB &server)
+    : mOwner(owner)
+    , mServer(server)
+{
+}
+
+void ProjectImport::run()
+{
+    const winpath::CurrentFolderScope folders;
+    const std::optional<QString> file = chooseSource();
+    if (!file)
+        return;
+    xbase::Table source;
+    // Read only: the file is not ours. An open that fails has been shown by the error handler.
+    if (!kv::resultOr(false, [&] {
+            source.open(*file, xbase::OpenOptions().setReadOnly());
+            return true;
+        }))
+        return;
+
+    WDLGANIMATION busy(mOwner, kCaption);
+    busy.INFO(QStringLiteral("Projektinformationen "));
+    busy.SHOW();
+    const qint64 current = mServer.recNo();
+    importRecords(source);
+    // The explorer finds projects in the name order, on the record it had.
+    kv::recover([&] {
+        mServer.orders().setOrder(QStringLiteral("PROJEKTE"));
+        mServer.goTo(current);
+    });
+    source.close();
+    busy.ENDDIALOG();
+}
+
+// The file the user chose, with ".PED" where it has no three-letter
+// extension, when its memo file lies beside it; else nothing, after telling
+// the user which memo file is missing.
+std::optional<QString> ProjectImport::chooseSource() const
+{
+    STANDARDFILEDIALOG dialog({.owner = mOwner, .mode = kv::FileDialogMode::Open, .title = kCaption,
+                               .filters = {{QStringLiteral("Projekt-Export-Datei"), QStringLiteral("*.PED")},
+                                           {QStringLiteral("dBase-Datei"), QStringLiteral("*.DBF")}},
+                               .initialName = QStringLiteral("*.PED")});
+    if (!dialog.Show())
+        return std::nullopt;
+    QString file = dialog.FileName();
+    if (file.size() < 4 || file.at(file.size() - 4) != u'.')
+        file += QStringLiteral(".PED");
+    // The base is the file's name without its last extension, in its own folder.
+    const QString base = winpath::withoutExtension(file);
+    const winpath::Environment &environment = winpath::Environment::instance();
+    if (environment.isFile(base + QStringLiteral(".DBT")) || environment.isFile(base + QStringLiteral(".FPT")))
+        return file;
+    kv::ui().messages->show(
+        {.owner = mOwner,
+         .text = QStringLiteral("Ich kann die Daten nicht importieren!\r\nDie Datei ") + base
+             + QStringLiteral(".FPT\r\nist nicht vorhanden. Bitte beachten Sie, dass beim Export der Daten "
+                              "auch diese Datei mitgeliefert wird!"),
+         .caption = kCaption,
+         .icon = kv::MessageIcon::Warning});
+    return std::nullopt;
+}
+
+void ProjectImport::importRecords(xbase::Table &source)
+{
+    // The project name: P_NAME of a plain export, NAME of the older layout.
+    const QString nameField = source.fieldPos(u"P_NAME") > 0 ? QStringLiteral("P_NAME") : QStringLiteral("NAME");
+    const QString today = QStringLiteral(" (") + kv::formatGermanDate(kv::Clock::instance().currentDateTime().date())
+        + u')';
+    try {
+        mServer.orders().setOrder(QStringLiteral("PROJEKTE"));
+        source.setHideDeleted(true);
+        // Records appended meanwhile (the file may be the register itself) are not read.
+        const qint64 last = source.recCount();
+        for (source.goTop(); !source.isEof() && source.recNo() <= last; source.skip()) {
+            const QString name = trimmedText(source, nameField);
+            if (!mServer.SeekProject(name))
+                appendProject(source, name, QString());
+            else if (wantsDuplicate(source, name))
+                appendProject(source, name, today);
+        }
+    } catch (const kv::Error &) {
+        // The error handler has shown it: the record being made is dropped, the import ends.
+        kv::recover([&] { mServer.refresh(); });
+    }
+}
+
+bool ProjectImport::wantsDuplicate(const xbase::Table &source, const QString &name) const
+{
+    const QString text = QStringLiteral("Das Projekt ") + name
+        + QStringLiteral(" ist bereits in Ihrer Projektliste enthalten. \r\n(Zeichnungsverzeichnis: ")
+        + mServer.FieldGetTrim(u"Z_PFAD").trimmed()
+        + QStringLiteral(")\r\nSoll ich die neuen Einstellungen zusätzlich importieren?\r\n(Zeichnungsverzeichnis: ")
+        + trimmedText(source, u"Z_PFAD") + u')';
+    return kv::ui().messages->show({.owner = mOwner, .text = text, .caption = kCaption,
+                                    .icon = kv::MessageIcon::Question, .buttons = kv::MessageButtons::YesNo})
+        == kv::MessageAnswer::Yes;
+}
+
+// A new record with a number of its own: every field of the source that the
+// register has, but P_NR, in a form the register's field takes; the name
+// followed by the suffix.
+void ProjectImport::appendProject(const xbase::Table &source, const QString &name, const QString &suffix)
+{
+    mServer.Append();
+    mServer.FieldPut(u"P_NR", newProjectNumber());
+    for (int pos = 1; pos <= source.fieldCount(); ++pos) {
+        const QString field = source.fieldName(pos);
+        const int target = mServer.fieldPos(field);
+        if (target <= 0 || kv::equalsNoCase(field, u"P_NR"))
+            continue;
+        const QVariant value = source.value(pos);
+        if (const std::optional<QVariant> fitting = fittingValue(mServer.field(target), value))
+            mServer.setValue(target, *fitting);
+        else if (!textForm(value).trimmed().isEmpty())
+            LOGGING(QStringLiteral("Projektimport: der Wert \"%1\" passt nicht in das Feld %2 des Projekts %3; "
+                                   "es bleibt leer")
+                        .arg(textForm(value), mServer.field(target).name, name));
+    }
+    mServer.FieldPut(u"P_NAME", name + suffix);
+    mServer.SaveRecord();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class PM_DB;
+class QWidget;
+
+namespace xbase {
+class Table;
+} // namespace xbase
+
+// The project explorer's import: the projects of a plain export file, or of
+// a project table of the older layout, appended to the register in the
+// file's order with new numbers, each saved at once. A project whose name is
+// registered already comes only when the user wants it, with today's date
+// after its name. The file must have its memo file beside it. Questions are
+// message boxes owned by the explorer; the register's current record and
+// order and the current drive and folder are the same afterwards.
+class ProjectImport
+{
+public:
+    // An import into server, the explorer's project table.
+    ProjectImport(QWidget *owner, PM_DB &server);
+
+    // Asks for the file and imports it.
+    void run();
+
+private:
+    std::optional<QString> chooseSource() const;
+    void importRecords(xbase::Table &source);
+    bool wantsDuplicate(const xbase::Table &source, const QString &name) const;
+    void appendProject(const xbase::Table &source, const QString &name, const QString &suffix);
+
+    QWidget *mOwner;
+    PM_DB &mServer;
+};
