@@ -18,7 +18,8 @@ FreeSpaceScope::Query &installedQuery()
 
 std::optional<qint64> hostFreeSpace(const QString &path)
 {
-    const std::optional<QString> folder = Environment::instance().tryResolve(folderOf(Environment::instance().absolute(path)));
+    const Environment &environment = Environment::instance();
+    const std::optional<QString> folder = environment.tryResolve(folderOf(environment.absolute(path)));
     if (!folder)
         return std::nullopt;
     const QStorageInfo storage(*folder);

@@ -25,6 +25,11 @@ struct EntryClose
     void operator()(zip_file_t *file) const { zip_fclose(file); }
 };
 
+QString unpackFailure(const ZipEntry &entry, const QFile &out)
+{
+    return QStringLiteral("Die Datei %1 lässt sich nicht auspacken: %2").arg(entry.name, out.errorString());
+}
+
 } // namespace
 
 ZipReader::ZipReader(const QString &archive)
@@ -38,8 +43,9 @@ ZipReader::ZipReader(const QString &archive)
     int code = ZIP_ER_OK;
     LibzipHandle opened(zip_open(QFile::encodeName(*host).constData(), ZIP_RDONLY, &code));
     if (!opened) {
-        refuse(code == ZIP_ER_NOZIP ? QStringLiteral("Die Datei %1 ist kein ZIP-Archiv.").arg(archive)
-                                    : QStringLiteral("Das Archiv %1 lässt sich nicht lesen: %2").arg(archive, libzipErrorText(code)));
+        refuse(code == ZIP_ER_NOZIP
+                   ? QStringLiteral("Die Datei %1 ist kein ZIP-Archiv.").arg(archive)
+                   : QStringLiteral("Das Archiv %1 lässt sich nicht lesen: %2").arg(archive, libzipErrorText(code)));
         return;
     }
 
@@ -57,7 +63,8 @@ ZipReader::ZipReader(const QString &archive)
         // its bytes as stored, in which libzip's decoding hides control characters.
         const QString name = QString::fromUtf8(stat.name);
         const QByteArray stored = zip_get_name(opened.get(), zip_uint64_t(index), ZIP_FL_ENC_RAW);
-        const bool control = std::any_of(stored.cbegin(), stored.cend(), [](char c) { return uchar(c) < 0x20 || c == 0x7F; });
+        const bool control =
+            std::any_of(stored.cbegin(), stored.cend(), [](char c) { return uchar(c) < 0x20 || c == 0x7F; });
         const QString key = kv::upper(name);
         if (control || !isPlainEntryName(name) || seen.contains(key)) {
             refuse(QStringLiteral("Das Archiv %1 enthält den unzulässigen Dateinamen \"%2\".").arg(archive, name));
@@ -109,7 +116,7 @@ bool ZipReader::extractEntry(const ZipEntry &entry, qint64 index, const QString 
     // The folder is fresh: the name is new in it.
     QFile out(hostFile);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return refuse(QStringLiteral("Die Datei %1 lässt sich nicht auspacken: %2").arg(entry.name, out.errorString()));
+        return refuse(unpackFailure(entry, out));
 
     QByteArray buffer(qsizetype(kChunk), Qt::Uninitialized);
     for (qint64 left = entry.size; left > 0;) {
@@ -119,7 +126,7 @@ bool ZipReader::extractEntry(const ZipEntry &entry, qint64 index, const QString 
                           + (read < 0 ? QString::fromLocal8Bit(zip_file_strerror(in.get()))
                                       : QStringLiteral("sie ist kürzer als angegeben.")));
         if (out.write(buffer.constData(), read) != read)
-            return refuse(QStringLiteral("Die Datei %1 lässt sich nicht auspacken: %2").arg(entry.name, out.errorString()));
+            return refuse(unpackFailure(entry, out));
         left -= read;
     }
     // Reading on to the end lets libzip check the checksum; anything more is
@@ -135,7 +142,7 @@ bool ZipReader::extractEntry(const ZipEntry &entry, qint64 index, const QString 
     if (zip_fclose(in.release()) != 0)
         return refuse(damaged + QStringLiteral("."));
     if (!out.flush())
-        return refuse(QStringLiteral("Die Datei %1 lässt sich nicht auspacken: %2").arg(entry.name, out.errorString()));
+        return refuse(unpackFailure(entry, out));
     return true;
 }
 

@@ -55,7 +55,8 @@ bool writeZip(const QString &target, const QStringList &files, QString *why)
     int code = ZIP_ER_OK;
     LibzipHandle archive(zip_open(QFile::encodeName(*host).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
     if (!archive)
-        return fail(why, QStringLiteral("Das Archiv %1 lässt sich nicht anlegen: %2").arg(target, libzipErrorText(code)));
+        return fail(why,
+                    QStringLiteral("Das Archiv %1 lässt sich nicht anlegen: %2").arg(target, libzipErrorText(code)));
     for (const QString &hostFile : std::as_const(hostFiles)) {
         const QByteArray name = QFileInfo(hostFile).fileName().toUtf8();
         zip_source_t *source = zip_source_file(archive.get(), QFile::encodeName(hostFile).constData(), 0, 0);
@@ -63,8 +64,9 @@ bool writeZip(const QString &target, const QStringList &files, QString *why)
         if (index < 0) {
             if (source)
                 zip_source_free(source);
+            const QString reason = QString::fromLocal8Bit(zip_strerror(archive.get()));
             return fail(why, QStringLiteral("Die Datei %1 lässt sich nicht ins Archiv legen: %2")
-                                 .arg(environment.toWindows(hostFile), QString::fromLocal8Bit(zip_strerror(archive.get()))));
+                                 .arg(environment.toWindows(hostFile), reason));
         }
         zip_set_file_compression(archive.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, kHighestLevel);
     }

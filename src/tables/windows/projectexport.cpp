@@ -73,7 +73,8 @@ std::optional<ProjectExport::Target> ProjectExport::chooseTarget(std::optional<q
         if (!target.file.endsWith(kExtension))
             target.file += kExtension;
         if (!tableSize) {
-            qCDebug(kv::lcKv) << "project export: no PROJEKTE.DBF in the current folder" << winpath::Environment::instance().currentDir();
+            qCDebug(kv::lcKv) << "project export: no PROJEKTE.DBF in the current folder"
+                              << winpath::Environment::instance().currentDir();
             return std::nullopt;
         }
         if (const QString taken = existingName(target); !taken.isEmpty()) {
@@ -131,7 +132,8 @@ void ProjectExport::report(const Target &target, bool written, const QString &wh
     if (!written)
         text = QStringLiteral("Ich konnte die Datei ") + target.file + QStringLiteral(" nicht schreiben!\r\n") + why;
     else if (target.archive)
-        text = QStringLiteral("Ich habe die Projektinformationen in die Datei ") + target.file + QStringLiteral(" exportiert.");
+        text = QStringLiteral("Ich habe die Projektinformationen in die Datei ") + target.file
+            + QStringLiteral(" exportiert.");
     else
         text = QStringLiteral("Ich habe die Datei ") + target.file
             + QStringLiteral(" erstellt.\r\nBitte beachten Sie, dass Sie bei der Weitergabe Ihrer \r\n"

@@ -94,12 +94,14 @@ TEST_F(ZipTest, DamagedEntriesAreReportedAndLeaveNothingBehind)
     {
         const char *what;
         HandmadeEntry entry;
-        const char16_t *error;
+        QString error;
     };
+    const QString damaged = QStringLiteral("Die Datei a.dbf im Archiv C:\\TAUSCH\\damaged.zip ist beschädigt");
     const QList<Case> cases{
-        {"wrong checksum", {"a.dbf", "0123456789", 0x12345678u}, u"a.dbf im Archiv C:\\TAUSCH\\damaged.zip ist beschädigt: die Prüfsumme stimmt nicht."},
-        {"longer than stated", {"a.dbf", "0123456789", std::nullopt, 3u}, u"a.dbf im Archiv C:\\TAUSCH\\damaged.zip ist beschädigt: sie ist länger als angegeben."},
-        {"shorter than stated", {"a.dbf", "0123456789", std::nullopt, 50u}, u"a.dbf im Archiv C:\\TAUSCH\\damaged.zip ist beschädigt"},
+        {"wrong checksum", {"a.dbf", "0123456789", 0x12345678u}, damaged + QStringLiteral(": die Prüfsumme stimmt nicht.")},
+        {"longer than stated", {"a.dbf", "0123456789", std::nullopt, 3u},
+         damaged + QStringLiteral(": sie ist länger als angegeben.")},
+        {"shorter than stated", {"a.dbf", "0123456789", std::nullopt, 50u}, damaged},
     };
     for (const Case &c : cases) {
         put(QStringLiteral("damaged.zip"), handmadeZip({{"b.fpt", "good"}, c.entry}));
@@ -107,7 +109,7 @@ TEST_F(ZipTest, DamagedEntriesAreReportedAndLeaveNothingBehind)
         if (reader.isReadable()) {
             EXPECT_FALSE(reader.extract({QStringLiteral("b.fpt"), QStringLiteral("a.dbf")}, kFolder)) << c.what;
         }
-        EXPECT_TRUE(reader.error().contains(QStringView(c.error))) << c.what << ": " << qPrintable(reader.error());
+        EXPECT_TRUE(reader.error().startsWith(c.error)) << c.what << ": " << qPrintable(reader.error());
         EXPECT_EQ(folderListing(), QStringList{"damaged.zip"}) << c.what;
     }
 

@@ -35,10 +35,11 @@ TEST_F(ZipTest, TheArchiveHoldsTheFilesUnderTheirPlainNamesDeflated)
     // "Defl:X": deflated at the highest level.
     const QStringList verbose = lines(testsupport::runProgram(QStringLiteral("unzip"), {QStringLiteral("-v"), host}).out);
     EXPECT_EQ(verbose.filter(QStringLiteral("Defl:X")).size(), 2) << qPrintable(verbose.join(u'\n'));
-    EXPECT_EQ(testsupport::runProgram(QStringLiteral("unzip"), {QStringLiteral("-p"), host, QStringLiteral("Plan.DBF")}).out,
-              table);
-    EXPECT_EQ(testsupport::runProgram(QStringLiteral("unzip"), {QStringLiteral("-p"), host, QStringLiteral("PLAN.FPT")}).out,
-              memo);
+    auto inside = [&](const QString &entry) {
+        return testsupport::runProgram(QStringLiteral("unzip"), {QStringLiteral("-p"), host, entry}).out;
+    };
+    EXPECT_EQ(inside(QStringLiteral("Plan.DBF")), table);
+    EXPECT_EQ(inside(QStringLiteral("PLAN.FPT")), memo);
 
     kv::ZipReader reader(kFolder + QStringLiteral("plan.ped"));
     ASSERT_TRUE(reader.isReadable());
@@ -56,7 +57,9 @@ TEST_F(ZipTest, ATargetIsReplacedWholeOrLeftAsItWas)
     const QStringList files{kFolder + QStringLiteral("a.dbf"), kFolder + QStringLiteral("a.fpt")};
     const QString target = kFolder + QStringLiteral("x.ped");
     const QString host = prefix.host(target);
-    auto listing = [&] { return lines(testsupport::runProgram(QStringLiteral("unzip"), {QStringLiteral("-Z1"), host}).out); };
+    auto listing = [&] {
+        return lines(testsupport::runProgram(QStringLiteral("unzip"), {QStringLiteral("-Z1"), host}).out);
+    };
 
     // An archive with a third entry, and a file that is no archive, become the new archive.
     put(QStringLiteral("old.txt"), "old");

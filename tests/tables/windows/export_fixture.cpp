@@ -15,7 +15,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 
 ExportTest::ExportTest()
 {
@@ -55,7 +54,7 @@ QList<ExportTest::Record> ExportTest::registerRecords()
 void ExportTest::addSampleProjects()
 {
     const QList<std::pair<QString, QString>> projects{
-        {QStringLiteral("Hafen Süd"), QStringLiteral("Änderung nach §34 BauGB.\r\nGrößere Grünfläche am Kai.")},
+        {QStringLiteral("Hafen Süd"), kHafenInfo},
         {QStringLiteral("Altstadt"), QStringLiteral("Sanierungsgebiet – Gestaltungssatzung")},
         {QStringLiteral("Deich"), QString()},
         {QStringLiteral("Zeche"), QStringLiteral("aufgegeben")},
@@ -70,6 +69,13 @@ void ExportTest::addSampleProjects()
     table.DeleteRecord();
     table.Commit();
     table.Close();
+}
+
+void ExportTest::openOnSampleProjects()
+{
+    addSampleProjects();
+    explorer = openExplorer();
+    ASSERT_TRUE(explorer);
 }
 
 void ExportTest::answerFile(const std::optional<QString> &file, int filter)
@@ -90,22 +96,18 @@ void ExportTest::runCommand(int id, const QList<kv::MessageAnswer> &answers)
     EXPECT_EQ(ui.pendingAnswers(), 0);
 }
 
-QByteArray ExportTest::bytesOf(const QString &path) const
-{
-    QFile file(prefix.host(path));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QStringList ExportTest::archiveNames(const QString &path) const
 {
-    const QByteArray out = testsupport::runProgram(QStringLiteral("unzip"), {QStringLiteral("-Z1"), prefix.host(path)}).out;
+    const QByteArray out =
+        testsupport::runProgram(QStringLiteral("unzip"), {QStringLiteral("-Z1"), prefix.host(path)}).out;
     return QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts);
 }
 
 QStringList ExportTest::archiveMethods(const QString &path) const
 {
     // unzip -v: a line per entry with its method in the second column.
-    const QByteArray out = testsupport::runProgram(QStringLiteral("unzip"), {QStringLiteral("-v"), prefix.host(path)}).out;
+    const QByteArray out =
+        testsupport::runProgram(QStringLiteral("unzip"), {QStringLiteral("-v"), prefix.host(path)}).out;
     QStringList methods;
     for (const QString &line : QString::fromUtf8(out).split(u'\n')) {
         const QStringList columns = line.simplified().split(u' ');

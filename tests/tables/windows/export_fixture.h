@@ -37,9 +37,15 @@ protected:
     // The register's records in record order, deleted ones included.
     static QList<Record> registerRecords();
 
+    // The memo text of the sample project Hafen Süd.
+    static inline const QString kHafenInfo = QStringLiteral("Änderung nach §34 BauGB.\r\nGrößere Grünfläche am Kai.");
+
     // Three projects with memo texts (umlauts, line breaks) and a fourth that
     // is deleted; in record order: Hafen Süd, Altstadt, Deich, Zeche (deleted).
     void addSampleProjects();
+
+    // The explorer as the shell opens it on the sample projects.
+    void openOnSampleProjects();
 
     // Scripts the answer of the next file dialog: a file and a filter index; none: cancelled.
     void answerFile(const std::optional<QString> &file, int filter = 1);
@@ -48,9 +54,6 @@ protected:
     // the answers to the message boxes that follow, in order; every scripted
     // answer must be used.
     void runCommand(int id, const QList<kv::MessageAnswer> &answers = {});
-
-    // The bytes of a file at a Windows-form path; empty when there is none.
-    QByteArray bytesOf(const QString &path) const;
 
     // The names an archive lists (unzip -Z1) and its entries' methods (unzip -v).
     QStringList archiveNames(const QString &path) const;

@@ -4,6 +4,8 @@
 
 #include "export_fixture.h"
 
+#include "../registerfixture.h"
+
 #include "tables/windows/mnuprojektexplorer.h"
 #include "tables/windows/projektexplorer.h"
 #include "tables/windows/projekttreeitem.h"
@@ -33,31 +35,11 @@ constexpr int kExportCurrent = 6240;
 constexpr int kImport = 6241;
 constexpr int kDelete = 6243;
 
-// Writes a table with the fields and records (values by field name).
-void writeTable(const QString &path, const QList<xbase::FieldDef> &fields, xbase::MemoFormat memo,
-                const QList<QVariantMap> &rows)
-{
-    xbase::CreateOptions options;
-    options.memo = memo;
-    xbase::createTable(path, fields, options);
-    xbase::Table table;
-    table.open(path, xbase::OpenOptions().setShared(false));
-    for (const QVariantMap &row : rows) {
-        table.append();
-        for (auto value = row.cbegin(); value != row.cend(); ++value)
-            table.setValue(value.key(), value.value());
-        table.save();
-    }
-    table.close();
-}
-
 } // namespace
 
 TEST_F(ExportTest, AnImportOfThePlainExportIntoAnEmptyRegisterGivesEveryProjectBack)
 {
-    addSampleProjects();
-    explorer = openExplorer();
-    ASSERT_TRUE(explorer);
+    ASSERT_NO_FATAL_FAILURE(openOnSampleProjects());
     const QString file = kExchange + QStringLiteral("ALLE.PED");
     answerFile(file, 2);
     runCommand(kExportAll, {MessageAnswer::Ok});
@@ -85,7 +67,7 @@ TEST_F(ExportTest, AnImportOfThePlainExportIntoAnEmptyRegisterGivesEveryProjectB
         EXPECT_EQ(actual, expected) << i;
         EXPECT_FALSE(imported[i].deleted);
     }
-    EXPECT_EQ(imported[2].values.value("INFO"), QStringLiteral("Änderung nach §34 BauGB.\r\nGrößere Grünfläche am Kai."));
+    EXPECT_EQ(imported[2].values.value("INFO"), kHafenInfo);
     // Fresh numbers from the counter, in the file's order.
     EXPECT_EQ(numbers, (QList<int>{numbers[0], numbers[0] + 1, numbers[0] + 2}));
     EXPECT_EQ(projectItems(explorer).size(), 3);
@@ -110,14 +92,18 @@ TEST_F(ExportTest, ImportsTheFormsItReadsAndRefusesAFileWithoutItsMemo)
     };
     auto plain = [&](const QString &path, const QList<QVariantMap> &rows) {
         QDir().mkpath(prefix.host(winpath::folderOf(path)));
-        writeTable(path, PM_DB::structure(), xbase::MemoFormat::Fpt, rows);
+        QList<registertest::Row> records;
+        for (const QVariantMap &row : rows)
+            records.append({row});
+        registertest::makeTable(path, PM_DB::structure(), records);
         return path;
     };
     auto copyTestData = [&](const QString &name, const QStringList &extensions) {
         QDir().mkpath(prefix.host(kExchange + QStringLiteral("daten")));
         for (const QString &extension : extensions) {
             const QString from = testsupport::testDataDir() + QStringLiteral("/xbase/") + name + extension;
-            EXPECT_TRUE(QFile::copy(from, prefix.host(kExchange + QStringLiteral("daten")) + u'/' + QFileInfo(from).fileName()));
+            const QString to = prefix.host(kExchange + QStringLiteral("daten")) + u'/' + QFileInfo(from).fileName();
+            EXPECT_TRUE(QFile::copy(from, to));
         }
         return kExchange + QStringLiteral("daten\\") + QFileInfo(name).fileName() + extensions.first();
     };
@@ -148,22 +134,23 @@ TEST_F(ExportTest, ImportsTheFormsItReadsAndRefusesAFileWithoutItsMemo)
          [&] {
              QDir().mkpath(prefix.host(projectFolder(QStringLiteral("Bahnhof Nord"), QStringLiteral("DWG"))));
              // Fields of other types go through their text, or stay empty; NAMEALT is no name.
-             writeTable(kExchange + QStringLiteral("ALT.DBF"),
-                        {{"P_NR", 'N', 8}, {"NAME", 'C', 60}, {"NAMEALT", 'C', 60}, {"INFO", 'M', 10},
-                         {"Z_PFAD", 'C', 200}, {"ERZEUGER", 'C', 20}, {"LASTWRITE", 'D', 8}, {"FIRSTWRITE", 'C', 10},
-                         {"INFO_1", 'N', 6, 1}, {"USER", 'L', 1}, {"FIRSTTIME", 'D', 8}},
-                        xbase::MemoFormat::DbtIII,
-                        {{{"P_NR", 7},
-                          {"NAME", QStringLiteral("  Bahnhof Nord ")},
-                          {"NAMEALT", QStringLiteral("Güterbahnhof")},
-                          {"INFO", QStringLiteral("Älteres Format")},
-                          {"Z_PFAD", projectFolder(QStringLiteral("Bahnhof Nord"), QStringLiteral("DWG"))},
-                          {"ERZEUGER", kComputer},
-                          {"LASTWRITE", QDate(2001, 5, 3)},
-                          {"FIRSTWRITE", QStringLiteral("unbekannt")},
-                          {"INFO_1", 12.5},
-                          {"USER", true},
-                          {"FIRSTTIME", QDate(2001, 5, 2)}}});
+             registertest::makeTable(kExchange + QStringLiteral("ALT.DBF"),
+                                     {{"P_NR", 'N', 8}, {"NAME", 'C', 60}, {"NAMEALT", 'C', 60}, {"INFO", 'M', 10},
+                                      {"Z_PFAD", 'C', 200}, {"ERZEUGER", 'C', 20}, {"LASTWRITE", 'D', 8},
+                                      {"FIRSTWRITE", 'C', 10}, {"INFO_1", 'N', 6, 1}, {"USER", 'L', 1},
+                                      {"FIRSTTIME", 'D', 8}},
+                                     {{{{"P_NR", 7},
+                                       {"NAME", QStringLiteral("  Bahnhof Nord ")},
+                                       {"NAMEALT", QStringLiteral("Güterbahnhof")},
+                                       {"INFO", QStringLiteral("Älteres Format")},
+                                       {"Z_PFAD", projectFolder(QStringLiteral("Bahnhof Nord"), QStringLiteral("DWG"))},
+                                       {"ERZEUGER", kComputer},
+                                       {"LASTWRITE", QDate(2001, 5, 3)},
+                                       {"FIRSTWRITE", QStringLiteral("unbekannt")},
+                                       {"INFO_1", 12.5},
+                                       {"USER", true},
+                                       {"FIRSTTIME", QDate(2001, 5, 2)}}}},
+                                     xbase::MemoFormat::DbtIII);
              return kExchange + QStringLiteral("ALT.DBF");
          },
          {},
@@ -189,7 +176,8 @@ TEST_F(ExportTest, ImportsTheFormsItReadsAndRefusesAFileWithoutItsMemo)
         {"the archive form is refused",
          [&] {
              kv::writeZip(kExchange + QStringLiteral("zip.PED"),
-                          {QStringLiteral("C:\\ZONARA\\DBK\\PROJEKTE.DBF"), QStringLiteral("C:\\ZONARA\\DBK\\PROJEKTE.FPT")});
+                          {QStringLiteral("C:\\ZONARA\\DBK\\PROJEKTE.DBF"),
+                           QStringLiteral("C:\\ZONARA\\DBK\\PROJEKTE.FPT")});
              return kExchange + QStringLiteral("zip.PED");
          },
          {MessageAnswer::Ok},
@@ -275,9 +263,7 @@ TEST_F(ExportTest, ImportsTheFormsItReadsAndRefusesAFileWithoutItsMemo)
 
 TEST_F(ExportTest, AfterAnImportProjectsAreChosenDeletedAndExportedByTheirRecords)
 {
-    addSampleProjects();
-    explorer = openExplorer();
-    ASSERT_TRUE(explorer);
+    ASSERT_NO_FATAL_FAILURE(openOnSampleProjects());
     const QString all = kExchange + QStringLiteral("ALLE.PED");
     answerFile(all, 2);
     runCommand(kExportAll, {MessageAnswer::Ok});

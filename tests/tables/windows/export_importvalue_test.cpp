@@ -44,5 +44,6 @@ TEST(ImportValue, FitsByTypeOrThroughItsTextOrNotAtAll)
         {logical, QStringLiteral("vielleicht"), std::nullopt},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(fittingValue(c.field, c.value), c.fitting) << c.field.name.toStdString() << " " << c.value.toString().toStdString();
+        EXPECT_EQ(fittingValue(c.field, c.value), c.fitting)
+            << c.field.name.toStdString() << " " << c.value.toString().toStdString();
 }

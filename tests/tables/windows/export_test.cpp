@@ -4,6 +4,8 @@
 
 #include "export_fixture.h"
 
+#include "../registerfixture.h"
+
 #include "tables/windows/projektexplorer.h"
 #include "tables/windows/projekttreeitem.h"
 
@@ -43,9 +45,7 @@ QString replaceQuestion(const QString &file)
 
 TEST_F(ExportTest, ThePlainCopyHoldsTheLiveProjectsAsTheTableLayerWritesThem)
 {
-    addSampleProjects();
-    explorer = openExplorer();
-    ASSERT_TRUE(explorer);
+    ASSERT_NO_FATAL_FAILURE(openOnSampleProjects());
 
     // A folder with a dot in its name; ".ped" typed in lower case gets ".PED" after it.
     QDir().mkpath(prefix.host(kExchange + QStringLiteral("Stand.2026")));
@@ -65,8 +65,8 @@ TEST_F(ExportTest, ThePlainCopyHoldsTheLiveProjectsAsTheTableLayerWritesThem)
                                                       {"Projekt-Export-Datei (Format 7700q)", "*.PED"}}));
 
     // FoxPro table with FPT memo, the live projects in name order, every field as registered.
-    EXPECT_EQ(quint8(bytesOf(file).at(0)), 0xF5);
-    EXPECT_FALSE(bytesOf(kExchange + QStringLiteral("Stand.2026\\alle.ped.FPT")).isEmpty());
+    EXPECT_EQ(quint8(registertest::fileBytes(file).at(0)), 0xF5);
+    EXPECT_FALSE(registertest::fileBytes(kExchange + QStringLiteral("Stand.2026\\alle.ped.FPT")).isEmpty());
     QList<Record> live;
     for (const Record &record : registerRecords()) {
         if (!record.deleted)
@@ -81,7 +81,7 @@ TEST_F(ExportTest, ThePlainCopyHoldsTheLiveProjectsAsTheTableLayerWritesThem)
         EXPECT_FALSE(exported[i].deleted);
         EXPECT_EQ(exported[i].values, live[i].values) << i;
     }
-    EXPECT_EQ(exported[2].values.value("INFO"), QStringLiteral("Änderung nach §34 BauGB.\r\nGrößere Grünfläche am Kai."));
+    EXPECT_EQ(exported[2].values.value("INFO"), kHafenInfo);
     // Nothing but the pair is left in the folder.
     EXPECT_EQ(QDir(prefix.host(kExchange + QStringLiteral("Stand.2026"))).entryList(QDir::Files, QDir::Name),
               (QStringList{"alle.ped.FPT", "alle.ped.PED"}));
@@ -89,9 +89,7 @@ TEST_F(ExportTest, ThePlainCopyHoldsTheLiveProjectsAsTheTableLayerWritesThem)
 
 TEST_F(ExportTest, TheArchiveHoldsTheRegisterFilesAndReplacesWhatWasThere)
 {
-    addSampleProjects();
-    explorer = openExplorer();
-    ASSERT_TRUE(explorer);
+    ASSERT_NO_FATAL_FAILURE(openOnSampleProjects());
     const QString file = kExchange + QStringLiteral("ZA_PROJEKTE.PED");
     const QString success =
         QStringLiteral("Projektinformationen exportieren: Ich habe die Projektinformationen in die Datei ") + file
@@ -106,7 +104,7 @@ TEST_F(ExportTest, TheArchiveHoldsTheRegisterFilesAndReplacesWhatWasThere)
     for (const QString &entry : entries) {
         const QByteArray inside =
             testsupport::runProgram(QStringLiteral("unzip"), {QStringLiteral("-p"), prefix.host(file), entry}).out;
-        EXPECT_EQ(inside, bytesOf(kWorkFolder + entry)) << qPrintable(entry);
+        EXPECT_EQ(inside, registertest::fileBytes(kWorkFolder + entry)) << qPrintable(entry);
     }
 
     // An archive with a third entry, and a file that is no archive, are replaced whole.
@@ -126,18 +124,17 @@ TEST_F(ExportTest, TheArchiveHoldsTheRegisterFilesAndReplacesWhatWasThere)
     answerFile(file);
     runCommand(kExportAll, {MessageAnswer::Yes, MessageAnswer::Ok});
     EXPECT_EQ(archiveNames(file), entries);
-    EXPECT_EQ(QDir(prefix.host(kExchange)).entryList(QDir::Files, QDir::Name), (QStringList{"ZA_PROJEKTE.PED", "notiz.txt"}));
+    EXPECT_EQ(QDir(prefix.host(kExchange)).entryList(QDir::Files, QDir::Name),
+              (QStringList{"ZA_PROJEKTE.PED", "notiz.txt"}));
 }
 
 TEST_F(ExportTest, AFailedWriteIsReportedAndLeavesTheFileAsItWas)
 {
-    addSampleProjects();
-    explorer = openExplorer();
-    ASSERT_TRUE(explorer);
+    ASSERT_NO_FATAL_FAILURE(openOnSampleProjects());
     const QString file = kExchange + QStringLiteral("ZA_PROJEKTE.PED");
     answerFile(file);
     runCommand(kExportAll, {MessageAnswer::Ok});
-    const QByteArray archive = bytesOf(file);
+    const QByteArray archive = registertest::fileBytes(file);
     QDir().mkpath(prefix.host(kExchange + QStringLiteral("ORDNER.PED")));
     auto failure = [](const QString &target, const QString &why) {
         return QStringLiteral("Projektinformationen exportieren: Ich konnte die Datei ") + target
@@ -154,7 +151,7 @@ TEST_F(ExportTest, AFailedWriteIsReportedAndLeavesTheFileAsItWas)
     EXPECT_EQ(messagesSince(mark),
               (QStringList{replaceQuestion(file),
                            failure(file, QStringLiteral("Die Datei C:\\ZONARA\\DBK\\PROJEKTE.FPT gibt es nicht."))}));
-    EXPECT_EQ(bytesOf(file), archive);
+    EXPECT_EQ(registertest::fileBytes(file), archive);
 
     // A folder of the chosen name, in either form; the plain copy into the
     // register's own files is refused.
@@ -173,14 +170,14 @@ TEST_F(ExportTest, AFailedWriteIsReportedAndLeavesTheFileAsItWas)
         {kWorkFolder + QStringLiteral("PROJEKTE.PED"), 2, registerMemoFile,
          registerMemoFile + QStringLiteral(" ist eine Datei der Tabelle C:\\ZONARA\\DBK\\PROJEKTE.DBF selbst.")},
     };
-    const QByteArray registerMemo = bytesOf(registerMemoFile);
+    const QByteArray registerMemo = registertest::fileBytes(registerMemoFile);
     for (const Case &c : cases) {
         mark = ui.messages().size();
         answerFile(c.file, c.filter);
         runCommand(kExportAll, {MessageAnswer::Yes, MessageAnswer::Ok});
         EXPECT_EQ(messagesSince(mark), (QStringList{replaceQuestion(c.asked), failure(c.file, c.why)}));
     }
-    EXPECT_EQ(bytesOf(kWorkFolder + QStringLiteral("PROJEKTE.FPT")), registerMemo);
+    EXPECT_EQ(registertest::fileBytes(kWorkFolder + QStringLiteral("PROJEKTE.FPT")), registerMemo);
     EXPECT_FALSE(QFile::exists(prefix.host(kWorkFolder + QStringLiteral("PROJEKTE.PED"))));
     EXPECT_EQ(QDir(prefix.host(kExchange)).entryList(QDir::Files, QDir::Name), QStringList{"ZA_PROJEKTE.PED"});
     EXPECT_EQ(registerRecords().size(), 4);
@@ -188,9 +185,7 @@ TEST_F(ExportTest, AFailedWriteIsReportedAndLeavesTheFileAsItWas)
 
 TEST_F(ExportTest, NoToTheReplaceQuestionAndYesToTheSpaceQuestionBringTheDialogBack)
 {
-    addSampleProjects();
-    explorer = openExplorer();
-    ASSERT_TRUE(explorer);
+    ASSERT_NO_FATAL_FAILURE(openOnSampleProjects());
     const QString taken = kExchange + QStringLiteral("ALT.PED");
     prefix.writeFile(taken, "alt");
     // The exchange folder's file system has 100 bytes free, every other plenty.
@@ -210,7 +205,7 @@ TEST_F(ExportTest, NoToTheReplaceQuestionAndYesToTheSpaceQuestionBringTheDialogB
     EXPECT_EQ(question.buttons, kv::MessageButtons::YesNoCancel);
     EXPECT_EQ(question.defaultButton, MessageAnswer::No);
     EXPECT_EQ(question.icon, kv::MessageIcon::Warning);
-    EXPECT_EQ(bytesOf(taken), "alt");
+    EXPECT_EQ(registertest::fileBytes(taken), "alt");
 
     // Too little room: Yes chooses again, elsewhere; No ends without writing.
     const QString space100 = QStringLiteral(
@@ -222,9 +217,11 @@ TEST_F(ExportTest, NoToTheReplaceQuestionAndYesToTheSpaceQuestionBringTheDialogB
     answerFile(QStringLiteral("C:\\ANDERS\\neu"), 2);
     runCommand(kExportAll, {MessageAnswer::Yes, MessageAnswer::Ok});
     EXPECT_EQ(messagesSince(mark),
-              (QStringList{space100, plainSuccess(QStringLiteral("C:\\ANDERS\\neu.PED"), QStringLiteral("C:\\ANDERS\\neu.FPT"))}));
+              (QStringList{space100, plainSuccess(QStringLiteral("C:\\ANDERS\\neu.PED"),
+                                                  QStringLiteral("C:\\ANDERS\\neu.FPT"))}));
     EXPECT_EQ(ui.messages().at(mark).buttons, kv::MessageButtons::YesNo);
-    EXPECT_EQ(asked.mid(asked.size() - 2), (QStringList{kExchange + QStringLiteral("neu.PED"), QStringLiteral("C:\\ANDERS\\neu.PED")}));
+    EXPECT_EQ(asked.mid(asked.size() - 2),
+              (QStringList{kExchange + QStringLiteral("neu.PED"), QStringLiteral("C:\\ANDERS\\neu.PED")}));
     mark = ui.messages().size();
     answerFile(kExchange + QStringLiteral("neu"));
     runCommand(kExportAll, {MessageAnswer::No});
@@ -240,9 +237,7 @@ TEST_F(ExportTest, NoToTheReplaceQuestionAndYesToTheSpaceQuestionBringTheDialogB
 
 TEST_F(ExportTest, TheCurrentProjectIsThePlainCopyOfTheChosenRecordAlone)
 {
-    addSampleProjects();
-    explorer = openExplorer();
-    ASSERT_TRUE(explorer);
+    ASSERT_NO_FATAL_FAILURE(openOnSampleProjects());
 
     // Nothing chosen yet: nothing is written.
     ui.answerMessage(MessageAnswer::Ok);
@@ -290,9 +285,7 @@ private:
 
 TEST_F(ExportTest, EveryWayOutGivesBackTheCurrentDriveAndFolder)
 {
-    addSampleProjects();
-    explorer = openExplorer();
-    ASSERT_TRUE(explorer);
+    ASSERT_NO_FATAL_FAILURE(openOnSampleProjects());
     BrowsingFileDialog browsing(ui);
     const kv::UiScope scope({.files = &browsing});
     winpath::Environment &environment = winpath::Environment::instance();
