@@ -1,0 +1,335 @@
+#include "xbase/index/pagefile.h"
+
+#include "xbase/index/indexio.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace xbase {
+
+namespace {
+
+// The lock byte: beyond the largest index file we read (indexio::kMaxFileSize).
+constexpr off_t kLockByte = off_t(1) << 40;
+
+std::atomic<quint64> gBytesWritten{0};
+
+bool lockRange(int fd, short type)
+{
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = kLockByte;
+    lock.l_len = 1;
+    while (::fcntl(fd, type == F_UNLCK ? F_OFD_SETLK : F_OFD_SETLKW, &lock) != 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+bool writeAll(int fd, const char *data, qint64 size, qint64 offset)
+{
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, data, size_t(size), off_t(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        gBytesWritten += quint64(n);
+        data += n;
+        size -= n;
+        offset += n;
+    }
+    return true;
+}
+
+} // namespace
+
+PageFile::PageFile(QString hostPath, int pageSize, int headerSize, indexio::CounterField counter)
+    : mHostPath(std::move(hostPath)), mPageSize(pageSize), mHeaderSize(headerSize), mCounterField(counter)
+{
+}
+
+PageFile::~PageFile()
+{
+    close();
+}
+
+bool PageFile::fail(const QString &what, QString *reason) const
+{
+    if (reason)
+        *reason = QStringLiteral("Die Indexdatei %1 %2: %3")
+                      .arg(mHostPath, what, QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
+}
+
+bool PageFile::open(bool writable, QString *reason)
+{
+    close();
+    mFd = ::open(QFile::encodeName(mHostPath).constData(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    if (mFd < 0)
+        return fail(QStringLiteral("kann nicht geöffnet werden"), reason);
+    mWritable = writable;
+    struct stat info;
+    if (::fstat(mFd, &info) != 0 || info.st_size < mHeaderSize) {
+        if (reason)
+            *reason = QStringLiteral("Die Indexdatei %1 ist zu kurz.").arg(mHostPath);
+        close();
+        return false;
+    }
+    mEnd = info.st_size;
+    if (!mapHeader()) {
+        fail(QStringLiteral("kann nicht gelesen werden"), reason);
+        close();
+        return false;
+    }
+    mKnownCounter = fileCounter();
+    return true;
+}
+
+void PageFile::close()
+{
+    unmapHeader();
+    if (mFd >= 0)
+        ::close(mFd);
+    mFd = -1;
+    mPages.clear();
+    mAges.clear();
+    mDirty.clear();
+}
+
+bool PageFile::mapHeader()
+{
+    void *map = ::mmap(nullptr, size_t(mHeaderSize), PROT_READ, MAP_SHARED, mFd, 0);
+    if (map == MAP_FAILED)
+        return false;
+    mHeader = static_cast<const char *>(map);
+    return true;
+}
+
+void PageFile::unmapHeader()
+{
+    if (mHeader)
+        ::munmap(const_cast<char *>(mHeader), size_t(mHeaderSize));
+    mHeader = nullptr;
+}
+
+PageFile::Cached &PageFile::load(quint32 offset)
+{
+    if (auto it = mPages.find(offset); it != mPages.end()) {
+        touch(it->second, offset);
+        return it->second;
+    }
+    if (offset % quint32(mPageSize) != 0 || qint64(offset) + mPageSize > mEnd)
+        throw indexio::Damage{QStringLiteral("Seitenverweis %1 außerhalb der Datei").arg(offset)};
+    evict();
+    // Read under the shared lock, so that no writer is half way through, and
+    // only while the cached pages still belong to the file's state.
+    const bool locked = !mExclusive;
+    if (locked)
+        lockShared();
+    struct Unlock
+    {
+        PageFile *file;
+        bool locked;
+        ~Unlock()
+        {
+            if (locked)
+                file->unlock();
+        }
+    } unlockAtEnd{this, locked};
+    if (locked && !isCurrent())
+        throw StaleCache{};
+    QByteArray bytes(mPageSize, '\0');
+    qint64 done = 0;
+    while (done < mPageSize) {
+        const ssize_t n = ::pread(mFd, bytes.data() + done, size_t(mPageSize - done), off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw indexio::Damage{QStringLiteral("Seite %1 nicht lesbar").arg(offset)};
+        if (n == 0)
+            break; // appended here but not written yet: zeros
+        done += n;
+    }
+    mAges.push_back(offset);
+    Cached &cached = mPages[offset];
+    cached.bytes = std::move(bytes);
+    cached.age = std::prev(mAges.end());
+    return cached;
+}
+
+void PageFile::touch(Cached &cached, quint32 offset)
+{
+    mAges.erase(cached.age);
+    mAges.push_back(offset);
+    cached.age = std::prev(mAges.end());
+}
+
+void PageFile::evict()
+{
+    // Changed pages stay until they are written.
+    for (auto it = mAges.begin(); mPages.size() >= kCachePages && it != mAges.end();) {
+        if (mDirty.count(*it)) {
+            ++it;
+            continue;
+        }
+        mPages.erase(*it);
+        it = mAges.erase(it);
+    }
+}
+
+const char *PageFile::page(quint32 offset)
+{
+    return load(offset).bytes.constData();
+}
+
+char *PageFile::writablePage(quint32 offset)
+{
+    Cached &cached = load(offset);
+    mDirty[offset] = true;
+    return cached.bytes.data();
+}
+
+quint32 PageFile::appendPage()
+{
+    const quint32 offset = quint32(mEnd);
+    mEnd += mPageSize;
+    evict();
+    mAges.push_back(offset);
+    Cached &cached = mPages[offset];
+    cached.bytes = QByteArray(mPageSize, '\0');
+    cached.age = std::prev(mAges.end());
+    mDirty[offset] = true;
+    return offset;
+}
+
+std::vector<std::pair<quint32, QByteArray>> PageFile::dirtyPages() const
+{
+    std::vector<std::pair<quint32, QByteArray>> result;
+    for (const auto &entry : mDirty)
+        result.emplace_back(entry.first, mPages.at(entry.first).bytes);
+    std::sort(result.begin(), result.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    return result;
+}
+
+bool PageFile::flush(QString *reason)
+{
+    for (const auto &[offset, bytes] : dirtyPages()) {
+        if (!writeAll(mFd, bytes.constData(), bytes.size(), offset))
+            return fail(QStringLiteral("kann nicht geschrieben werden"), reason);
+    }
+    mDirty.clear();
+    return true;
+}
+
+void PageFile::discardChanges()
+{
+    mDirty.clear();
+    dropCache();
+}
+
+quint32 PageFile::fileCounter() const
+{
+    if (!mHeader)
+        return 0;
+    quint32 value = 0;
+    const auto *bytes = reinterpret_cast<const uchar *>(mHeader + mCounterField.offset);
+    for (int i = 0; i < mCounterField.width; ++i) {
+        const int at = mCounterField.bigEndian ? i : mCounterField.width - 1 - i;
+        value = (value << 8) | bytes[at];
+    }
+    return value;
+}
+
+void PageFile::resync()
+{
+    dropCache();
+    mKnownCounter = fileCounter();
+}
+
+void PageFile::setCounter(quint32 value)
+{
+    char *header = writablePage(0);
+    for (int i = 0; i < mCounterField.width; ++i) {
+        const int at = mCounterField.bigEndian ? mCounterField.width - 1 - i : i;
+        header[mCounterField.offset + at] = char((value >> (8 * i)) & 0xFF);
+    }
+    const quint32 mask = mCounterField.width == 2 ? 0xFFFFu : 0xFFFFFFFFu;
+    mKnownCounter = value & mask;
+}
+
+void PageFile::dropCache()
+{
+    ++mEpoch;
+    mPages.clear();
+    mAges.clear();
+    mDirty.clear();
+    struct stat info;
+    if (mFd >= 0 && ::fstat(mFd, &info) == 0)
+        mEnd = info.st_size;
+}
+
+bool PageFile::writeRaw(qint64 offset, const QByteArray &bytes, QString *reason)
+{
+    dropCache();
+    if (!writeAll(mFd, bytes.constData(), bytes.size(), offset))
+        return fail(QStringLiteral("kann nicht geschrieben werden"), reason);
+    mEnd = std::max(mEnd, offset + bytes.size());
+    return true;
+}
+
+bool PageFile::truncate(qint64 size, QString *reason)
+{
+    dropCache();
+    if (::ftruncate(mFd, off_t(std::max<qint64>(size, mHeaderSize))) != 0)
+        return fail(QStringLiteral("kann nicht gekürzt werden"), reason);
+    dropCache();
+    return true;
+}
+
+bool PageFile::replacedOnDisk() const
+{
+    struct stat open, named;
+    if (mFd < 0 || ::fstat(mFd, &open) != 0)
+        return true;
+    if (::stat(QFile::encodeName(mHostPath).constData(), &named) != 0)
+        return true;
+    return open.st_ino != named.st_ino || open.st_dev != named.st_dev;
+}
+
+void PageFile::lockShared()
+{
+    if (!lockRange(mFd, F_RDLCK))
+        throw indexio::Damage{QStringLiteral("Sperre nicht möglich")};
+}
+
+void PageFile::lockExclusive()
+{
+    if (!mWritable || !lockRange(mFd, F_WRLCK))
+        throw indexio::Damage{QStringLiteral("Sperre nicht möglich")};
+    mExclusive = true;
+}
+
+void PageFile::unlock()
+{
+    lockRange(mFd, F_UNLCK);
+    mExclusive = false;
+}
+
+quint64 PageFile::bytesWrittenTotal()
+{
+    return gBytesWritten;
+}
+
+} // namespace xbase
