@@ -1,5 +1,6 @@
 #include "xbase/orderset.h"
 
+#include "xbase/index/indexorder.h"
 #include "xbase/recordview.h"
 #include "xbase/table.h"
 #include "xbase/tablefile.h"
@@ -86,64 +87,6 @@ bool OrderSet::openIndex(const QString &file, const QList<OrderDeclaration> &dec
     return true;
 }
 
-bool OrderSet::loadCatalogue(IndexFile &index, const QList<OrderDeclaration> &declared)
-{
-    const IndexContent content = index.readCatalogue();
-    QString trouble = content.reason;
-    if (content.status == IndexContent::Ok) {
-        std::vector<std::unique_ptr<OrderKeys>> orders;
-        QStringList unusable; // why, by tag; empty for the tags that parse
-        {
-            const kv::ErrorHandlerScope quiet{kv::ErrorHandler()};
-            for (const TagKeys &tag : content.tags) {
-                try {
-                    orders.push_back(std::make_unique<OrderKeys>(tag.info, indexes().fields(), index.format(),
-                                                                 mTable.codePage(), mTable.filePath()));
-                    unusable.append(QString());
-                } catch (const kv::Error &error) {
-                    orders.push_back(nullptr);
-                    unusable.append(error.description());
-                    trouble = error.description();
-                }
-            }
-        }
-        // A file none of whose orders this table can evaluate belongs elsewhere.
-        if (std::any_of(orders.begin(), orders.end(), [](const auto &order) { return order != nullptr; })) {
-            keepUnusable(index, content.tags, orders, unusable);
-            for (auto &order : orders)
-                index.setOrder(std::move(order));
-            indexes().rebuild(index);
-            index.acceptOutsideState();
-            index.markClean();
-            return true;
-        }
-    }
-    if (declared.isEmpty()) {
-        qCDebug(lcXbase).noquote() << "index" << index.windowsName() << "not used:" << trouble;
-        return false;
-    }
-    buildDeclared(index, declared);
-    return true;
-}
-
-void OrderSet::keepUnusable(const IndexFile &index, const std::vector<TagKeys> &catalogue,
-                            std::vector<std::unique_ptr<OrderKeys>> &orders, const QStringList &why) const
-{
-    if (std::all_of(orders.begin(), orders.end(), [](const auto &order) { return order != nullptr; }))
-        return;
-    // Keys that cannot be read are lost either way; the tag itself stays.
-    const IndexContent stored = index.readKeys();
-    const bool keysRead = stored.status == IndexContent::Ok && stored.tags.size() == catalogue.size();
-    for (size_t i = 0; i < orders.size(); ++i) {
-        if (orders[i])
-            continue;
-        const TagKeys &tag = keysRead ? stored.tags[i] : catalogue[i];
-        qCWarning(lcXbase).noquote() << "order" << tag.info.name << "of" << index.windowsName()
-                                     << "cannot be used and keeps its keys:" << why.at(i);
-        orders[i] = std::make_unique<OrderKeys>(tag, index.format(), why.at(i));
-    }
-}
-
 namespace {
 
 // Expressions compared as a reader sees them: without case and blanks.
@@ -156,6 +99,50 @@ QString comparable(const QString &expression)
 
 } // namespace
 
+bool OrderSet::loadCatalogue(IndexFile &index, const QList<OrderDeclaration> &declared)
+{
+    const IndexFile::Catalogue catalogue = index.open(true);
+    QString trouble = catalogue.reason;
+    if (catalogue.status == IndexContent::Ok) {
+        std::vector<std::unique_ptr<IndexOrder>> orders;
+        bool anyUsable = false;
+        {
+            const kv::ErrorHandlerScope quiet{kv::ErrorHandler()};
+            for (const IndexFile::CatalogueTag &tag : catalogue.tags) {
+                try {
+                    auto order = std::make_unique<IndexOrder>(tag.info, indexes().fields(), index.format(),
+                                                              mTable.codePage(), mTable.filePath());
+                    // Keys of another length were made by another expression: the pages cannot serve it.
+                    if (order->shape().length != tag.info.keyLength)
+                        throw kv::Error(kv::GenCode::Arg,
+                                        QStringLiteral("Schlüssellänge %1 statt %2")
+                                            .arg(tag.info.keyLength)
+                                            .arg(order->shape().length));
+                    orders.push_back(std::move(order));
+                    anyUsable = true;
+                } catch (const kv::Error &error) {
+                    trouble = error.description();
+                    qCWarning(lcXbase).noquote() << "order" << tag.info.name << "of" << index.windowsName()
+                                                 << "cannot be used and keeps its keys:" << trouble;
+                    orders.push_back(std::make_unique<IndexOrder>(tag.info, index.format(), trouble));
+                }
+            }
+        }
+        // A file none of whose orders this table can evaluate belongs elsewhere.
+        if (anyUsable) {
+            index.adopt(catalogue, std::move(orders));
+            return true;
+        }
+    }
+    if (declared.isEmpty()) {
+        qCDebug(lcXbase).noquote() << "index" << index.windowsName() << "not used:" << trouble;
+        return false;
+    }
+    // A handle that may not write builds the orders for itself and leaves the file as it is.
+    buildWith(index, declared, mTable.isReadOnly());
+    return true;
+}
+
 void OrderSet::addMissing(IndexFile &index, const QList<OrderDeclaration> &declared)
 {
     // A handle that may not write leaves the file as it is.
@@ -163,38 +150,44 @@ void OrderSet::addMissing(IndexFile &index, const QList<OrderDeclaration> &decla
         return;
     QList<OrderDeclaration> missing;
     for (const OrderDeclaration &order : declared) {
-        const OrderKeys *present = index.order(order.name);
+        const IndexOrder *present = index.order(order.name);
         if (!present || !present->isUsable() || comparable(present->info().keyExpression) != comparable(order.key)
             || comparable(present->info().condition) != comparable(order.condition))
             missing.append(order);
     }
     if (!missing.isEmpty())
-        buildDeclared(index, missing);
+        buildWith(index, missing, !index.isWritable() && index.isOpen());
 }
 
-void OrderSet::buildDeclared(IndexFile &index, const QList<OrderDeclaration> &declared)
+void OrderSet::buildWith(IndexFile &index, const QList<OrderDeclaration> &declared, bool privateCopy)
 {
-    for (const OrderDeclaration &order : declared) {
+    // The file's other orders stay, in their places; a declared one replaces its namesake.
+    std::vector<std::unique_ptr<IndexOrder>> orders = index.takeOrders();
+    if (index.format() == IndexFormat::Ntx)
+        orders.clear();
+    for (const OrderDeclaration &declaration : declared) {
         TagInfo info;
-        info.name = order.name;
-        info.keyExpression = order.key;
-        info.condition = order.condition;
-        index.setOrder(std::make_unique<OrderKeys>(info, indexes().fields(), index.format(), mTable.codePage(),
-                                                   mTable.filePath()));
+        info.name = declaration.name;
+        info.keyExpression = declaration.key;
+        info.condition = declaration.condition;
+        auto order = std::make_unique<IndexOrder>(info, indexes().fields(), index.format(), mTable.codePage(),
+                                                  mTable.filePath());
+        const auto same = std::find_if(orders.begin(), orders.end(), [&](const auto &existing) {
+            return kv::equalsNoCase(existing->info().name, order->info().name);
+        });
+        if (same != orders.end())
+            *same = std::move(order);
+        else if (index.format() == IndexFormat::Ntx)
+            orders = {};
+        if (same == orders.end())
+            orders.push_back(std::move(order));
     }
-    indexes().rebuild(index);
-    // A handle that may not write still gets the keys in memory.
-    QString error;
-    if (mTable.isReadOnly())
-        index.markClean();
-    else if (!index.save(&error))
-        qCWarning(lcXbase).noquote() << error;
+    indexes().build(index, std::move(orders), privateCopy);
 }
 
 void OrderSet::createOrder(const QString &name, const QString &file, const QString &key, const QString &condition)
 {
     mTable.save();
-    indexes().ensureCurrent(); // the other orders of the file are written with it
     bool isNew = false;
     const std::shared_ptr<IndexFile> index = acquire(file, &isNew);
     const QString tag = name.trimmed();
@@ -206,31 +199,20 @@ void OrderSet::createOrder(const QString &name, const QString &file, const QStri
                    mTable.filePath());
     if (isNew && QFileInfo::exists(index->hostPath()))
         loadCatalogue(*index, {});
-    TagInfo info;
-    info.name = tag;
-    info.keyExpression = key;
-    info.condition = condition;
-    OrderKeys &order = index->setOrder(std::make_unique<OrderKeys>(info, indexes().fields(), index->format(),
-                                                                   mTable.codePage(), mTable.filePath()));
-    indexes().rebuild(*index, &order);
-    QString error;
-    if (!index->save(&error))
-        raiseError(kv::GenCode::Create, error, index->windowsName());
+    buildWith(*index, {{tag, file, key, condition}}, false);
     // The header may claim the production index now that it exists.
     if (index == mOpen.front() && index->format() == IndexFormat::Cdx && !mTable.isReadOnly()
         && kv::equalsNoCase(QFileInfo(index->hostPath()).completeBaseName(),
                             QFileInfo(mTable.hostPath()).completeBaseName()))
         mTable.setStructuralIndexFlag(true);
-    setControlling(index, order.info().name);
+    setControlling(index, kv::upper(tag));
 }
 
 void OrderSet::closeIndexes()
 {
     QString error;
-    for (const auto &index : mOpen) {
-        if (index->isDirty() && !index->save(&error))
-            qCWarning(lcXbase).noquote() << error;
-    }
+    if (!mOpen.empty() && !indexes().saveChanged(&error))
+        qCWarning(lcXbase).noquote() << error;
     discardIndexes();
 }
 
@@ -239,6 +221,7 @@ void OrderSet::discardIndexes()
     mOpen.clear();
     mControllingFile.reset();
     mControllingName.clear();
+    mLast = {};
     mTable.setNavigator(nullptr);
 }
 
@@ -254,13 +237,7 @@ std::vector<OrderSet::OpenOrder> OrderSet::allOrders() const
     return result;
 }
 
-const OrderKeys *OrderSet::currentOrder()
-{
-    indexes().ensureCurrent();
-    return controlling();
-}
-
-OrderKeys *OrderSet::controlling() const
+IndexOrder *OrderSet::controlling() const
 {
     return mControllingFile ? mControllingFile->order(mControllingName) : nullptr;
 }
@@ -271,12 +248,13 @@ void OrderSet::setControlling(const std::shared_ptr<IndexFile> &file, const QStr
         raiseUnusable(*file, *file->order(name));
     mControllingFile = file;
     mControllingName = name;
+    mLast = {};
     mTable.setNavigator(file ? this : nullptr);
     mTop = scopeKey(mTopValue);
     mBottom = scopeKey(mBottomValue);
 }
 
-void OrderSet::raiseUnusable(const IndexFile &file, const OrderKeys &order) const
+void OrderSet::raiseUnusable(const IndexFile &file, const IndexOrder &order) const
 {
     raiseError(kv::GenCode::Arg,
                QStringLiteral("Die Ordnung %1 (Schlüssel \"%2\") der Indexdatei %3 lässt sich nicht verwenden: %4")
@@ -313,13 +291,13 @@ bool OrderSet::setOrder(int number)
 
 QString OrderSet::orderName() const
 {
-    const OrderKeys *order = controlling();
+    const IndexOrder *order = controlling();
     return order ? order->info().name : QString();
 }
 
 int OrderSet::orderNumber() const
 {
-    const OrderKeys *order = controlling();
+    const IndexOrder *order = controlling();
     const std::vector<OpenOrder> orders = allOrders();
     for (size_t i = 0; i < orders.size(); ++i) {
         if (orders[i].order == order)
@@ -330,7 +308,7 @@ int OrderSet::orderNumber() const
 
 QString OrderSet::orderKey() const
 {
-    const OrderKeys *order = controlling();
+    const IndexOrder *order = controlling();
     return order ? order->info().keyExpression : QString();
 }
 
@@ -346,7 +324,7 @@ QStringList OrderSet::orderNames() const
 
 QByteArray OrderSet::scopeKey(const QVariant &value) const
 {
-    const OrderKeys *order = controlling();
+    const IndexOrder *order = controlling();
     if (!order || !value.isValid() || value.isNull())
         return {};
     return order->seekKey(Value::fromVariant(value));
@@ -368,18 +346,6 @@ void OrderSet::clearScope()
 {
     setScopeTop({});
     setScopeBottom({});
-}
-
-bool OrderSet::inScope(const KeyList &keys, KeyList::Position pos) const
-{
-    if (!pos.isValid())
-        return false;
-    const QByteArrayView key = keys.key(pos);
-    if (!mTop.isEmpty() && keys.compareKeys(key, mTop) < 0)
-        return false;
-    if (!mBottom.isEmpty() && keys.compareKeys(key, mBottom) > 0)
-        return false;
-    return true;
 }
 
 Expression OrderSet::parseCondition(const QString &condition) const
@@ -420,8 +386,8 @@ bool OrderSet::seek(const QVariant &value, SeekMode mode)
 bool OrderSet::seekValue(const Value &value, SeekMode mode)
 {
     mTable.save();
-    const OrderKeys *order = currentOrder();
-    if (!order) {
+    const IndexOrder *order = controlling();
+    if (!order || !order->tree()) {
         mFound = false;
         mTable.goTo(0);
         return false;
@@ -429,14 +395,34 @@ bool OrderSet::seekValue(const Value &value, SeekMode mode)
     QByteArray key = order->seekKey(value);
     if (mode == SeekMode::Exact && key.size() < order->shape().length)
         key.append(order->shape().length - key.size(), ' ');
-    const KeyList &keys = order->keys();
-    KeyList::Position pos = keys.lowerBound(key);
-    if (!mTop.isEmpty() && pos.isValid() && keys.compareKeys(keys.key(pos), mTop) < 0)
-        pos = keys.lowerBound(mTop);
-    while (inScope(keys, pos) && !mTable.isVisible(keys.recNo(pos)))
-        pos = keys.next(pos);
-    mFound = inScope(keys, pos) && keys.compareKeys(keys.key(pos), key) == 0;
-    mTable.goTo(mFound ? qint64(keys.recNo(pos)) : 0);
+    const bool descending = order->isDescending();
+    const qint64 recNo = walk([&](TagTree &tree) -> qint64 {
+        // The first entry of the key in the walking direction.
+        Cursor at;
+        if (descending) {
+            at = tree.upperBound(key);
+            if (at.isValid())
+                tree.previous(at);
+            else
+                at = tree.last();
+        } else {
+            at = tree.lowerBound(key);
+        }
+        if (at.isValid() && !inScope(tree, at)) {
+            const Cursor first = firstInScope(tree);
+            const bool beforeScope = descending ? tree.order().compare(tree.key(at), mTop) > 0
+                                                : tree.order().compare(tree.key(at), mTop) < 0;
+            if (!mTop.isEmpty() && beforeScope)
+                at = first;
+        }
+        while (at.isValid() && inScope(tree, at) && !mTable.isVisible(tree.recNo(at)))
+            step(tree, at, true);
+        if (!at.isValid() || !inScope(tree, at) || tree.order().compare(tree.key(at), key) != 0)
+            return 0;
+        return remember(tree, at);
+    });
+    mFound = recNo != 0;
+    mTable.goTo(recNo);
     return mFound;
 }
 
@@ -482,65 +468,160 @@ void OrderSet::syncRelations()
 
 // ---- walking the controlling order ----
 
-KeyList::Position OrderSet::positionAtOrAfter(qint64 recNo) const
+template <typename Op>
+qint64 OrderSet::walk(Op &&op)
 {
-    const OrderKeys *order = controlling();
-    const KeyList::Position pos = order->positionOf(quint32(recNo));
-    if (pos.isValid())
-        return pos;
-    // A record outside the order (its condition is false): where its key would stand.
+    IndexOrder *order = controlling();
+    if (!order || !order->tree())
+        return 0;
+    return indexes().read(*mControllingFile, [&] {
+        // The tree may have been replaced when the file was built anew.
+        TagTree *tree = order->tree();
+        return tree ? op(*tree) : qint64(0);
+    });
+}
+
+bool OrderSet::inScope(const TagTree &tree, const Cursor &at) const
+{
+    if (!at.isValid())
+        return false;
+    TagTree &walked = const_cast<TagTree &>(tree);
+    const QByteArrayView key = walked.key(at);
+    const int sign = controlling()->isDescending() ? -1 : 1;
+    if (!mTop.isEmpty() && sign * tree.order().compare(key, mTop) < 0)
+        return false;
+    if (!mBottom.isEmpty() && sign * tree.order().compare(key, mBottom) > 0)
+        return false;
+    return true;
+}
+
+bool OrderSet::step(TagTree &tree, Cursor &at, bool forward) const
+{
+    return forward != controlling()->isDescending() ? tree.next(at) : tree.previous(at);
+}
+
+OrderSet::Cursor OrderSet::firstInScope(TagTree &tree) const
+{
+    if (!controlling()->isDescending())
+        return mTop.isEmpty() ? tree.first() : tree.lowerBound(mTop);
+    if (mTop.isEmpty())
+        return tree.last();
+    Cursor at = tree.upperBound(mTop);
+    if (at.isValid())
+        tree.previous(at);
+    else
+        at = tree.last();
+    return at;
+}
+
+OrderSet::Cursor OrderSet::lastInScope(TagTree &tree) const
+{
+    if (controlling()->isDescending())
+        return mBottom.isEmpty() ? tree.first() : tree.lowerBound(mBottom);
+    if (mBottom.isEmpty())
+        return tree.last();
+    Cursor at = tree.upperBound(mBottom);
+    if (at.isValid())
+        tree.previous(at);
+    else
+        at = tree.last();
+    return at;
+}
+
+// Where the record stands in the ascending tree: its own entry, or for a
+// record outside the order (its condition is false) the entry after where
+// its key would stand.
+OrderSet::Cursor OrderSet::placeOf(TagTree &tree, qint64 recNo, bool *inOrder) const
+{
+    const IndexOrder *order = controlling();
     RecordView view = indexes().fields();
     const QByteArray bytes = mTable.recordBytesAt(recNo);
     view.setRecord(bytes.isEmpty() ? nullptr : bytes.constData());
+    if (const std::optional<QByteArray> key = order->keyFor(view)) {
+        Cursor at = tree.find(*key, quint32(recNo));
+        if (at.isValid()) {
+            *inOrder = true;
+            return at;
+        }
+    }
+    *inOrder = false;
     const QByteArray key = encodeKey(order->keyExpression().evaluate(view), order->shape(), order->format(),
                                      mTable.codePage());
-    return order->keys().lowerBound(key, quint32(recNo));
+    return tree.lowerBound(key, quint32(recNo));
+}
+
+qint64 OrderSet::remember(TagTree &tree, const Cursor &at)
+{
+    const qint64 recNo = tree.recNo(at);
+    mLast = {controlling(), recNo, mControllingFile->serial(), at};
+    return recNo;
 }
 
 qint64 OrderSet::firstRecord()
 {
-    const OrderKeys *order = currentOrder();
-    if (!order)
-        return 0;
-    const KeyList &keys = order->keys();
-    const KeyList::Position pos = mTop.isEmpty() ? keys.first() : keys.lowerBound(mTop);
-    return inScope(keys, pos) ? keys.recNo(pos) : 0;
+    return walk([&](TagTree &tree) -> qint64 {
+        const Cursor at = firstInScope(tree);
+        return inScope(tree, at) ? remember(tree, at) : 0;
+    });
 }
 
 qint64 OrderSet::lastRecord()
 {
-    const OrderKeys *order = currentOrder();
-    if (!order)
-        return 0;
-    const KeyList &keys = order->keys();
-    KeyList::Position pos = keys.last();
-    if (!mBottom.isEmpty()) {
-        const KeyList::Position after = keys.upperBound(mBottom);
-        pos = after.isValid() ? keys.previous(after) : keys.last();
-    }
-    return inScope(keys, pos) ? keys.recNo(pos) : 0;
+    return walk([&](TagTree &tree) -> qint64 {
+        const Cursor at = lastInScope(tree);
+        return inScope(tree, at) ? remember(tree, at) : 0;
+    });
 }
 
 qint64 OrderSet::nextRecord(qint64 recNo)
 {
-    const OrderKeys *order = currentOrder();
-    if (!order || recNo <= 0)
+    if (recNo <= 0)
         return 0;
-    const KeyList &keys = order->keys();
-    KeyList::Position pos = order->positionOf(quint32(recNo));
-    pos = pos.isValid() ? keys.next(pos) : positionAtOrAfter(recNo);
-    return inScope(keys, pos) ? keys.recNo(pos) : 0;
+    return walk([&](TagTree &tree) -> qint64 {
+        Cursor at;
+        if (mLast.order == controlling() && mLast.recNo == recNo && mLast.serial == mControllingFile->serial()) {
+            at = mLast.cursor;
+            step(tree, at, true);
+        } else {
+            bool inOrder = false;
+            at = placeOf(tree, recNo, &inOrder);
+            const bool descending = controlling()->isDescending();
+            if (inOrder || descending) {
+                // Descending: the ascending neighbour below the place.
+                if (!at.isValid() && descending)
+                    at = tree.last();
+                else if (inOrder || descending)
+                    step(tree, at, true);
+            }
+        }
+        return inScope(tree, at) ? remember(tree, at) : 0;
+    });
 }
 
 qint64 OrderSet::previousRecord(qint64 recNo)
 {
-    const OrderKeys *order = currentOrder();
-    if (!order || recNo <= 0)
+    if (recNo <= 0)
         return 0;
-    const KeyList &keys = order->keys();
-    const KeyList::Position at = positionAtOrAfter(recNo);
-    const KeyList::Position pos = at.isValid() ? keys.previous(at) : keys.last();
-    return inScope(keys, pos) ? keys.recNo(pos) : 0;
+    return walk([&](TagTree &tree) -> qint64 {
+        Cursor at;
+        if (mLast.order == controlling() && mLast.recNo == recNo && mLast.serial == mControllingFile->serial()) {
+            at = mLast.cursor;
+            step(tree, at, false);
+        } else {
+            bool inOrder = false;
+            at = placeOf(tree, recNo, &inOrder);
+            const bool descending = controlling()->isDescending();
+            if (!descending) {
+                if (at.isValid())
+                    tree.previous(at);
+                else
+                    at = tree.last();
+            } else if (inOrder) {
+                tree.next(at);
+            }
+        }
+        return inScope(tree, at) ? remember(tree, at) : 0;
+    });
 }
 
 } // namespace xbase

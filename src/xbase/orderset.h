@@ -148,8 +148,9 @@ private:
     struct OpenOrder
     {
         std::shared_ptr<IndexFile> file;
-        OrderKeys *order = nullptr;
+        IndexOrder *order = nullptr;
     };
+    using Cursor = TagTree::Cursor;
     struct Relation
     {
         QPointer<Table> child;
@@ -160,19 +161,25 @@ private:
     QString indexHostPath(const QString &file, QString *windowsName) const;
     std::shared_ptr<IndexFile> acquire(const QString &file, bool *isNew);
     bool loadCatalogue(IndexFile &index, const QList<OrderDeclaration> &declared);
-    void keepUnusable(const IndexFile &index, const std::vector<TagKeys> &catalogue,
-                      std::vector<std::unique_ptr<OrderKeys>> &orders, const QStringList &why) const;
-    [[noreturn]] void raiseUnusable(const IndexFile &file, const OrderKeys &order) const;
-    void buildDeclared(IndexFile &index, const QList<OrderDeclaration> &declared);
+    [[noreturn]] void raiseUnusable(const IndexFile &file, const IndexOrder &order) const;
+    void buildWith(IndexFile &index, const QList<OrderDeclaration> &declared, bool privateCopy);
     void addMissing(IndexFile &index, const QList<OrderDeclaration> &declared);
     std::vector<OpenOrder> allOrders() const;
-    OrderKeys *controlling() const;
-    const OrderKeys *currentOrder(); // the controlling order with its keys brought up to date
+    IndexOrder *controlling() const;
     void setControlling(const std::shared_ptr<IndexFile> &file, const QString &name);
     QByteArray scopeKey(const QVariant &value) const;
-    bool inScope(const KeyList &keys, KeyList::Position pos) const;
-    KeyList::Position positionAtOrAfter(qint64 recNo) const;
     Expression parseCondition(const QString &condition) const;
+
+    // Walking the controlling order's tree in the order's direction (a
+    // descending order walks the tree backwards), within the scopes.
+    template <typename Op>
+    qint64 walk(Op &&op);
+    bool inScope(const TagTree &tree, const Cursor &at) const;
+    bool step(TagTree &tree, Cursor &at, bool forward) const;
+    Cursor firstInScope(TagTree &tree) const;
+    Cursor lastInScope(TagTree &tree) const;
+    Cursor placeOf(TagTree &tree, qint64 recNo, bool *inOrder) const;
+    qint64 remember(TagTree &tree, const Cursor &at);
 
     Table &mTable;
     IndexFormat mFormat = IndexFormat::Cdx;
@@ -187,6 +194,17 @@ private:
     std::vector<Relation> mRelations;
     bool mFound = false;
     bool mSyncing = false;
+
+    // Where the last walk step ended, so that the next one goes on from there
+    // while nothing changed (the index file's serial stayed).
+    struct LastPlace
+    {
+        const IndexOrder *order = nullptr;
+        qint64 recNo = 0;
+        quint64 serial = 0;
+        Cursor cursor;
+    };
+    LastPlace mLast;
 };
 
 } // namespace xbase

@@ -738,7 +738,7 @@ void Table::writeUpdate()
         change.newBytes = mRecord;
         tellListeners(false, change);
         writeMemos(old);
-        mFile->writeRecord(recNo, mRecord);
+        writeThroughIndexes(recNo, old, [&] { mFile->writeRecord(recNo, mRecord); });
         written(recNo, false);
         change.newBytes = mRecord;
         tellListeners(true, change);
@@ -770,7 +770,7 @@ void Table::writeAppend()
                            .arg(filePath()),
                        filePath());
         try {
-            mFile->appendRecord(recNo, mRecord);
+            writeThroughIndexes(recNo, {}, [&] { mFile->appendRecord(recNo, mRecord); });
         } catch (...) {
             releaseWriteLock(recNo, taken);
             throw;
@@ -786,13 +786,32 @@ void Table::writeAppend()
     tellListeners(true, change);
 }
 
+void Table::writeThroughIndexes(qint64 recNo, const QByteArray &old, const std::function<void()> &write)
+{
+    // The index files hear of the write before the table sees it, so that a
+    // process that dies in between leaves them a note to mend from.
+    mOldRecord = old;
+    if (!mFile->hasIndexes()) {
+        write();
+        return;
+    }
+    indexes().beginWrite(quint32(recNo), old);
+    try {
+        write();
+    } catch (...) {
+        indexes().abortWrite();
+        throw;
+    }
+}
+
 void Table::written(qint64 recNo, bool appended)
 {
     mChanged = false;
     mMemoPuts.clear();
     mWroteFile = true;
     if (mFile->hasIndexes())
-        indexes().recordWritten(quint32(recNo), mRecord, mBulk);
+        indexes().recordWritten(quint32(recNo), mOldRecord, mRecord, mBulk);
+    mOldRecord.clear();
     const QList<Table *> handles = mFile->handles();
     for (Table *other : handles) {
         if (other == this)

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -341,6 +342,7 @@ private:
     void writeMemos(QByteArrayView oldRecord);
     void written(qint64 recNo, bool appended);
     void tellListeners(bool after, const RecordChange &change);
+    void writeThroughIndexes(qint64 recNo, const QByteArray &old, const std::function<void()> &write);
     bool takeWriteLock(qint64 recNo, bool &taken);
     bool takeLock(qint64 start, qint64 length, std::optional<qint64> deadlineMs);
     bool lockRecordUntil(std::optional<qint64> deadlineMs);
@@ -369,6 +371,7 @@ private:
     bool mBof = true;
     QByteArray mRecord;
     QByteArray mBlank; // a blank record of this table
+    QByteArray mOldRecord; // the record before the write in progress; empty for an append
     QHash<int, QByteArray> mMemoPuts; // position -> encoded memo bytes
     bool mChanged = false;
     bool mAppending = false;

@@ -77,6 +77,11 @@ public:
     // Reads the count from the header and the file size again and returns it.
     qint64 refreshRecordCount();
 
+    // The count as the file holds it, read without the header lock: only for
+    // callers that hold a lock every appender takes before it writes (the
+    // index lock), which waiting for the header lock could deadlock.
+    qint64 recordCountUnderIndexLock() const { return mCountDeferred ? mRecordCount : countInFile(); }
+
     // Reads up to count records from first into out; returns how many were whole.
     qint64 readRecords(qint64 first, qint64 count, char *out) const;
 

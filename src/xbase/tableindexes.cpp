@@ -1,6 +1,10 @@
 #include "xbase/tableindexes.h"
 
 #include "xbase/tablefile.h"
+#include "xbase/xbaseerror.h"
+#include "xbase/xbasetrace.h"
+
+#include <algorithm>
 
 namespace xbase {
 
@@ -8,6 +12,9 @@ namespace {
 
 // Records read at once while building keys.
 constexpr qint64 kChunkBytes = 256 * 1024;
+
+// Records bulk mode changes before it writes the pages and lets others in.
+constexpr int kBulkRecords = 256;
 
 } // namespace
 
@@ -27,6 +34,16 @@ std::vector<std::shared_ptr<IndexFile>> TableIndexes::live()
     return result;
 }
 
+std::vector<std::shared_ptr<IndexFile>> TableIndexes::writable()
+{
+    std::vector<std::shared_ptr<IndexFile>> result = live();
+    std::erase_if(result, [](const auto &index) { return !index->isWritable(); });
+    // One lock order for every process, so that two writers never wait on each other.
+    std::sort(result.begin(), result.end(),
+              [](const auto &a, const auto &b) { return a->hostPath() < b->hostPath(); });
+    return result;
+}
+
 std::shared_ptr<IndexFile> TableIndexes::acquire(const QString &hostPath, const QString &windowsName,
                                                  IndexFormat format, bool *isNew)
 {
@@ -42,74 +59,164 @@ std::shared_ptr<IndexFile> TableIndexes::acquire(const QString &hostPath, const 
     return index;
 }
 
-void TableIndexes::rebuild(IndexFile &index, OrderKeys *only)
+void TableIndexes::raiseDamage(const IndexFile &index, const indexio::Damage &damage) const
 {
-    const qint64 count = mFile.refreshRecordCount();
-    const qint64 length = mFile.header().recordLength;
-    const qint64 span = std::max<qint64>(1, kChunkBytes / length);
-    QByteArray chunk;
-    qint64 chunkFirst = 0;
-    qint64 chunkCount = 0;
-    RecordView view = mFields;
-    auto recordAt = [&](quint32 recNo) -> const RecordSource & {
-        if (qint64(recNo) < chunkFirst || qint64(recNo) >= chunkFirst + chunkCount) {
-            chunkFirst = recNo;
-            chunk.resize(std::min(span, count - recNo + 1) * length);
-            chunkCount = mFile.readRecords(recNo, chunk.size() / length, chunk.data());
+    raiseError(kv::GenCode::Data,
+               QStringLiteral("Die Indexdatei %1 ist beschädigt: %2").arg(index.windowsName(), damage.reason),
+               index.windowsName());
+}
+
+const RecordSource *TableIndexes::recordAt(quint32 recNo, QByteArray &buffer, RecordView &view) const
+{
+    buffer.resize(mFile.header().recordLength);
+    if (recNo == 0 || recNo > mFile.recordCountUnderIndexLock() || mFile.readRecords(recNo, 1, buffer.data()) != 1)
+        return nullptr;
+    view.setRecord(buffer.constData());
+    return &view;
+}
+
+void TableIndexes::build(IndexFile &index, std::vector<std::unique_ptr<IndexOrder>> orders, bool privateCopy)
+{
+    // Under the index lock no appender of ours is half way, so the count is whole.
+    const bool lock = index.isWritable() && !index.isChanging() && !privateCopy;
+    try {
+        if (lock)
+            index.beginChange();
+    } catch (const indexio::Damage &damage) {
+        raiseDamage(index, damage);
+    }
+    std::vector<TagKeys> keys;
+    {
+        const qint64 count = lock || index.isChanging() ? mFile.recordCountUnderIndexLock() : mFile.refreshRecordCount();
+        const qint64 length = mFile.header().recordLength;
+        const qint64 span = std::max<qint64>(1, kChunkBytes / length);
+        QByteArray chunk;
+        qint64 chunkFirst = 0;
+        qint64 chunkCount = 0;
+        RecordView view = mFields;
+        auto recordAt = [&](quint32 recNo) -> const RecordSource * {
+            if (qint64(recNo) < chunkFirst || qint64(recNo) >= chunkFirst + chunkCount) {
+                chunkFirst = recNo;
+                chunk.resize(std::min(span, count - recNo + 1) * length);
+                chunkCount = mFile.readRecords(recNo, chunk.size() / length, chunk.data());
+            }
+            if (qint64(recNo) >= chunkFirst + chunkCount)
+                return nullptr;
+            view.setRecord(chunk.constData() + (qint64(recNo) - chunkFirst) * length);
+            return &view;
+        };
+        for (const auto &order : orders) {
+            chunkCount = 0;
+            keys.push_back(order->buildKeys(quint32(count), recordAt));
         }
-        view.setRecord(qint64(recNo) < chunkFirst + chunkCount
-                           ? chunk.constData() + (qint64(recNo) - chunkFirst) * length
-                           : nullptr);
-        return view;
-    };
-    for (const auto &order : index.orders()) {
-        if (only && order.get() != only)
+    }
+    QString error;
+    const bool built = index.build(std::move(orders), keys, privateCopy, &error);
+    if (lock && index.isChanging())
+        index.endChange(nullptr);
+    if (!built)
+        raiseError(kv::GenCode::Create, error, index.windowsName());
+}
+
+void TableIndexes::beginWrite(quint32 recNo, const QByteArray &oldBytes)
+{
+    mChanging = writable();
+    QString error;
+    for (const auto &index : mChanging) {
+        try {
+            if (const std::optional<IndexJournal::Pending> pending = index->beginChange())
+                mend(*index, *pending);
+        } catch (const indexio::Damage &damage) {
+            abortWrite();
+            raiseDamage(*index, damage);
+        }
+        if (!index->journal().noteRecord(recNo, oldBytes, &error)) {
+            abortWrite();
+            raiseError(kv::GenCode::Io, error, index->windowsName());
+        }
+    }
+}
+
+void TableIndexes::mend(IndexFile &index, const IndexJournal::Pending &pending)
+{
+    qCWarning(lcXbase).noquote() << "index" << index.windowsName() << "mended after an interrupted write";
+    if (!pending.pages.empty()) {
+        index.restorePages(pending.pages);
+        return;
+    }
+    // The pages were never written: the trees lack the records noted, as they are now.
+    QByteArray current;
+    RecordView currentView = mFields;
+    RecordView oldView = mFields;
+    for (const auto &[recNo, old] : pending.records) {
+        oldView.setRecord(old.size() == mFile.header().recordLength ? old.constData() : nullptr);
+        const RecordSource *record = recordAt(recNo, current, currentView);
+        for (const auto &order : index.orders())
+            order->mend(recNo, old.isEmpty() ? nullptr : &oldView, record);
+    }
+    QString error;
+    if (!index.endChange(&error, true))
+        raiseError(kv::GenCode::Io, error, index.windowsName());
+}
+
+void TableIndexes::recordWritten(quint32 recNo, const QByteArray &oldBytes, const QByteArray &newBytes, bool bulk)
+{
+    if (mChanging.empty())
+        return;
+    RecordView newView = mFields;
+    newView.setRecord(newBytes.constData());
+    RecordView oldView = mFields;
+    oldView.setRecord(oldBytes.constData());
+    for (const auto &index : mChanging) {
+        try {
+            for (const auto &order : index->orders())
+                order->update(recNo, oldBytes.isEmpty() ? nullptr : &oldView, newView);
+        } catch (const indexio::Damage &damage) {
+            abortWrite();
+            raiseDamage(*index, damage);
+        }
+    }
+    const bool keep = bulk && ++mBulkRecords < kBulkRecords;
+    if (!keep)
+        mBulkRecords = 0;
+    const std::vector<std::shared_ptr<IndexFile>> changing = std::move(mChanging);
+    mChanging.clear();
+    for (const auto &index : changing)
+        finish(*index, keep);
+}
+
+void TableIndexes::finish(IndexFile &index, bool keepLock)
+{
+    QString error;
+    if (!index.endChange(&error, keepLock))
+        raiseError(kv::GenCode::Io, error, index.windowsName());
+}
+
+void TableIndexes::abortWrite()
+{
+    const std::vector<std::shared_ptr<IndexFile>> changing = std::move(mChanging);
+    mChanging.clear();
+    for (const auto &index : changing) {
+        if (!index->isChanging())
             continue;
-        chunkCount = 0;
-        order->rebuild(quint32(count), recordAt);
-    }
-    mCoveredRecords = count;
-    index.acceptOutsideState();
-}
-
-void TableIndexes::recordWritten(quint32 recNo, const QByteArray &bytes, bool bulk)
-{
-    const std::vector<std::shared_ptr<IndexFile>> indexes = live();
-    if (indexes.empty())
-        return;
-    RecordView view = mFields;
-    view.setRecord(bytes.constData());
-    for (const auto &index : indexes) {
-        bool changed = false;
-        for (const auto &order : index->orders())
-            changed = order->update(recNo, view) || changed;
-        if (!changed)
-            continue; // nothing for the file, nor for other processes, to learn
-        if (bulk)
-            index->markDirty();
-        else
-            index->noteChange();
-    }
-    mCoveredRecords = std::max<qint64>(mCoveredRecords, recNo);
-}
-
-void TableIndexes::ensureCurrent()
-{
-    const std::vector<std::shared_ptr<IndexFile>> indexes = live();
-    if (indexes.empty())
-        return;
-    const bool countMoved = mFile.refreshRecordCount() != mCoveredRecords;
-    for (const auto &index : indexes) {
-        if (countMoved || index->changedOutside())
-            rebuild(*index);
+        try {
+            if (const std::optional<IndexJournal::Pending> pending = index->journal().pending())
+                mend(*index, *pending);
+            index->endChange(nullptr);
+        } catch (...) {
+            // The journal stays for the next writer; the lock must not.
+            if (index->isChanging())
+                index->pages()->unlock();
+        }
     }
 }
 
 bool TableIndexes::saveChanged(QString *error)
 {
+    mBulkRecords = 0;
     bool ok = true;
     for (const auto &index : live()) {
-        if (index->isDirty() && !index->save(error))
+        if (index->isChanging() && !index->endChange(error))
             ok = false;
     }
     return ok;
@@ -118,8 +225,9 @@ bool TableIndexes::saveChanged(QString *error)
 void TableIndexes::rebuildAll()
 {
     for (const auto &index : live()) {
-        rebuild(*index);
-        index->markDirty();
+        if (!index->isOpen())
+            continue;
+        build(*index, index->takeOrders(), !index->isWritable());
     }
 }
 

@@ -13,49 +13,74 @@ namespace xbase {
 class TableFile;
 
 // The index files open on one table in this process, shared by all its
-// handles like the TableFile that owns this object: every record written by
-// any handle updates the keys of every order here, so that all handles see
-// one set of keys. Keys are rebuilt from the table when another process
-// changed the table or an index file.
+// handles like the TableFile that owns this object. Every record write of any
+// handle changes the trees of every order here on their pages, under the
+// index files' locks and through their journals, so that other processes and
+// handles see it at once and a writer that dies half way leaves nothing the
+// next one cannot mend.
 class TableIndexes
 {
 public:
     TableIndexes(TableFile &file, RecordView fields);
 
     // The index file at the host path, shared when a handle has it open already,
-    // else a new one without orders (the caller loads or builds them).
+    // else a new one without orders (the caller opens or builds it).
     std::shared_ptr<IndexFile> acquire(const QString &hostPath, const QString &windowsName, IndexFormat format,
                                        bool *isNew);
 
     // The fields and code page expressions are parsed against.
     const RecordView &fields() const { return mFields; }
 
-    // Builds the keys of every order of the index file (or only of `only`) from the table's records.
-    void rebuild(IndexFile &index, OrderKeys *only = nullptr);
+    // Builds the whole file from the orders and the table's records (orders
+    // that cannot be evaluated keep their keys). A private copy serves a handle
+    // that may not write. Raises an error naming the file on failure.
+    void build(IndexFile &index, std::vector<std::unique_ptr<IndexOrder>> orders, bool privateCopy);
 
-    // Updates every order after record recNo was written. An index file whose
-    // keys changed is marked for the next save, and outside bulk mode its
-    // change counter moves.
-    void recordWritten(quint32 recNo, const QByteArray &bytes, bool bulk);
+    // Opens the index files for a record write: each one's lock is taken (in
+    // path order) and the record noted in its journal, before the table sees
+    // the write. oldBytes is the record before the write, empty for an append.
+    void beginWrite(quint32 recNo, const QByteArray &oldBytes);
 
-    // Rebuilds the keys of the files another process changed, and of all files
-    // when the table holds records the keys do not cover yet.
-    void ensureCurrent();
+    // Changes every order after the record was written and, outside bulk mode,
+    // writes the changed pages and lets go of the locks.
+    void recordWritten(quint32 recNo, const QByteArray &oldBytes, const QByteArray &newBytes, bool bulk);
 
-    // Writes every index file whose keys changed. False with a reason on failure.
+    // The write failed: the trees are made to agree with the record as the
+    // file holds it, and the locks go.
+    void abortWrite();
+
+    // Writes what bulk mode kept back. False with a reason on failure.
     bool saveChanged(QString *error = nullptr);
 
-    // Rebuilds the keys of every file from the table and marks the files for
-    // the next save: after a pack, when every record number may have moved.
+    // Builds every file anew from the table: after a pack, when every record
+    // number may have moved.
     void rebuildAll();
+
+    // Runs a reading operation on the index file's current pages; damage
+    // raises an error naming the file.
+    template <typename Op>
+    auto read(IndexFile &index, Op &&op) -> decltype(op())
+    {
+        try {
+            return index.read(std::forward<Op>(op));
+        } catch (const indexio::Damage &damage) {
+            raiseDamage(index, damage);
+        }
+    }
 
 private:
     std::vector<std::shared_ptr<IndexFile>> live();
+    std::vector<std::shared_ptr<IndexFile>> writable();
+    void mend(IndexFile &index, const IndexJournal::Pending &pending);
+    void finish(IndexFile &index, bool keepLock);
+    const RecordSource *recordAt(quint32 recNo, QByteArray &buffer, RecordView &view) const;
+    [[noreturn]] void raiseDamage(const IndexFile &index, const indexio::Damage &damage) const;
 
     TableFile &mFile;
     RecordView mFields;
     std::vector<std::weak_ptr<IndexFile>> mIndexes;
-    qint64 mCoveredRecords = 0;
+    std::vector<std::shared_ptr<IndexFile>> mChanging; // locked for the write in progress
+    int mBulkRecords = 0;
 };
 
 } // namespace xbase

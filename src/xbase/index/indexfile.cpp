@@ -1,36 +1,114 @@
 #include "xbase/index/indexfile.h"
 
 #include "xbase/index/cdxfile.h"
+#include "xbase/index/cdxtree.h"
 #include "xbase/index/newfile.h"
 #include "xbase/index/ntxfile.h"
+#include "xbase/index/ntxtree.h"
 
 #include "platform/text/lettercase.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <sys/stat.h>
+#include <QTemporaryFile>
 
 namespace xbase {
 
 IndexFile::IndexFile(QString hostPath, QString windowsName, IndexFormat format)
-    : mHostPath(std::move(hostPath)), mWindowsName(std::move(windowsName)), mFormat(format)
+    : mHostPath(std::move(hostPath))
+    , mWindowsName(std::move(windowsName))
+    , mFormat(format)
+    , mJournal(std::make_unique<IndexJournal>(mHostPath))
 {
 }
 
-IndexContent IndexFile::readCatalogue() const
+IndexFile::~IndexFile()
 {
-    return mFormat == IndexFormat::Cdx ? CdxFile::read(mHostPath, CdxFile::ReadMode::Catalogue)
-                                       : NtxFile::read(mHostPath, NtxFile::ReadMode::Catalogue);
+    mOrders.clear();
+    mPages.reset();
+    if (!mPrivatePath.isEmpty())
+        QFile::remove(mPrivatePath);
 }
 
-IndexContent IndexFile::readKeys() const
+std::unique_ptr<PageFile> IndexFile::makePages(const QString &path) const
 {
-    return mFormat == IndexFormat::Cdx ? CdxFile::read(mHostPath, CdxFile::ReadMode::Keys)
-                                       : NtxFile::read(mHostPath, NtxFile::ReadMode::Keys);
+    if (mFormat == IndexFormat::Cdx)
+        return std::make_unique<PageFile>(path, CdxFile::kPageSize, CdxFile::kHeaderSize, CdxFile::counterField());
+    return std::make_unique<PageFile>(path, NtxFile::kPageSize, NtxFile::kHeaderSize, NtxFile::counterField());
 }
 
-OrderKeys *IndexFile::order(const QString &name) const
+IndexFile::Catalogue IndexFile::open(bool writable)
+{
+    Catalogue catalogue;
+    if (!QFileInfo::exists(mHostPath)) {
+        catalogue.reason = QStringLiteral("Die Indexdatei %1 fehlt.").arg(mWindowsName);
+        return catalogue;
+    }
+    catalogue.status = IndexContent::Damaged;
+    mPages = makePages(mHostPath);
+    QString reason;
+    if (!mPages->open(writable, &reason) && !(writable && mPages->open(false, &reason))) {
+        catalogue.reason = reason;
+        mPages.reset();
+        return catalogue;
+    }
+    try {
+        catalogue = read([this] { return readCatalogue(); });
+    } catch (const indexio::Damage &damage) {
+        catalogue.reason = QStringLiteral("Die Indexdatei %1 ist beschädigt: %2").arg(mWindowsName, damage.reason);
+        mPages.reset();
+    }
+    return catalogue;
+}
+
+IndexFile::Catalogue IndexFile::readCatalogue()
+{
+    Catalogue catalogue;
+    catalogue.status = IndexContent::Ok;
+    if (mFormat == IndexFormat::Cdx) {
+        for (const CdxFile::CdxTag &tag : CdxFile::catalogue(*mPages))
+            catalogue.tags.push_back({tag.info, tag.headerOffset, tag.ourCollation});
+        return catalogue;
+    }
+    bool ours = false;
+    QString reason;
+    const std::optional<TagInfo> info = NtxFile::catalogue(*mPages, &ours, &reason);
+    if (!info)
+        throw indexio::Damage{reason};
+    catalogue.tags.push_back({*info, 0, ours});
+    return catalogue;
+}
+
+void IndexFile::adopt(const Catalogue &catalogue, std::vector<std::unique_ptr<IndexOrder>> orders)
+{
+    mOrders = std::move(orders);
+    attachTrees(catalogue);
+}
+
+void IndexFile::attachTrees(const Catalogue &catalogue)
+{
+    ++mChanges;
+    for (const auto &order : mOrders) {
+        order->setTree(nullptr);
+        for (const CatalogueTag &tag : catalogue.tags) {
+            if (!kv::equalsNoCase(tag.info.name, order->info().name))
+                continue;
+            // Text keys of our own files follow the collation; everything else
+            // keeps the byte order its pages hold.
+            const char type = order->isUsable() ? order->shape().type : tag.info.keyType;
+            const KeyOrder keyOrder(type == 'C' && tag.ourCollation ? KeyOrder::Kind::Collation
+                                                                    : KeyOrder::Kind::Bytes);
+            if (mFormat == IndexFormat::Cdx)
+                order->setTree(std::make_unique<CdxTree>(*mPages, tag.headerOffset, tag.info, keyOrder));
+            else
+                order->setTree(std::make_unique<NtxTree>(*mPages, tag.info, keyOrder));
+            break;
+        }
+    }
+}
+
+IndexOrder *IndexFile::order(const QString &name) const
 {
     for (const auto &order : mOrders) {
         if (kv::equalsNoCase(order->info().name, name))
@@ -39,106 +117,136 @@ OrderKeys *IndexFile::order(const QString &name) const
     return nullptr;
 }
 
-OrderKeys &IndexFile::setOrder(std::unique_ptr<OrderKeys> order)
+void IndexFile::ensureCurrent()
 {
-    mDirty = true;
-    if (mFormat == IndexFormat::Ntx)
-        mOrders.clear();
-    for (auto &existing : mOrders) {
-        if (kv::equalsNoCase(existing->info().name, order->info().name)) {
-            existing = std::move(order);
-            return *existing;
-        }
-    }
-    mOrders.push_back(std::move(order));
-    return *mOrders.back();
+    if (!mPages || !mPages->isOpen() || mPages->holdsExclusive() || mPages->isCurrent())
+        return;
+    mPages->resync();
+    // Another process may have built the file anew: tags can have moved.
+    attachTrees(readCatalogue());
 }
 
-void IndexFile::noteChange()
+std::optional<IndexJournal::Pending> IndexFile::beginChange()
 {
-    mDirty = true;
-    // Count on from the file's number: two processes that both started from
-    // the same number must not end on the same one.
-    mCounter = fileCounter().value_or(mCounter) + 1;
-    const bool written = mFormat == IndexFormat::Cdx ? CdxFile::setChangeCounter(mHostPath, mCounter)
-                                                     : NtxFile::setChangeCounter(mHostPath, mCounter);
-    if (written)
-        mStamp = currentStamp();
+    ++mChanges;
+    if (mPages->holdsExclusive())
+        return std::nullopt;
+    mPages->lockExclusive();
+    try {
+        if (!mPages->isCurrent()) {
+            mPages->resync();
+            attachTrees(readCatalogue());
+        }
+        return mJournal->pending();
+    } catch (...) {
+        mPages->unlock();
+        throw;
+    }
 }
 
-bool IndexFile::save(QString *error)
+void IndexFile::restorePages(const std::vector<std::pair<quint32, QByteArray>> &pages)
 {
-    ++mCounter;
-    const auto writeTo = [&](const QString &path, QString *reason) {
-        if (mFormat == IndexFormat::Cdx) {
-            std::vector<TagKeys> tags;
-            for (const auto &order : mOrders)
-                tags.push_back(order->toTagKeys());
-            return CdxFile::write(path, tags, mCounter, reason);
-        }
-        return !mOrders.empty() && NtxFile::write(path, mOrders.front()->toTagKeys(), quint16(mCounter), reason);
-    };
-    bool ok = false;
-    if (QFileInfo::exists(mHostPath)) {
-        ok = writeTo(mHostPath, error);
-    } else {
-        // A new file never replaces one that another process made meanwhile:
-        // that one stays, and its state counts as a change from outside.
-        switch (writeNewFile(mHostPath, writeTo, error)) {
-        case NewFile::Created:
-            ok = true;
-            break;
-        case NewFile::Exists:
-            mDirty = false;
-            return true;
-        case NewFile::Failed:
-            break;
-        }
+    for (const auto &[offset, bytes] : pages) {
+        QString reason;
+        if (!mPages->writeRaw(offset, bytes, &reason))
+            throw indexio::Damage{reason};
     }
-    if (ok) {
-        mDirty = false;
-        mStamp = currentStamp();
+    mPages->resync();
+    attachTrees(readCatalogue());
+    mJournal->clear();
+}
+
+bool IndexFile::endChange(QString *error, bool keepLock)
+{
+    bool ok = true;
+    if (mPages->isDirty()) {
+        ++mChanges;
+        mPages->setCounter(mPages->knownCounter() + 1);
+        ok = mJournal->commitPages(mPages->dirtyPages(), error) && mPages->flush(error);
+        if (!ok)
+            mPages->discardChanges();
     }
+    // A failed write leaves the journal for the next writer to finish.
+    if (ok)
+        ok = mJournal->clear(error);
+    if (!keepLock || !ok)
+        mPages->unlock();
     return ok;
 }
 
-bool IndexFile::changedOutside() const
+quint64 IndexFile::serial() const
 {
-    const Stamp now = currentStamp();
-    if (now == mStamp)
+    return mChanges + (mPages ? mPages->cacheEpoch() : 0);
+}
+
+bool IndexFile::writeNew(const QByteArray &image, QString *error)
+{
+    const auto writeTo = [&image](const QString &path, QString *reason) {
+        return indexio::writeFile(path, image, reason);
+    };
+    switch (writeNewFile(mHostPath, writeTo, error)) {
+    case NewFile::Created:
+        return true;
+    case NewFile::Exists:
+        return false; // another process made it first: the caller writes over it
+    case NewFile::Failed:
+        break;
+    }
+    return false;
+}
+
+bool IndexFile::build(std::vector<std::unique_ptr<IndexOrder>> orders, const std::vector<TagKeys> &keys,
+                      bool privateCopy, QString *error)
+{
+    const quint32 counter = (isOpen() ? mPages->fileCounter() : 0) + 1;
+    QByteArray image;
+    const bool built = mFormat == IndexFormat::Cdx
+                           ? CdxFile::buildImage(keys, counter, &image, error)
+                           : !keys.empty() && NtxFile::buildImage(keys.front(), quint16(counter), &image, error);
+    if (!built)
         return false;
-    // Same file, only touched: it counts when the counter moved.
-    if (now.exists && mStamp.exists && now.inode == mStamp.inode && now.size == mStamp.size) {
-        const std::optional<quint32> counter = fileCounter();
-        const quint32 mask = mFormat == IndexFormat::Ntx ? 0xFFFFu : 0xFFFFFFFFu;
-        return !counter || *counter != (mCounter & mask);
+
+    if (privateCopy) {
+        QTemporaryFile file(QDir::tempPath() + QStringLiteral("/kv-index-XXXXXX"));
+        file.setAutoRemove(false);
+        if (!file.open() || file.write(image) != image.size() || !file.flush())
+            return indexio::writeFailed(mHostPath, file.errorString(), error);
+        if (!mPrivatePath.isEmpty())
+            QFile::remove(mPrivatePath);
+        mPrivatePath = file.fileName();
+        mPages = makePages(mPrivatePath);
+        if (!mPages->open(true, error))
+            return false;
+    } else {
+        if (!isOpen() && !QFileInfo::exists(mHostPath) && writeNew(image, error)) {
+            mPages = makePages(mHostPath);
+            if (!mPages->open(true, error))
+                return false;
+        } else {
+            if (!isOpen() || !mPages->isWritable()) {
+                mPages = makePages(mHostPath);
+                if (!mPages->open(true, error, true))
+                    return false;
+            }
+            // In place, so that other processes keep their descriptor and see the counter move.
+            const bool locked = !mPages->holdsExclusive();
+            if (locked)
+                mPages->lockExclusive();
+            const bool written = mPages->writeRaw(0, image, error) && mPages->truncate(image.size(), error);
+            mJournal->clear();
+            if (locked)
+                mPages->unlock();
+            if (!written)
+                return false;
+        }
+    }
+    mPages->resync();
+    try {
+        adopt(read([this] { return readCatalogue(); }), std::move(orders));
+    } catch (const indexio::Damage &damage) {
+        return indexio::writeFailed(mHostPath, damage.reason, error);
     }
     return true;
-}
-
-void IndexFile::acceptOutsideState()
-{
-    mStamp = currentStamp();
-    if (const std::optional<quint32> counter = fileCounter())
-        mCounter = *counter;
-}
-
-IndexFile::Stamp IndexFile::currentStamp() const
-{
-    Stamp stamp;
-    struct stat info;
-    if (::stat(QFile::encodeName(mHostPath).constData(), &info) != 0)
-        return stamp;
-    stamp.exists = true;
-    stamp.inode = quint64(info.st_ino);
-    stamp.size = qint64(info.st_size);
-    stamp.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-    return stamp;
-}
-
-std::optional<quint32> IndexFile::fileCounter() const
-{
-    return mFormat == IndexFormat::Cdx ? CdxFile::changeCounter(mHostPath) : NtxFile::changeCounter(mHostPath);
 }
 
 } // namespace xbase

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "xbase/index/indexjournal.h"
+#include "xbase/index/indexorder.h"
 #include "xbase/index/keycodec.h"
-#include "xbase/index/orderkeys.h"
+#include "xbase/index/pagefile.h"
 #include "xbase/index/tagkeys.h"
 
 #include <QString>
@@ -11,84 +13,127 @@
 
 namespace xbase {
 
-// One index file of a table with the keys of its orders in memory: a CDX
-// file with its tags in creation order, or an NTX file with its one order.
-// The file on disk is written whole (save) when the keys changed; every
-// change in between only bumps the change counter in the file, so that other
-// processes notice it and rebuild their keys.
+// One index file of a table, navigated and changed on its pages: a CDX file
+// with its tags in creation order, or an NTX file with its one order. Opening
+// reads the header and tag directory only. Changes happen under the file's
+// index lock between beginChange() and endChange(), which writes the changed
+// pages through the journal and moves the change counter; other processes
+// see the counter move and drop the pages they cached.
 class IndexFile
 {
 public:
+    // A tag as the file's directory holds it.
+    struct CatalogueTag
+    {
+        TagInfo info;
+        quint32 headerOffset = 0; // CDX: the tag's header page
+        bool ourCollation = false;
+    };
+
+    // What opening found.
+    struct Catalogue
+    {
+        IndexContent::Status status = IndexContent::Missing;
+        QString reason;
+        std::vector<CatalogueTag> tags;
+    };
+
     // An index file at a host path; the Windows-form name is for messages.
     IndexFile(QString hostPath, QString windowsName, IndexFormat format);
+    ~IndexFile();
 
-    // Host path, Windows-form name and format.
     const QString &hostPath() const { return mHostPath; }
     const QString &windowsName() const { return mWindowsName; }
     IndexFormat format() const { return mFormat; }
 
-    // Reads the tag catalogue (names, key expressions, conditions) from the
-    // file, or the catalogue with every tag's keys.
-    IndexContent readCatalogue() const;
-    IndexContent readKeys() const;
+    // Opens the file and reads its catalogue. A missing or damaged file gives
+    // that status with the reason; nothing is open then.
+    Catalogue open(bool writable);
+    bool isOpen() const { return mPages && mPages->isOpen(); }
+    bool isWritable() const { return isOpen() && mPages->isWritable(); }
 
-    // The orders, in creation order.
-    const std::vector<std::unique_ptr<OrderKeys>> &orders() const { return mOrders; }
+    // Takes the orders for the catalogue's tags (same count and order) and
+    // gives each usable one its tree.
+    void adopt(const Catalogue &catalogue, std::vector<std::unique_ptr<IndexOrder>> orders);
 
-    // The order of that name (without regard to case); null when there is none.
-    OrderKeys *order(const QString &name) const;
+    // The orders, in creation order; the one of a name (without case) or null.
+    const std::vector<std::unique_ptr<IndexOrder>> &orders() const { return mOrders; }
+    IndexOrder *order(const QString &name) const;
 
-    // Adds an order; one of the same name is replaced in place and keeps its
-    // position. An NTX file holds one order: a new one replaces it.
-    OrderKeys &setOrder(std::unique_ptr<OrderKeys> order);
+    // Hands the orders over (with their trees, until build() gives them new ones).
+    std::vector<std::unique_ptr<IndexOrder>> takeOrders() { return std::move(mOrders); }
 
-    // Removes every order.
-    void clear() { mOrders.clear(); }
+    // Writes the whole file from the orders with their keys (a full build) and
+    // takes the orders. An existing file is rewritten in place under the index
+    // lock, so that other processes keep their handle on it and only see the
+    // counter move; a new one never replaces a file another process made
+    // meanwhile. A private file (for a handle that may not write) goes to a
+    // temporary file that only this object sees. False with a reason.
+    bool build(std::vector<std::unique_ptr<IndexOrder>> orders, const std::vector<TagKeys> &keys,
+               bool privateCopy, QString *error);
 
-    // The keys changed since the last save.
-    bool isDirty() const { return mDirty; }
+    // Runs a reading operation on current pages: when another process changed
+    // the file, the cached pages go first; a read that meets a change half way
+    // starts the operation again. Damage passes as indexio::Damage.
+    template <typename Op>
+    auto read(Op &&op) -> decltype(op())
+    {
+        for (int attempt = 0;; ++attempt) {
+            ensureCurrent();
+            try {
+                return op();
+            } catch (const PageFile::StaleCache &) {
+                if (attempt >= kMaxRetries)
+                    throw indexio::Damage{QStringLiteral("die Datei ändert sich fortwährend")};
+            }
+        }
+    }
 
-    // Notes a change of the keys: bumps the counter in the file (when it exists)
-    // and marks the keys for the next save.
-    void noteChange();
+    // Brings the cached pages up to date when the counter moved.
+    void ensureCurrent();
 
-    // Marks the keys for the next save without touching the file (bulk mode),
-    // or takes them as saved (they were just read from the file).
-    void markDirty() { mDirty = true; }
-    void markClean() { mDirty = false; }
+    // Takes the index lock for a change (waiting for the holder) and brings the
+    // pages up to date. Returns what a writer that died left in the journal,
+    // for the caller to mend; the lock stays held until endChange().
+    std::optional<IndexJournal::Pending> beginChange();
 
-    // Writes the whole file from the keys in memory. A file that is not there
-    // yet is created without ever replacing one: when another process made it
-    // first, it stays and counts as changed outside. False with a reason.
-    bool save(QString *error = nullptr);
+    // Whether this object holds the index lock for a change.
+    bool isChanging() const { return mPages && mPages->holdsExclusive(); }
 
-    // True when another process changed the file since this object last read
-    // or wrote it (the file was replaced, removed or its counter moved).
-    bool changedOutside() const;
+    // Writes a dead writer's complete page images back (they were complete).
+    void restorePages(const std::vector<std::pair<quint32, QByteArray>> &pages);
 
-    // Takes the file's present state as the known one.
-    void acceptOutsideState();
+    // The journal.
+    IndexJournal &journal() { return *mJournal; }
+
+    // Writes the changed pages through the journal, moves the counter and
+    // releases the lock (keep: the lock stays for further changes). False
+    // with a reason; the changes are then dropped.
+    bool endChange(QString *error, bool keepLock = false);
+
+    // Moves on every page change this process makes, and whenever cached pages
+    // were dropped: a remembered cursor is only good while it stays.
+    quint64 serial() const;
+
+    // The file's pages (tests and measurements).
+    PageFile *pages() const { return mPages.get(); }
 
 private:
-    struct Stamp
-    {
-        bool exists = false;
-        quint64 inode = 0;
-        qint64 size = 0;
-        qint64 modifiedNs = 0;
-        bool operator==(const Stamp &) const = default;
-    };
+    static constexpr int kMaxRetries = 1000;
 
-    Stamp currentStamp() const;
-    std::optional<quint32> fileCounter() const;
+    std::unique_ptr<PageFile> makePages(const QString &path) const;
+    Catalogue readCatalogue();
+    void attachTrees(const Catalogue &catalogue);
+    bool writeNew(const QByteArray &image, QString *error);
 
     QString mHostPath;
     QString mWindowsName;
     IndexFormat mFormat;
-    std::vector<std::unique_ptr<OrderKeys>> mOrders;
-    bool mDirty = false;
-    quint32 mCounter = 0;
-    Stamp mStamp;
+    QString mPrivatePath; // a private copy, when there is one
+    std::unique_ptr<PageFile> mPages;
+    std::unique_ptr<IndexJournal> mJournal;
+    std::vector<std::unique_ptr<IndexOrder>> mOrders;
+    quint64 mChanges = 0;
 };
 
 } // namespace xbase

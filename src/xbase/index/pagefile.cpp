@@ -73,7 +73,7 @@ bool PageFile::fail(const QString &what, QString *reason) const
     return false;
 }
 
-bool PageFile::open(bool writable, QString *reason)
+bool PageFile::open(bool writable, QString *reason, bool evenIfShort)
 {
     close();
     mFd = ::open(QFile::encodeName(mHostPath).constData(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
@@ -81,14 +81,14 @@ bool PageFile::open(bool writable, QString *reason)
         return fail(QStringLiteral("kann nicht geöffnet werden"), reason);
     mWritable = writable;
     struct stat info;
-    if (::fstat(mFd, &info) != 0 || info.st_size < mHeaderSize) {
+    if (::fstat(mFd, &info) != 0 || (info.st_size < mHeaderSize && !evenIfShort)) {
         if (reason)
             *reason = QStringLiteral("Die Indexdatei %1 ist zu kurz.").arg(mHostPath);
         close();
         return false;
     }
     mEnd = info.st_size;
-    if (!mapHeader()) {
+    if (mEnd >= mHeaderSize && !mapHeader()) {
         fail(QStringLiteral("kann nicht gelesen werden"), reason);
         close();
         return false;
@@ -286,6 +286,8 @@ bool PageFile::writeRaw(qint64 offset, const QByteArray &bytes, QString *reason)
     if (!writeAll(mFd, bytes.constData(), bytes.size(), offset))
         return fail(QStringLiteral("kann nicht geschrieben werden"), reason);
     mEnd = std::max(mEnd, offset + bytes.size());
+    if (!mHeader && mEnd >= mHeaderSize && !mapHeader())
+        return fail(QStringLiteral("kann nicht gelesen werden"), reason);
     return true;
 }
 

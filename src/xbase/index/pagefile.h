@@ -46,8 +46,8 @@ public:
     int pageSize() const { return mPageSize; }
 
     // Opens the existing file; false with the system's reason. A file shorter
-    // than its header is not opened.
-    bool open(bool writable, QString *reason = nullptr);
+    // than its header is not opened, unless it is to be written whole.
+    bool open(bool writable, QString *reason = nullptr, bool evenIfShort = false);
     void close();
     bool isOpen() const { return mFd >= 0; }
     bool isWritable() const { return mWritable; }

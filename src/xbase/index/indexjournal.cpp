@@ -1,0 +1,186 @@
+#include "xbase/index/indexjournal.h"
+
+#include "xbase/index/indexio.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace xbase {
+
+namespace {
+
+// Header: magic, state, record count, end of the records, page count.
+constexpr char kMagic[8] = {'K', 'V', 'I', 'X', 'J', 'N', 'L', '1'};
+constexpr qint64 kHeaderSize = 32;
+constexpr quint32 kClear = 0;
+constexpr quint32 kRecords = 1;
+constexpr quint32 kPages = 2;
+
+// A journal is small; anything bigger than an index file can be is damage.
+constexpr qint64 kMaxSize = indexio::kMaxFileSize;
+
+QByteArray le32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian<quint32>(value, bytes.data());
+    return bytes;
+}
+
+quint32 le32At(const QByteArray &bytes, qint64 at)
+{
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+
+} // namespace
+
+IndexJournal::IndexJournal(QString indexHostPath)
+    : mPath(indexHostPath + QStringLiteral(".jnl"))
+{
+}
+
+IndexJournal::~IndexJournal()
+{
+    if (mFd >= 0)
+        ::close(mFd);
+}
+
+bool IndexJournal::ensureOpen(QString *reason)
+{
+    if (mFd >= 0)
+        return true;
+    mFd = ::open(QFile::encodeName(mPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (mFd >= 0)
+        return true;
+    if (reason)
+        *reason = QStringLiteral("Das Protokoll %1 kann nicht geöffnet werden: %2")
+                      .arg(mPath, QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
+}
+
+bool IndexJournal::writeAt(qint64 offset, const QByteArray &bytes, QString *reason)
+{
+    const char *data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::pwrite(mFd, data, size_t(left), off_t(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (reason)
+                *reason = QStringLiteral("Das Protokoll %1 kann nicht geschrieben werden: %2")
+                              .arg(mPath, QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
+        data += n;
+        left -= n;
+        offset += n;
+    }
+    return true;
+}
+
+bool IndexJournal::writeHeader(quint32 state, quint32 pageCount, QString *reason)
+{
+    QByteArray header(kMagic, sizeof kMagic);
+    header += le32(state) + le32(mRecordCount) + le32(quint32(mRecordsEnd)) + le32(pageCount);
+    header.resize(kHeaderSize, '\0');
+    return writeAt(0, header, reason);
+}
+
+std::optional<IndexJournal::Pending> IndexJournal::pending()
+{
+    QString reason;
+    if (!QFile::exists(mPath))
+        return std::nullopt;
+    if (!ensureOpen(&reason))
+        throw indexio::Damage{reason};
+    struct stat info;
+    if (::fstat(mFd, &info) != 0 || info.st_size < kHeaderSize)
+        return std::nullopt; // never written: clear
+    if (info.st_size > kMaxSize)
+        throw indexio::Damage{QStringLiteral("Protokoll zu groß")};
+    QByteArray bytes(qsizetype(info.st_size), '\0');
+    if (::pread(mFd, bytes.data(), size_t(bytes.size()), 0) != bytes.size())
+        throw indexio::Damage{QStringLiteral("Protokoll nicht lesbar")};
+    if (std::memcmp(bytes.constData(), kMagic, sizeof kMagic) != 0)
+        throw indexio::Damage{QStringLiteral("Protokoll ohne Kennung")};
+    const quint32 state = le32At(bytes, 8);
+    if (state == kClear)
+        return std::nullopt;
+    const quint32 records = le32At(bytes, 12);
+    const qint64 recordsEnd = le32At(bytes, 16);
+    const quint32 pages = le32At(bytes, 20);
+    if (state > kPages || recordsEnd < kHeaderSize || recordsEnd > bytes.size())
+        throw indexio::Damage{QStringLiteral("Protokoll mit unmöglichen Angaben")};
+
+    Pending result;
+    qint64 at = kHeaderSize;
+    for (quint32 i = 0; i < records; ++i) {
+        if (at + 8 > recordsEnd)
+            throw indexio::Damage{QStringLiteral("Protokoll mit abgeschnittenem Satz")};
+        const quint32 recNo = le32At(bytes, at);
+        const quint32 length = le32At(bytes, at + 4);
+        if (at + 8 + qint64(length) > recordsEnd)
+            throw indexio::Damage{QStringLiteral("Protokoll mit abgeschnittenem Satz")};
+        result.records.emplace_back(recNo, bytes.mid(at + 8, length));
+        at += 8 + qint64(length);
+    }
+    if (state == kPages) {
+        at = recordsEnd;
+        for (quint32 i = 0; i < pages; ++i) {
+            if (at + 8 > bytes.size())
+                throw indexio::Damage{QStringLiteral("Protokoll mit abgeschnittener Seite")};
+            const quint32 offset = le32At(bytes, at);
+            const quint32 length = le32At(bytes, at + 4);
+            if (at + 8 + qint64(length) > bytes.size())
+                throw indexio::Damage{QStringLiteral("Protokoll mit abgeschnittener Seite")};
+            result.pages.emplace_back(offset, bytes.mid(at + 8, length));
+            at += 8 + qint64(length);
+        }
+    }
+    mRecordCount = records;
+    mRecordsEnd = recordsEnd;
+    return result;
+}
+
+bool IndexJournal::noteRecord(quint32 recNo, const QByteArray &oldBytes, QString *reason)
+{
+    if (!ensureOpen(reason))
+        return false;
+    if (mRecordCount == 0)
+        mRecordsEnd = kHeaderSize;
+    if (!writeAt(mRecordsEnd, le32(recNo) + le32(quint32(oldBytes.size())) + oldBytes, reason))
+        return false;
+    ++mRecordCount;
+    mRecordsEnd += 8 + oldBytes.size();
+    return writeHeader(kRecords, 0, reason);
+}
+
+bool IndexJournal::commitPages(const std::vector<std::pair<quint32, QByteArray>> &pages, QString *reason)
+{
+    if (!ensureOpen(reason))
+        return false;
+    if (mRecordCount == 0)
+        mRecordsEnd = kHeaderSize;
+    QByteArray images;
+    for (const auto &[offset, bytes] : pages)
+        images += le32(offset) + le32(quint32(bytes.size())) + bytes;
+    return writeAt(mRecordsEnd, images, reason) && writeHeader(kPages, quint32(pages.size()), reason);
+}
+
+bool IndexJournal::clear(QString *reason)
+{
+    mRecordCount = 0;
+    mRecordsEnd = kHeaderSize;
+    if (mFd < 0 && !QFile::exists(mPath))
+        return true;
+    return ensureOpen(reason) && writeHeader(kClear, 0, reason);
+}
+
+} // namespace xbase
