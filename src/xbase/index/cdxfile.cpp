@@ -1,6 +1,9 @@
 #include "xbase/index/cdxfile.h"
 
+#include "xbase/index/cdxleaf.h"
+#include "xbase/index/cdxtree.h"
 #include "xbase/index/indexio.h"
+#include "xbase/index/pagefile.h"
 
 #include "platform/text/codepage.h"
 
@@ -8,16 +11,18 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace xbase {
 
 namespace {
 
-constexpr int kPage = CdxFile::kPageSize;
-constexpr int kHeaderSize = 2 * kPage; // header page and expression pool
-constexpr int kLeafHeader = 24;
-constexpr int kInteriorHeader = 12;
+using cdx::kHeaderSize;
+using cdx::kInteriorHeader;
+using cdx::kLeafNode;
+using cdx::kPage;
+using cdx::kRootNode;
 constexpr int kTagNameLength = 10;
 
 // Header fields.
@@ -27,11 +32,15 @@ const indexio::CounterField kCounterField{kCounterAt, 4, true};
 constexpr int kKeyLengthAt = 12;
 constexpr int kOptionsAt = 14;
 constexpr int kSignatureAt = 15;
+constexpr int kMarkerAt = 470;
 constexpr int kDescendingAt = 502;
 constexpr int kForPosAt = 504;
 constexpr int kForLengthAt = 506;
 constexpr int kKeyPosAt = 508;
 constexpr int kKeyLengthExprAt = 510;
+
+// Reserved header bytes that say the text keys are in our collation.
+constexpr char kMarker[8] = {'K', 'V', 'C', 'O', 'L', 'L', '1', '\0'};
 
 // Option bits.
 constexpr quint8 kUnique = 0x01;
@@ -40,32 +49,18 @@ constexpr quint8 kCompact = 0x20;
 constexpr quint8 kCompound = 0x40;
 constexpr quint8 kDirectory = 0x80;
 
-// Node attributes.
-constexpr quint16 kRootNode = 0x01;
-constexpr quint16 kLeafNode = 0x02;
-
 using indexio::Damage;
 using indexio::le16;
 using indexio::le32;
 using indexio::putLe16;
 using indexio::putLe32;
 
+quint16 le16At(const char *p) { return qFromLittleEndian<quint16>(p); }
+quint32 le32At(const char *p) { return qFromLittleEndian<quint32>(p); }
+
 // Record numbers and page offsets of interior nodes, and the header's counter, are big-endian.
 quint32 be32(const QByteArray &d, qint64 at) { return qFromBigEndian<quint32>(d.constData() + at); }
 void putBe32(QByteArray &d, qint64 at, quint32 v) { qToBigEndian<quint32>(v, d.data() + at); }
-
-int bitsFor(quint64 value)
-{
-    int bits = 1;
-    while (bits < 64 && (value >> bits) != 0)
-        ++bits;
-    return bits;
-}
-
-char padByte(char keyType)
-{
-    return keyType == 'C' || keyType == 'L' ? ' ' : '\0';
-}
 
 // Walks the B+ tree of one tag and hands every key to the sink in order.
 class TreeReader
@@ -90,7 +85,7 @@ public:
         const quint16 attributes = le16(mData, offset);
         const int count = le16(mData, offset + 2);
         if (attributes & kLeafNode)
-            readLeaf(offset, count);
+            readLeaf(offset);
         else
             readInterior(offset, count, depth);
     }
@@ -107,38 +102,13 @@ private:
         }
     }
 
-    void readLeaf(quint32 offset, int count)
+    void readLeaf(quint32 offset)
     {
-        const quint32 recMask = le32(mData, offset + 14);
-        const quint8 dupMask = quint8(mData[offset + 18]);
-        const quint8 trailMask = quint8(mData[offset + 19]);
-        const int recBits = quint8(mData[offset + 20]);
-        const int dupBits = quint8(mData[offset + 21]);
-        const int entryBytes = quint8(mData[offset + 23]);
-        if (entryBytes < 1 || entryBytes > 8 || recBits + dupBits + quint8(mData[offset + 22]) > entryBytes * 8
-            || count * entryBytes > kPage - kLeafHeader)
-            throw Damage{QStringLiteral("Blatt %1 mit unmöglichen Angaben").arg(offset)};
-
-        qint64 keyEnd = offset + kPage; // key bytes are stored from the end of the page down
-        const qint64 entriesEnd = offset + kLeafHeader + qint64(count) * entryBytes;
-        for (int i = 0; i < count; ++i) {
-            quint64 packed = 0;
-            const qint64 at = offset + kLeafHeader + qint64(i) * entryBytes;
-            for (int b = entryBytes - 1; b >= 0; --b)
-                packed = (packed << 8) | quint8(mData[at + b]);
-            const quint32 recNo = quint32(packed) & recMask;
-            const int dup = int((packed >> recBits) & dupMask);
-            const int trail = int((packed >> (recBits + dupBits)) & trailMask);
-            const int stored = mKeyLength - dup - trail;
-            if (stored < 0 || dup > mPrevious.size() || keyEnd - stored < entriesEnd)
-                throw Damage{QStringLiteral("Blatt %1 mit unmöglichem Schlüssel").arg(offset)};
-            keyEnd -= stored;
-            QByteArray key = mPrevious.left(dup);
-            key.append(mData.constData() + keyEnd, stored);
-            key.append(trail, mPad);
-            mSink(key, recNo);
-            mPrevious = std::move(key);
-        }
+        QByteArray keys;
+        std::vector<quint32> recNos;
+        cdx::decodeLeaf(mData.constData() + offset, offset, mKeyLength, mPad, mPrevious, keys, recNos);
+        for (size_t i = 0; i < recNos.size(); ++i)
+            mSink(QByteArrayView(keys.constData() + qsizetype(i) * mKeyLength, mKeyLength), recNos[i]);
     }
 
     const QByteArray &mData;
@@ -153,55 +123,55 @@ struct TagHeader
 {
     TagInfo info;
     quint32 root = 0;
+    quint8 options = 0;
+    bool marker = false;
 };
+
+// The tag header page and the expression pool page after it.
+TagHeader readTagHeader(const char *head, const char *pool)
+{
+    TagHeader header;
+    header.root = le32At(head + kRootAt);
+    header.info.keyLength = le16At(head + kKeyLengthAt);
+    if (header.info.keyLength < 1 || header.info.keyLength > CdxFile::kMaxKeyLength)
+        throw Damage{QStringLiteral("unmögliche Schlüssellänge %1").arg(header.info.keyLength)};
+    header.options = quint8(head[kOptionsAt]);
+    if (!(header.options & kCompact))
+        throw Damage{QStringLiteral("kein kompakter Index")};
+    header.info.unique = header.options & kUnique;
+    header.info.descending = le16At(head + kDescendingAt) != 0;
+    header.marker = std::memcmp(head + kMarkerAt, kMarker, sizeof kMarker) == 0;
+
+    auto poolText = [&](int posAt, int lengthAt) {
+        const int pos = le16At(head + posAt);
+        const int length = le16At(head + lengthAt);
+        if (pos >= kPage || length <= 0)
+            return QString();
+        return indexio::zeroTerminated(pool + pos, std::min(length, kPage - pos));
+    };
+    header.info.keyExpression = poolText(kKeyPosAt, kKeyLengthExprAt);
+    if (header.options & kHasFor)
+        header.info.condition = poolText(kForPosAt, kForLengthAt);
+    return header;
+}
 
 TagHeader readTagHeader(const QByteArray &data, quint32 offset)
 {
     if (qint64(offset) + kHeaderSize > data.size() || offset % kPage != 0)
         throw Damage{QStringLiteral("Tag-Kopf %1 außerhalb der Datei").arg(offset)};
-    TagHeader header;
-    header.root = le32(data, offset + kRootAt);
-    header.info.keyLength = le16(data, offset + kKeyLengthAt);
-    if (header.info.keyLength < 1 || header.info.keyLength > CdxFile::kMaxKeyLength)
-        throw Damage{QStringLiteral("unmögliche Schlüssellänge %1").arg(header.info.keyLength)};
-    const quint8 options = quint8(data[offset + kOptionsAt]);
-    if (!(options & kCompact))
-        throw Damage{QStringLiteral("kein kompakter Index")};
-    header.info.unique = options & kUnique;
-    header.info.descending = le16(data, offset + kDescendingAt) != 0;
+    return readTagHeader(data.constData() + offset, data.constData() + offset + kPage);
+}
 
-    const qint64 pool = offset + kPage;
-    auto poolText = [&](int posAt, int lengthAt) {
-        const int pos = le16(data, offset + posAt);
-        const int length = le16(data, offset + lengthAt);
-        if (pos >= kPage || length <= 0)
-            return QString();
-        return indexio::zeroTerminated(data.constData() + pool + pos, std::min(length, kPage - pos));
-    };
-    header.info.keyExpression = poolText(kKeyPosAt, kKeyLengthExprAt);
-    if (options & kHasFor)
-        header.info.condition = poolText(kForPosAt, kForLengthAt);
-    return header;
+// A tag name as the directory keeps it: blank padded.
+QString directoryName(QByteArrayView key)
+{
+    QByteArray name = key.toByteArray();
+    while (!name.isEmpty() && (name.endsWith(' ') || name.endsWith('\0')))
+        name.chop(1);
+    return kv::decode(name);
 }
 
 // ---- writing ----
-
-struct LeafFormat
-{
-    int recBits, countBits, entryBytes;
-    quint32 recMask;
-};
-
-LeafFormat leafFormat(int keyLength, quint32 maxRecNo)
-{
-    LeafFormat f;
-    f.countBits = bitsFor(quint64(keyLength));
-    const int needed = bitsFor(maxRecNo) + 2 * f.countBits;
-    f.entryBytes = (needed + 7) / 8;
-    f.recBits = std::min(f.entryBytes * 8 - 2 * f.countBits, 32);
-    f.recMask = f.recBits >= 32 ? 0xFFFFFFFFu : ((1u << f.recBits) - 1);
-    return f;
-}
 
 // Appends pages to the image and remembers where they went.
 class TreeWriter
@@ -213,61 +183,25 @@ public:
     quint32 write(const TagKeys &tag)
     {
         const int keyLength = tag.info.keyLength;
-        const char pad = padByte(tag.info.keyType);
+        const char pad = cdx::padByte(tag.info.keyType);
         quint32 maxRecNo = 1;
         for (quint32 r : tag.recNos)
             maxRecNo = std::max(maxRecNo, r);
-        const LeafFormat f = leafFormat(keyLength, maxRecNo);
+        const cdx::LeafFormat f = cdx::leafFormat(keyLength, maxRecNo);
 
         // Leaves: (offset, last key, last record) of each, for the level above.
         std::vector<Child> level;
         qsizetype i = 0;
         do {
             const quint32 page = newPage();
-            char *node = mImage.data() + page;
-            int count = 0;
-            int keyEnd = kPage;
-            int entriesEnd = kLeafHeader;
-            QByteArrayView previous;
+            cdx::LeafEncoder leaf(mImage.data() + page, keyLength, pad, f);
             for (; i < tag.count(); ++i) {
-                const QByteArrayView key = tag.key(i);
-                int trail = 0;
-                while (trail < keyLength && key[keyLength - 1 - trail] == pad)
-                    ++trail;
-                int dup = 0;
-                if (count > 0) {
-                    while (dup < keyLength - trail && key[dup] == previous[dup])
-                        ++dup;
-                }
-                const int stored = keyLength - dup - trail;
-                if (entriesEnd + f.entryBytes > keyEnd - stored)
+                if (!leaf.add(tag.key(i), tag.recNos[size_t(i)]))
                     break;
-                keyEnd -= stored;
-                std::copy_n(key.data() + dup, stored, node + keyEnd);
-                const quint64 packed = quint64(tag.recNos[size_t(i)] & f.recMask)
-                                       | (quint64(dup) << f.recBits)
-                                       | (quint64(trail) << (f.recBits + f.countBits));
-                for (int b = 0; b < f.entryBytes; ++b)
-                    node[entriesEnd + b] = char((packed >> (8 * b)) & 0xFF);
-                entriesEnd += f.entryBytes;
-                previous = key;
-                ++count;
             }
-            QByteArray &d = mImage;
-            putLe16(d, page, kLeafNode);
-            putLe16(d, page + 2, quint16(count));
-            putLe32(d, page + 4, 0xFFFFFFFFu);
-            putLe32(d, page + 8, 0xFFFFFFFFu);
-            putLe16(d, page + 12, quint16(keyEnd - entriesEnd));
-            putLe32(d, page + 14, f.recMask);
-            d[page + 18] = char((1 << f.countBits) - 1);
-            d[page + 19] = char((1 << f.countBits) - 1);
-            d[page + 20] = char(f.recBits);
-            d[page + 21] = char(f.countBits);
-            d[page + 22] = char(f.countBits);
-            d[page + 23] = char(f.entryBytes);
+            leaf.finish(kLeafNode, cdx::kNoPage, cdx::kNoPage);
             Child child{page, {}, 0};
-            if (count > 0) {
+            if (leaf.count() > 0) {
                 child.lastKey = tag.key(i - 1).toByteArray();
                 child.lastRecNo = tag.recNos[size_t(i - 1)];
             }
@@ -322,8 +256,8 @@ private:
     void link(const std::vector<Child> &level)
     {
         for (size_t n = 0; n < level.size(); ++n) {
-            putLe32(mImage, level[n].page + 4, n > 0 ? level[n - 1].page : 0xFFFFFFFFu);
-            putLe32(mImage, level[n].page + 8, n + 1 < level.size() ? level[n + 1].page : 0xFFFFFFFFu);
+            putLe32(mImage, level[n].page + 4, n > 0 ? level[n - 1].page : cdx::kNoPage);
+            putLe32(mImage, level[n].page + 8, n + 1 < level.size() ? level[n + 1].page : cdx::kNoPage);
         }
     }
 
@@ -338,6 +272,7 @@ void writeHeader(QByteArray &image, quint32 offset, quint32 root, const TagInfo 
     putLe16(image, offset + kKeyLengthAt, quint16(info.keyLength));
     image[offset + kOptionsAt] = char(options);
     image[offset + kSignatureAt] = 1;
+    std::copy_n(kMarker, sizeof kMarker, image.data() + offset + kMarkerAt);
     putLe16(image, offset + kDescendingAt, info.descending ? 1 : 0);
     // Expression pool: the key expression, then the FOR expression, each ending in a zero byte.
     const int forPos = int(keyExpr.size()) + 1;
@@ -351,13 +286,18 @@ void writeHeader(QByteArray &image, quint32 offset, quint32 root, const TagInfo 
 
 } // namespace
 
+indexio::CounterField CdxFile::counterField()
+{
+    return kCounterField;
+}
+
 IndexContent CdxFile::read(const QString &hostPath, ReadMode mode)
 {
     return indexio::readContent(hostPath, [mode](const QByteArray &data, IndexContent &content) {
         if (data.size() < kHeaderSize + kPage)
             throw Damage{QStringLiteral("zu kurz")};
         const TagHeader directory = readTagHeader(data, 0);
-        if (!(quint8(data[kOptionsAt]) & kCompound))
+        if (!(directory.options & kCompound))
             throw Damage{QStringLiteral("kein zusammengesetzter Index")};
         content.changeCounter = be32(data, kCounterAt);
 
@@ -368,10 +308,7 @@ IndexContent CdxFile::read(const QString &hostPath, ReadMode mode)
         };
         std::vector<Entry> entries;
         TreeReader(data, directory.info.keyLength, ' ', [&](QByteArrayView key, quint32 offset) {
-            QByteArray name = key.toByteArray();
-            while (!name.isEmpty() && (name.endsWith(' ') || name.endsWith('\0')))
-                name.chop(1);
-            entries.push_back({kv::decode(name), offset});
+            entries.push_back({directoryName(key), offset});
         }).walk(directory.root, 0);
 
         // Creation order is the order of the tag headers in the file.
@@ -398,13 +335,56 @@ IndexContent CdxFile::read(const QString &hostPath, ReadMode mode)
     });
 }
 
-bool CdxFile::write(const QString &hostPath, const std::vector<TagKeys> &tags, quint32 changeCounter,
-                    QString *error)
+std::vector<CdxFile::CdxTag> CdxFile::catalogue(PageFile &file)
 {
-    auto fail = [&](const QString &why) { return indexio::writeFailed(hostPath, why, error); };
+    const auto headerAt = [&](quint32 offset) {
+        if (offset < quint32(kHeaderSize) && offset != 0)
+            throw Damage{QStringLiteral("Tag-Kopf %1 außerhalb der Datei").arg(offset)};
+        // Both pages are copied: the second read may drop the first from the cache.
+        const QByteArray head(file.page(offset), kPage);
+        const QByteArray pool(file.page(offset + kPage), kPage);
+        return readTagHeader(head.constData(), pool.constData());
+    };
+    const TagHeader directory = headerAt(0);
+    if (!(directory.options & kCompound))
+        throw Damage{QStringLiteral("kein zusammengesetzter Index")};
 
-    QByteArray image(kHeaderSize, '\0');
-    TreeWriter trees(image);
+    std::vector<CdxTag> tags;
+    CdxTree names(file, 0, directory.info, KeyOrder(KeyOrder::Kind::Bytes));
+    for (TagTree::Cursor c = names.first(); c.isValid(); names.next(c)) {
+        CdxTag tag;
+        tag.info.name = directoryName(names.key(c));
+        tag.headerOffset = names.recNo(c);
+        tags.push_back(std::move(tag));
+    }
+    std::sort(tags.begin(), tags.end(), [](const CdxTag &a, const CdxTag &b) {
+        return a.headerOffset < b.headerOffset;
+    });
+    for (size_t t = 0; t < tags.size(); ++t) {
+        if (t > 0 && tags[t].headerOffset == tags[t - 1].headerOffset)
+            throw Damage{QStringLiteral("zwei Tags mit demselben Kopf")};
+        if (tags[t].headerOffset == 0)
+            throw Damage{QStringLiteral("Tag-Kopf 0 außerhalb der Datei")};
+        const TagHeader header = headerAt(tags[t].headerOffset);
+        const QString name = tags[t].info.name;
+        tags[t].info = header.info;
+        tags[t].info.name = name;
+        tags[t].ourCollation = header.marker;
+    }
+    return tags;
+}
+
+bool CdxFile::buildImage(const std::vector<TagKeys> &tags, quint32 changeCounter, QByteArray *image,
+                         QString *error)
+{
+    auto fail = [&](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+
+    QByteArray out(kHeaderSize, '\0');
+    TreeWriter trees(out);
     TagKeys directory;
     directory.info.keyLength = kTagNameLength;
     struct Named
@@ -427,15 +407,15 @@ bool CdxFile::write(const QString &hostPath, const std::vector<TagKeys> &tags, q
         if (tag.keys.size() != tag.count() * tag.info.keyLength)
             return fail(QStringLiteral("Schlüssel des Tags %1 passen nicht zur Länge").arg(tag.info.name));
 
-        const quint32 header = quint32(image.size());
-        image.append(kHeaderSize, '\0');
+        const quint32 header = quint32(out.size());
+        out.append(kHeaderSize, '\0');
         const quint32 root = trees.write(tag);
         quint8 options = kCompact | kCompound;
         if (tag.info.unique)
             options |= kUnique;
         if (!forExpr.isEmpty())
             options |= kHasFor;
-        writeHeader(image, header, root, tag.info, options, keyExpr, forExpr);
+        writeHeader(out, header, root, tag.info, options, keyExpr, forExpr);
         name.resize(kTagNameLength, ' ');
         names.push_back({name, header});
     }
@@ -451,9 +431,19 @@ bool CdxFile::write(const QString &hostPath, const std::vector<TagKeys> &tags, q
         directory.recNos.push_back(named.offset);
     }
     const quint32 directoryRoot = trees.write(directory);
-    writeHeader(image, 0, directoryRoot, directory.info, kCompact | kCompound | kDirectory, {}, {});
-    putBe32(image, kCounterAt, changeCounter);
+    writeHeader(out, 0, directoryRoot, directory.info, kCompact | kCompound | kDirectory, {}, {});
+    putBe32(out, kCounterAt, changeCounter);
+    *image = std::move(out);
+    return true;
+}
 
+bool CdxFile::write(const QString &hostPath, const std::vector<TagKeys> &tags, quint32 changeCounter,
+                    QString *error)
+{
+    QByteArray image;
+    QString why;
+    if (!buildImage(tags, changeCounter, &image, &why))
+        return indexio::writeFailed(hostPath, why, error);
     return indexio::writeFile(hostPath, image, error);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "xbase/index/indexio.h"
 #include "xbase/index/tagkeys.h"
 
 #include <QString>
@@ -8,6 +9,8 @@
 #include <vector>
 
 namespace xbase {
+
+class PageFile;
 
 // Compound index files in the compact format of FoxPro (.CDX): 512-byte pages,
 // a tag directory, one B+ tree per tag with compressed leaf keys. Index files
@@ -23,12 +26,39 @@ public:
     // Longest key the format holds.
     static constexpr int kMaxKeyLength = 240;
 
+    // The file header: header page and expression pool (a PageFile's header size).
+    static constexpr int kHeaderSize = 2 * kPageSize;
+
+    // Where the header keeps the change counter.
+    static indexio::CounterField counterField();
+
+    // One tag of the directory: what its header says, where the header is, and
+    // whether the header carries our collation marker (text keys of files we
+    // wrote are in the traditional collation, all others in byte order).
+    struct CdxTag
+    {
+        TagInfo info;
+        quint32 headerOffset = 0;
+        bool ourCollation = false;
+    };
+
     // What to read: the tag catalogue only, or every key as well.
     enum class ReadMode { Catalogue, Keys };
 
     // Reads the file at a host path. Keys of foreign files keep the file's own
     // order; trailing bytes the file left out are filled in with blanks.
     static IndexContent read(const QString &hostPath, ReadMode mode = ReadMode::Keys);
+
+    // The tags of an open file in creation order, read from the file header and
+    // the tag directory only. Throws indexio::Damage (and the page file's
+    // StaleCache) as page reads do.
+    static std::vector<CdxTag> catalogue(PageFile &file);
+
+    // The whole file image the writer makes from the tags (in creation order,
+    // each with its keys in key order); false with a German reason when the
+    // format cannot hold them.
+    static bool buildImage(const std::vector<TagKeys> &tags, quint32 changeCounter, QByteArray *image,
+                           QString *error);
 
     // Writes the whole file from the tags (in creation order, each with its keys
     // in key order), replacing the file atomically. The change counter goes into

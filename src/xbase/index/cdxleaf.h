@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QtGlobal>
+
+#include <vector>
+
+// The page layout of compact compound index files (.CDX) that the whole-file
+// reader and writer and the page tree share, and the codec of the compressed
+// leaves: each entry packs record number, count of bytes taken over from the
+// key before (dup) and count of trailing pad bytes (trail) into a few bytes;
+// the remaining key bytes are stored from the end of the page down.
+namespace xbase::cdx {
+
+inline constexpr int kPage = 512;
+inline constexpr int kHeaderSize = 2 * kPage; // header page and expression pool
+inline constexpr int kLeafHeader = 24;
+inline constexpr int kInteriorHeader = 12;
+inline constexpr quint32 kNoPage = 0xFFFFFFFFu;
+
+// Node attributes.
+inline constexpr quint16 kRootNode = 0x01;
+inline constexpr quint16 kLeafNode = 0x02;
+
+// Bytes that pad a key: blanks for text and logical keys, zero bytes for binary ones.
+char padByte(char keyType);
+
+// How the entries of a leaf are packed.
+struct LeafFormat
+{
+    int recBits, countBits, entryBytes;
+    quint32 recMask;
+};
+
+// The narrowest packing that holds record numbers up to maxRecNo.
+LeafFormat leafFormat(int keyLength, quint32 maxRecNo);
+
+// Decodes the entries of the leaf page at offset (for messages), appending
+// full-length keys and record numbers. The first entry may take bytes over
+// from previous (the last key before it), which then holds the last key
+// decoded. Throws indexio::Damage when the page does not add up.
+void decodeLeaf(const char *page, quint32 offset, int keyLength, char pad, QByteArray &previous,
+                QByteArray &keys, std::vector<quint32> &recNos);
+
+// Fills one leaf page entry by entry.
+class LeafEncoder
+{
+public:
+    // The page must be kPage bytes; it is cleared.
+    LeafEncoder(char *page, int keyLength, char pad, LeafFormat format);
+
+    // Adds an entry; false (page unchanged) when it does not fit.
+    bool add(QByteArrayView key, quint32 recNo);
+
+    // Writes the node header.
+    void finish(quint16 attributes, quint32 left, quint32 right);
+
+    int count() const { return mCount; }
+
+private:
+    char *mPage;
+    int mKeyLength;
+    char mPad;
+    LeafFormat mFormat;
+    int mCount = 0;
+    int mKeyEnd = kPage;
+    int mEntriesEnd = kLeafHeader;
+    QByteArrayView mPrevious;
+};
+
+} // namespace xbase::cdx
