@@ -113,8 +113,8 @@ bool OrderSet::loadCatalogue(IndexFile &index, const QList<OrderDeclaration> &de
                     auto order = std::make_unique<IndexOrder>(tag.info, indexes().fields(), index.format(),
                                                               mTable.codePage(), mTable.filePath());
                     // Keys of another length were made by another expression: the pages cannot serve it.
-                    if (order->shape().length != tag.info.keyLength)
-                        throw kv::Error(kv::GenCode::Arg,
+                    if (!order->adoptStoredLength(tag.info.keyLength))
+                        throw kv::Error(kErrorSubSystem, kv::GenCode::Arg,
                                         QStringLiteral("Schlüssellänge %1 statt %2")
                                             .arg(tag.info.keyLength)
                                             .arg(order->shape().length));
@@ -163,8 +163,6 @@ void OrderSet::buildWith(IndexFile &index, const QList<OrderDeclaration> &declar
 {
     // The file's other orders stay, in their places; a declared one replaces its namesake.
     std::vector<std::unique_ptr<IndexOrder>> orders = index.takeOrders();
-    if (index.format() == IndexFormat::Ntx)
-        orders.clear();
     for (const OrderDeclaration &declaration : declared) {
         TagInfo info;
         info.name = declaration.name;
@@ -172,14 +170,15 @@ void OrderSet::buildWith(IndexFile &index, const QList<OrderDeclaration> &declar
         info.condition = declaration.condition;
         auto order = std::make_unique<IndexOrder>(info, indexes().fields(), index.format(), mTable.codePage(),
                                                   mTable.filePath());
+        // An NTX file holds one order: a new one replaces it.
+        if (index.format() == IndexFormat::Ntx)
+            orders.clear();
         const auto same = std::find_if(orders.begin(), orders.end(), [&](const auto &existing) {
             return kv::equalsNoCase(existing->info().name, order->info().name);
         });
         if (same != orders.end())
             *same = std::move(order);
-        else if (index.format() == IndexFormat::Ntx)
-            orders = {};
-        if (same == orders.end())
+        else
             orders.push_back(std::move(order));
     }
     indexes().build(index, std::move(orders), privateCopy);

@@ -176,20 +176,17 @@ void TableIndexes::recordWritten(quint32 recNo, const QByteArray &oldBytes, cons
             raiseDamage(*index, damage);
         }
     }
-    const bool keep = bulk && ++mBulkRecords < kBulkRecords;
-    if (!keep)
-        mBulkRecords = 0;
     const std::vector<std::shared_ptr<IndexFile>> changing = std::move(mChanging);
     mChanging.clear();
-    for (const auto &index : changing)
-        finish(*index, keep);
-}
-
-void TableIndexes::finish(IndexFile &index, bool keepLock)
-{
+    // Bulk mode keeps the pages and the locks for a while; others wait that long.
+    if (bulk && ++mBulkRecords < kBulkRecords)
+        return;
+    mBulkRecords = 0;
     QString error;
-    if (!index.endChange(&error, keepLock))
-        raiseError(kv::GenCode::Io, error, index.windowsName());
+    for (const auto &index : changing) {
+        if (!index->endChange(&error))
+            raiseError(kv::GenCode::Io, error, index->windowsName());
+    }
 }
 
 void TableIndexes::abortWrite()

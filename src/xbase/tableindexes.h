@@ -72,7 +72,6 @@ private:
     std::vector<std::shared_ptr<IndexFile>> live();
     std::vector<std::shared_ptr<IndexFile>> writable();
     void mend(IndexFile &index, const IndexJournal::Pending &pending);
-    void finish(IndexFile &index, bool keepLock);
     const RecordSource *recordAt(quint32 recNo, QByteArray &buffer, RecordView &view) const;
     [[noreturn]] void raiseDamage(const IndexFile &index, const indexio::Damage &damage) const;
 

@@ -79,8 +79,8 @@ public:
     auto read(Op &&op) -> decltype(op())
     {
         for (int attempt = 0;; ++attempt) {
-            ensureCurrent();
             try {
+                ensureCurrent();
                 return op();
             } catch (const PageFile::StaleCache &) {
                 if (attempt >= kMaxRetries)

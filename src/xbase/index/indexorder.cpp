@@ -38,6 +38,18 @@ IndexOrder::IndexOrder(const TagInfo &stored, IndexFormat format, QString why)
     mShape = {mInfo.keyType, mInfo.keyLength, mInfo.keyDecimals};
 }
 
+bool IndexOrder::adoptStoredLength(int length)
+{
+    if (length == mShape.length)
+        return true;
+    if (mFormat != IndexFormat::Cdx || mShape.type != 'N' || length != 4)
+        return false;
+    mShape = {'I', 4, 0};
+    mInfo.keyLength = 4;
+    mInfo.keyType = 'I';
+    return true;
+}
+
 std::optional<QByteArray> IndexOrder::keyFor(const RecordSource &record) const
 {
     if (!mCondition.isNull() && !mCondition.isTrue(record))

@@ -48,6 +48,11 @@ public:
     const Expression &keyExpression() const { return mKey; }
     const Expression &condition() const { return mCondition; }
 
+    // Takes the key length a file holds when it is another encoding of the
+    // same key: a number key of 4 bytes in a CDX file is Visual FoxPro's
+    // integer key. False when the length cannot be served.
+    bool adoptStoredLength(int length);
+
     // The record's key; none when the condition leaves the record out.
     std::optional<QByteArray> keyFor(const RecordSource &record) const;
 

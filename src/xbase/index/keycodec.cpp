@@ -74,6 +74,15 @@ QByteArray encodeKey(const Value &value, const KeyShape &shape, IndexFormat form
 {
     QByteArray key;
     switch (shape.type) {
+    case 'I': {
+        // Visual FoxPro's integer key: big-endian, the sign bit flipped.
+        const double number = value.number();
+        const qint32 whole = number >= 2147483647.0 ? 2147483647 : number <= -2147483648.0 ? qint32(-2147483647 - 1)
+                                                                                          : qint32(qRound64(number));
+        key = QByteArray(4, '\0');
+        qToBigEndian<quint32>(quint32(whole) ^ 0x80000000u, key.data());
+        break;
+    }
     case 'N':
         key = format == IndexFormat::Cdx ? sortableDouble(value.number())
                                          : clipperNumber(value.number(), shape.length, shape.decimals);

@@ -17,7 +17,7 @@ enum class IndexFormat { Cdx, Ntx };
 // Type, length and decimals of the keys of an order.
 struct KeyShape
 {
-    char type = 'C'; // C, N, D or L
+    char type = 'C'; // C, N, D or L; I for the 4-byte integer keys of Visual FoxPro
     int length = 0;
     int decimals = 0;
 
@@ -31,6 +31,7 @@ struct KeyShape
 // The key shape of an expression in a format: text keys as long as the
 // expression, numbers and dates as 8-byte binary values in CDX files, as
 // digits of the expression's width (numbers) or yyyymmdd (dates) in NTX files.
+// (Integer keys, type I, only come from CDX files Visual FoxPro wrote.)
 KeyShape keyShape(const Expression &expression, IndexFormat format);
 
 // The key bytes of a value: text in the code page, padded with blanks or cut to
