@@ -1,0 +1,317 @@
+#include "indexfixtures.h"
+
+#include "xbase/index/cdxfile.h"
+#include "xbase/index/cdxtree.h"
+#include "xbase/index/indexio.h"
+#include "xbase/index/pagefile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+
+using namespace indexfixtures;
+using xbase::CdxFile;
+using xbase::CdxTree;
+using xbase::IndexContent;
+using xbase::KeyOrder;
+using xbase::PageFile;
+using xbase::TagKeys;
+using xbase::TagTree;
+
+namespace {
+
+struct Entry
+{
+    QByteArray key;
+    quint32 recNo;
+    bool operator==(const Entry &) const = default;
+};
+
+// The entries a tree should hold, kept sorted the slow, obvious way.
+class BruteForce
+{
+public:
+    explicit BruteForce(KeyOrder order) : mOrder(order) {}
+
+    void insert(const Entry &e)
+    {
+        mEntries.insert(std::lower_bound(mEntries.begin(), mEntries.end(), e, [&](const Entry &a, const Entry &b) {
+                            return mOrder.compare(a.key, a.recNo, b.key, b.recNo) < 0;
+                        }),
+                        e);
+    }
+    void remove(const Entry &e) { mEntries.erase(std::find(mEntries.begin(), mEntries.end(), e)); }
+
+    // Index of the first entry not below (or above, when upper) the prefix.
+    size_t bound(const QByteArray &prefix, bool upper) const
+    {
+        return size_t(std::find_if(mEntries.begin(), mEntries.end(),
+                                   [&](const Entry &e) {
+                                       const int d = mOrder.compare(e.key, prefix);
+                                       return upper ? d > 0 : d >= 0;
+                                   })
+                      - mEntries.begin());
+    }
+
+    std::vector<Entry> mEntries;
+
+private:
+    KeyOrder mOrder;
+};
+
+// An index file in a temporary folder, opened page by page, with one tree per tag.
+class CdxTreeFile
+{
+public:
+    CdxTreeFile(const QString &path) : mPath(path), mFile(path, CdxFile::kPageSize, CdxFile::kHeaderSize,
+                                                          CdxFile::counterField())
+    {
+        QString reason;
+        EXPECT_TRUE(mFile.open(true, &reason)) << reason.toStdString();
+        for (const CdxFile::CdxTag &tag : CdxFile::catalogue(mFile)) {
+            const bool collation = tag.ourCollation && tag.info.keyType == 'C';
+            mTrees.push_back(std::make_unique<CdxTree>(
+                mFile, tag.headerOffset, tag.info,
+                KeyOrder(collation ? KeyOrder::Kind::Collation : KeyOrder::Kind::Bytes)));
+        }
+    }
+
+    CdxTree &tree(const QString &name)
+    {
+        for (auto &tree : mTrees) {
+            if (tree->info().name == name)
+                return *tree;
+        }
+        ADD_FAILURE() << "no tag " << name.toStdString();
+        return *mTrees.front();
+    }
+
+    // Runs a change under the exclusive lock and writes it.
+    template<typename Change>
+    void change(Change &&doIt)
+    {
+        mFile.lockExclusive();
+        doIt();
+        QString reason;
+        EXPECT_TRUE(mFile.flush(&reason)) << reason.toStdString();
+        mFile.unlock();
+    }
+
+    PageFile &file() { return mFile; }
+    const QString &path() const { return mPath; }
+
+private:
+    QString mPath;
+    PageFile mFile;
+    std::vector<std::unique_ptr<CdxTree>> mTrees;
+};
+
+QByteArray padded(QByteArray key, int length)
+{
+    key.resize(length, ' ');
+    return key;
+}
+
+QByteArray trimmed(QByteArray key)
+{
+    while (key.endsWith(' '))
+        key.chop(1);
+    return key;
+}
+
+std::vector<Entry> walk(TagTree &tree, bool forward)
+{
+    std::vector<Entry> seen;
+    TagTree::Cursor c = forward ? tree.first() : tree.last();
+    for (; c.isValid(); forward ? tree.next(c) : tree.previous(c))
+        seen.push_back({tree.key(c).toByteArray(), tree.recNo(c)});
+    if (!forward)
+        std::reverse(seen.begin(), seen.end());
+    return seen;
+}
+
+size_t depth(TagTree &tree)
+{
+    return tree.first().path.size();
+}
+
+// The tree against the brute force: walks both ways, finds, bounds, and the
+// file as the full reader and as Perl read it.
+void expectSame(CdxTreeFile &file, TagTree &tree, const BruteForce &brute)
+{
+    const std::vector<Entry> &want = brute.mEntries;
+    EXPECT_EQ(walk(tree, true), want);
+    EXPECT_EQ(walk(tree, false), want);
+
+    const size_t step = std::max<size_t>(1, want.size() / 400);
+    for (size_t i = 0; i < want.size(); i += step) {
+        const TagTree::Cursor c = tree.find(want[i].key, want[i].recNo);
+        ASSERT_TRUE(c.isValid()) << want[i].key.toStdString() << " " << want[i].recNo;
+        EXPECT_EQ(tree.key(c), want[i].key);
+        EXPECT_EQ(tree.recNo(c), want[i].recNo);
+    }
+    EXPECT_FALSE(tree.find(padded("nirgends", tree.info().keyLength), 7).isValid());
+
+    std::vector<QByteArray> prefixes{"", "0", "K", "K1", "K5", "Z", "~~"};
+    for (size_t i = 0; i < want.size(); i += step * 10) {
+        prefixes.push_back(want[i].key.left(3));
+        prefixes.push_back(want[i].key);
+    }
+    for (const QByteArray &prefix : prefixes) {
+        for (const bool upper : {false, true}) {
+            const size_t at = brute.bound(prefix, upper);
+            const TagTree::Cursor c = upper ? tree.upperBound(prefix) : tree.lowerBound(prefix);
+            ASSERT_EQ(c.isValid(), at < want.size()) << prefix.toStdString() << " upper " << upper;
+            if (c.isValid()) {
+                EXPECT_EQ(tree.key(c), want[at].key) << prefix.toStdString() << " upper " << upper;
+                EXPECT_EQ(tree.recNo(c), want[at].recNo) << prefix.toStdString() << " upper " << upper;
+            }
+        }
+    }
+
+    const IndexContent back = CdxFile::read(file.path());
+    ASSERT_EQ(back.status, IndexContent::Ok) << back.reason.toStdString();
+    const TagKeys &tag = tagNamed(back.tags, tree.info().name);
+    std::vector<Entry> read;
+    for (qsizetype i = 0; i < tag.count(); ++i)
+        read.push_back({tag.key(i).toByteArray(), tag.recNos[size_t(i)]});
+    EXPECT_EQ(read, want);
+
+    std::vector<std::pair<QByteArray, quint32>> perlWant;
+    for (const Entry &e : want)
+        perlWant.emplace_back(trimmed(e.key), e.recNo);
+    const PerlIndexDump perl = perlIndexDump(file.path());
+    const auto it = perl.entries.find(tree.info().name);
+    ASSERT_NE(it, perl.entries.end());
+    EXPECT_EQ(it->second, perlWant);
+}
+
+enum class Pattern { Ascending, Descending, Random, Duplicates, WideRecords };
+
+struct GrowCase
+{
+    const char *name;
+    Pattern pattern;
+    int count;
+    int keyLength;
+    size_t minDepth;
+};
+
+void PrintTo(const GrowCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+std::vector<Entry> makeEntries(const GrowCase &c)
+{
+    std::vector<Entry> entries;
+    std::mt19937 random(5);
+    for (int i = 0; i < c.count; ++i) {
+        QByteArray key;
+        quint32 recNo = quint32(i + 1);
+        switch (c.pattern) {
+        case Pattern::Ascending:
+            key = "K" + QByteArray::number(100000 + i);
+            break;
+        case Pattern::Descending:
+            key = "K" + QByteArray::number(100000 + c.count - i);
+            break;
+        case Pattern::Random:
+            key = "K" + QByteArray::number(random() % 90000 + 10000) + (i % 3 ? "" : " X") + "Y";
+            break;
+        case Pattern::Duplicates:
+            key = "K" + QByteArray::number(random() % 7);
+            recNo = quint32(random() % 5000 + 1); // equal keys come in any record order
+            break;
+        case Pattern::WideRecords:
+            key = "K" + QByteArray::number(random() % 500);
+            recNo = i < c.count / 2 ? quint32(i + 1) : quint32(random() % 0x7FFFFFFF + 1);
+            break;
+        }
+        entries.push_back({padded(key, c.keyLength), recNo});
+    }
+    // Entries are unique by key and record.
+    std::vector<Entry> unique;
+    for (const Entry &e : entries) {
+        if (std::find(unique.begin(), unique.end(), e) == unique.end())
+            unique.push_back(e);
+    }
+    return unique;
+}
+
+class CdxTreeGrowTest : public ::testing::TestWithParam<GrowCase>
+{
+protected:
+    QTemporaryDir mDir;
+};
+
+// Keys inserted into an empty tag, then removed at random down to nothing:
+// after each phase the tree, the full reader and Perl agree with the brute force.
+TEST_P(CdxTreeGrowTest, InsertsAndRemovesLikeTheBruteForce)
+{
+    const GrowCase &c = GetParam();
+    const QString path = mDir.filePath("T.CDX");
+    const TagKeys other = textTag("OTHER", "NAME", 12, {"B", "A", "C", "A"});
+    ASSERT_TRUE(CdxFile::write(path, {textTag("KEYS", "KEY", c.keyLength, {}), other}));
+
+    CdxTreeFile file(path);
+    CdxTree &tree = file.tree("KEYS");
+    EXPECT_EQ(tree.order().kind(), KeyOrder::Kind::Collation);
+    BruteForce brute(tree.order());
+    expectSame(file, tree, brute);
+
+    const std::vector<Entry> entries = makeEntries(c);
+    file.change([&] {
+        for (const Entry &e : entries) {
+            tree.insert(e.key, e.recNo);
+            brute.insert(e);
+        }
+    });
+    expectSame(file, tree, brute);
+    EXPECT_GE(depth(tree), c.minDepth);
+
+    std::vector<Entry> order = entries;
+    std::shuffle(order.begin(), order.end(), std::mt19937(11));
+    const size_t half = order.size() / 2;
+    file.change([&] {
+        for (size_t i = 0; i < half; ++i) {
+            EXPECT_TRUE(tree.remove(order[i].key, order[i].recNo));
+            brute.remove(order[i]);
+        }
+        EXPECT_FALSE(tree.remove(order[0].key, order[0].recNo)) << "removed twice";
+    });
+    expectSame(file, tree, brute);
+
+    file.change([&] {
+        for (size_t i = half; i < order.size(); ++i) {
+            EXPECT_TRUE(tree.remove(order[i].key, order[i].recNo));
+            brute.remove(order[i]);
+        }
+    });
+    expectSame(file, tree, brute);
+    EXPECT_FALSE(tree.first().isValid());
+    EXPECT_EQ(depth(tree), 0u);
+
+    // The other tag's pages were left alone.
+    const IndexContent back = CdxFile::read(path);
+    EXPECT_EQ(tagNamed(back.tags, "OTHER").keys, other.keys);
+    EXPECT_EQ(tagNamed(back.tags, "OTHER").recNos, other.recNos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CdxTreeGrowTest,
+    ::testing::Values(GrowCase{"Ascending", Pattern::Ascending, 4000, 30, 3},
+                      GrowCase{"Descending", Pattern::Descending, 4000, 30, 3},
+                      GrowCase{"Random", Pattern::Random, 4000, 30, 3},
+                      GrowCase{"Duplicates", Pattern::Duplicates, 3000, 20, 2},
+                      GrowCase{"WideRecords", Pattern::WideRecords, 2000, 10, 2},
+                      GrowCase{"LongKeys", Pattern::Random, 300, 240, 4},
+                      GrowCase{"Few", Pattern::Random, 5, 10, 1}),
+    [](const ::testing::TestParamInfo<GrowCase> &info) { return std::string(info.param.name); });
+
+} // namespace
