@@ -314,4 +314,147 @@ INSTANTIATE_TEST_SUITE_P(
                       GrowCase{"Few", Pattern::Random, 5, 10, 1}),
     [](const ::testing::TestParamInfo<GrowCase> &info) { return std::string(info.param.name); });
 
+// One change touches the leaf and at most the pages above it, never the rest of the file.
+TEST(CdxTreeChange, DirtiesOnlyThePagesOnItsPath)
+{
+    QTemporaryDir dir;
+    std::vector<QByteArray> keys;
+    for (int i = 0; i < 5000; ++i)
+        keys.push_back("K" + QByteArray::number(100000 + i * 2));
+    const QString path = dir.filePath("T.CDX");
+    ASSERT_TRUE(CdxFile::write(path, {textTag("KEYS", "KEY", 20, keys)}));
+    CdxTreeFile file(path);
+    CdxTree &tree = file.tree("KEYS");
+    const size_t levels = depth(tree);
+    ASSERT_GE(levels, 2u);
+
+    struct Step
+    {
+        const char *what;
+        std::function<void()> change;
+        size_t maxPages;
+    };
+    // The writer fills its pages: the first insert splits on every level at most.
+    const std::vector<Step> steps{
+        {"insert that splits", [&] { tree.insert(padded("K100001", 20), 9001); }, 3 * levels + 2},
+        {"insert inside a leaf", [&] { tree.insert(padded("K100003", 20), 9002); }, 1},
+        {"remove inside a leaf", [&] { EXPECT_TRUE(tree.remove(padded("K100002", 20), 2)); }, 1},
+        {"remove what is not there", [&] { EXPECT_FALSE(tree.remove(padded("K100002", 20), 2)); }, 0},
+        {"insert after the last key", [&] { tree.insert(padded("K999999", 20), 9003); }, 3 * levels + 2},
+    };
+    for (const Step &step : steps) {
+        file.file().lockExclusive();
+        step.change();
+        EXPECT_LE(file.file().dirtyPages().size(), step.maxPages) << step.what;
+        file.file().flush();
+        file.file().unlock();
+    }
+}
+
+struct RealFile
+{
+    const char *name;
+    const char *path;
+    size_t tagsPerlReads; // tags Perl reads as the full reader does
+};
+
+void PrintTo(const RealFile &f, std::ostream *os)
+{
+    *os << f.name;
+}
+
+class CdxTreeRealFileTest : public ::testing::TestWithParam<RealFile>
+{
+protected:
+    QTemporaryDir mDir;
+};
+
+std::vector<Entry> entriesOf(const TagKeys &tag)
+{
+    std::vector<Entry> entries;
+    for (qsizetype i = 0; i < tag.count(); ++i)
+        entries.push_back({tag.key(i).toByteArray(), tag.recNos[size_t(i)]});
+    return entries;
+}
+
+std::vector<std::pair<QByteArray, quint32>> trimmedEntries(const std::vector<Entry> &entries)
+{
+    std::vector<std::pair<QByteArray, quint32>> result;
+    for (const Entry &e : entries)
+        result.emplace_back(trimmed(e.key), e.recNo);
+    return result;
+}
+
+// Files of other programs: the tree walks them in their own order, and keys
+// put in and taken out show in the full reader and in Perl as in the brute force.
+TEST_P(CdxTreeRealFileTest, WalksAndChangesInTheFilesOrder)
+{
+    const QString path = mDir.filePath("COPY.CDX");
+    ASSERT_TRUE(QFile::copy(dataFile(GetParam().path), path));
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    const IndexContent original = CdxFile::read(path);
+    ASSERT_EQ(original.status, IndexContent::Ok) << original.reason.toStdString();
+    const PerlIndexDump perlBefore = perlIndexDump(path);
+
+    CdxTreeFile file(path);
+    std::map<QString, BruteForce> brutes;
+    for (const TagKeys &tag : original.tags) {
+        CdxTree &tree = file.tree(tag.info.name);
+        EXPECT_EQ(tree.order().kind(), KeyOrder::Kind::Bytes) << "no marker in a foreign file";
+        EXPECT_EQ(walk(tree, true), entriesOf(tag)) << tag.info.name.toStdString();
+        EXPECT_EQ(walk(tree, false), entriesOf(tag)) << tag.info.name.toStdString();
+        BruteForce brute(tree.order());
+        brute.mEntries = entriesOf(tag);
+        brutes.emplace(tag.info.name, brute);
+    }
+
+    file.change([&] {
+        for (const TagKeys &tag : original.tags) {
+            CdxTree &tree = file.tree(tag.info.name);
+            BruteForce &brute = brutes.at(tag.info.name);
+            const int length = tag.info.keyLength;
+            // New keys below, amid and above the file's keys; entries from the start, middle and end go.
+            for (const Entry &e : {Entry{padded("!NEU", length).left(length), 9001},
+                                   Entry{padded("MNEU", length).left(length), 9002},
+                                   Entry{QByteArray(length, char(0xFE)), 9003}}) {
+                tree.insert(e.key, e.recNo);
+                brute.insert(e);
+            }
+            const std::vector<Entry> old = entriesOf(tag);
+            for (const size_t at : {size_t(0), old.size() / 2, old.size() - 1}) {
+                if (at >= old.size() || std::find(brute.mEntries.begin(), brute.mEntries.end(), old[at])
+                                            == brute.mEntries.end())
+                    continue;
+                EXPECT_TRUE(tree.remove(old[at].key, old[at].recNo)) << tag.info.name.toStdString();
+                brute.remove(old[at]);
+            }
+        }
+    });
+
+    const IndexContent back = CdxFile::read(path);
+    ASSERT_EQ(back.status, IndexContent::Ok) << back.reason.toStdString();
+    const PerlIndexDump perlAfter = perlIndexDump(path);
+    size_t perlChecked = 0;
+    for (const TagKeys &tag : original.tags) {
+        const QString &name = tag.info.name;
+        const std::vector<Entry> &want = brutes.at(name).mEntries;
+        EXPECT_EQ(walk(file.tree(name), true), want) << name.toStdString();
+        EXPECT_EQ(walk(file.tree(name), false), want) << name.toStdString();
+        EXPECT_EQ(entriesOf(tagNamed(back.tags, name)), want) << name.toStdString();
+        // Perl is asked only about tags it read like the full reader before.
+        const auto before = perlBefore.entries.find(name);
+        if (before != perlBefore.entries.end() && before->second == trimmedEntries(entriesOf(tag))) {
+            EXPECT_EQ(perlAfter.entries.at(name), trimmedEntries(want)) << name.toStdString();
+            ++perlChecked;
+        }
+    }
+    EXPECT_EQ(perlChecked, GetParam().tagsPerlReads);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CdxTreeRealFileTest,
+                         ::testing::Values(RealFile{"Rooms", "dbd-xbase/rooms.cdx", 5},
+                                           RealFile{"Calls", "ruby-dbf/foxprodb/calls.CDX", 1},
+                                           RealFile{"Contacts", "ruby-dbf/foxprodb/contacts.CDX", 2}),
+                         [](const ::testing::TestParamInfo<RealFile> &info) { return std::string(info.param.name); });
+
 } // namespace
