@@ -457,4 +457,128 @@ INSTANTIATE_TEST_SUITE_P(Files, CdxTreeRealFileTest,
                                            RealFile{"Contacts", "ruby-dbf/foxprodb/contacts.CDX", 2}),
                          [](const ::testing::TestParamInfo<RealFile> &info) { return std::string(info.param.name); });
 
+// ---- damaged pages ----
+
+quint32 le32(const QByteArray &d, int at)
+{
+    return quint32(quint8(d[at])) | quint32(quint8(d[at + 1])) << 8 | quint32(quint8(d[at + 2])) << 16
+           | quint32(quint8(d[at + 3])) << 24;
+}
+
+void putBe32(QByteArray &d, int at, quint32 value)
+{
+    for (int b = 0; b < 4; ++b)
+        d[at + b] = char((value >> (8 * (3 - b))) & 0xFF);
+}
+
+// The test file: one tag NAME (key length 10) whose header is at 1024, with a
+// root interior node over several leaves.
+constexpr int kTagHeader = 1024;
+int rootOf(const QByteArray &d) { return int(le32(d, kTagHeader)); }
+int firstChildEntry(const QByteArray &d) { return rootOf(d) + 12 + 10 + 4; }
+int firstLeaf(const QByteArray &d)
+{
+    return int(quint32(quint8(d[firstChildEntry(d)])) << 24 | quint32(quint8(d[firstChildEntry(d) + 1])) << 16
+               | quint32(quint8(d[firstChildEntry(d) + 2])) << 8 | quint32(quint8(d[firstChildEntry(d) + 3])));
+}
+
+class CdxTreeDamageTest : public ::testing::TestWithParam<Damage>
+{
+protected:
+    QTemporaryDir mDir;
+};
+
+void PrintTo(const Damage &d, std::ostream *os)
+{
+    *os << d.what;
+}
+
+// Reads every page of the tag: walks both ways, seeks and changes.
+void useEverything(CdxTree &tree)
+{
+    walk(tree, true);
+    walk(tree, false);
+    tree.lowerBound("M");
+    tree.insert(padded("ZZ", 10), 1);
+}
+
+TEST_P(CdxTreeDamageTest, RaisesDamage)
+{
+    std::vector<QByteArray> keys;
+    std::mt19937 random(8);
+    for (int i = 0; i < 800; ++i)
+        keys.push_back("N" + QByteArray::number(random() % 100000));
+    const QString path = mDir.filePath("D.CDX");
+    ASSERT_TRUE(CdxFile::write(path, {textTag("NAME", "NAME", 10, keys)}));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        ASSERT_EQ(quint8(bytes[rootOf(bytes)]) & 2, 0) << "the root is an interior node";
+    }
+    damageFile(path, GetParam());
+
+    PageFile file(path, CdxFile::kPageSize, CdxFile::kHeaderSize, CdxFile::counterField());
+    ASSERT_TRUE(file.open(true));
+    file.lockExclusive();
+    EXPECT_THROW(
+        {
+            const std::vector<CdxFile::CdxTag> tags = CdxFile::catalogue(file);
+            ASSERT_EQ(tags.size(), 1u);
+            CdxTree tree(file, tags[0].headerOffset, tags[0].info, KeyOrder());
+            useEverything(tree);
+        },
+        xbase::indexio::Damage)
+        << GetParam().what;
+    file.discardChanges();
+    file.unlock();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CdxTreeDamageTest,
+    ::testing::Values(
+        Damage{"root outside", [](QByteArray &d) { put32(d, kTagHeader, 0x7FFFFE00); }},
+        Damage{"root in the header", [](QByteArray &d) { put32(d, kTagHeader, 512); }},
+        Damage{"child outside", [](QByteArray &d) { putBe32(d, firstChildEntry(d), 0x7FFFFE00); }},
+        Damage{"child unaligned", [](QByteArray &d) { putBe32(d, firstChildEntry(d), quint32(firstLeaf(d) + 3)); }},
+        Damage{"child is its parent", [](QByteArray &d) { putBe32(d, firstChildEntry(d), quint32(rootOf(d))); }},
+        Damage{"interior count", [](QByteArray &d) { put16(d, rootOf(d) + 2, 0xFFFF); }},
+        Damage{"leaf count", [](QByteArray &d) { put16(d, firstLeaf(d) + 2, 0xFFFF); }},
+        Damage{"leaf entry size", [](QByteArray &d) { d[firstLeaf(d) + 23] = 20; }},
+        Damage{"leaf key bytes", [](QByteArray &d) { d[firstLeaf(d) + 21] = 0; d[firstLeaf(d) + 22] = 0; }},
+        Damage{"leaf sibling", [](QByteArray &d) { put32(d, firstLeaf(d) + 8, quint32(firstLeaf(d))); }},
+        Damage{"tag header outside", [](QByteArray &d) {
+            // the directory's only entry holds the header offset in its packed record number
+            const int directory = int(le32(d, 0));
+            d[directory + 24] = char(0xFF);
+            d[directory + 25] = char(0x7F);
+        }},
+        Damage{"directory not compound", [](QByteArray &d) { d[14] = 0x20; }}),
+    [](const ::testing::TestParamInfo<Damage> &info) { return std::to_string(info.index); });
+
+// Random bytes over a real file: reading and changing end in Damage or work, never crash or hang.
+TEST(CdxTreeDamage, SurvivesRandomDamage)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("F.CDX");
+    forEachRandomDamage(dataFile("dbd-xbase/rooms.cdx"), path, 200, [&] {
+        PageFile file(path, CdxFile::kPageSize, CdxFile::kHeaderSize, CdxFile::counterField());
+        ASSERT_TRUE(file.open(true));
+        file.lockExclusive();
+        try {
+            for (const CdxFile::CdxTag &tag : CdxFile::catalogue(file)) {
+                CdxTree tree(file, tag.headerOffset, tag.info, KeyOrder());
+                int steps = 0;
+                for (TagTree::Cursor c = tree.first(); c.isValid() && steps < 100000; tree.next(c), ++steps)
+                    tree.key(c);
+                tree.insert(QByteArray(tag.info.keyLength, 'Q'), 5);
+                tree.remove(QByteArray(tag.info.keyLength, 'Q'), 5);
+            }
+        } catch (const xbase::indexio::Damage &) {
+        }
+        file.discardChanges();
+        file.unlock();
+    });
+}
+
 } // namespace
