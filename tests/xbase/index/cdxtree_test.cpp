@@ -581,4 +581,60 @@ TEST(CdxTreeDamage, SurvivesRandomDamage)
     });
 }
 
+// ---- catalogue and image ----
+
+// The catalogue read through the page cache says what the whole-file reader says,
+// and whether the tag headers carry our collation marker.
+TEST(CdxCatalogue, AgreesWithTheFullReader)
+{
+    QTemporaryDir dir;
+    const QString ours = dir.filePath("OURS.CDX");
+    ASSERT_TRUE(CdxFile::write(ours, {textTag("ZWEI", "B", 8, {"x"}, "A=1"), textTag("EINS", "A", 4, {})}));
+    struct Case
+    {
+        QString path;
+        bool marker;
+    };
+    for (const Case &c : {Case{ours, true}, Case{dataFile("dbd-xbase/rooms.cdx"), false},
+                          Case{dataFile("ruby-dbf/foxprodb/contacts.CDX"), false}}) {
+        const IndexContent full = CdxFile::read(c.path, CdxFile::ReadMode::Catalogue);
+        ASSERT_EQ(full.status, IndexContent::Ok) << c.path.toStdString();
+        PageFile file(c.path, CdxFile::kPageSize, CdxFile::kHeaderSize, CdxFile::counterField());
+        ASSERT_TRUE(file.open(false));
+        const std::vector<CdxFile::CdxTag> tags = CdxFile::catalogue(file);
+        ASSERT_EQ(tags.size(), full.tags.size()) << c.path.toStdString();
+        for (size_t t = 0; t < tags.size(); ++t) {
+            const xbase::TagInfo &a = tags[t].info, &b = full.tags[t].info;
+            EXPECT_EQ(a.name, b.name);
+            EXPECT_EQ(a.keyExpression, b.keyExpression);
+            EXPECT_EQ(a.condition, b.condition);
+            EXPECT_EQ(a.keyLength, b.keyLength);
+            EXPECT_EQ(a.unique, b.unique);
+            EXPECT_EQ(a.descending, b.descending);
+            EXPECT_EQ(tags[t].ourCollation, c.marker) << a.name.toStdString();
+            EXPECT_EQ(tags[t].headerOffset % CdxFile::kPageSize, 0u);
+        }
+    }
+}
+
+// write() is the image and nothing else; a tag the format cannot hold gives a reason and no image.
+TEST(CdxImage, IsWhatWriteWrites)
+{
+    QTemporaryDir dir;
+    const std::vector<TagKeys> tags{textTag("NAME", "NAME", 10, {"B", "A"}), textTag("LEER", "X", 4, {})};
+    QByteArray image;
+    QString error;
+    ASSERT_TRUE(CdxFile::buildImage(tags, 7, &image, &error)) << error.toStdString();
+    ASSERT_TRUE(CdxFile::write(dir.filePath("W.CDX"), tags, 7));
+    QFile written(dir.filePath("W.CDX"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), image);
+    EXPECT_EQ(image.mid(470, 8), QByteArray("KVCOLL1\0", 8)) << "marker in the directory header";
+
+    QByteArray none;
+    EXPECT_FALSE(CdxFile::buildImage({textTag("VIEL_ZU_LANG", "X", 4, {})}, 0, &none, &error));
+    EXPECT_TRUE(none.isEmpty());
+    EXPECT_FALSE(error.isEmpty());
+}
+
 } // namespace
