@@ -70,8 +70,7 @@ CdxTree::Node CdxTree::decode(quint32 offset)
     Node n;
     n.offset = offset;
     n.attributes = le16At(page);
-    if (n.attributes & ~(kRootNode | kLeafNode))
-        throw damaged(QStringLiteral("Knoten %1 mit unbekannter Art").arg(offset));
+    // Only the root and leaf bits count; other programs set further bits, kept as they are.
     n.left = le32At(page + 4);
     n.right = le32At(page + 8);
     const int count = le16At(page + 2);
