@@ -5,6 +5,8 @@
 #include "tempprefix.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +106,65 @@ void forEachRandomDamage(const QString &source, const QString &target, int round
 QString dataFile(const QString &relative)
 {
     return testsupport::testDataDir() + QStringLiteral("/xbase/") + relative;
+}
+
+namespace {
+
+// Prints "TAGS <names>", then per tag "TAG <name>" and one "key<TAB>record" line per entry.
+const char *kPerlDumpScript = R"perl(
+use strict;
+use XBase::Index;
+binmode STDOUT;
+my $file = shift;
+my $index = XBase::Index->new($file, type => 'C') or die XBase::Index->errstr;
+my @tags = $index->tags;
+print "TAGS ", join(' ', @tags), "\n";
+@tags = ('') unless @tags;
+for my $tag (@tags) {
+    my %options = (type => 'C');
+    $options{tag} = $tag if $tag ne '';
+    my $order = XBase::Index->new($file, %options) or die XBase::Index->errstr;
+    $order->prepare_select or die $order->errstr;
+    print "TAG $tag\n";
+    while (my ($key, $rec) = $order->fetch) {
+        print "$key\t$rec\n";
+    }
+}
+)perl";
+
+} // namespace
+
+PerlDump dumpWithPerlReader(const QString &indexFile)
+{
+    QTemporaryDir dir;
+    const QString script = dir.filePath("dump.pl");
+    QFile out(script);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(kPerlDumpScript);
+    out.close();
+
+    QProcess perl;
+    perl.start("perl", {script, indexFile});
+    EXPECT_TRUE(perl.waitForFinished(120000));
+    EXPECT_EQ(perl.exitCode(), 0) << perl.readAllStandardError().toStdString();
+
+    PerlDump dump;
+    QString current;
+    for (const QByteArray &line : perl.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("TAGS ")) {
+            dump.tags = QString::fromLatin1(line.mid(5)).split(' ', Qt::SkipEmptyParts);
+        } else if (line.startsWith("TAG ")) {
+            current = QString::fromLatin1(line.mid(4));
+            dump.entries[current];
+        } else if (line.contains('\t')) {
+            const qsizetype tab = line.lastIndexOf('\t');
+            QByteArray key = line.left(tab);
+            while (key.endsWith(' '))
+                key.chop(1);
+            dump.entries[current].emplace_back(key, line.mid(tab + 1).toUInt());
+        }
+    }
+    return dump;
 }
 
 } // namespace indexfixtures

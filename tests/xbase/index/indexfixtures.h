@@ -4,8 +4,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 // Helpers shared by the index file tests.
@@ -42,5 +44,17 @@ void forEachRandomDamage(const QString &source, const QString &target, int round
 
 // A path of the checked-in test data.
 QString dataFile(const QString &relative);
+
+// An index file as Debian's XBase::Index (Perl) reads it: the tag names of a
+// compound file, and per tag (an empty name for a single-order file) its
+// entries in the reader's walk, keys with trailing blanks removed.
+struct PerlDump
+{
+    QStringList tags;
+    std::map<QString, std::vector<std::pair<QByteArray, quint32>>> entries;
+};
+
+// Runs the Perl reader on the file; fails the test when it does not finish well.
+PerlDump dumpWithPerlReader(const QString &indexFile);
 
 } // namespace indexfixtures
