@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <random>
+#include <set>
 
 using namespace indexfixtures;
 using xbase::IndexContent;
@@ -32,6 +34,36 @@ QByteArray trimmed(QByteArray key)
     while (key.endsWith(' '))
         key.chop(1);
     return key;
+}
+
+// The shape of a tree as its file holds it: every leaf on one level, every
+// page but the root at least half full (the header's half-page value).
+void expectBalanced(const QString &path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const auto u16 = [&](qint64 at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
+    const auto u32 = [&](qint64 at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
+    const int half = u16(20);
+    std::set<int> leafLevels;
+    int thin = 0;
+    std::function<void(quint32, int)> visit = [&](quint32 page, int level) {
+        ASSERT_LE(qint64(page) + 1024, bytes.size());
+        const int count = u16(page);
+        if (level > 0 && count < half)
+            ++thin;
+        for (int i = 0; i <= count; ++i) {
+            const quint32 child = u32(page + u16(page + 2 + 2 * i));
+            if (child)
+                visit(child, level + 1);
+            else if (i == 0)
+                leafLevels.insert(level);
+        }
+    };
+    visit(u32(4), 0);
+    EXPECT_LE(leafLevels.size(), 1u);
+    EXPECT_EQ(thin, 0);
 }
 
 // An NTX file opened on its pages with the tree over it, and the entries it
@@ -209,6 +241,11 @@ struct GrowCase
     int minDepth;
 };
 
+void PrintTo(const GrowCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class NtxTreeGrowth : public NtxTreeTest, public ::testing::WithParamInterface<GrowCase>
 {
 };
@@ -264,6 +301,7 @@ TEST_P(NtxTreeGrowth, InsertsThenRemovesDownToEmpty)
     commit();
     EXPECT_GE(depth(), c.minDepth);
     expectAgrees("all inserted");
+    expectBalanced(mPath);
 
     std::vector<Entry> removals = mBrute;
     std::shuffle(removals.begin(), removals.end(), std::mt19937(23));
@@ -273,6 +311,7 @@ TEST_P(NtxTreeGrowth, InsertsThenRemovesDownToEmpty)
         if (i == removals.size() / 2) {
             commit();
             expectAgrees("half removed");
+            expectBalanced(mPath);
             mFile->lockExclusive();
         }
     }
@@ -389,6 +428,11 @@ struct RealFile
     int removeEvery; // every n-th entry of the file is removed
 };
 
+void PrintTo(const RealFile &file, std::ostream *out)
+{
+    *out << file.path;
+}
+
 class NtxTreeRealFile : public NtxTreeTest, public ::testing::WithParamInterface<RealFile>
 {
 };
@@ -457,6 +501,92 @@ TEST_F(NtxTreeTest, SeeksInTheByteOrderOfAForeignFile)
         remove(sorted().back());
         commit();
     }
+}
+
+// Decoded pages never outlive a change by another process: the tree asks for
+// a fresh start, and after it sees the change.
+TEST_F(NtxTreeTest, DropsDecodedPagesWhenAnotherProcessChangedTheFile)
+{
+    std::vector<QByteArray> keys;
+    for (int i = 0; i < 300; ++i)
+        keys.push_back(QByteArray::number(1000 + i));
+    ASSERT_TRUE(NtxFile::write(mPath, textTag("T", "NAME", 20, keys)));
+    open();
+    TagTree::Cursor c = mTree->first();
+    ASSERT_TRUE(c.isValid());
+    EXPECT_TRUE(mTree->next(c));
+
+    PageFile other(mPath, NtxFile::kPageSize, NtxFile::kHeaderSize, NtxFile::counterField());
+    ASSERT_TRUE(other.open(true));
+    NtxTree otherTree(other, mTree->info(), mOrder);
+    other.lockExclusive();
+    otherTree.insert(padded("0999"), 301);
+    other.setCounter(other.knownCounter() + 1);
+    ASSERT_TRUE(other.flush());
+    other.unlock();
+
+    EXPECT_THROW(mTree->next(c), PageFile::StaleCache);
+    EXPECT_THROW(mTree->first(), PageFile::StaleCache);
+    mFile->resync();
+    c = mTree->first();
+    EXPECT_EQ(at(c), Entry(padded("0999"), 301));
+    mBrute.emplace_back(padded("0999"), 301);
+    expectAgrees("changed by the other");
+}
+
+// Another program may keep a run of equal keys out of record order, over several pages.
+TEST_F(NtxTreeTest, FindsAndRemovesInARunOutOfRecordOrder)
+{
+    TagKeys tag;
+    tag.info.name = "T";
+    tag.info.keyExpression = "NAME";
+    tag.info.keyLength = 20;
+    std::vector<Entry> inFile;
+    for (int i = 0; i < 150; ++i) {
+        const QByteArray key = QByteArray(i < 10 ? "A" : (i < 140 ? "M" : "Z")).leftJustified(20, ' ');
+        const quint32 recNo = quint32(i < 10 || i >= 140 ? i + 1 : 1000 - i);
+        tag.keys += key;
+        tag.recNos.push_back(recNo);
+        inFile.emplace_back(key, recNo);
+    }
+    QByteArray image;
+    ASSERT_TRUE(NtxFile::buildImage(tag, 0, &image, nullptr));
+    image.replace(1000, 8, QByteArray(8, '\0')); // as another program writes it
+    QFile file(mPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(image);
+    file.close();
+    open();
+    ASSERT_EQ(mOrder.kind(), KeyOrder::Kind::Bytes);
+
+    std::vector<Entry> walked;
+    for (TagTree::Cursor c = mTree->first(); c.isValid(); mTree->next(c))
+        walked.push_back(at(c));
+    EXPECT_EQ(walked, inFile);
+    for (const Entry &entry : inFile) {
+        const TagTree::Cursor found = mTree->find(entry.first, entry.second);
+        ASSERT_TRUE(found.isValid()) << entry.second;
+        EXPECT_EQ(at(found), entry);
+    }
+    EXPECT_FALSE(mTree->find(padded("M"), 5).isValid());
+
+    // Taken out from the middle of the run first, then the rest.
+    std::vector<Entry> order = inFile;
+    std::stable_partition(order.begin(), order.end(), [](const Entry &e) { return e.second % 3 == 0; });
+    mFile->lockExclusive();
+    for (size_t i = 0; i < order.size(); ++i) {
+        ASSERT_TRUE(mTree->remove(order[i].first, order[i].second)) << order[i].second;
+        inFile.erase(std::find(inFile.begin(), inFile.end(), order[i]));
+        if (i % 25 == 0) {
+            walked.clear();
+            for (TagTree::Cursor c = mTree->first(); c.isValid(); mTree->next(c))
+                walked.push_back(at(c));
+            ASSERT_EQ(walked, inFile) << i;
+        }
+    }
+    commit();
+    EXPECT_FALSE(mTree->first().isValid());
+    EXPECT_EQ(NtxFile::read(mPath).tags[0].count(), 0);
 }
 
 class NtxTreeDamage : public NtxTreeTest, public ::testing::WithParamInterface<Damage>
