@@ -242,7 +242,8 @@ TagTree::Cursor NtxTree::last()
     return cursor;
 }
 
-TagTree::Cursor NtxTree::seek(const std::function<bool(const Node &, int)> &atOrBeyond)
+template <typename AtOrBeyond>
+TagTree::Cursor NtxTree::seek(const AtOrBeyond &atOrBeyond)
 {
     prepare();
     Cursor cursor;

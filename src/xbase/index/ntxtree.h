@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 
-#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -65,7 +64,8 @@ private:
 
     // The path to the first entry at or beyond the place where atOrBeyond
     // turns true (it must not turn false again in key order).
-    Cursor seek(const std::function<bool(const Node &, int)> &atOrBeyond);
+    template <typename AtOrBeyond>
+    Cursor seek(const AtOrBeyond &atOrBeyond);
 
     // From a place on an inner page, down to the first (last) entry below it.
     bool descendFirst(Path &path, quint32 page);
