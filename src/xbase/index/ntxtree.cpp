@@ -303,25 +303,28 @@ TagTree::Cursor NtxTree::find(QByteArrayView key, quint32 recNo)
     return {};
 }
 
-bool NtxTree::next(Cursor &cursor)
+const NtxTree::Node *NtxTree::entryNode(const Cursor &cursor)
 {
     if (!cursor.isValid())
-        return false;
+        return nullptr;
     prepare();
     const auto [page, slot] = cursor.path.back();
     const Node &n = node(page);
+    return slot >= 0 && slot < n.count() ? &n : nullptr;
+}
+
+bool NtxTree::next(Cursor &cursor)
+{
+    const Node *n = entryNode(cursor);
     bool found = false;
-    if (slot < 0 || slot >= n.count()) {
-        found = false;
-    } else if (n.isLeaf()) {
-        if (slot + 1 < n.count()) {
+    if (n) {
+        const int slot = cursor.path.back().second;
+        if (!n->isLeaf() || slot + 1 < n->count())
             cursor.path.back().second = slot + 1;
+        if (n->isLeaf() && slot + 1 < n->count())
             return true;
-        }
-        found = ascendForward(cursor.path);
-    } else {
-        cursor.path.back().second = slot + 1;
-        found = descendFirst(cursor.path, n.children[size_t(slot) + 1]);
+        // Past the leaf's last key: up to the key above; past an inner key: down its right child.
+        found = n->isLeaf() ? ascendForward(cursor.path) : descendFirst(cursor.path, n->children[size_t(slot) + 1]);
     }
     if (!found)
         cursor.path.clear();
@@ -330,23 +333,16 @@ bool NtxTree::next(Cursor &cursor)
 
 bool NtxTree::previous(Cursor &cursor)
 {
-    if (!cursor.isValid())
-        return false;
-    prepare();
-    const auto [page, slot] = cursor.path.back();
-    const Node &n = node(page);
+    const Node *n = entryNode(cursor);
     bool found = false;
-    if (slot < 0 || slot >= n.count()) {
-        found = false;
-    } else if (n.isLeaf()) {
-        if (slot > 0) {
+    if (n) {
+        const int slot = cursor.path.back().second;
+        if (n->isLeaf() && slot > 0) {
             cursor.path.back().second = slot - 1;
             return true;
         }
-        found = ascendBackward(cursor.path);
-    } else {
-        // The child left of the key: its last entry, else the key before.
-        found = descendLast(cursor.path, n.children[size_t(slot)]);
+        // On an inner page: the child left of the key, its last entry, else the key before.
+        found = n->isLeaf() ? ascendBackward(cursor.path) : descendLast(cursor.path, n->children[size_t(slot)]);
     }
     if (!found)
         cursor.path.clear();
@@ -355,26 +351,14 @@ bool NtxTree::previous(Cursor &cursor)
 
 QByteArrayView NtxTree::key(const Cursor &cursor)
 {
-    if (!cursor.isValid())
-        return {};
-    prepare();
-    const auto [page, slot] = cursor.path.back();
-    const Node &n = node(page);
-    if (slot < 0 || slot >= n.count())
-        return {};
-    return keyOf(n, slot);
+    const Node *n = entryNode(cursor);
+    return n ? keyOf(*n, cursor.path.back().second) : QByteArrayView();
 }
 
 quint32 NtxTree::recNo(const Cursor &cursor)
 {
-    if (!cursor.isValid())
-        return 0;
-    prepare();
-    const auto [page, slot] = cursor.path.back();
-    const Node &n = node(page);
-    if (slot < 0 || slot >= n.count())
-        return 0;
-    return n.recNos[size_t(slot)];
+    const Node *n = entryNode(cursor);
+    return n ? n->recNos[size_t(cursor.path.back().second)] : 0;
 }
 
 void NtxTree::insert(QByteArrayView key, quint32 recNo)

@@ -55,6 +55,9 @@ private:
     // Takes the header's shape and root again when the cache was dropped.
     void prepare();
     const Node &node(quint32 offset);
+
+    // The page of the entry a cursor shows; none when it shows none.
+    const Node *entryNode(const Cursor &cursor);
     Node decode(quint32 offset);
     void store(quint32 offset, Node node);
     void setRoot(quint32 offset);

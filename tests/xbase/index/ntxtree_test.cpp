@@ -643,29 +643,23 @@ TEST_P(NtxTreeDamage, RaisesDamage)
 }
 
 // Our layout for 100 keys of 20 bytes: leaves at 1024 .. 4096, the root at 5120,
-// its items from 5120 + 68 on.
+// its four items of 28 bytes from 5120 + 68 on.
+void setRootChildren(QByteArray &bytes, int from, quint32 child)
+{
+    for (int i = from; i <= 3; ++i)
+        put32(bytes, 5120 + 68 + 28 * i, child);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, NtxTreeDamage,
     ::testing::Values(Damage{"root outside", [](QByteArray &d) { put32(d, 4, 0x7FFFFC00); }},
                       Damage{"root is the header", [](QByteArray &d) { put32(d, 4, 0); }},
                       Damage{"root between pages", [](QByteArray &d) { put32(d, 4, 5000); }},
                       Damage{"key length", [](QByteArray &d) { put16(d, 14, 21); }},
-                      Damage{"child outside", [](QByteArray &d) {
-                                 for (int i = 0; i <= 3; ++i)
-                                     put32(d, 5120 + 68 + 28 * i, 0x7FFFFC00);
-                             }},
-                      Damage{"child between pages", [](QByteArray &d) {
-                                 for (int i = 0; i <= 3; ++i)
-                                     put32(d, 5120 + 68 + 28 * i, 1500);
-                             }},
-                      Damage{"child missing", [](QByteArray &d) {
-                                 for (int i = 1; i <= 3; ++i)
-                                     put32(d, 5120 + 68 + 28 * i, 0);
-                             }},
-                      Damage{"cycle", [](QByteArray &d) {
-                                 for (int i = 0; i <= 3; ++i)
-                                     put32(d, 5120 + 68 + 28 * i, 5120);
-                             }},
+                      Damage{"child outside", [](QByteArray &d) { setRootChildren(d, 0, 0x7FFFFC00); }},
+                      Damage{"child between pages", [](QByteArray &d) { setRootChildren(d, 0, 1500); }},
+                      Damage{"child missing", [](QByteArray &d) { setRootChildren(d, 1, 0); }},
+                      Damage{"cycle", [](QByteArray &d) { setRootChildren(d, 0, 5120); }},
                       Damage{"impossible count", [](QByteArray &d) { put16(d, 5120, 999); }},
                       Damage{"item offset", [](QByteArray &d) {
                                  for (int i = 0; i <= 3; ++i)
