@@ -1,6 +1,7 @@
 #include "xbase/index/ntxfile.h"
 
 #include "xbase/index/indexio.h"
+#include "xbase/index/pagefile.h"
 
 #include "platform/text/codepage.h"
 
@@ -31,6 +32,10 @@ constexpr int kExprSize = 256;
 constexpr int kUniqueAt = 278;
 constexpr int kDescendingAt = 280;
 constexpr int kForExprAt = 282;
+constexpr int kCollationAt = 1000;
+
+// Marks the files our writer made: their text keys follow the traditional collation.
+constexpr char kCollationMarker[8] = {'K', 'V', 'C', 'O', 'L', 'L', '1', '\0'};
 
 constexpr quint16 kSignature = 6;
 
@@ -97,38 +102,82 @@ private:
 
 } // namespace
 
+NtxFile::Header NtxFile::parseHeader(const char *bytes, const QString &name)
+{
+    const QByteArray data = QByteArray::fromRawData(bytes, kHeaderSize);
+    if ((le16(data, kSignatureAt) & 0xFF) != kSignature)
+        throw Damage{QStringLiteral("keine NTX-Kennung")};
+    Header header;
+    TagInfo &info = header.info;
+    info.name = name;
+    header.itemSize = le16(data, kItemSizeAt);
+    info.keyLength = le16(data, kKeySizeAt);
+    info.keyDecimals = le16(data, kKeyDecimalsAt);
+    header.maxItems = le16(data, kMaxItemsAt);
+    header.halfPage = le16(data, kHalfPageAt);
+    if (info.keyLength < 1 || header.itemSize != info.keyLength + 8 || header.maxItems < 2
+        || 2 + 2 * (header.maxItems + 1) + (header.maxItems + 1) * header.itemSize > kPage)
+        throw Damage{QStringLiteral("unmögliche Schlüssel- oder Seitengröße")};
+    info.keyExpression = indexio::zeroTerminated(bytes + kKeyExprAt, kExprSize);
+    info.unique = data[kUniqueAt] != 0;
+    info.descending = data[kDescendingAt] != 0;
+    info.condition = indexio::zeroTerminated(bytes + kForExprAt, kExprSize);
+    if (info.keyExpression.isEmpty())
+        throw Damage{QStringLiteral("kein Schlüsselausdruck")};
+    header.root = le32(data, kRootAt);
+    header.counter = le16(data, kCounterAt);
+    header.ourCollation = std::equal(kCollationMarker, kCollationMarker + sizeof kCollationMarker,
+                                     bytes + kCollationAt);
+    return header;
+}
+
 IndexContent NtxFile::read(const QString &hostPath, ReadMode mode)
 {
     return indexio::readContent(hostPath, [&hostPath, mode](const QByteArray &data, IndexContent &content) {
         if (data.size() < 2 * kPage)
             throw Damage{QStringLiteral("zu kurz")};
-        if ((le16(data, kSignatureAt) & 0xFF) != kSignature)
-            throw Damage{QStringLiteral("keine NTX-Kennung")};
+        const Header header = parseHeader(data.constData(), QFileInfo(hostPath).completeBaseName());
         TagKeys tag;
-        tag.info.name = QFileInfo(hostPath).completeBaseName();
-        const int itemSize = le16(data, kItemSizeAt);
-        tag.info.keyLength = le16(data, kKeySizeAt);
-        tag.info.keyDecimals = le16(data, kKeyDecimalsAt);
-        const int maxItems = le16(data, kMaxItemsAt);
-        if (tag.info.keyLength < 1 || itemSize != tag.info.keyLength + 8 || maxItems < 2
-            || 2 + 2 * (maxItems + 1) + (maxItems + 1) * itemSize > kPage)
-            throw Damage{QStringLiteral("unmögliche Schlüssel- oder Seitengröße")};
-        tag.info.keyExpression = indexio::zeroTerminated(data.constData() + kKeyExprAt, kExprSize);
-        tag.info.unique = data[kUniqueAt] != 0;
-        tag.info.descending = data[kDescendingAt] != 0;
-        tag.info.condition = indexio::zeroTerminated(data.constData() + kForExprAt, kExprSize);
-        if (tag.info.keyExpression.isEmpty())
-            throw Damage{QStringLiteral("kein Schlüsselausdruck")};
-        content.changeCounter = le16(data, kCounterAt);
+        tag.info = header.info;
+        content.changeCounter = header.counter;
         if (mode == ReadMode::Keys)
-            TreeReader(data, tag.info.keyLength, itemSize, maxItems, tag).walk(le32(data, kRootAt), 0);
+            TreeReader(data, tag.info.keyLength, header.itemSize, header.maxItems, tag).walk(header.root, 0);
         content.tags.push_back(std::move(tag));
     });
 }
 
+std::optional<TagInfo> NtxFile::catalogue(PageFile &file, bool *ourCollation, QString *reason)
+{
+    try {
+        if (file.pageSize() != kPage || file.size() < 2 * kPage)
+            throw Damage{QStringLiteral("zu kurz")};
+        const Header header = parseHeader(file.page(0), QFileInfo(file.hostPath()).completeBaseName());
+        if (ourCollation)
+            *ourCollation = header.ourCollation;
+        return header.info;
+    } catch (const Damage &damage) {
+        if (reason)
+            *reason = QStringLiteral("Die Indexdatei %1 ist beschädigt: %2").arg(file.hostPath(), damage.reason);
+        return std::nullopt;
+    }
+}
+
 bool NtxFile::write(const QString &hostPath, const TagKeys &tag, quint16 changeCounter, QString *error)
 {
-    auto fail = [&](const QString &why) { return indexio::writeFailed(hostPath, why, error); };
+    QByteArray image;
+    QString why;
+    if (!buildImage(tag, changeCounter, &image, &why))
+        return indexio::writeFailed(hostPath, why, error);
+    return indexio::writeFile(hostPath, image, error);
+}
+
+bool NtxFile::buildImage(const TagKeys &tag, quint16 changeCounter, QByteArray *result, QString *error)
+{
+    auto fail = [&](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
     const int keySize = tag.info.keyLength;
     const QByteArray keyExpr = kv::encode(tag.info.keyExpression);
     const QByteArray forExpr = kv::encode(tag.info.condition);
@@ -213,8 +262,10 @@ bool NtxFile::write(const QString &hostPath, const TagKeys &tag, quint16 changeC
     image[kUniqueAt] = tag.info.unique ? 1 : 0;
     image[kDescendingAt] = tag.info.descending ? 1 : 0;
     std::copy_n(forExpr.constData(), forExpr.size(), image.data() + kForExprAt);
+    std::copy_n(kCollationMarker, sizeof kCollationMarker, image.data() + kCollationAt);
 
-    return indexio::writeFile(hostPath, image, error);
+    *result = std::move(image);
+    return true;
 }
 
 std::optional<quint32> NtxFile::changeCounter(const QString &hostPath)
@@ -225,6 +276,11 @@ std::optional<quint32> NtxFile::changeCounter(const QString &hostPath)
 bool NtxFile::setChangeCounter(const QString &hostPath, quint32 counter)
 {
     return indexio::writeCounter(hostPath, kCounterField, counter);
+}
+
+indexio::CounterField NtxFile::counterField()
+{
+    return kCounterField;
 }
 
 } // namespace xbase
