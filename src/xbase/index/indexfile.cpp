@@ -92,17 +92,21 @@ void IndexFile::attachTrees(const Catalogue &catalogue)
     for (const auto &order : mOrders) {
         order->setTree(nullptr);
         for (const CatalogueTag &tag : catalogue.tags) {
-            if (!kv::equalsNoCase(tag.info.name, order->info().name))
+            // An NTX file holds one order, named after the file rather than in it.
+            if (mFormat == IndexFormat::Cdx && !kv::equalsNoCase(tag.info.name, order->info().name))
                 continue;
             // Text keys of our own files follow the collation; everything else
             // keeps the byte order its pages hold.
-            const char type = order->isUsable() ? order->shape().type : tag.info.keyType;
-            const KeyOrder keyOrder(type == 'C' && tag.ourCollation ? KeyOrder::Kind::Collation
-                                                                    : KeyOrder::Kind::Bytes);
+            // The file does not say the key type; the expression does (padding of binary keys).
+            TagInfo info = tag.info;
+            if (order->isUsable())
+                info.keyType = order->shape().type;
+            const KeyOrder keyOrder(info.keyType == 'C' && tag.ourCollation ? KeyOrder::Kind::Collation
+                                                                            : KeyOrder::Kind::Bytes);
             if (mFormat == IndexFormat::Cdx)
-                order->setTree(std::make_unique<CdxTree>(*mPages, tag.headerOffset, tag.info, keyOrder));
+                order->setTree(std::make_unique<CdxTree>(*mPages, tag.headerOffset, info, keyOrder));
             else
-                order->setTree(std::make_unique<NtxTree>(*mPages, tag.info, keyOrder));
+                order->setTree(std::make_unique<NtxTree>(*mPages, info, keyOrder));
             break;
         }
     }
