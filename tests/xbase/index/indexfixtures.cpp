@@ -5,6 +5,8 @@
 #include "tempprefix.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +106,69 @@ void forEachRandomDamage(const QString &source, const QString &target, int round
 QString dataFile(const QString &relative)
 {
     return testsupport::testDataDir() + QStringLiteral("/xbase/") + relative;
+}
+
+QByteArray withoutTrailingBlanks(QByteArray key)
+{
+    while (key.endsWith(' '))
+        key.chop(1);
+    return key;
+}
+
+namespace {
+
+// Dumps an index file with XBase::Index: "TAGS <names>" for a compound file,
+// then per tag "TAG <name>" and one "key<TAB>record" line per key.
+const char *kPerlIndexDump = R"perl(
+use strict;
+use XBase::Index;
+binmode STDOUT;
+my $file = shift;
+my $index = XBase::Index->new($file, type => 'C') or die XBase::Index->errstr;
+my @tags = $index->tags;
+print "TAGS ", join(' ', @tags), "\n";
+@tags = ('') unless @tags;
+for my $tag (@tags) {
+    my %options = (type => 'C');
+    $options{tag} = $tag if $tag ne '';
+    my $order = XBase::Index->new($file, %options) or die XBase::Index->errstr;
+    $order->prepare_select or die $order->errstr;
+    print "TAG $tag\n";
+    while (my ($key, $rec) = $order->fetch) {
+        print "$key\t$rec\n";
+    }
+}
+)perl";
+
+} // namespace
+
+PerlIndex readWithPerl(const QString &indexFile)
+{
+    QTemporaryDir dir;
+    const QString script = dir.filePath(QStringLiteral("dump.pl"));
+    QFile out(script);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(kPerlIndexDump);
+    out.close();
+
+    QProcess perl;
+    perl.start(QStringLiteral("perl"), {script, indexFile});
+    EXPECT_TRUE(perl.waitForFinished(60000));
+    EXPECT_EQ(perl.exitCode(), 0) << perl.readAllStandardError().toStdString();
+
+    PerlIndex dump;
+    QString current;
+    for (const QByteArray &line : perl.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("TAGS ")) {
+            dump.tags = QString::fromLatin1(line.mid(5)).split(u' ', Qt::SkipEmptyParts);
+        } else if (line.startsWith("TAG ")) {
+            current = QString::fromLatin1(line.mid(4));
+        } else if (line.contains('\t')) {
+            const qsizetype tab = line.lastIndexOf('\t');
+            dump.keys[current].emplace_back(withoutTrailingBlanks(line.left(tab)), line.mid(tab + 1).toUInt());
+        }
+    }
+    return dump;
 }
 
 } // namespace indexfixtures

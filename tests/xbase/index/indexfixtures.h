@@ -4,8 +4,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 // Helpers shared by the index file tests.
@@ -42,5 +44,20 @@ void forEachRandomDamage(const QString &source, const QString &target, int round
 
 // A path of the checked-in test data.
 QString dataFile(const QString &relative);
+
+// The key without its trailing blanks.
+QByteArray withoutTrailingBlanks(QByteArray key);
+
+// An index file as Debian's Perl module XBase::Index reads it: the tag names
+// of a compound file, and per tag (the empty name for an NTX file) its keys
+// without trailing blanks and their record numbers, in the file's order.
+struct PerlIndex
+{
+    QStringList tags;
+    std::map<QString, std::vector<std::pair<QByteArray, quint32>>> keys;
+};
+
+// Reads the index file with Perl; fails the test when Perl cannot.
+PerlIndex readWithPerl(const QString &indexFile);
 
 } // namespace indexfixtures

@@ -3,8 +3,6 @@
 #include "xbase/index/cdxfile.h"
 #include "xbase/index/ntxfile.h"
 
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,75 +14,11 @@ using xbase::TagKeys;
 
 namespace {
 
-// Dumps an index file with Debian's XBase::Index: "TAGS <names>" for a compound
-// file, then per tag "TAG <name>" and one "key<TAB>record" line per key.
-const char *kDumpScript = R"perl(
-use strict;
-use XBase::Index;
-binmode STDOUT;
-my $file = shift;
-my $index = XBase::Index->new($file, type => 'C') or die XBase::Index->errstr;
-my @tags = $index->tags;
-print "TAGS ", join(' ', @tags), "\n";
-@tags = ('') unless @tags;
-for my $tag (@tags) {
-    my %options = (type => 'C');
-    $options{tag} = $tag if $tag ne '';
-    my $order = XBase::Index->new($file, %options) or die XBase::Index->errstr;
-    $order->prepare_select or die $order->errstr;
-    print "TAG $tag\n";
-    while (my ($key, $rec) = $order->fetch) {
-        print "$key\t$rec\n";
-    }
-}
-)perl";
-
-struct Dump
-{
-    QStringList tags;
-    std::map<QString, std::vector<std::pair<QByteArray, quint32>>> keys;
-};
-
-QByteArray trimmed(QByteArray key)
-{
-    while (key.endsWith(' '))
-        key.chop(1);
-    return key;
-}
-
-Dump dumpWithPerl(const QTemporaryDir &dir, const QString &file)
-{
-    const QString script = dir.filePath("dump.pl");
-    QFile out(script);
-    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(kDumpScript);
-    out.close();
-
-    QProcess perl;
-    perl.start("perl", {script, file});
-    EXPECT_TRUE(perl.waitForFinished(60000));
-    EXPECT_EQ(perl.exitCode(), 0) << perl.readAllStandardError().toStdString();
-
-    Dump dump;
-    QString current;
-    for (const QByteArray &line : perl.readAllStandardOutput().split('\n')) {
-        if (line.startsWith("TAGS ")) {
-            dump.tags = QString::fromLatin1(line.mid(5)).split(' ', Qt::SkipEmptyParts);
-        } else if (line.startsWith("TAG ")) {
-            current = QString::fromLatin1(line.mid(4));
-        } else if (line.contains('\t')) {
-            const qsizetype tab = line.lastIndexOf('\t');
-            dump.keys[current].emplace_back(trimmed(line.left(tab)), line.mid(tab + 1).toUInt());
-        }
-    }
-    return dump;
-}
-
 std::vector<std::pair<QByteArray, quint32>> entries(const TagKeys &tag)
 {
     std::vector<std::pair<QByteArray, quint32>> result;
     for (qsizetype i = 0; i < tag.count(); ++i)
-        result.emplace_back(trimmed(tag.key(i).toByteArray()), tag.recNos[size_t(i)]);
+        result.emplace_back(withoutTrailingBlanks(tag.key(i).toByteArray()), tag.recNos[size_t(i)]);
     return result;
 }
 
@@ -108,7 +42,7 @@ TEST(PerlReader, ReadsOurCompoundIndex)
     const QString file = dir.filePath("FL_PLAN1.CDX");
     ASSERT_TRUE(xbase::CdxFile::write(file, tags));
 
-    const Dump dump = dumpWithPerl(dir, file);
+    const PerlIndex dump = readWithPerl(file);
     EXPECT_EQ(dump.tags, (QStringList{"CODE_NR", "LEER", "OBJ_ID"}));
     for (const TagKeys &tag : tags) {
         const auto it = dump.keys.find(tag.info.name);
@@ -125,7 +59,7 @@ TEST(PerlReader, ReadsOurNtxFile)
     const QString file = dir.filePath("ACADDWG.NTX");
     ASSERT_TRUE(xbase::NtxFile::write(file, tag));
 
-    const Dump dump = dumpWithPerl(dir, file);
+    const PerlIndex dump = readWithPerl(file);
     ASSERT_EQ(dump.keys.count(QString()), 1u);
     EXPECT_EQ(dump.keys.at(QString()), entries(tag));
 }
