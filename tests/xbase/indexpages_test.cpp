@@ -3,16 +3,28 @@
 // unique tags: on disk and through the table they always show the table's
 // records in the order a brute-force sort gives.
 
+#include "index/indexfixtures.h"
 #include "indexcheck.h"
-#include "tablefixture.h"
+#include "orderfixture.h"
 
+#include "xbase/expr/expression.h"
+#include "xbase/index/cdxfile.h"
+#include "xbase/index/keycodec.h"
+#include "xbase/index/keyorder.h"
+#include "xbase/index/ntxfile.h"
+#include "xbase/recordview.h"
+
+#include "platform/error/errorhandler.h"
 #include "platform/winpath/prefix.h"
+
+#include <QFile>
 
 #include <QProcess>
 #include <QRandomGenerator>
 
 #include <sys/stat.h>
 
+#include <map>
 #include <memory>
 
 using namespace xbase;
@@ -141,5 +153,199 @@ TEST_P(KilledWriter, NextOpenUsesTheIndexAsItIs)
 
 // From the first writes of the first record to writes well into the run.
 INSTANTIATE_TEST_SUITE_P(Writes, KilledWriter, ::testing::Values(1, 2, 3, 4, 5, 7, 10, 16, 25, 41, 66, 107));
+
+// ---- index files other programs wrote ----
+
+// A table with its index file from the checked-in data, and the record write
+// made through the table: field, record and new value.
+struct RealFile
+{
+    const char *folder;
+    std::vector<const char *> files; // the table first, the index file last
+    const char *field;
+    qint64 recNo;
+    QVariant value;
+    const char *seekOrder; // the order whose key is that field; empty: none
+};
+
+void PrintTo(const RealFile &file, std::ostream *out)
+{
+    *out << file.files.back();
+}
+
+// A key and record number of a tag.
+using Entry = std::pair<QByteArray, quint32>;
+
+class ForeignIndex : public xbasetest::TableTest, public ::testing::WithParamInterface<RealFile>
+{
+protected:
+    void SetUp() override
+    {
+        for (const char *file : GetParam().files) {
+            QFile in(indexfixtures::dataFile(QString::fromLatin1(GetParam().folder) + u'/' + QString::fromLatin1(file)));
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << file;
+            writeBytes(QString::fromLatin1(file).toUpper(), in.readAll());
+        }
+    }
+
+    QString indexName() const { return QString::fromLatin1(GetParam().files.back()).toUpper(); }
+    bool isNtx() const { return indexName().endsWith(u".NTX"); }
+    IndexFormat format() const { return isNtx() ? IndexFormat::Ntx : IndexFormat::Cdx; }
+    QString indexHost() const { return prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\") + indexName()); }
+
+    IndexContent readIndex() const
+    {
+        return isNtx() ? NtxFile::read(indexHost()) : CdxFile::read(indexHost());
+    }
+
+    void open(Table &table) const
+    {
+        table.setHideDeleted(false);
+        table.open(QString::fromLatin1(GetParam().files.front()).toUpper(), OpenOptions().setIndexDriver(format()));
+        if (!table.orders().orderNames().contains(tagName(readIndex().tags.front())))
+            ASSERT_TRUE(table.orders().openIndex(indexName()));
+    }
+
+    QString tagName(const TagKeys &tag) const { return tag.info.name; }
+
+    // Every record's key by a scan of the table, evaluating the tag's
+    // expressions; none when this table cannot evaluate them.
+    static std::optional<std::vector<Entry>> scannedKeys(Table &table, const TagInfo &info, IndexFormat format)
+    {
+        const RecordView fields(table.structure(), table.codePage());
+        Expression key, condition;
+        try {
+            const kv::ErrorHandlerScope quiet{kv::ErrorHandler()};
+            key = Expression::parse(info.keyExpression, fields, table.filePath());
+            if (!info.condition.isEmpty())
+                condition = Expression::parse(info.condition, fields, table.filePath());
+        } catch (const kv::Error &) {
+            return std::nullopt;
+        }
+        // A key form we do not write (integer keys of Visual FoxPro): which
+        // records the tag holds is still checked, with empty keys.
+        const KeyShape shape{info.keyType, info.keyLength, info.keyDecimals};
+        const KeyShape ours = keyShape(key, format);
+        const bool comparable = ours.type == shape.type && ours.length == shape.length;
+        std::vector<Entry> entries;
+        RecordView view = fields;
+        for (qint64 recNo = 1; recNo <= table.recCount(); ++recNo) {
+            const QByteArray bytes = table.recordBytesAt(recNo);
+            view.setRecord(bytes.constData());
+            if (condition.isNull() || condition.isTrue(view))
+                entries.emplace_back(comparable ? encodeKey(key.evaluate(view), shape, format, table.codePage())
+                                                : QByteArray(),
+                                     quint32(recNo));
+        }
+        return entries;
+    }
+
+    // The file's tags against the table: the keys the scan gives, the walk in
+    // the file's order, every key's seek landing on its first record; the file
+    // in byte order, and Perl reading it alike.
+    void expectAgrees(const char *when)
+    {
+        SCOPED_TRACE(when);
+        const IndexContent content = readIndex();
+        ASSERT_EQ(content.status, IndexContent::Ok) << content.reason.toStdString();
+        // Perl knows compound files by their extension only.
+        QString perlCopy = indexHost();
+        if (indexName().endsWith(u".DCX")) {
+            perlCopy = prefix.host(QStringLiteral("C:\\ZONARA\\PERLCOPY.CDX"));
+            QFile::remove(perlCopy);
+            ASSERT_TRUE(QFile::copy(indexHost(), perlCopy));
+        }
+        const indexfixtures::PerlIndex perl = indexfixtures::readWithPerl(perlCopy);
+        Table table;
+        open(table);
+        int checked = 0;
+        for (const TagKeys &tag : content.tags) {
+            SCOPED_TRACE(tag.info.name.toStdString());
+            const std::optional<std::vector<Entry>> scanned = scannedKeys(table, tag.info, format());
+            if (!scanned)
+                continue; // kept unusable, as the table layer keeps it
+            ++checked;
+            std::vector<Entry> inFile;
+            std::vector<qint64> fileOrder;
+            for (qsizetype i = 0; i < tag.count(); ++i) {
+                inFile.emplace_back(tag.key(i).toByteArray(), tag.recNos[size_t(i)]);
+                fileOrder.push_back(tag.recNos[size_t(i)]);
+            }
+            const KeyOrder bytes(KeyOrder::Kind::Bytes);
+            for (size_t i = 1; i < inFile.size(); ++i)
+                ASSERT_LE(bytes.compare(inFile[i - 1].first, inFile[i].first), 0) << "not in byte order at " << i;
+            std::vector<Entry> byRecord = inFile;
+            std::sort(byRecord.begin(), byRecord.end(), [](const Entry &a, const Entry &b) { return a.second < b.second; });
+            if (!scanned->empty() && scanned->front().first.isEmpty()) {
+                for (Entry &entry : byRecord)
+                    entry.first.clear();
+            }
+            EXPECT_EQ(byRecord, *scanned) << "the file's keys are not the table's";
+
+            const auto &perlKeys = perl.keys.count(isNtx() ? QString() : tag.info.name)
+                                       ? perl.keys.at(isNtx() ? QString() : tag.info.name)
+                                       : std::vector<std::pair<QByteArray, quint32>>{};
+            std::vector<qint64> perlOrder;
+            for (const auto &entry : perlKeys)
+                perlOrder.push_back(entry.second);
+            EXPECT_EQ(perlOrder, fileOrder) << "Perl";
+
+            ASSERT_TRUE(table.orders().setOrder(tag.info.name));
+            EXPECT_EQ(xbasetest::OrderTest::all(table), fileOrder) << "walk";
+            std::map<QByteArray, quint32> firstOfKey;
+            for (const Entry &entry : inFile)
+                firstOfKey.emplace(entry.first, entry.second);
+            const RecordView fields(table.structure(), table.codePage());
+            const Expression key = Expression::parse(tag.info.keyExpression, fields, table.filePath());
+            RecordView view = fields;
+            for (const auto &[keyBytes, first] : firstOfKey) {
+                const QByteArray record = table.recordBytesAt(first);
+                view.setRecord(record.constData());
+                EXPECT_TRUE(table.orders().seekValue(key.evaluate(view), SeekMode::Exact)) << xbasetest::hex(keyBytes);
+                EXPECT_EQ(table.recNo(), first) << xbasetest::hex(keyBytes);
+            }
+        }
+        EXPECT_GT(checked, 0);
+    }
+};
+
+TEST_P(ForeignIndex, AgreesWithItsTableBeforeAndAfterARecordWrite)
+{
+    SKIP_UNTIL_TREES_ON_PAGES();
+    expectAgrees("as the other program left it");
+    const RealFile &file = GetParam();
+    {
+        Table table;
+        open(table);
+        table.goTo(file.recNo);
+        table.setValue(QString::fromLatin1(file.field), file.value);
+        table.commit();
+        if (*file.seekOrder) {
+            ASSERT_TRUE(table.orders().setOrder(QString::fromLatin1(file.seekOrder)));
+            EXPECT_TRUE(table.orders().seek(file.value, SeekMode::Exact));
+            EXPECT_EQ(table.recNo(), file.recNo);
+        }
+    }
+    expectAgrees("after the write");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TestData, ForeignIndex,
+    ::testing::Values(
+        RealFile{"dbd-xbase", {"rooms.dbf", "rooms.cdx"}, "ROOMNAME", 3, QStringLiteral("Aula"), "ROOMNAME"},
+        RealFile{"dbd-xbase", {"ntx-char.dbf", "ntx-char.ntx"}, "V1", 5, QStringLiteral("Zwischen"), "NTX-CHAR"},
+        RealFile{"harbour", {"test.dbf", "test1.ntx"}, "LAST", 10, QStringLiteral("DiFrancesco"), "TEST1"},
+        // integer keys, which this table cannot write: a write beside them
+        RealFile{"ruby-dbf/foxprodb", {"contacts.dbf", "contacts.FPT", "contacts.CDX"}, "LAST_NAME", 3,
+                 QStringLiteral("Zimmermann"), ""},
+        RealFile{"ruby-dbf/foxprodb", {"calls.dbf", "calls.FPT", "calls.CDX"}, "SUBJECT", 5, QStringLiteral("Rückruf"),
+                 ""},
+        RealFile{"ruby-dbf/foxprodb", {"FOXPRO-DB-TEST.DBC", "FOXPRO-DB-TEST.DCT", "FOXPRO-DB-TEST.DCX"},
+                 "OBJECTNAME", 10, QStringLiteral("zz_neu"), "OBJECTNAME"}),
+    [](const ::testing::TestParamInfo<RealFile> &info) {
+        QString name = QString::fromLatin1(info.param.files.back());
+        name.replace(u'.', u'_').replace(u'-', u'_');
+        return name.toStdString();
+    });
 
 } // namespace
