@@ -26,6 +26,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 using namespace xbase;
 
@@ -347,5 +348,147 @@ INSTANTIATE_TEST_SUITE_P(
         name.replace(u'.', u'_').replace(u'-', u'_');
         return name.toStdString();
     });
+
+// ---- descending and unique tags ----
+
+// Names by record number; the tags are written by the format writers with
+// their flags, as another program leaves them, since createOrder makes neither.
+const char *const kNames[] = {"B", "A", "C", "A", "B", "D"};
+
+struct FlaggedTag
+{
+    const char *name; // CDX tag, or NTX file base name
+    bool ntx;
+    bool descending;
+    bool unique;
+    std::vector<qint64> walk;          // before the appends
+    std::vector<qint64> walkAfter;     // after appending 7 "A" and 8 "E"
+    std::vector<std::pair<const char *, qint64>> seeks; // after the appends
+};
+
+void PrintTo(const FlaggedTag &tag, std::ostream *out)
+{
+    *out << tag.name;
+}
+
+class FlaggedTags : public xbasetest::TableTest, public ::testing::WithParamInterface<FlaggedTag>
+{
+protected:
+    // The tag's keys in ascending order (as its pages keep them): every
+    // record, or for a unique tag the first record of each key.
+    static TagKeys keysOf(const FlaggedTag &flagged, int records)
+    {
+        std::vector<std::pair<QByteArray, quint32>> entries;
+        std::set<QByteArray> seen;
+        for (int rec = 1; rec <= records; ++rec) {
+            const QByteArray key = QByteArray(kNames[rec - 1]).leftJustified(8, ' ');
+            if (!flagged.unique || seen.insert(key).second)
+                entries.emplace_back(key, quint32(rec));
+        }
+        std::sort(entries.begin(), entries.end());
+        TagKeys tag;
+        tag.info.name = QString::fromLatin1(flagged.name);
+        tag.info.keyExpression = QStringLiteral("UPPER(NAME)");
+        tag.info.keyLength = 8;
+        tag.info.descending = flagged.descending;
+        tag.info.unique = flagged.unique;
+        for (const auto &[key, rec] : entries) {
+            tag.keys += key;
+            tag.recNos.push_back(rec);
+        }
+        return tag;
+    }
+
+    void makeTable()
+    {
+        createTable(QStringLiteral("RICHT"), {{"NAME", 'C', 8}});
+        Table table;
+        table.open(QStringLiteral("RICHT"));
+        for (const char *name : kNames) {
+            table.append();
+            table.setValue(u"NAME", QString::fromLatin1(name));
+        }
+        table.close();
+        const FlaggedTag &flagged = GetParam();
+        const int records = int(std::size(kNames));
+        if (flagged.ntx) {
+            ASSERT_TRUE(NtxFile::write(host(QString::fromLatin1(flagged.name) + QStringLiteral(".NTX")),
+                                       keysOf(flagged, records)));
+        } else {
+            // A plain tag beside it, so that the flags belong to one tag of several.
+            FlaggedTag plain{"NAME", false, false, false, {}, {}, {}};
+            ASSERT_TRUE(CdxFile::write(host(QStringLiteral("RICHT.CDX")),
+                                       {keysOf(plain, records), keysOf(flagged, records)}));
+        }
+    }
+
+    QString host(const QString &file) const { return prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\") + file); }
+
+    void open(Table &table) const
+    {
+        table.open(QStringLiteral("RICHT"), OpenOptions().setIndexDriver(IndexFormat::Cdx));
+        if (GetParam().ntx)
+            ASSERT_TRUE(table.orders().openIndex(QString::fromLatin1(GetParam().name) + QStringLiteral(".NTX")));
+        ASSERT_TRUE(table.orders().setOrder(QString::fromLatin1(GetParam().name)));
+    }
+
+    // The tag as the full reader reads it from disk, in the order of its pages.
+    TagKeys stored() const
+    {
+        const FlaggedTag &flagged = GetParam();
+        const IndexContent content =
+            flagged.ntx ? NtxFile::read(host(QString::fromLatin1(flagged.name) + QStringLiteral(".NTX")))
+                        : CdxFile::read(host(QStringLiteral("RICHT.CDX")));
+        EXPECT_EQ(content.status, IndexContent::Ok) << content.reason.toStdString();
+        return content.tags.empty() ? TagKeys() : content.tags.back();
+    }
+};
+
+TEST_P(FlaggedTags, WalkSeekAndKeepTheirFlags)
+{
+    SKIP_UNTIL_TREES_ON_PAGES();
+    const FlaggedTag &flagged = GetParam();
+    makeTable();
+    Table table;
+    open(table);
+    EXPECT_EQ(xbasetest::OrderTest::all(table), flagged.walk);
+    table.goBottom();
+    std::vector<qint64> backwards;
+    for (; !table.isBof(); table.skip(-1))
+        backwards.push_back(table.recNo());
+    EXPECT_EQ(backwards, std::vector<qint64>(flagged.walk.rbegin(), flagged.walk.rend()));
+
+    for (const char *name : {"A", "E"}) {
+        table.append();
+        table.setValue(u"NAME", QString::fromLatin1(name));
+        table.commit();
+    }
+    EXPECT_EQ(xbasetest::OrderTest::all(table), flagged.walkAfter);
+    for (const auto &[value, recNo] : flagged.seeks) {
+        EXPECT_TRUE(table.orders().seek(QString::fromLatin1(value))) << value;
+        EXPECT_EQ(table.recNo(), recNo) << value;
+    }
+    table.close();
+
+    // On disk: the flags kept, the keys ascending on the pages, a unique tag
+    // without the second "A".
+    const TagKeys tag = stored();
+    EXPECT_EQ(tag.info.descending, flagged.descending);
+    EXPECT_EQ(tag.info.unique, flagged.unique);
+    std::vector<qint64> ascending(flagged.walkAfter.begin(), flagged.walkAfter.end());
+    if (flagged.descending)
+        std::reverse(ascending.begin(), ascending.end());
+    EXPECT_EQ(std::vector<qint64>(tag.recNos.begin(), tag.recNos.end()), ascending);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, FlaggedTags,
+    ::testing::Values(
+        FlaggedTag{"ABW", false, true, false, {6, 3, 5, 1, 4, 2}, {8, 6, 3, 5, 1, 7, 4, 2}, {{"A", 7}, {"B", 5}, {"E", 8}}},
+        FlaggedTag{"EINZ", false, false, true, {2, 1, 3, 6}, {2, 1, 3, 6, 8}, {{"A", 2}, {"B", 1}, {"E", 8}}},
+        FlaggedTag{"ABWEINZ", false, true, true, {6, 3, 1, 2}, {8, 6, 3, 1, 2}, {{"A", 2}, {"D", 6}}},
+        FlaggedTag{"RICHTAB", true, true, false, {6, 3, 5, 1, 4, 2}, {8, 6, 3, 5, 1, 7, 4, 2}, {{"A", 7}, {"C", 3}}},
+        FlaggedTag{"RICHTEIN", true, false, true, {2, 1, 3, 6}, {2, 1, 3, 6, 8}, {{"A", 2}, {"E", 8}}}),
+    [](const ::testing::TestParamInfo<FlaggedTag> &info) { return std::string(info.param.name); });
 
 } // namespace
