@@ -1,7 +1,10 @@
 // Writes and scans a 100,000-record table of the balance-table structure with
 // our table layer and with shapelib's DBF code (the reference), and prints how
 // long ours takes relative to shapelib. A scan reads every field of every
-// record: ours as typed values, shapelib's as its strings and doubles.
+// record as an application does: texts trimmed, numbers as doubles (ours
+// through valueTrimmed(), shapelib's through its string and double readers).
+// The scan is also set against reading the table file with plain read() in
+// 1 MiB blocks, the limit the page cache sets.
 
 #include "xbase/createtable.h"
 #include "xbase/table.h"
@@ -19,6 +22,9 @@
 #include <cstdio>
 #include <map>
 #include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -121,8 +127,12 @@ void BM_ScanOurs(benchmark::State &state)
         const int fields = t.fieldCount();
         qint64 records = 0;
         for (t.goTop(); !t.isEof(); t.skip()) {
-            for (int pos = 1; pos <= fields; ++pos)
-                benchmark::DoNotOptimize(t.value(pos));
+            for (int pos = 1; pos <= fields; ++pos) {
+                if (kBalanceFields[pos - 1].type == 'C')
+                    benchmark::DoNotOptimize(t.valueTrimmed(pos).toString());
+                else
+                    benchmark::DoNotOptimize(t.value(pos).toDouble());
+            }
             ++records;
         }
         if (records != kRecords)
@@ -153,10 +163,29 @@ void BM_ScanShapelib(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
 
+// The whole table file through read() in 1 MiB blocks: no scan can beat this.
+void BM_ReadFile(benchmark::State &state)
+{
+    const QByteArray path = QFile::encodeName(winpath::resolve(scanTable() + QStringLiteral(".DBF")));
+    std::vector<char> block(1 << 20);
+    for (auto _ : state) {
+        const int fd = ::open(path.constData(), O_RDONLY);
+        qint64 total = 0;
+        for (ssize_t n; (n = ::read(fd, block.data(), block.size())) > 0;)
+            total += n;
+        ::close(fd);
+        benchmark::DoNotOptimize(total);
+        if (total == 0)
+            state.SkipWithError("nothing read");
+    }
+    state.SetItemsProcessed(state.iterations() * kRecords);
+}
+
 BENCHMARK(BM_WriteOurs)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WriteShapelib)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ScanOurs)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ScanShapelib)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ReadFile)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Keeps each benchmark's time per iteration for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -171,12 +200,13 @@ public:
     std::map<std::string, double> times;
 };
 
-void printRatio(const RatioReporter &reporter, const char *what, const std::string &ours, const std::string &theirs)
+void printRatio(const RatioReporter &reporter, const char *what, const std::string &ours, const std::string &theirs,
+                const char *reference = "shapelib")
 {
     const auto a = reporter.times.find(ours);
     const auto b = reporter.times.find(theirs);
     if (a != reporter.times.end() && b != reporter.times.end() && b->second > 0)
-        std::printf("%s: ours / shapelib = %.2f\n", what, a->second / b->second);
+        std::printf("%s: ours / %s = %.2f\n", what, reference, a->second / b->second);
 }
 
 } // namespace
@@ -190,6 +220,8 @@ int main(int argc, char **argv)
     printRatio(reporter, "write 100,000 records", "BM_WriteOurs/iterations:3", "BM_WriteShapelib/iterations:3");
     printRatio(reporter, "scan 100,000 records (target: at most 1.50)", "BM_ScanOurs/iterations:10",
                "BM_ScanShapelib/iterations:10");
+    printRatio(reporter, "scan 100,000 records", "BM_ScanOurs/iterations:10", "BM_ReadFile/iterations:10",
+               "read() of the file in 1 MiB blocks");
     benchmark::Shutdown();
     return 0;
 }

@@ -133,6 +133,13 @@ for my $tag (@tags) {
 
 } // namespace
 
+QByteArray withoutTrailingBlanks(QByteArray key)
+{
+    while (key.endsWith(' '))
+        key.chop(1);
+    return key;
+}
+
 PerlIndexDump perlIndexDump(const QString &indexFile)
 {
     QTemporaryDir dir;
@@ -157,10 +164,7 @@ PerlIndexDump perlIndexDump(const QString &indexFile)
             dump.entries[current];
         } else if (line.contains('\t')) {
             const qsizetype tab = line.lastIndexOf('\t');
-            QByteArray key = line.left(tab);
-            while (key.endsWith(' '))
-                key.chop(1);
-            dump.entries[current].emplace_back(key, line.mid(tab + 1).toUInt());
+            dump.entries[current].emplace_back(withoutTrailingBlanks(line.left(tab)), line.mid(tab + 1).toUInt());
         }
     }
     return dump;

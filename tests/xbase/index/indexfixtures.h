@@ -45,6 +45,9 @@ void forEachRandomDamage(const QString &source, const QString &target, int round
 // A path of the checked-in test data.
 QString dataFile(const QString &relative);
 
+// The key without its trailing blanks.
+QByteArray withoutTrailingBlanks(QByteArray key);
+
 // An index file as Debian's XBase::Index (Perl) reads it: the tag names of a
 // compound file, and per tag (the empty name for a single-order file) its
 // entries in the file's order, trailing blanks removed.

@@ -16,18 +16,11 @@ using xbase::TagKeys;
 
 namespace {
 
-QByteArray trimmed(QByteArray key)
-{
-    while (key.endsWith(' '))
-        key.chop(1);
-    return key;
-}
-
 std::vector<std::pair<QByteArray, quint32>> entries(const TagKeys &tag)
 {
     std::vector<std::pair<QByteArray, quint32>> result;
     for (qsizetype i = 0; i < tag.count(); ++i)
-        result.emplace_back(trimmed(tag.key(i).toByteArray()), tag.recNos[size_t(i)]);
+        result.emplace_back(withoutTrailingBlanks(tag.key(i).toByteArray()), tag.recNos[size_t(i)]);
     return result;
 }
 

@@ -1,0 +1,141 @@
+// A writer process of the index-page tests: maps drive C: to the folder given,
+// opens C:\ZONARA\DBK\IDX.DBF shared with the orders of the load and runs <ops>
+// operations: appends, new names and values for records of its own, a commit
+// after each, and now and then an exact seek for a name of its own.
+//
+//   xbase_indexworker <folder> <worker> <ops> <seed> [<die at write>]
+//
+// With the last argument the process kills itself (SIGKILL, nothing flushed)
+// just before its n-th write to a file, so that a test can stop a writer
+// between any two writes of a record, an index page or a header. Exit code 3:
+// a seek did not land on its name; 4: a record of its own was locked.
+
+#include "indexcheck.h"
+
+#include "xbase/table.h"
+
+#include "platform/winpath/winpath.h"
+
+#include <QCoreApplication>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+namespace {
+
+std::atomic<long> gWritesLeft{-1}; // negative: never die
+
+// Counts writes to regular files (not the pipes to the test) and dies before
+// the one that was asked for.
+void beforeWrite(int fd)
+{
+    if (gWritesLeft.load() < 0)
+        return;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return;
+    if (gWritesLeft.fetch_sub(1) == 1)
+        ::raise(SIGKILL);
+}
+
+template<typename Function>
+Function real(const char *name)
+{
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+// The table layer writes with pwrite, Qt's files with write; both pass here first.
+extern "C" ssize_t pwrite(int fd, const void *data, size_t size, off_t offset) noexcept
+{
+    static const auto next = real<ssize_t (*)(int, const void *, size_t, off_t)>("pwrite");
+    beforeWrite(fd);
+    return next(fd, data, size, offset);
+}
+
+extern "C" ssize_t pwrite64(int fd, const void *data, size_t size, off64_t offset) noexcept
+{
+    static const auto next = real<ssize_t (*)(int, const void *, size_t, off64_t)>("pwrite64");
+    beforeWrite(fd);
+    return next(fd, data, size, offset);
+}
+
+extern "C" ssize_t write(int fd, const void *data, size_t size) noexcept
+{
+    static const auto next = real<ssize_t (*)(int, const void *, size_t)>("write");
+    beforeWrite(fd);
+    return next(fd, data, size);
+}
+
+extern "C" ssize_t pwritev(int fd, const struct iovec *parts, int count, off_t offset) noexcept
+{
+    static const auto next = real<ssize_t (*)(int, const struct iovec *, int, off_t)>("pwritev");
+    beforeWrite(fd);
+    return next(fd, parts, count, offset);
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 5)
+        return 2;
+    winpath::Environment::instance().mapDrive(u'C', QString::fromLocal8Bit(argv[1]));
+    winpath::Environment::instance().setCurrentDir(QStringLiteral("C:\\ZONARA\\DBK\\"));
+    const int worker = QByteArray(argv[2]).toInt();
+    const int ops = QByteArray(argv[3]).toInt();
+    QRandomGenerator random(quint32(QByteArray(argv[4]).toUInt()));
+    if (argc > 5)
+        gWritesLeft = QByteArray(argv[5]).toLong();
+
+    QList<qint64> mine; // record numbers this worker appended
+    try {
+        xbase::Table table;
+        table.open(indexload::kTable, xbase::OpenOptions()
+                                          .setShared(true)
+                                          .setIndexDriver(xbase::IndexFormat::Cdx)
+                                          .setOrders(indexload::orders()));
+        for (int op = 1; op <= ops; ++op) {
+            if (mine.size() > 3 && random.bounded(3) == 0) {
+                table.goTo(mine[random.bounded(int(mine.size()))]);
+                if (!table.lockRecord())
+                    return 4;
+                if (random.bounded(2))
+                    table.setValue(u"NAME", indexload::name(random, worker));
+                table.setValue(u"WERT", indexload::value(random));
+                table.save();
+                table.unlock();
+            } else {
+                table.append();
+                table.setValue(u"NAME", indexload::name(random, worker));
+                table.setValue(u"WERT", indexload::value(random));
+                table.setValue(u"WORKER", worker);
+                table.setValue(u"SEQ", op);
+                table.save();
+                mine.append(table.recNo());
+            }
+            table.commit();
+            if (op % 7 == 0) {
+                table.goTo(mine[random.bounded(int(mine.size()))]);
+                const QString name = table.valueTrimmed(u"NAME").toString();
+                table.orders().setOrder(QStringLiteral("IDXNAME"));
+                const bool found = table.orders().seek(name, xbase::SeekMode::Exact);
+                table.orders().setOrder(QStringLiteral("NAME"));
+                if (!found || table.valueTrimmed(u"NAME").toString() != name)
+                    return 3;
+            }
+        }
+        table.close();
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    std::printf("%lld\n", static_cast<long long>(mine.size()));
+    return 0;
+}
