@@ -131,6 +131,7 @@ bool OrderSet::loadCatalogue(IndexFile &index, const QList<OrderDeclaration> &de
         // A file none of whose orders this table can evaluate belongs elsewhere.
         if (anyUsable) {
             index.adopt(catalogue, std::move(orders));
+            indexes().mendInterrupted(index);
             return true;
         }
     }

@@ -118,6 +118,23 @@ void TableIndexes::build(IndexFile &index, std::vector<std::unique_ptr<IndexOrde
         raiseError(kv::GenCode::Create, error, index.windowsName());
 }
 
+void TableIndexes::mendInterrupted(IndexFile &index)
+{
+    if (!index.isWritable() || index.isChanging())
+        return;
+    try {
+        if (const std::optional<IndexJournal::Pending> pending = index.beginChange())
+            mend(index, *pending);
+    } catch (const indexio::Damage &damage) {
+        if (index.isChanging())
+            index.pages()->unlock();
+        raiseDamage(index, damage);
+    }
+    QString error;
+    if (!index.endChange(&error))
+        raiseError(kv::GenCode::Io, error, index.windowsName());
+}
+
 void TableIndexes::beginWrite(quint32 recNo, const QByteArray &oldBytes)
 {
     mChanging = writable();

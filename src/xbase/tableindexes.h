@@ -36,6 +36,10 @@ public:
     // that may not write. Raises an error naming the file on failure.
     void build(IndexFile &index, std::vector<std::unique_ptr<IndexOrder>> orders, bool privateCopy);
 
+    // Mends what a writer that died left in the index file's journal, so that
+    // a handle opening the file finds it agreeing with the table.
+    void mendInterrupted(IndexFile &index);
+
     // Opens the index files for a record write: each one's lock is taken (in
     // path order) and the record noted in its journal, before the table sees
     // the write. oldBytes is the record before the write, empty for an append.

@@ -329,8 +329,10 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("Zimmermann"), ""},
         RealFile{"ruby-dbf/foxprodb", {"calls.dbf", "calls.FPT", "calls.CDX"}, "SUBJECT", 5, QStringLiteral("Rückruf"),
                  ""},
+        // its keys begin with STR(parentid): no seek of the bare name; the
+        // seeks of every key by its expression cover it
         RealFile{"ruby-dbf/foxprodb", {"FOXPRO-DB-TEST.DBC", "FOXPRO-DB-TEST.DCT", "FOXPRO-DB-TEST.DCX"},
-                 "OBJECTNAME", 10, QStringLiteral("zz_neu"), "OBJECTNAME"}),
+                 "OBJECTNAME", 10, QStringLiteral("zz_neu"), ""}),
     [](const ::testing::TestParamInfo<RealFile> &info) {
         QString name = QString::fromLatin1(info.param.files.back());
         name.replace(u'.', u'_').replace(u'-', u'_');
