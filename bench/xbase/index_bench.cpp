@@ -290,6 +290,16 @@ double walk(int records, bool inOrder)
     });
 }
 
+// A walk in the CODE_NR order on its own, for a profiler (--benchmark_filter=BM_WalkInCodeOrder).
+void BM_WalkInCodeOrder(benchmark::State &state)
+{
+    const int records = int(state.range(0));
+    for (auto _ : state)
+        state.SetIterationTime(walk(records, true));
+    state.SetItemsProcessed(state.iterations() * records);
+}
+BENCHMARK(BM_WalkInCodeOrder)->Arg(400000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void printGrowth(const char *what, const std::array<double, 3> &t, const char *target)
 {
     std::printf("%s: %.3f ms at 100000, %.3f ms at 200000, %.3f ms at 400000; doubling ratios %.2f, %.2f "
@@ -344,8 +354,16 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (argc == 6 && QByteArrayView(argv[1]) == "--foreign-commit")
         return foreignCommit(argv);
+    // --registered-only: only the registered benchmarks (for a profiler), not the printed ratios.
+    const bool registeredOnly = argc > 1 && QByteArrayView(argv[argc - 1]) == "--registered-only";
+    if (registeredOnly)
+        --argc;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    if (registeredOnly) {
+        benchmark::Shutdown();
+        return 0;
+    }
     printDoubling("CDX tag UPPER(CODE_NR)", [](const QString &name, int) { return buildCodeOrder(name); });
     printDoubling("exact seeks on OBJ_ID", seekEveryHandle);
     printSharedIndexes();

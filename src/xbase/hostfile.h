@@ -32,6 +32,9 @@ public:
     bool isOpen() const { return mFd >= 0; }
     bool isWritable() const { return mWritable; }
 
+    // The descriptor, for a mapping of the file (FileMapping).
+    int descriptor() const { return mFd; }
+
     // The Windows-form name used in error messages.
     const QString &windowsName() const { return mWindowsName; }
 

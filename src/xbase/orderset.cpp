@@ -221,6 +221,7 @@ void OrderSet::discardIndexes()
     mOpen.clear();
     mControllingFile.reset();
     mControllingName.clear();
+    mControllingOrder = {};
     mLast = {};
     mTable.setNavigator(nullptr);
 }
@@ -239,7 +240,12 @@ std::vector<OrderSet::OpenOrder> OrderSet::allOrders() const
 
 IndexOrder *OrderSet::controlling() const
 {
-    return mControllingFile ? mControllingFile->order(mControllingName) : nullptr;
+    if (!mControllingFile)
+        return nullptr;
+    // Looked up by name only when the file's orders were replaced: a walk step asks often.
+    if (mControllingOrder.generation != mControllingFile->ordersGeneration() || !mControllingOrder.order)
+        mControllingOrder = {mControllingFile->order(mControllingName), mControllingFile->ordersGeneration()};
+    return mControllingOrder.order;
 }
 
 void OrderSet::setControlling(const std::shared_ptr<IndexFile> &file, const QString &name)
@@ -248,6 +254,7 @@ void OrderSet::setControlling(const std::shared_ptr<IndexFile> &file, const QStr
         raiseUnusable(*file, *file->order(name));
     mControllingFile = file;
     mControllingName = name;
+    mControllingOrder = {};
     mLast = {};
     mTable.setNavigator(file ? this : nullptr);
     mTop = scopeKey(mTopValue);

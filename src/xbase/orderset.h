@@ -205,6 +205,13 @@ private:
         Cursor cursor;
     };
     LastPlace mLast;
+
+    struct ControllingOrder
+    {
+        IndexOrder *order = nullptr;
+        quint64 generation = 0;
+    };
+    mutable ControllingOrder mControllingOrder;
 };
 
 } // namespace xbase

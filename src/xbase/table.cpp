@@ -466,7 +466,10 @@ const char *Table::cachedRecord(qint64 recNo, bool backward) const
     const qint64 length = mFile->header().recordLength;
     if (mCacheCount == 0 || mCacheGeneration != mFile->generation() || recNo < mCacheFirst
         || recNo >= mCacheFirst + mCacheCount) {
-        const qint64 span = std::max<qint64>(1, kReadAheadBytes / length);
+        // Read ahead only while the walk goes on from the buffer (natural
+        // order); a jump (an index order) reads the record alone.
+        const bool goesOn = mCacheCount > 0 && (backward ? recNo == mCacheFirst - 1 : recNo == mCacheFirst + mCacheCount);
+        const qint64 span = goesOn || mCacheCount == 0 ? std::max<qint64>(1, kReadAheadBytes / length) : 1;
         const qint64 first = backward ? std::max<qint64>(1, recNo - span + 1) : recNo;
         const qint64 count = std::min(span, mFile->recordCount() - first + 1);
         mCache.resize(count * length);

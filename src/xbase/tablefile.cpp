@@ -179,7 +179,10 @@ qint64 TableFile::readRecords(qint64 first, qint64 count, char *out) const
     if (first < 1 || count <= 0)
         return 0;
     const qint64 length = mHeader.recordLength;
-    return mData.read(mHeader.recordOffset(first), out, count * length) / length;
+    const qint64 offset = mHeader.recordOffset(first);
+    if (mMapping.copy(mData.descriptor(), offset, out, count * length))
+        return count;
+    return mData.read(offset, out, count * length) / length;
 }
 
 void TableFile::writeRecord(qint64 recNo, const QByteArray &bytes)
@@ -236,6 +239,7 @@ qint64 TableFile::compact()
     const HeaderLock lock(*this, true);
     writeStamp(kept);
     const qint64 end = mHeader.recordOffset(kept + 1);
+    mMapping.reset();
     mData.truncate(end);
     mData.write(end, &kEndOfFile, 1);
     mRecordCount = kept;
@@ -307,7 +311,8 @@ void TableFile::repair()
     const qint64 count = std::min(stated, mHeader.recordsInSize(size));
     const qint64 end = mHeader.recordOffset(count + 1);
     if (size > end + 1) {
-        mData.truncate(end);
+        mMapping.reset();
+    mData.truncate(end);
         mData.write(end, &kEndOfFile, 1);
         qCWarning(lcXbase).noquote() << windowsName() << "repaired:" << size - end
                                      << "bytes after record" << count << "cut off";

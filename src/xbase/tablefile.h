@@ -1,6 +1,7 @@
 #pragma once
 
 #include "xbase/dbfheader.h"
+#include "xbase/filemapping.h"
 #include "xbase/hostfile.h"
 #include "xbase/memofile.h"
 
@@ -170,6 +171,7 @@ private:
     QString mHostPath;
     QString mCanonicalPath;
     HostFile mData;
+    mutable FileMapping mMapping; // record reads without a system call
     DbfHeader mHeader;
     std::unique_ptr<MemoFile> mMemo;
     qint64 mRecordCount = 0;

@@ -83,6 +83,7 @@ IndexFile::Catalogue IndexFile::readCatalogue()
 void IndexFile::adopt(const Catalogue &catalogue, std::vector<std::unique_ptr<IndexOrder>> orders)
 {
     mOrders = std::move(orders);
+    ++mOrdersGeneration;
     attachTrees(catalogue);
 }
 

@@ -61,7 +61,14 @@ public:
     IndexOrder *order(const QString &name) const;
 
     // Hands the orders over (with their trees, until build() gives them new ones).
-    std::vector<std::unique_ptr<IndexOrder>> takeOrders() { return std::move(mOrders); }
+    std::vector<std::unique_ptr<IndexOrder>> takeOrders()
+    {
+        ++mOrdersGeneration;
+        return std::move(mOrders);
+    }
+
+    // Moves whenever the set of orders is replaced: a remembered order is only good while it stays.
+    quint64 ordersGeneration() const { return mOrdersGeneration; }
 
     // Writes the whole file from the orders with their keys (a full build) and
     // takes the orders. An existing file is rewritten in place under the index
@@ -134,6 +141,7 @@ private:
     std::unique_ptr<IndexJournal> mJournal;
     std::vector<std::unique_ptr<IndexOrder>> mOrders;
     quint64 mChanges = 0;
+    quint64 mOrdersGeneration = 0;
 };
 
 } // namespace xbase
