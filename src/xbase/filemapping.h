@@ -22,6 +22,16 @@ public:
     // when the bytes lie beyond it.
     bool copy(int fd, qint64 offset, char *out, qint64 size);
 
+    // Asks the processor to fetch bytes the caller will soon copy; nothing
+    // when they lie beyond the mapping. Never faults.
+    void prefetch(qint64 offset, qint64 size) const
+    {
+        if (offset < 0 || offset + size > mSize)
+            return;
+        for (qint64 at = offset; at < offset + size; at += 64)
+            __builtin_prefetch(mData + at);
+    }
+
     // Drops the mapping (the file is about to shrink).
     void reset();
 

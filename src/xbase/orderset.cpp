@@ -557,11 +557,43 @@ OrderSet::Cursor OrderSet::placeOf(TagTree &tree, qint64 recNo, bool *inOrder) c
     return tree.lowerBound(key, quint32(recNo));
 }
 
-qint64 OrderSet::remember(TagTree &tree, const Cursor &at)
+qint64 OrderSet::remember(TagTree &tree, Cursor at)
 {
     const qint64 recNo = tree.recNo(at);
-    mLast = {controlling(), recNo, mControllingFile->serial(), at};
+    mLast.order = controlling();
+    mLast.recNo = recNo;
+    mLast.serial = mControllingFile->serial();
+    mLast.cursor = std::move(at);
+    mLast.ahead = {};
     return recNo;
+}
+
+bool OrderSet::continuesFrom(qint64 recNo) const
+{
+    return mLast.order == controlling() && mLast.recNo == recNo && mLast.serial == mControllingFile->serial()
+           && mLast.cursor.isValid();
+}
+
+qint64 OrderSet::stepOn(TagTree &tree, bool forward)
+{
+    Cursor &at = mLast.cursor;
+    if (!step(tree, at, forward) || !inScope(tree, at)) {
+        mLast = {};
+        return 0;
+    }
+    mLast.recNo = tree.recNo(at);
+    // A walk in an index order jumps about the table: the record a few steps
+    // ahead is fetched into the processor's cache while these are served.
+    if (mLast.ahead.isValid() && mLast.aheadForward == forward) {
+        if (step(tree, mLast.ahead, forward))
+            mTable.prefetchRecord(tree.recNo(mLast.ahead));
+    } else {
+        mLast.ahead = at;
+        mLast.aheadForward = forward;
+        for (int i = 0; i < kPrefetchDistance && step(tree, mLast.ahead, forward); ++i)
+            mTable.prefetchRecord(tree.recNo(mLast.ahead));
+    }
+    return mLast.recNo;
 }
 
 qint64 OrderSet::firstRecord()
@@ -585,23 +617,20 @@ qint64 OrderSet::nextRecord(qint64 recNo)
     if (recNo <= 0)
         return 0;
     return walk([&](TagTree &tree) -> qint64 {
-        Cursor at;
-        if (mLast.order == controlling() && mLast.recNo == recNo && mLast.serial == mControllingFile->serial()) {
-            at = mLast.cursor;
-            step(tree, at, true);
-        } else {
-            bool inOrder = false;
-            at = placeOf(tree, recNo, &inOrder);
-            const bool descending = controlling()->isDescending();
-            if (inOrder || descending) {
-                // Descending: the ascending neighbour below the place.
-                if (!at.isValid() && descending)
-                    at = tree.last();
-                else if (inOrder || descending)
-                    step(tree, at, true);
-            }
+        if (continuesFrom(recNo))
+            return stepOn(tree, true);
+        bool inOrder = false;
+        Cursor at = placeOf(tree, recNo, &inOrder);
+        if (controlling()->isDescending()) {
+            // The ascending neighbour below the record or its place.
+            if (at.isValid())
+                tree.previous(at);
+            else
+                at = tree.last();
+        } else if (inOrder) {
+            tree.next(at);
         }
-        return inScope(tree, at) ? remember(tree, at) : 0;
+        return inScope(tree, at) ? remember(tree, std::move(at)) : 0;
     });
 }
 
@@ -610,24 +639,19 @@ qint64 OrderSet::previousRecord(qint64 recNo)
     if (recNo <= 0)
         return 0;
     return walk([&](TagTree &tree) -> qint64 {
-        Cursor at;
-        if (mLast.order == controlling() && mLast.recNo == recNo && mLast.serial == mControllingFile->serial()) {
-            at = mLast.cursor;
-            step(tree, at, false);
-        } else {
-            bool inOrder = false;
-            at = placeOf(tree, recNo, &inOrder);
-            const bool descending = controlling()->isDescending();
-            if (!descending) {
-                if (at.isValid())
-                    tree.previous(at);
-                else
-                    at = tree.last();
-            } else if (inOrder) {
-                tree.next(at);
-            }
+        if (continuesFrom(recNo))
+            return stepOn(tree, false);
+        bool inOrder = false;
+        Cursor at = placeOf(tree, recNo, &inOrder);
+        if (!controlling()->isDescending()) {
+            if (at.isValid())
+                tree.previous(at);
+            else
+                at = tree.last();
+        } else if (inOrder) {
+            tree.next(at);
         }
-        return inScope(tree, at) ? remember(tree, at) : 0;
+        return inScope(tree, at) ? remember(tree, std::move(at)) : 0;
     });
 }
 

@@ -179,7 +179,12 @@ private:
     Cursor firstInScope(TagTree &tree) const;
     Cursor lastInScope(TagTree &tree) const;
     Cursor placeOf(TagTree &tree, qint64 recNo, bool *inOrder) const;
-    qint64 remember(TagTree &tree, const Cursor &at);
+    qint64 remember(TagTree &tree, Cursor at);
+    bool continuesFrom(qint64 recNo) const;
+    qint64 stepOn(TagTree &tree, bool forward);
+
+    // How far ahead of a walk records are fetched into the cache.
+    static constexpr int kPrefetchDistance = 32;
 
     Table &mTable;
     IndexFormat mFormat = IndexFormat::Cdx;
@@ -203,6 +208,8 @@ private:
         qint64 recNo = 0;
         quint64 serial = 0;
         Cursor cursor;
+        Cursor ahead; // kPrefetchDistance entries further in the walk
+        bool aheadForward = true;
     };
     LastPlace mLast;
 

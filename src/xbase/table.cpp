@@ -409,6 +409,12 @@ QByteArray Table::recordBytesAt(qint64 recNo) const
     return bytes ? QByteArray(bytes, mFile->header().recordLength) : QByteArray();
 }
 
+void Table::prefetchRecord(qint64 recNo) const
+{
+    if (mFile && recNo > 0)
+        mFile->prefetchRecord(recNo);
+}
+
 // --- Record buffer ---
 
 void Table::save()

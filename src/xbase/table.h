@@ -180,6 +180,10 @@ public:
     // when recNo is not a record.
     QByteArray recordBytesAt(qint64 recNo) const;
 
+    // Fetches record recNo into the processor's cache: an order that knows
+    // where its walk goes next says so.
+    void prefetchRecord(qint64 recNo) const;
+
     // --- Record buffer ---
 
     // There are puts or an append that are not yet written.

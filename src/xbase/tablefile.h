@@ -86,6 +86,12 @@ public:
     // Reads up to count records from first into out; returns how many were whole.
     qint64 readRecords(qint64 first, qint64 count, char *out) const;
 
+    // Fetches record recNo into the processor's cache ahead of its read.
+    void prefetchRecord(qint64 recNo) const
+    {
+        mMapping.prefetch(mHeader.recordOffset(recNo), mHeader.recordLength);
+    }
+
     // Rewrites record recNo.
     void writeRecord(qint64 recNo, const QByteArray &bytes);
 

@@ -43,6 +43,7 @@ void CdxTree::syncCache()
 {
     if (mFile.cacheEpoch() != mEpoch || mNodes.size() > kMaxNodes) {
         mNodes.clear();
+        mLastNode = nullptr;
         mRoot = kNoPage;
         mEpoch = mFile.cacheEpoch();
     }
@@ -57,9 +58,14 @@ quint32 CdxTree::root()
 
 const CdxTree::Node &CdxTree::node(quint32 offset)
 {
-    if (auto it = mNodes.find(offset); it != mNodes.end())
-        return it->second;
-    return mNodes.emplace(offset, decode(offset)).first->second;
+    // A walk asks for the same leaf again and again; map nodes keep their place.
+    if (mLastNode && mLastNode->offset == offset)
+        return *mLastNode;
+    auto it = mNodes.find(offset);
+    if (it == mNodes.end())
+        it = mNodes.emplace(offset, decode(offset)).first;
+    mLastNode = &it->second;
+    return *mLastNode;
 }
 
 CdxTree::Node CdxTree::decode(quint32 offset)

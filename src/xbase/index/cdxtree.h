@@ -94,6 +94,7 @@ private:
     quint64 mEpoch = 0;
     quint32 mRoot = cdx::kNoPage;
     std::unordered_map<quint32, Node> mNodes;
+    const Node *mLastNode = nullptr; // the node asked for last, in mNodes
 };
 
 } // namespace xbase

@@ -44,10 +44,10 @@ void NtxTree::prepare()
         throw PageFile::StaleCache{};
     if (mFile.cacheEpoch() == mEpoch) {
         if (mNodes.size() > kMaxNodes)
-            mNodes.clear();
+            forgetNodes();
         return;
     }
-    mNodes.clear();
+    forgetNodes();
     if (mFile.pageSize() != kPage)
         throw Damage{QStringLiteral("falsche Seitengröße")};
     const NtxFile::Header header = NtxFile::parseHeader(mFile.page(0), mInfo.name);
@@ -98,9 +98,24 @@ NtxTree::Node NtxTree::decode(quint32 offset)
 
 const NtxTree::Node &NtxTree::node(quint32 offset)
 {
-    if (const auto it = mNodes.find(offset); it != mNodes.end())
-        return it->second;
-    return mNodes.emplace(offset, decode(offset)).first->second;
+    // A walk asks for the same page again and again; map nodes keep their place.
+    if (mLastNode && mLastOffset == offset)
+        return *mLastNode;
+    auto it = mNodes.find(offset);
+    if (it == mNodes.end())
+        it = mNodes.emplace(offset, decode(offset)).first;
+    mLastOffset = offset;
+    mLastNode = &it->second;
+    return *mLastNode;
+}
+
+void NtxTree::forgetNodes(std::optional<quint32> only)
+{
+    mLastNode = nullptr;
+    if (only)
+        mNodes.erase(*only);
+    else
+        mNodes.clear();
 }
 
 void NtxTree::store(quint32 offset, Node node)
@@ -475,7 +490,7 @@ void NtxTree::rebalanceUp(Path &path, Node changed)
         if (path.empty()) {
             // A root with no keys left but one child: the child becomes the root.
             if (changed.count() == 0 && !changed.isLeaf()) {
-                mNodes.erase(page);
+                forgetNodes(page);
                 setRoot(changed.children.front());
             } else {
                 store(page, std::move(changed));
@@ -551,7 +566,7 @@ void NtxTree::rebalanceUp(Path &path, Node changed)
         left.recNos.insert(left.recNos.end(), right.recNos.begin(), right.recNos.end());
         left.children.insert(left.children.end(), right.children.begin(), right.children.end());
         const quint32 leftPage = parent.children[size_t(leftSlot)];
-        mNodes.erase(parent.children[size_t(leftSlot) + 1]);
+        forgetNodes(parent.children[size_t(leftSlot) + 1]);
         store(leftPage, std::move(left));
         eraseEntry(parent, leftSlot);
         parent.children.erase(parent.children.begin() + leftSlot + 1);

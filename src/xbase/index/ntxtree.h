@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -60,6 +61,7 @@ private:
     const Node *entryNode(const Cursor &cursor);
     Node decode(quint32 offset);
     void store(quint32 offset, Node node);
+    void forgetNodes(std::optional<quint32> only = std::nullopt);
     void setRoot(quint32 offset);
     void push(Path &path, quint32 page, int slot) const;
 
@@ -101,6 +103,8 @@ private:
     int mMaxItems = 0;
     int mHalfPage = 1;
     std::unordered_map<quint32, Node> mNodes;
+    const Node *mLastNode = nullptr; // the node asked for last, in mNodes
+    quint32 mLastOffset = 0;
 };
 
 } // namespace xbase
