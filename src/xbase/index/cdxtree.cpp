@@ -43,7 +43,7 @@ void CdxTree::syncCache()
 {
     if (mFile.cacheEpoch() != mEpoch || mNodes.size() > kMaxNodes) {
         mNodes.clear();
-        mLastNode = nullptr;
+        mRecentNodes = {};
         mRoot = kNoPage;
         mEpoch = mFile.cacheEpoch();
     }
@@ -58,14 +58,18 @@ quint32 CdxTree::root()
 
 const CdxTree::Node &CdxTree::node(quint32 offset)
 {
-    // A walk asks for the same leaf again and again; map nodes keep their place.
-    if (mLastNode && mLastNode->offset == offset)
-        return *mLastNode;
+    // A walk asks for the same two leaves (where it is, where it looks ahead)
+    // again and again; map nodes keep their place.
+    for (const Node *recent : mRecentNodes) {
+        if (recent && recent->offset == offset)
+            return *recent;
+    }
     auto it = mNodes.find(offset);
     if (it == mNodes.end())
         it = mNodes.emplace(offset, decode(offset)).first;
-    mLastNode = &it->second;
-    return *mLastNode;
+    mRecentNodes[1] = mRecentNodes[0];
+    mRecentNodes[0] = &it->second;
+    return it->second;
 }
 
 CdxTree::Node CdxTree::decode(quint32 offset)

@@ -3,6 +3,7 @@
 #include "xbase/index/cdxleaf.h"
 #include "xbase/index/tagtree.h"
 
+#include <array>
 #include <functional>
 #include <unordered_map>
 
@@ -94,7 +95,7 @@ private:
     quint64 mEpoch = 0;
     quint32 mRoot = cdx::kNoPage;
     std::unordered_map<quint32, Node> mNodes;
-    const Node *mLastNode = nullptr; // the node asked for last, in mNodes
+    std::array<const Node *, 2> mRecentNodes{}; // the nodes asked for last, in mNodes
 };
 
 } // namespace xbase

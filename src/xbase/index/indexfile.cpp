@@ -27,8 +27,10 @@ IndexFile::~IndexFile()
 {
     mOrders.clear();
     mPages.reset();
-    if (!mPrivatePath.isEmpty())
+    if (!mPrivatePath.isEmpty()) {
         QFile::remove(mPrivatePath);
+        QFile::remove(mJournal->path());
+    }
 }
 
 std::unique_ptr<PageFile> IndexFile::makePages(const QString &path) const
@@ -216,9 +218,13 @@ bool IndexFile::build(std::vector<std::unique_ptr<IndexOrder>> orders, const std
         file.setAutoRemove(false);
         if (!file.open() || file.write(image) != image.size() || !file.flush())
             return indexio::writeFailed(mHostPath, file.errorString(), error);
-        if (!mPrivatePath.isEmpty())
+        if (!mPrivatePath.isEmpty()) {
             QFile::remove(mPrivatePath);
+            QFile::remove(mJournal->path());
+        }
         mPrivatePath = file.fileName();
+        // Its journal lies beside it too: nothing of it may reach the shared file's.
+        mJournal = std::make_unique<IndexJournal>(mPrivatePath);
         mPages = makePages(mPrivatePath);
         if (!mPages->open(true, error))
             return false;
