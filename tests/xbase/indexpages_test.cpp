@@ -19,6 +19,7 @@
 
 #include <QFile>
 
+#include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
 
@@ -66,6 +67,28 @@ protected:
         return process;
     }
 };
+
+// A handle that may not write builds missing orders into a private copy; a
+// writing handle of the same process then changes that copy, and nothing of
+// it reaches the shared folder: no index file, no journal beside the table.
+TEST_F(IndexPages, PrivateCopyStaysPrivate)
+{
+    createTable(indexload::kTable, indexload::fields());
+    const OpenOptions orders = OpenOptions().setIndexDriver(IndexFormat::Cdx).setOrders(indexload::orders());
+    Table reader, writer;
+    reader.open(indexload::kTable, OpenOptions(orders).setReadOnly());
+    writer.open(indexload::kTable, orders);
+    for (const char *name : {"Zeta", "Alpha", "Mu"}) {
+        writer.append();
+        writer.setValue(u"NAME", QString::fromLatin1(name));
+        writer.commit();
+    }
+    reader.orders().setOrder(QStringLiteral("NAME"));
+    reader.goTop();
+    EXPECT_EQ(reader.value(u"NAME").toString().trimmed(), "Alpha");
+    const QDir folder(prefix.host(QStringLiteral("C:\\ZONARA\\DBK")));
+    EXPECT_EQ(folder.entryList({QStringLiteral("*.jnl")}, QDir::Files), QStringList());
+}
 
 // Four writers append, give their records new keys and commit, all at once:
 // afterwards the CDX (a text and a number tag) and the NTX file hold every
