@@ -405,22 +405,12 @@ bool OrderSet::seekValue(const Value &value, SeekMode mode)
     const bool descending = order->isDescending();
     const qint64 recNo = walk([&](TagTree &tree) -> qint64 {
         // The first entry of the key in the walking direction.
-        Cursor at;
-        if (descending) {
-            at = tree.upperBound(key);
-            if (at.isValid())
-                tree.previous(at);
-            else
-                at = tree.last();
-        } else {
-            at = tree.lowerBound(key);
-        }
-        if (at.isValid() && !inScope(tree, at)) {
-            const Cursor first = firstInScope(tree);
-            const bool beforeScope = descending ? tree.order().compare(tree.key(at), mTop) > 0
-                                                : tree.order().compare(tree.key(at), mTop) < 0;
-            if (!mTop.isEmpty() && beforeScope)
-                at = first;
+        Cursor at = descending ? lastNotAbove(tree, key) : tree.lowerBound(key);
+        // A key before the top scope: the seek starts at the scope's first entry.
+        if (at.isValid() && !mTop.isEmpty() && !inScope(tree, at)) {
+            const int beyondTop = tree.order().compare(tree.key(at), mTop) * (descending ? -1 : 1);
+            if (beyondTop < 0)
+                at = firstInScope(tree);
         }
         while (at.isValid() && inScope(tree, at) && !mTable.isVisible(tree.recNo(at)))
             step(tree, at, true);
@@ -507,13 +497,10 @@ bool OrderSet::step(TagTree &tree, Cursor &at, bool forward) const
     return forward != controlling()->isDescending() ? tree.next(at) : tree.previous(at);
 }
 
-OrderSet::Cursor OrderSet::firstInScope(TagTree &tree) const
+// The last entry whose key, compared over the length of the given one, is not above it.
+OrderSet::Cursor OrderSet::lastNotAbove(TagTree &tree, const QByteArray &key)
 {
-    if (!controlling()->isDescending())
-        return mTop.isEmpty() ? tree.first() : tree.lowerBound(mTop);
-    if (mTop.isEmpty())
-        return tree.last();
-    Cursor at = tree.upperBound(mTop);
+    Cursor at = tree.upperBound(key);
     if (at.isValid())
         tree.previous(at);
     else
@@ -521,18 +508,18 @@ OrderSet::Cursor OrderSet::firstInScope(TagTree &tree) const
     return at;
 }
 
+OrderSet::Cursor OrderSet::firstInScope(TagTree &tree) const
+{
+    if (controlling()->isDescending())
+        return mTop.isEmpty() ? tree.last() : lastNotAbove(tree, mTop);
+    return mTop.isEmpty() ? tree.first() : tree.lowerBound(mTop);
+}
+
 OrderSet::Cursor OrderSet::lastInScope(TagTree &tree) const
 {
     if (controlling()->isDescending())
         return mBottom.isEmpty() ? tree.first() : tree.lowerBound(mBottom);
-    if (mBottom.isEmpty())
-        return tree.last();
-    Cursor at = tree.upperBound(mBottom);
-    if (at.isValid())
-        tree.previous(at);
-    else
-        at = tree.last();
-    return at;
+    return mBottom.isEmpty() ? tree.last() : lastNotAbove(tree, mBottom);
 }
 
 // Where the record stands in the ascending tree: its own entry, or for a

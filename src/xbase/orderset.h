@@ -176,6 +176,7 @@ private:
     qint64 walk(Op &&op);
     bool inScope(const TagTree &tree, const Cursor &at) const;
     bool step(TagTree &tree, Cursor &at, bool forward) const;
+    static Cursor lastNotAbove(TagTree &tree, const QByteArray &key);
     Cursor firstInScope(TagTree &tree) const;
     Cursor lastInScope(TagTree &tree) const;
     Cursor placeOf(TagTree &tree, qint64 recNo, bool *inOrder) const;

@@ -6,10 +6,10 @@
 // seek did not find its own record.
 
 #include "appendload.h"
+#include "workerstart.h"
 
 #include "xbase/table.h"
 
-#include "platform/winpath/winpath.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -19,13 +19,12 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc < 5)
+    const std::optional<workerstart::LoadArguments> arguments = workerstart::startLoadWorker(argc, argv);
+    if (!arguments)
         return 2;
-    winpath::Environment::instance().mapDrive(u'C', QString::fromLocal8Bit(argv[1]));
-    winpath::Environment::instance().setCurrentDir(QStringLiteral("C:\\ZONARA\\DBK\\"));
-    const int worker = QByteArray(argv[2]).toInt();
-    const int ops = QByteArray(argv[3]).toInt();
-    QRandomGenerator random(quint32(QByteArray(argv[4]).toUInt()));
+    const int worker = arguments->worker;
+    const int ops = arguments->ops;
+    QRandomGenerator random(arguments->seed);
 
     struct Mine
     {

@@ -11,10 +11,10 @@
 // a seek did not land on its name; 4: a record of its own was locked.
 
 #include "indexcheck.h"
+#include "workerstart.h"
 
 #include "xbase/table.h"
 
-#include "platform/winpath/winpath.h"
 
 #include <QCoreApplication>
 
@@ -84,13 +84,12 @@ extern "C" ssize_t pwritev(int fd, const struct iovec *parts, int count, off_t o
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc < 5)
+    const std::optional<workerstart::LoadArguments> arguments = workerstart::startLoadWorker(argc, argv);
+    if (!arguments)
         return 2;
-    winpath::Environment::instance().mapDrive(u'C', QString::fromLocal8Bit(argv[1]));
-    winpath::Environment::instance().setCurrentDir(QStringLiteral("C:\\ZONARA\\DBK\\"));
-    const int worker = QByteArray(argv[2]).toInt();
-    const int ops = QByteArray(argv[3]).toInt();
-    QRandomGenerator random(quint32(QByteArray(argv[4]).toUInt()));
+    const int worker = arguments->worker;
+    const int ops = arguments->ops;
+    QRandomGenerator random(arguments->seed);
     if (argc > 5)
         gWritesLeft = QByteArray(argv[5]).toLong();
 

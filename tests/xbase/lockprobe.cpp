@@ -3,10 +3,10 @@
 // one line; "quit" or the end of input ends it.
 
 #include "lockcommands.h"
+#include "workerstart.h"
 
 #include "xbase/table.h"
 
-#include "platform/winpath/winpath.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -16,8 +16,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (argc < 2)
         return 2;
-    winpath::Environment::instance().mapDrive(u'C', QString::fromLocal8Bit(argv[1]));
-    winpath::Environment::instance().setCurrentDir(QStringLiteral("C:\\ZONARA\\DBK\\"));
+    workerstart::enterTestDrive(argv[1]);
 
     QTextStream in(stdin);
     QTextStream out(stdout);
