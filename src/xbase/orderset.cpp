@@ -601,36 +601,25 @@ qint64 OrderSet::lastRecord()
 
 qint64 OrderSet::nextRecord(qint64 recNo)
 {
-    if (recNo <= 0)
-        return 0;
-    return walk([&](TagTree &tree) -> qint64 {
-        if (continuesFrom(recNo))
-            return stepOn(tree, true);
-        bool inOrder = false;
-        Cursor at = placeOf(tree, recNo, &inOrder);
-        if (controlling()->isDescending()) {
-            // The ascending neighbour below the record or its place.
-            if (at.isValid())
-                tree.previous(at);
-            else
-                at = tree.last();
-        } else if (inOrder) {
-            tree.next(at);
-        }
-        return inScope(tree, at) ? remember(tree, std::move(at)) : 0;
-    });
+    return neighbourRecord(recNo, true);
 }
 
 qint64 OrderSet::previousRecord(qint64 recNo)
+{
+    return neighbourRecord(recNo, false);
+}
+
+qint64 OrderSet::neighbourRecord(qint64 recNo, bool forward)
 {
     if (recNo <= 0)
         return 0;
     return walk([&](TagTree &tree) -> qint64 {
         if (continuesFrom(recNo))
-            return stepOn(tree, false);
+            return stepOn(tree, forward);
         bool inOrder = false;
         Cursor at = placeOf(tree, recNo, &inOrder);
-        if (!controlling()->isDescending()) {
+        // The place is the record's entry, or the ascending entry after where it would stand.
+        if (forward == controlling()->isDescending()) {
             if (at.isValid())
                 tree.previous(at);
             else

@@ -182,6 +182,7 @@ private:
     Cursor placeOf(TagTree &tree, qint64 recNo, bool *inOrder) const;
     qint64 remember(TagTree &tree, Cursor at);
     bool continuesFrom(qint64 recNo) const;
+    qint64 neighbourRecord(qint64 recNo, bool forward);
     qint64 stepOn(TagTree &tree, bool forward);
 
     // How far ahead of a walk records are fetched into the cache.
