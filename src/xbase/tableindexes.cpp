@@ -66,6 +66,21 @@ void TableIndexes::raiseDamage(const IndexFile &index, const indexio::Damage &da
                index.windowsName());
 }
 
+bool TableIndexes::rebuildDamaged(IndexFile &index, const indexio::Damage &damage)
+{
+    if (!index.isWritable() || index.isChanging())
+        return false;
+    // The keys of an order this table cannot evaluate cannot be read from a
+    // damaged file nor built: such an order goes.
+    std::vector<std::unique_ptr<IndexOrder>> orders = index.takeOrders();
+    std::erase_if(orders, [](const auto &order) { return !order->isUsable(); });
+    if (orders.empty())
+        return false;
+    qCWarning(lcXbase).noquote() << "index" << index.windowsName() << "damaged, built anew:" << damage.reason;
+    build(index, std::move(orders), false);
+    return true;
+}
+
 const RecordSource *TableIndexes::recordAt(quint32 recNo, QByteArray &buffer, RecordView &view) const
 {
     buffer.resize(mFile.header().recordLength);
@@ -189,8 +204,11 @@ void TableIndexes::recordWritten(quint32 recNo, const QByteArray &oldBytes, cons
             for (const auto &order : index->orders())
                 order->update(recNo, oldBytes.isEmpty() ? nullptr : &oldView, newView);
         } catch (const indexio::Damage &damage) {
+            // The record is written: a build from the table holds it.
             abortWrite();
-            raiseDamage(*index, damage);
+            if (!rebuildDamaged(*index, damage))
+                raiseDamage(*index, damage);
+            return;
         }
     }
     const std::vector<std::shared_ptr<IndexFile>> changing = std::move(mChanging);

@@ -60,13 +60,21 @@ public:
     // number may have moved.
     void rebuildAll();
 
-    // Runs a reading operation on the index file's current pages; damage
+    // Runs a reading operation on the index file's current pages. A file
+    // found damaged is built anew from the table and the operation runs
+    // again; damage that stays (or a file this process may not write)
     // raises an error naming the file.
     template <typename Op>
     auto read(IndexFile &index, Op &&op) -> decltype(op())
     {
         try {
-            return index.read(std::forward<Op>(op));
+            return index.read(op);
+        } catch (const indexio::Damage &damage) {
+            if (!rebuildDamaged(index, damage))
+                raiseDamage(index, damage);
+        }
+        try {
+            return index.read(op);
         } catch (const indexio::Damage &damage) {
             raiseDamage(index, damage);
         }
@@ -78,6 +86,7 @@ private:
     void mend(IndexFile &index, const IndexJournal::Pending &pending);
     const RecordSource *recordAt(quint32 recNo, QByteArray &buffer, RecordView &view) const;
     [[noreturn]] void raiseDamage(const IndexFile &index, const indexio::Damage &damage) const;
+    bool rebuildDamaged(IndexFile &index, const indexio::Damage &damage);
 
     TableFile &mFile;
     RecordView mFields;

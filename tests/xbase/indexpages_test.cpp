@@ -90,6 +90,28 @@ TEST_F(IndexPages, PrivateCopyStaysPrivate)
     EXPECT_EQ(folder.entryList({QStringLiteral("*.jnl")}, QDir::Files), QStringList());
 }
 
+// An index file whose pages turn out damaged while the table walks is built
+// anew from the table (opening reads only the directory, so the walk is where
+// the damage shows): the walk goes on in the right order, and the file is sound.
+TEST_F(IndexPages, DamagedPagesAreBuiltAnewWhenMet)
+{
+    makeTable(400);
+    const QString cdx = prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\") + indexload::kTable + QStringLiteral(".CDX"));
+    // The last page is the root of the last tag: an impossible key count.
+    {
+        QFile file(cdx);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(file.size() - 512 + 2));
+        file.write(QByteArray("\xff\xff", 2));
+    }
+    ASSERT_EQ(CdxFile::read(cdx).status, IndexContent::Damaged);
+    const xbasetest::TraceCapture trace;
+    const std::vector<indexcheck::Row> rows = indexcheck::rows(indexload::kTable);
+    indexcheck::expectTableMatches(rows);
+    EXPECT_TRUE(trace.text().contains(u"built anew")) << trace.text().toStdString();
+    indexcheck::expectFilesMatch(rows);
+}
+
 // Four writers append, give their records new keys and commit, all at once:
 // afterwards the CDX (a text and a number tag) and the NTX file hold every
 // record once in brute-force order, for our readers, Perl's and the table.
