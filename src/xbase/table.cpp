@@ -819,7 +819,9 @@ void Table::written(qint64 recNo, bool appended)
     mMemoPuts.clear();
     mWroteFile = true;
     if (mFile->hasIndexes())
-        indexes().recordWritten(quint32(recNo), mOldRecord, mRecord, mBulk);
+        // Only the sole writer keeps the index locks from one record to the next:
+        // another writer waiting for them could hold a lock this handle takes next.
+        indexes().recordWritten(quint32(recNo), mOldRecord, mRecord, mBulk && mBulkDeferredCount);
     mOldRecord.clear();
     const QList<Table *> handles = mFile->handles();
     for (Table *other : handles) {
@@ -1041,6 +1043,10 @@ void Table::unlock()
         return;
     if (mFileLocked) {
         endDeferredCount(); // others may append again: the header must be right
+        // ... and find the index pages written and their locks free.
+        QString error;
+        if (mFile->hasIndexes() && !indexes().saveChanged(&error))
+            reportError(kv::GenCode::Io, error, filePath());
         mLockFile.unlock(lockmap::kRecordBase, lockmap::kRecordSpan);
     }
     for (qint64 recNo : std::as_const(mLockedRecords))

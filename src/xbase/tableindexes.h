@@ -45,8 +45,9 @@ public:
     // the write. oldBytes is the record before the write, empty for an append.
     void beginWrite(quint32 recNo, const QByteArray &oldBytes);
 
-    // Changes every order after the record was written and, outside bulk mode,
-    // writes the changed pages and lets go of the locks.
+    // Changes every order after the record was written and writes the changed
+    // pages and lets go of the locks; in bulk mode (only for the sole writer)
+    // that waits for a few hundred records or saveChanged().
     void recordWritten(quint32 recNo, const QByteArray &oldBytes, const QByteArray &newBytes, bool bulk);
 
     // The write failed: the trees are made to agree with the record as the

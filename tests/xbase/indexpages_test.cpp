@@ -90,6 +90,30 @@ TEST_F(IndexPages, PrivateCopyStaysPrivate)
     EXPECT_EQ(folder.entryList({QStringLiteral("*.jnl")}, QDir::Files), QStringList());
 }
 
+// Bulk mode of a handle that shares the table writes its index pages record
+// by record: another process appending meanwhile is not kept waiting (were the
+// locks kept, it would wait for them while holding the header lock, which the
+// bulk writer's next append needs).
+TEST_F(IndexPages, SharedBulkWriterLetsOthersWrite)
+{
+    makeTable(20);
+    Table table;
+    table.open(indexload::kTable, OpenOptions().setIndexDriver(IndexFormat::Cdx).setOrders(indexload::orders()));
+    table.setBulkMode(true);
+    table.append();
+    table.setValue(u"NAME", QStringLiteral("Bulk"));
+    table.save();
+    const std::unique_ptr<QProcess> other = startWorker(1, 10, 5);
+    ASSERT_TRUE(other->waitForFinished(120000));
+    EXPECT_EQ(other->exitCode(), 0) << other->readAllStandardError().toStdString();
+    table.append();
+    table.setValue(u"NAME", QStringLiteral("Bulk 2"));
+    table.setBulkMode(false);
+    table.close();
+    const std::vector<indexcheck::Row> rows = indexcheck::rows(indexload::kTable);
+    indexcheck::expectFilesMatch(rows);
+}
+
 // An index file whose pages turn out damaged while the table walks is built
 // anew from the table (opening reads only the directory, so the walk is where
 // the damage shows): the walk goes on in the right order, and the file is sound.
