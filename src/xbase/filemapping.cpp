@@ -75,6 +75,8 @@ bool FileMapping::mapTo(int fd)
     struct stat info {};
     if (fd < 0 || ::fstat(fd, &info) != 0)
         return false;
+    if (mData && info.st_size == mSize)
+        return true; // the file did not grow: a read beyond it stays beyond
     reset();
     if (info.st_size <= 0)
         return false;

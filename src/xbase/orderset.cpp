@@ -478,12 +478,11 @@ qint64 OrderSet::walk(Op &&op)
     });
 }
 
-bool OrderSet::inScope(const TagTree &tree, const Cursor &at) const
+bool OrderSet::inScope(TagTree &tree, const Cursor &at) const
 {
     if (!at.isValid())
         return false;
-    TagTree &walked = const_cast<TagTree &>(tree);
-    const QByteArrayView key = walked.key(at);
+    const QByteArrayView key = tree.key(at);
     const int sign = controlling()->isDescending() ? -1 : 1;
     if (!mTop.isEmpty() && sign * tree.order().compare(key, mTop) < 0)
         return false;

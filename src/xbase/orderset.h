@@ -174,7 +174,7 @@ private:
     // descending order walks the tree backwards), within the scopes.
     template <typename Op>
     qint64 walk(Op &&op);
-    bool inScope(const TagTree &tree, const Cursor &at) const;
+    bool inScope(TagTree &tree, const Cursor &at) const;
     bool step(TagTree &tree, Cursor &at, bool forward) const;
     static Cursor lastNotAbove(TagTree &tree, const QByteArray &key);
     Cursor firstInScope(TagTree &tree) const;

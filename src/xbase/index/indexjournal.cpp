@@ -95,24 +95,27 @@ bool IndexJournal::writeHeader(quint32 state, quint32 pageCount, QString *reason
 
 std::optional<IndexJournal::Pending> IndexJournal::pending()
 {
+    // Asked before every write: a clear journal costs one read of its header.
     QString reason;
-    if (!QFile::exists(mPath))
+    if (mFd < 0 && !QFile::exists(mPath))
         return std::nullopt;
     if (!ensureOpen(&reason))
         throw indexio::Damage{reason};
-    struct stat info;
-    if (::fstat(mFd, &info) != 0 || info.st_size < kHeaderSize)
+    QByteArray header(kHeaderSize, '\0');
+    const ssize_t headerRead = ::pread(mFd, header.data(), size_t(kHeaderSize), 0);
+    if (headerRead < kHeaderSize)
         return std::nullopt; // never written: clear
-    if (info.st_size > kMaxSize)
-        throw indexio::Damage{QStringLiteral("Protokoll zu groß")};
+    if (std::memcmp(header.constData(), kMagic, sizeof kMagic) != 0)
+        throw indexio::Damage{QStringLiteral("Protokoll ohne Kennung")};
+    const quint32 state = le32At(header, 8);
+    if (state == kClear)
+        return std::nullopt;
+    struct stat info;
+    if (::fstat(mFd, &info) != 0 || info.st_size > kMaxSize)
+        throw indexio::Damage{QStringLiteral("Protokoll zu groß oder nicht lesbar")};
     QByteArray bytes(qsizetype(info.st_size), '\0');
     if (::pread(mFd, bytes.data(), size_t(bytes.size()), 0) != bytes.size())
         throw indexio::Damage{QStringLiteral("Protokoll nicht lesbar")};
-    if (std::memcmp(bytes.constData(), kMagic, sizeof kMagic) != 0)
-        throw indexio::Damage{QStringLiteral("Protokoll ohne Kennung")};
-    const quint32 state = le32At(bytes, 8);
-    if (state == kClear)
-        return std::nullopt;
     const quint32 records = le32At(bytes, 12);
     const qint64 recordsEnd = le32At(bytes, 16);
     const quint32 pages = le32At(bytes, 20);
