@@ -447,14 +447,4 @@ bool CdxFile::write(const QString &hostPath, const std::vector<TagKeys> &tags, q
     return indexio::writeFile(hostPath, image, error);
 }
 
-std::optional<quint32> CdxFile::changeCounter(const QString &hostPath)
-{
-    return indexio::readCounter(hostPath, kCounterField);
-}
-
-bool CdxFile::setChangeCounter(const QString &hostPath, quint32 counter)
-{
-    return indexio::writeCounter(hostPath, kCounterField, counter);
-}
-
 } // namespace xbase

@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 namespace xbase {
@@ -65,12 +64,6 @@ public:
     // the header. False with a German reason on failure.
     static bool write(const QString &hostPath, const std::vector<TagKeys> &tags,
                       quint32 changeCounter = 0, QString *error = nullptr);
-
-    // The change counter in the header; none when the file cannot be read.
-    static std::optional<quint32> changeCounter(const QString &hostPath);
-
-    // Sets the change counter in place; false when the file cannot be written.
-    static bool setChangeCounter(const QString &hostPath, quint32 counter);
 };
 
 } // namespace xbase

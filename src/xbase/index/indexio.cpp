@@ -58,35 +58,6 @@ bool writeFailed(const QString &hostPath, const QString &why, QString *reason)
     return false;
 }
 
-std::optional<quint32> readCounter(const QString &hostPath, const CounterField &field)
-{
-    QFile file(hostPath);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(field.offset))
-        return std::nullopt;
-    const QByteArray bytes = file.read(field.width);
-    if (bytes.size() != field.width)
-        return std::nullopt;
-    quint32 value = 0;
-    for (int i = 0; i < field.width; ++i) {
-        const int at = field.bigEndian ? i : field.width - 1 - i;
-        value = (value << 8) | quint8(bytes[at]);
-    }
-    return value;
-}
-
-bool writeCounter(const QString &hostPath, const CounterField &field, quint32 value)
-{
-    QByteArray bytes(field.width, '\0');
-    for (int i = 0; i < field.width; ++i) {
-        const int at = field.bigEndian ? field.width - 1 - i : i;
-        bytes[at] = char((value >> (8 * i)) & 0xFF);
-    }
-    QFile file(hostPath);
-    if (!file.open(QIODevice::ReadWrite) || file.size() < field.offset + field.width || !file.seek(field.offset))
-        return false;
-    return file.write(bytes) == bytes.size() && file.flush();
-}
-
 QString zeroTerminated(const char *data, int maxLength)
 {
     int length = 0;

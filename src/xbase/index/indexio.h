@@ -6,10 +6,9 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 // What the readers and writers of the index file formats share: whole-file
-// reads and atomic writes, the change counter in a header, and the numbers of
+// reads and atomic writes, where a header keeps its change counter, and the numbers of
 // a page image.
 namespace xbase::indexio {
 
@@ -46,12 +45,6 @@ struct CounterField
     int width;      // 2 or 4 bytes
     bool bigEndian;
 };
-
-// Reads the change counter; none when the file is shorter or unreadable.
-std::optional<quint32> readCounter(const QString &hostPath, const CounterField &field);
-
-// Overwrites the change counter in an existing file.
-bool writeCounter(const QString &hostPath, const CounterField &field, quint32 value);
 
 // Text up to the first zero byte of a bounded area, decoded as Windows-1252.
 QString zeroTerminated(const char *data, int maxLength);

@@ -268,16 +268,6 @@ bool NtxFile::buildImage(const TagKeys &tag, quint16 changeCounter, QByteArray *
     return true;
 }
 
-std::optional<quint32> NtxFile::changeCounter(const QString &hostPath)
-{
-    return indexio::readCounter(hostPath, kCounterField);
-}
-
-bool NtxFile::setChangeCounter(const QString &hostPath, quint32 counter)
-{
-    return indexio::writeCounter(hostPath, kCounterField, counter);
-}
-
 indexio::CounterField NtxFile::counterField()
 {
     return kCounterField;

@@ -64,12 +64,6 @@ public:
     static bool write(const QString &hostPath, const TagKeys &tag, quint16 changeCounter = 0,
                       QString *error = nullptr);
 
-    // The change counter (the header's version word); none when unreadable.
-    static std::optional<quint32> changeCounter(const QString &hostPath);
-
-    // Sets the change counter in place.
-    static bool setChangeCounter(const QString &hostPath, quint32 counter);
-
     // Where the header keeps the change counter.
     static indexio::CounterField counterField();
 };

@@ -154,9 +154,7 @@ TEST_F(CdxWriteTest, RoundTripsTagsKeysAndFlags)
         EXPECT_EQ(back.tags[t].recNos, tags[t].recNos);
     }
 
-    EXPECT_EQ(CdxFile::changeCounter(path("T.CDX")), 42u);
-    ASSERT_TRUE(CdxFile::setChangeCounter(path("T.CDX"), 43));
-    EXPECT_EQ(CdxFile::read(path("T.CDX"), CdxFile::ReadMode::Catalogue).changeCounter, 43u);
+    EXPECT_EQ(CdxFile::read(path("T.CDX"), CdxFile::ReadMode::Catalogue).changeCounter, 42u);
 }
 
 TEST_F(CdxWriteTest, RefusesWhatTheFormatCannotHold)
@@ -176,7 +174,6 @@ TEST_F(CdxWriteTest, MissingFileIsMissing)
 {
     const IndexContent content = CdxFile::read(path("NONE.CDX"));
     EXPECT_EQ(content.status, IndexContent::Missing);
-    EXPECT_FALSE(CdxFile::changeCounter(path("NONE.CDX")).has_value());
 }
 
 // Index files from elsewhere are untrusted: damaged ones are reported, never crash or hang.

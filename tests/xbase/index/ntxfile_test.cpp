@@ -100,12 +100,12 @@ INSTANTIATE_TEST_SUITE_P(Sizes, NtxRoundTrip,
                                            SizeCase{1000, 20}, SizeCase{20000, 20}, SizeCase{3000, 158},
                                            SizeCase{500, 250}));
 
-TEST_F(NtxWriteTest, CounterInPlace)
+TEST_F(NtxWriteTest, CounterIsWrittenAndReadBack)
 {
-    ASSERT_TRUE(NtxFile::write(path("A.NTX"), textTag("A", "NAME", 8, {"x"})));
-    ASSERT_TRUE(NtxFile::setChangeCounter(path("A.NTX"), 1234));
-    EXPECT_EQ(NtxFile::changeCounter(path("A.NTX")), 1234u);
-    EXPECT_EQ(NtxFile::read(path("A.NTX")).tags[0].count(), 1);
+    ASSERT_TRUE(NtxFile::write(path("A.NTX"), textTag("A", "NAME", 8, {"x"}), 1234));
+    const IndexContent back = NtxFile::read(path("A.NTX"));
+    EXPECT_EQ(back.changeCounter, 1234u);
+    EXPECT_EQ(back.tags[0].count(), 1);
 }
 
 class NtxDamageTest : public NtxWriteTest, public ::testing::WithParamInterface<Damage>
