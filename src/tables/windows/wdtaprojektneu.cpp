@@ -75,12 +75,8 @@ void WDTAPROJEKTNEU::PB_WEITER()
         // project by the name without them.
         // A project of the same whole name, without regard to case, is taken.
         const QString name = text.trimmed();
-        if (mServer->SeekProject(name)) {
-            warn(this, QStringLiteral("Das Projekt >") + name
-                           + QStringLiteral("< existiert bereits! Wählen Sie im Menü 'Projekt öffnen' oder geben ")
-                           + QStringLiteral("Sie einen anderen Projektnamen ein!"));
+        if (refusesTakenName(name))
             return;
-        }
         held(1) = name;
         mFT_PROJEKTNAME->setText(name);
         proposal = held(2).isEmpty() ? drawingsProposal(name) : held(2);
@@ -136,7 +132,8 @@ void WDTAPROJEKTNEU::PB_SUCHEN()
 void WDTAPROJEKTNEU::PB_FERTIG()
 {
     held(tables::kLastNewProjectStep) = MLE_INFO();
-    if (!writeProject())
+    // Another workstation may have registered the name while the wizard was open.
+    if (refusesTakenName(held(1)) || !writeProject())
         return;
     closeServer();
     if (mShell) {
@@ -244,6 +241,18 @@ void WDTAPROJEKTNEU::showStepControls(bool folderSteps)
     mSLE_NEU->setVisible(folderSteps);
     mPB_SUCHEN->setVisible(folderSteps);
     mMLE_INFO->setVisible(!folderSteps);
+}
+
+// Whether the register has a project of that whole name (without regard to
+// case); when it has, the user is told to choose another.
+bool WDTAPROJEKTNEU::refusesTakenName(const QString &name)
+{
+    if (!mServer->SeekProject(name))
+        return false;
+    warn(this, QStringLiteral("Das Projekt >") + name
+                   + QStringLiteral("< existiert bereits! Wählen Sie im Menü 'Projekt öffnen' oder geben ")
+                   + QStringLiteral("Sie einen anderen Projektnamen ein!"));
+    return true;
 }
 
 // Appends the record, creates its folders and commits; when a folder cannot

@@ -21,9 +21,9 @@ class PM_DB;
 // Next proposes each folder: the one held from an earlier pass, else one
 // derived from the folder before it; Back shows the value held for the step
 // and drops what was typed on the step it leaves. A name is refused when the
-// register has a project of the same whole name (without regard to case).
-// When a folder cannot be created nothing is written and the wizard stays on
-// the last step.
+// register has a project of the same whole name (without regard to case),
+// on step 1 and again at Fertig. When the name is taken at Fertig or a folder
+// cannot be created, nothing is written and the wizard stays on the last step.
 class WDTAPROJEKTNEU : public WDTAPROJEKTNEU_FRM
 {
     Q_OBJECT
@@ -87,6 +87,7 @@ private:
     QString heldFolder(QStringView field) const;
     QString drawingsProposal(const QString &name) const;
     void showStepControls(bool folderSteps);
+    bool refusesTakenName(const QString &name);
     bool writeProject();
     void putProject();
     void closeServer();

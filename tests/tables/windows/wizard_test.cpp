@@ -13,6 +13,7 @@
 #include "frame/kv/registryaccess.h"
 #include "frame/settings/globals.h"
 #include "options/extrasoptions.h"
+#include "tables/pm_db.h"
 #include "tables/server/dbautoinc.h"
 
 #include "registerwindowsfixture.h"
@@ -426,6 +427,42 @@ TEST_F(WizardTest, AFolderThatCannotBeMadeIsNamedAndNothingIsWritten)
         ASSERT_EQ(records().size(), 1);
         EXPECT_EQ(records().first().values.value(QStringLiteral("P_NAME")), QStringLiteral("Hafen"));
         EXPECT_EQ(openProjects(shell), QStringList{"Hafen"});
+    });
+}
+
+// Another workstation registers the name while the wizard stands on its last
+// step: Fertig refuses it as step 1 would, writes nothing and stays.
+TEST_F(WizardTest, ANameRegisteredElsewhereMeanwhileIsRefusedAtFertig)
+{
+    setProjectFolder(kProjects);
+    run([&](MYSHELLWINDOW &shell) {
+        WDTAPROJEKTNEU *wizard = openWizard(shell);
+        ASSERT_TRUE(wizard);
+        toLastStep(wizard, QStringLiteral("Hafen"));
+        {
+            PM_DB elsewhere; // a handle of its own, as another process has
+            elsewhere.Append();
+            elsewhere.FieldPut(u"P_NR", kOlderNumber);
+            elsewhere.FieldPut(u"P_NAME", QStringLiteral("HAFEN"));
+            elsewhere.Commit();
+            elsewhere.Close();
+        }
+        ui.answerMessage(kv::MessageAnswer::Ok);
+        click(wizard, QStringLiteral("PB_FERTIG"));
+        EXPECT_EQ(ui.messages().last(),
+                  (kv::MessageRequest{.owner = wizard,
+                                      .text = QStringLiteral("Das Projekt >Hafen< existiert bereits! Wählen Sie im "
+                                                             "Menü 'Projekt öffnen' oder geben Sie einen anderen "
+                                                             "Projektnamen ein!"),
+                                      .caption = QStringLiteral("Neues Projekt"),
+                                      .icon = kv::MessageIcon::Warning}));
+        ASSERT_EQ(records().size(), 1);
+        EXPECT_EQ(records().first().values.value(QStringLiteral("P_NAME")), QStringLiteral("HAFEN"));
+        EXPECT_FALSE(folderExists(kProjects));
+        EXPECT_TRUE(shell.APROJEKTE().isEmpty());
+        ASSERT_EQ(shown<WDTAPROJEKTNEU>(), wizard);
+        EXPECT_EQ(wizard->step(), 8);
+        click(wizard, QStringLiteral("PB_ABBRUCH"));
     });
 }
 
