@@ -3,7 +3,6 @@
 #include "options/extrasoptions.h"
 #include "options/wdlgextras.h"
 
-#include "frame/kv/registryaccess.h"
 #include "frame/settings/globals.h"
 #include "platform/ui/uiservices.h"
 
@@ -13,22 +12,14 @@
 
 using namespace options;
 
-namespace {
-
-QString stored(const QString &name)
-{
-    return kv::registryReadString(kv::RegRoot::CurrentUser, kExtrasKey, name);
-}
-
-} // namespace
-
 WDLGEXTRASTOPOBASE::WDLGEXTRASTOPOBASE(WDLGEXTRAS *owner)
     : WDLGEXTRASTOPOBASE_FRM(owner)
 {
-    mSLETBNAME->setText(stored(kTopobaseName));
-    mSLETBDIENST->setText(stored(kTopobaseService));
-    mSLETBPROTOTYP->setText(stored(kTopobasePrototype));
-    mCHKTBBASIS->setChecked(stored(kUnloadTbBasis) == u"1");
+    const Class_HKCU &registry = *owner->REGISTRY();
+    mSLETBNAME->setText(registry.GetString(kExtrasKey, kTopobaseName));
+    mSLETBDIENST->setText(registry.GetString(kExtrasKey, kTopobaseService));
+    mSLETBPROTOTYP->setText(registry.GetString(kExtrasKey, kTopobasePrototype));
+    mCHKTBBASIS->setChecked(registry.GetString(kExtrasKey, kUnloadTbBasis) == u"1");
 }
 
 void WDLGEXTRASTOPOBASE::SAVE()

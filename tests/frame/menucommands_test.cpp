@@ -33,7 +33,7 @@ TEST_F(MenuCommands, EveryCommandOfTheShellMenuReachesTheShellExceptThoseNotBuil
     app::registerWindowClassesAboveFrame();
     MYSHELLWINDOW shell;
     // The commands of subsystems that do not exist yet; each does nothing until
-    // its issue builds it.
+    // its subsystem is built.
     const QStringList notBuilt{"OBJEKTPROFILE", "OBJVERWSECURITY"};
     EXPECT_EQ(frametest::commandsWithoutTarget(&shell, *shell.shellMenu()), notBuilt);
 

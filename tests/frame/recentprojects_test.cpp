@@ -1,6 +1,8 @@
 // The recent-projects list as opening a project leaves it: the values "1" to
 // "5" of the registry, whatever becomes of the project window.
 
+#include "frame/emptyshellmenu.h"
+#include "frame/menugetid.h"
 #include "frame/myshellwindow.h"
 #include "frame/recentprojects.h"
 #include "frame/kv/registryaccess.h"
@@ -60,6 +62,27 @@ TEST_F(RecentProjectsTest, AnItemShowsTheNameAsItIsAndGivesItBack)
         EXPECT_EQ(label.Description, QStringLiteral("Projekt ") + project + QStringLiteral(" öffnen"));
         EXPECT_EQ(frame::recentProjectName(label), project) << name;
     }
+}
+
+TEST_F(RecentProjectsTest, ChoosingAnItemOfTheFileMenuOpensTheProjectItShows)
+{
+    setList({"Nord", "Bau & Grün", "", "", ""});
+    MYSHELLWINDOW shell; // no project window class: only the list changes
+    EMPTYSHELLMENU *menu = shell.shellMenu();
+    // The items as the start adds them: the slot's item has the id slot + 1.
+    const int exitId = MENUGETID(menu, u"AUSIS");
+    for (int slot = 1; slot <= 2; ++slot) {
+        const HyperLabel label = frame::recentProjectLabel(slot, frame::recentProjects().at(slot - 1));
+        ASSERT_TRUE(menu->InsertItem(slot + 1, label, exitId));
+        menu->RegisterItem(slot + 1, label);
+    }
+
+    menu->choose(3);
+    EXPECT_EQ(frame::recentProjects(), (QStringList{"Bau & Grün", "Nord", "", "", ""}));
+
+    // A slot without an item opens nothing.
+    shell.OPENPROJECT4();
+    EXPECT_EQ(frame::recentProjects(), (QStringList{"Bau & Grün", "Nord", "", "", ""}));
 }
 
 } // namespace

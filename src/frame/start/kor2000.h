@@ -154,9 +154,9 @@ public:
     // Opens the object management on a designation and a page; the application object.
     Q_INVOKABLE KV_AUTOMATION KOR2000 *STARTOBJVW(const QVariant &keyNumber = {}, const QVariant &page = {});
 
-    // Creates a table from field specs "NAME-TYPE-LENGTH-DECIMALS;...": 1, or
+    // Creates a table from field definitions "NAME-TYPE-LENGTH-DECIMALS;...": 1, or
     // 0 when the table layer refuses them or the table is open in this program.
-    Q_INVOKABLE KV_AUTOMATION QVariant CREATEDB(const QVariant &file, const QVariant &fieldSpecs);
+    Q_INVOKABLE KV_AUTOMATION QVariant CREATEDB(const QVariant &file, const QVariant &fieldDefinitions);
 
     // Opens a table, shared, for the client; it lives while a client holds it.
     Q_INVOKABLE KV_AUTOMATION MYCOMDBSERVER *OPENDB(const QVariant &file);

@@ -27,12 +27,12 @@ QString flag(bool value)
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-// A field spec "NAME-TYPE-LENGTH-DECIMALS" as a structure row; length and
-// decimals read as numbers (0 when there is none). A spec without a type
+// A field definition "NAME-TYPE-LENGTH-DECIMALS" as a structure row; length and
+// decimals read as numbers (0 when there is none). A definition without a type
 // letter gives a row the table layer refuses.
-xbase::FieldDef fieldOf(const QString &spec)
+xbase::FieldDef fieldOf(const QString &definition)
 {
-    const QStringList parts = StrArr(spec, QStringLiteral("-")).AStrings();
+    const QStringList parts = StrArr(definition, QStringLiteral("-")).AStrings();
     auto number = [&parts](int index) { return int(kv::parseNumber(parts.value(index).trimmed()).value_or(0)); };
     const QString type = parts.value(1).trimmed();
     return xbase::FieldDef(parts.value(0).trimmed(), type.isEmpty() ? '\0' : type.at(0).toLatin1(), number(2),
@@ -158,12 +158,12 @@ QString KOR2000::GETWSLCFIELD(const QVariant &field, const QVariant &code)
 // An existing table is replaced, as the table driver's create does, but not
 // one that this program has open: that would pull the file from under its
 // handles. Another process's open table is refused by the table layer.
-QVariant KOR2000::CREATEDB(const QVariant &file, const QVariant &fieldSpecs)
+QVariant KOR2000::CREATEDB(const QVariant &file, const QVariant &fieldDefinitions)
 {
-    const StrArr specs(fieldSpecs.toString(), QStringLiteral(";"));
+    const StrArr definitions(fieldDefinitions.toString(), QStringLiteral(";"));
     QList<xbase::FieldDef> fields;
-    for (const QString &spec : specs.AStrings())
-        fields.append(fieldOf(spec));
+    for (const QString &definition : definitions.AStrings())
+        fields.append(fieldOf(definition));
     const QString path = tables::serverTablePath(file.toString());
     const std::optional<QString> host = winpath::Environment::instance().tryResolve(path);
     if (host && xbase::TableFile::isOpen(*host)) {

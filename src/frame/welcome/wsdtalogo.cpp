@@ -1,25 +1,17 @@
 #include "frame/welcome/wsdtalogo.h"
 
-#include "frame/kv/debug.h"
-
-#include "platform/error/error.h"
 #include "platform/winpath/winpath.h"
 
+#include <QFileInfo>
 #include <QPainter>
 
 namespace {
 
 QPixmap logoFile()
 {
-    winpath::Environment &environment = winpath::Environment::instance();
-    const QString path = environment.absolute(QStringLiteral("kor.bmp"));
-    try {
-        if (environment.isFile(path))
-            return QPixmap(winpath::resolve(path));
-    } catch (const kv::Error &error) {
-        qCDebug(kv::lcKv).noquote() << error.toString();
-    }
-    return {};
+    const winpath::Environment &environment = winpath::Environment::instance();
+    const std::optional<QString> host = environment.tryResolve(environment.absolute(QStringLiteral("kor.bmp")));
+    return host && QFileInfo(*host).isFile() ? QPixmap(*host) : QPixmap();
 }
 
 } // namespace

@@ -357,19 +357,20 @@ TEST_F(AutomationTest, FoldersFollowTheWorkFolderWhateverItsLetterCase)
     });
 }
 
-TEST_F(AutomationTest, CreateDbRefusesBadFieldSpecsAndATableThisProgramHasOpen)
+TEST_F(AutomationTest, CreateDbRefusesBadFieldDefinitionsAndATableThisProgramHasOpen)
 {
     run(false, [&](KOR2000 &app, MYSHELLWINDOW &) {
         const AutomationRef client(&app);
-        const std::pair<const char *, int> specs[] = {
+        const std::pair<const char *, int> definitions[] = {
             {"CODE_NR-C-20-0;FLAECHE-N-12-2", 1}, {"NAME-C-10", 1},   {"", 0},           {";", 0},
             {"NAME", 0},                          {"NAME-C", 0},      {"NAME-C-abc-0", 0}, {"NAME-C-300-0", 0},
             {"NAME--10-0", 0},                    {"1NAME-C-10-0", 0}, {"A-C-1-0;A-N-5-0", 0},
         };
-        for (const auto &[spec, result] : specs)
-            EXPECT_EQ(client.call(QStringLiteral("CREATEDB"), {QStringLiteral("SPEC.DBF"), QString::fromLatin1(spec)}),
+        for (const auto &[definition, result] : definitions)
+            EXPECT_EQ(client.call(QStringLiteral("CREATEDB"),
+                                  {QStringLiteral("FELDER.DBF"), QString::fromLatin1(definition)}),
                       QVariant(result))
-                << spec;
+                << definition;
 
         EXPECT_EQ(client.call(QStringLiteral("CREATEDB"), {QStringLiteral("KOMMUNAL"), QStringLiteral("A-C-10-0")}),
                   QVariant(1));
