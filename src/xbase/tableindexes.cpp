@@ -92,17 +92,10 @@ const RecordSource *TableIndexes::recordAt(quint32 recNo, QByteArray &buffer, Re
 
 void TableIndexes::build(IndexFile &index, std::vector<std::unique_ptr<IndexOrder>> orders, bool privateCopy)
 {
-    // Under the index lock no appender of ours is half way, so the count is whole.
-    const bool lock = index.isWritable() && !index.isChanging() && !privateCopy;
-    try {
-        if (lock)
-            index.beginChange();
-    } catch (const indexio::Damage &damage) {
-        raiseDamage(index, damage);
-    }
-    std::vector<TagKeys> keys;
-    {
-        const qint64 count = lock || index.isChanging() ? mFile.recordCountUnderIndexLock() : mFile.refreshRecordCount();
+    const auto makeKeys = [&](const std::vector<std::unique_ptr<IndexOrder>> &built) {
+        // Under the index lock no appender of ours is half way, so the count
+        // is whole; waiting for the header lock there could deadlock.
+        const qint64 count = index.isChanging() ? mFile.recordCountUnderIndexLock() : mFile.refreshRecordCount();
         const qint64 length = mFile.header().recordLength;
         const qint64 span = std::max<qint64>(1, kChunkBytes / length);
         QByteArray chunk;
@@ -120,16 +113,21 @@ void TableIndexes::build(IndexFile &index, std::vector<std::unique_ptr<IndexOrde
             view.setRecord(chunk.constData() + (qint64(recNo) - chunkFirst) * length);
             return &view;
         };
-        for (const auto &order : orders) {
+        std::vector<TagKeys> keys;
+        for (const auto &order : built) {
             chunkCount = 0;
             keys.push_back(order->buildKeys(quint32(count), recordAt));
         }
-    }
+        return keys;
+    };
     QString error;
-    const bool built = index.build(std::move(orders), keys, privateCopy, &error);
-    if (lock && index.isChanging())
-        index.endChange(nullptr);
-    if (!built)
+    bool done = false;
+    try {
+        done = index.build(std::move(orders), makeKeys, privateCopy, &error);
+    } catch (const indexio::Damage &damage) {
+        raiseDamage(index, damage);
+    }
+    if (!done)
         raiseError(kv::GenCode::Create, error, index.windowsName());
 }
 

@@ -205,15 +205,24 @@ bool IndexFile::writeNew(const QByteArray &image, QString *error)
 bool IndexFile::build(std::vector<std::unique_ptr<IndexOrder>> orders, const std::vector<TagKeys> &keys,
                       bool privateCopy, QString *error)
 {
-    const quint32 counter = (isOpen() ? mPages->fileCounter() : 0) + 1;
-    QByteArray image;
-    const bool built = mFormat == IndexFormat::Cdx
-                           ? CdxFile::buildImage(keys, counter, &image, error)
-                           : !keys.empty() && NtxFile::buildImage(keys.front(), quint16(counter), &image, error);
-    if (!built)
-        return false;
+    return build(std::move(orders), [&keys](const auto &) { return keys; }, privateCopy, error);
+}
 
+bool IndexFile::imageOf(const std::vector<TagKeys> &keys, QByteArray *image, QString *error) const
+{
+    const quint32 counter = (isOpen() ? mPages->fileCounter() : 0) + 1;
+    return mFormat == IndexFormat::Cdx
+               ? CdxFile::buildImage(keys, counter, image, error)
+               : !keys.empty() && NtxFile::buildImage(keys.front(), quint16(counter), image, error);
+}
+
+bool IndexFile::build(std::vector<std::unique_ptr<IndexOrder>> orders, const KeyMaker &makeKeys, bool privateCopy,
+                      QString *error)
+{
+    QByteArray image;
     if (privateCopy) {
+        if (!imageOf(makeKeys(orders), &image, error))
+            return false;
         QTemporaryFile file(QDir::tempPath() + QStringLiteral("/kv-index-XXXXXX"));
         file.setAutoRemove(false);
         if (!file.open() || file.write(image) != image.size() || !file.flush())
@@ -228,28 +237,32 @@ bool IndexFile::build(std::vector<std::unique_ptr<IndexOrder>> orders, const std
         mPages = makePages(mPrivatePath);
         if (!mPages->open(true, error))
             return false;
+    } else if (!isOpen() && !QFileInfo::exists(mHostPath) && imageOf(makeKeys(orders), &image, error)
+               && writeNew(image, error)) {
+        // A file nobody had: no other process can have changed it since the keys were made.
+        mPages = makePages(mHostPath);
+        if (!mPages->open(true, error))
+            return false;
     } else {
-        if (!isOpen() && !QFileInfo::exists(mHostPath) && writeNew(image, error)) {
+        if (!isOpen() || !mPages->isWritable()) {
             mPages = makePages(mHostPath);
-            if (!mPages->open(true, error))
-                return false;
-        } else {
-            if (!isOpen() || !mPages->isWritable()) {
-                mPages = makePages(mHostPath);
-                if (!mPages->open(true, error, true))
-                    return false;
-            }
-            // In place, so that other processes keep their descriptor and see the counter move.
-            const bool locked = !mPages->holdsExclusive();
-            if (locked)
-                mPages->lockExclusive();
-            const bool written = mPages->writeRaw(0, image, error) && mPages->truncate(image.size(), error);
-            mJournal->clear();
-            if (locked)
-                mPages->unlock();
-            if (!written)
+            if (!mPages->open(true, error, true))
                 return false;
         }
+        // In place, so that other processes keep their descriptor and see the
+        // counter move; the keys are made under the lock, so that no writer
+        // of another process is half way (a file another process made first
+        // may hold its records already).
+        const bool locked = !mPages->holdsExclusive();
+        if (locked)
+            mPages->lockExclusive();
+        const bool written = imageOf(makeKeys(orders), &image, error) && mPages->writeRaw(0, image, error)
+                             && mPages->truncate(image.size(), error);
+        mJournal->clear();
+        if (locked)
+            mPages->unlock();
+        if (!written)
+            return false;
     }
     mPages->resync();
     try {

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -76,6 +77,11 @@ public:
     // counter move; a new one never replaces a file another process made
     // meanwhile. A private file (for a handle that may not write) goes to a
     // temporary file that only this object sees. False with a reason.
+    // makeKeys gives the keys of the orders; it is called while this object
+    // holds the index lock whenever the file already exists.
+    using KeyMaker = std::function<std::vector<TagKeys>(const std::vector<std::unique_ptr<IndexOrder>> &orders)>;
+    bool build(std::vector<std::unique_ptr<IndexOrder>> orders, const KeyMaker &makeKeys, bool privateCopy,
+               QString *error);
     bool build(std::vector<std::unique_ptr<IndexOrder>> orders, const std::vector<TagKeys> &keys,
                bool privateCopy, QString *error);
 
@@ -132,6 +138,7 @@ private:
     Catalogue readCatalogue();
     void attachTrees(const Catalogue &catalogue);
     bool writeNew(const QByteArray &image, QString *error);
+    bool imageOf(const std::vector<TagKeys> &keys, QByteArray *image, QString *error) const;
 
     QString mHostPath;
     QString mWindowsName;
