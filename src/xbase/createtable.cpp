@@ -217,6 +217,13 @@ QList<KeptFile> createTable(const QString &path, const QList<FieldDef> &rows, co
             refuse(table, QStringLiteral("Die Tabelle ist geöffnet."));
         if (memo != MemoFormat::None)
             replaceFile(table, companionHost(table, host, memoExtension), MemoFile::emptyFile(memo));
+        // Its production index (and that index's journal) names records that go
+        // with it; while the folder and the table are held, nobody can have made
+        // one for the new table yet.
+        const QString production = companionHost(table, host, QStringLiteral(".CDX"));
+        if (QFileInfo(production).isFile() && !QFile::remove(production))
+            refuse(table, QStringLiteral("Die Indexdatei %1 lässt sich nicht entfernen.").arg(windowsNameOf(production)));
+        QFile::remove(production + QStringLiteral(".jnl"));
         replaceFile(table, host, bytes);
         return {};
     }

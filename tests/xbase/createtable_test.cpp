@@ -123,7 +123,17 @@ TEST_F(CreateTable, ReplacesOnlyWhenAskedAndNotWhileOpen)
         });
         EXPECT_TRUE(open.description().contains(u"geöffnet"));
     }
+    {
+        Table indexed; // a production index of the old table, with records of the old table
+        indexed.open(QStringLiteral("FL_PLAN1"), OpenOptions().setOrders({{"CODE_NR", {}, "CODE_NR"}}));
+        indexed.append();
+        indexed.setValue(1, QStringLiteral("1000"));
+        indexed.commit();
+    }
+    ASSERT_TRUE(QFile::exists(prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\FL_PLAN1.CDX"))));
     createTable(QStringLiteral("FL_PLAN1"), {{"CODE_NR", 'C', 10}}, {MemoFormat::Fpt, true});
+    EXPECT_FALSE(QFile::exists(prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\FL_PLAN1.CDX"))))
+        << "the old table's production index goes with it";
     Table t;
     t.open(QStringLiteral("FL_PLAN1"));
     EXPECT_EQ(t.field(1).length, 10);

@@ -8,7 +8,6 @@
 #include "tables/dbnutzzuord.h"
 #include "tables/dbstadtbau.h"
 #include "tables/dbwslc.h"
-#include "tables/server/filetools.h"
 #include "tables/server/mycomdbserver.h"
 #include "tables/server/serveropen.h"
 #include "tables/tablestrace.h"
@@ -177,9 +176,6 @@ QVariant KOR2000::CREATEDB(const QVariant &file, const QVariant &fieldDefinition
         qCDebug(tables::lcTables).noquote() << "CREATEDB" << path << "refused:" << error.toString();
         return 0;
     }
-    // The production index of a table it replaced indexes records that are gone.
-    const QString name = winpath::fileName(path);
-    tables::eraseFile(winpath::folderOf(path) + name.left(name.lastIndexOf(u'.')) + QStringLiteral(".CDX"));
     return 1;
 }
 
