@@ -48,8 +48,7 @@ WDTAOBJVERW::WDTAOBJVERW(QWidget *owner, const QString &code, const QString &tab
         owner->setCursor(Qt::WaitCursor);
     }
     BUSY(true);
-    const QString key = code.trimmed();
-    Q_UNUSED(key) // the creator selects it once the window shows
+    Q_UNUSED(code) // the creator selects the key once the window shows (SELECTOBJECT)
     DBOBJPROF profiles;
 
     mPBHELP->hide();

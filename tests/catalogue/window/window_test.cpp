@@ -154,6 +154,22 @@ TEST_F(ObjectWindowTest, TheDrawingSideOpensItForAKeyOnAPageAndClosingBringsBack
     kv::ProgIdRegistry::instance().unregisterClass(classId);
 }
 
+TEST_F(ObjectWindowTest, WithoutTheDesignationServerClosingAWindowForAKeyChangesNothingElse)
+{
+    run([&](MYSHELLWINDOW &shell) {
+        kv::AutomationRef(application.get()).call(QStringLiteral("STARTOBJVW"), {QStringLiteral("01110"), QString()});
+        WDTAOBJVERW *window = openedWindow(shell);
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->CURRENTTAB(), 1) << "no page named: the type page";
+        const qsizetype shown = ui.messages().size();
+        window->PBABBRUCH();
+        deleteClosedWindows();
+        EXPECT_TRUE(objectWindows(shell).isEmpty());
+        EXPECT_FALSE(shell.isMinimized());
+        EXPECT_EQ(ui.messages().size(), shown);
+    });
+}
+
 TEST_F(ObjectWindowTest, AStoredPasswordKeepsItClosedAndAnUnknownTabShowsTheTypePage)
 {
     run([&](MYSHELLWINDOW &shell) {
