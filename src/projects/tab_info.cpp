@@ -29,6 +29,7 @@ TAB_INFO::TAB_INFO(QWidget *owner, int controlId, QObject *server, const QVarian
     Q_UNUSED(controlId)
     Q_UNUSED(extra)
     buildForm();
+    connect(this, &MyDataWindow::editChanged, this, &TAB_INFO::EDITCHANGE);
     const auto *ownerWindow = qobject_cast<MyDataWindow *>(owner);
     Use(server ? server : ownerWindow ? ownerWindow->SERVER() : nullptr);
     POSTINIT();
@@ -52,8 +53,7 @@ QLineEdit *TAB_INFO::edit(QStringView field) const
 
 QVariant TAB_INFO::fieldValue(QStringView field) const
 {
-    const xbase::Table *table = tableServer();
-    return table ? table->value(field) : QVariant();
+    return FieldGet(field);
 }
 
 void TAB_INFO::setFieldValue(QStringView field, const QVariant &value)
@@ -63,9 +63,11 @@ void TAB_INFO::setFieldValue(QStringView field, const QVariant &value)
     mAssigned.insert(field.toString(), value);
 }
 
+// A record shown anew (the window's project found, the changes dropped, a
+// write of another window) is no change.
 void TAB_INFO::EDITCHANGE(QWidget *control)
 {
-    if (!tableServer())
+    if (!tableServer() || isLoadingControls())
         return;
     if (control == mInfo)
         mSaveInfo->setEnabled(true);
@@ -90,9 +92,9 @@ void TAB_INFO::PB_CHANGE()
          .icon = kv::MessageIcon::Question,
          .buttons = kv::MessageButtons::YesNo});
     if (answer != kv::MessageAnswer::Yes) {
+        // The record read anew shows in the bound edits.
         if (xbase::Table *table = tableServer())
             table->refresh();
-        refreshViews();
     } else if (saveRecord()) {
         const kv::MessageAnswer close = kv::ui().messages->show(
             {.owner = this,
@@ -138,17 +140,19 @@ void TAB_INFO::PBCHANGEDIR()
     moveFolders([&](const QString &folder) { return projects::rebasedFolder(folder, base); });
 }
 
-// Rewrites the six folders, writes the record at once and shows the new values.
+// Rewrites the six folders and writes the record at once. The edits show the
+// new values; as every text the page writes, they enable "S&peichern".
 void TAB_INFO::moveFolders(const std::function<QString(const QString &folder)> &move)
 {
     xbase::Table *table = tableServer();
     if (!table)
         return;
-    for (QStringView field : folderFields())
-        setFieldValue(field, move(table->valueTrimmed(field).toString()));
+    for (QStringView field : folderFields()) {
+        const QString folder = move(table->valueTrimmed(field).toString());
+        setFieldValue(field, folder);
+        edit(field)->setText(folder);
+    }
     saveRecord();
-    for (QStringView field : folderFields())
-        edit(field)->setText(table->valueTrimmed(field).toString());
 }
 
 void TAB_INFO::chooseFolder(QStringView field)

@@ -5,6 +5,8 @@
 
 #include "projects/tab_info.h"
 
+#include "tables/pm_db_frm_fields.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +49,22 @@ constexpr DateRow kDateRows[] = {
     {109, "um:", u"LASTTIME"},
 };
 
+// The field spec of a single-line edit's field: what the edit takes.
+tables::FieldSpec fieldSpec(QStringView field)
+{
+    if (field == u"P_NAME") return PM_DB_FRM_P_NAME();
+    if (field == u"Z_PFAD") return PM_DB_FRM_Z_PFAD();
+    if (field == u"R_PFAD") return PM_DB_FRM_R_PFAD();
+    if (field == u"S_PFAD") return PM_DB_FRM_S_PFAD();
+    if (field == u"T_PFAD") return PM_DB_FRM_T_PFAD();
+    if (field == u"K_PFAD") return PM_DB_FRM_K_PFAD();
+    if (field == u"M_PFAD") return PM_DB_FRM_M_PFAD();
+    if (field == u"FIRSTWRITE") return PM_DB_FRM_FIRSTWRITE();
+    if (field == u"FIRSTTIME") return PM_DB_FRM_FIRSTTIME();
+    if (field == u"LASTWRITE") return PM_DB_FRM_LASTWRITE();
+    return PM_DB_FRM_LASTTIME();
+}
+
 } // namespace
 
 void TAB_INFO::buildForm()
@@ -61,6 +79,9 @@ void TAB_INFO::buildForm()
     const auto lineEdit = [&](QStringView field, int x, int y, int width) {
         auto *edit = new QLineEdit(this);
         du.place(edit, field.toString(), x, y, width, 12);
+        const xbase::FieldDef &definition = fieldSpec(field).field();
+        if (definition.type == 'C')
+            edit->setMaxLength(definition.length);
         mEdits.insert(field.toString(), edit);
         return edit;
     };
@@ -103,14 +124,10 @@ void TAB_INFO::buildForm()
     du.place(mInfo, QStringLiteral("INFO"), 242, 14, 208, 176);
     mInfo->setToolTip(QStringLiteral("Beliebig lange Beschreibung des Projektes"));
     mInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mInfo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     mInfo->setTabChangesFocus(true);
     mSaveInfo = button("PB_CHANGEINFO", "Sp&eichern", "Änderungen der Info zum Projekt speichern", 400, 194, 50, 13);
-
-    for (auto it = mEdits.cbegin(); it != mEdits.cend(); ++it) {
-        QLineEdit *edit = it.value();
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] { EDITCHANGE(edit); });
-    }
-    connect(mInfo, &QPlainTextEdit::textChanged, this, [this] { EDITCHANGE(mInfo); });
 
     const auto onClick = [this](const char *name, void (TAB_INFO::*handler)()) {
         connect(findChild<QPushButton *>(QString::fromLatin1(name)), &QPushButton::clicked, this, handler);

@@ -116,8 +116,8 @@ QStringList ProjectWindowTest::cadCalls() const
     return cad->journal().calls();
 }
 
-QString ProjectWindowTest::storedField(const QString &project, QStringView field) const
+QVariant ProjectWindowTest::storedValue(const QString &project, QStringView field) const
 {
     PM_DB table;
-    return table.SeekProject(project) ? table.FieldGetTrim(field) : QString();
+    return table.SeekProject(project) ? table.valueTrimmed(field) : QVariant();
 }

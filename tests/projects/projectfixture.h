@@ -49,8 +49,13 @@ protected:
     // The CAD system's calls and property writes since its journal was last cleared.
     QStringList cadCalls() const;
 
-    // The project record of that name as the table holds it now: field -> trimmed text.
-    QString storedField(const QString &project, QStringView field) const;
+    // A field of the project record of that name as the table holds it now,
+    // trailing blanks removed; no value when there is no such project.
+    QVariant storedValue(const QString &project, QStringView field) const;
+    QString storedField(const QString &project, QStringView field) const
+    {
+        return storedValue(project, field).toString();
+    }
 
     // The host folder of drive D:.
     QString driveD() const;
