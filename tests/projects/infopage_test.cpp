@@ -177,6 +177,29 @@ TEST_F(InfoPageTest, TheDescriptionSavesWithoutAQuestionAndLeavesTheDatesOfChang
     });
 }
 
+TEST_F(InfoPageTest, ARecordLockedElsewhereKeepsTheChangeAndItsButton)
+{
+    onInfoPage(QStringLiteral("Nord"), [&](MYSHELLWINDOW &, TAB_INFO &page) {
+        auto *info = control<QPlainTextEdit>(page, "INFO");
+        info->setFocus();
+        testsupport::typeText(info, QStringLiteral("Neu: "));
+        PM_DB other; // another workstation edits the project
+        ASSERT_TRUE(other.SeekProject(QStringLiteral("Nord")));
+        ASSERT_TRUE(other.lockRecord());
+        ui.answerMessage(kv::MessageAnswer::Ok);
+        control<QPushButton>(page, "PB_CHANGEINFO")->click();
+        ASSERT_EQ(newMessages().size(), 1);
+        EXPECT_EQ(newMessages().first().text, QStringLiteral("Datensatz konnte nicht gesperrt werden, Daten nicht gespeichert!"));
+        EXPECT_TRUE(enabled(page, "PB_CHANGEINFO"));
+        EXPECT_EQ(storedField(QStringLiteral("Nord"), u"INFO"), QStringLiteral("Aufstellung des Bebauungsplans"));
+
+        other.unlock();
+        control<QPushButton>(page, "PB_CHANGEINFO")->click();
+        EXPECT_FALSE(enabled(page, "PB_CHANGEINFO"));
+        EXPECT_EQ(storedField(QStringLiteral("Nord"), u"INFO"), QStringLiteral("Neu: Aufstellung des Bebauungsplans"));
+    });
+}
+
 TEST_F(InfoPageTest, SavingTheNameAndFoldersAsksFirstAndThenOffersToClose)
 {
     struct Case
