@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <limits>
 
 namespace balances {
@@ -12,27 +11,14 @@ namespace balances {
 namespace {
 
 constexpr qint64 kLargestAmount = qint64(1) << 53;
+constexpr int kMaxDecimals = 40;
 
-// The digits of |units| with a point before the last `decimals` of them.
 QString decimalText(qint64 units, int decimals)
 {
-    // Enough for 19 digits, a point, a sign and up to 40 leading zeros.
-    char16_t buffer[64];
-    char16_t *end = buffer + std::size(buffer);
-    char16_t *at = end;
-    decimals = std::clamp(decimals, 0, 40);
-    quint64 magnitude = units < 0 ? quint64(0) - quint64(units) : quint64(units);
-    int written = 0;
-    do {
-        if (written == decimals && decimals > 0)
-            *--at = u'.';
-        *--at = char16_t(u'0' + magnitude % 10);
-        magnitude /= 10;
-        ++written;
-    } while (magnitude != 0 || written <= decimals);
-    if (units < 0)
-        *--at = u'-';
-    return QString(reinterpret_cast<const QChar *>(at), end - at);
+    char16_t buffer[kAmountTextCapacity];
+    char16_t *end = buffer + kAmountTextCapacity;
+    const char16_t *begin = writeAmountText(end, units, decimals);
+    return QString(reinterpret_cast<const QChar *>(begin), end - begin);
 }
 
 } // namespace
@@ -61,6 +47,24 @@ qint64 addAmounts(qint64 a, qint64 b)
 QString amountText(qint64 units, int decimals)
 {
     return decimalText(units, decimals);
+}
+
+char16_t *writeAmountText(char16_t *end, qint64 units, int decimals)
+{
+    decimals = std::clamp(decimals, 0, kMaxDecimals);
+    char16_t *at = end;
+    quint64 magnitude = units < 0 ? quint64(0) - quint64(units) : quint64(units);
+    int written = 0;
+    do {
+        if (written == decimals && decimals > 0)
+            *--at = u'.';
+        *--at = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+        ++written;
+    } while (magnitude != 0 || written <= decimals);
+    if (units < 0)
+        *--at = u'-';
+    return at;
 }
 
 QString shiftedAmountText(qint64 units, int decimals, int shift)

@@ -23,6 +23,14 @@ qint64 addAmounts(qint64 a, qint64 b);
 // separator, no thousands separators, no blanks ("2800.00", "-0.50", "1200").
 QString amountText(qint64 units, int decimals);
 
+// The room writeAmountText needs: 19 digits, a point, a sign and up to 40 leading zeros.
+inline constexpr int kAmountTextCapacity = 64;
+
+// Writes the same text backwards into a buffer of kAmountTextCapacity
+// characters that ends at end, for texts built in one allocation; returns
+// where the text begins (decimals beyond 40 count as 40).
+char16_t *writeAmountText(char16_t *end, qint64 units, int decimals);
+
 // The amount divided by 10^shift, exact, without trailing zeros or a bare
 // point: with shift kHectareShift 20000.00 m² give "2", 2000.00 give "0.2" and
 // 25000 give "2.5".

@@ -1,160 +1,25 @@
 #include "balances/services/schemaevaluation.h"
 
 #include "balances/services/amounttext.h"
+#include "balances/services/schemaindex.h"
 
-#include "platform/text/codepage.h"
-#include "platform/text/collation.h"
-#include "platform/text/lettercase.h"
-
-#include <QByteArray>
 #include <QHash>
-#include <QVarLengthArray>
 
 #include <algorithm>
+#include <iterator>
+#include <span>
 #include <vector>
 
 namespace balances {
 
 namespace {
 
-// Where an element of the list belongs: to another element (its index), to
+// Where an element of the list belongs: to another element (its position), to
 // the sum node, or nowhere (its way up is broken).
 constexpr int kSumNode = -1;
 constexpr int kNowhere = -2;
 
-// The width of CODE_NR in the element table's key.
-constexpr qsizetype kCodeWidth = 10;
-
-const QString kRoot = QStringLiteral("ROOT");
-
-using KeyBytes = QVarLengthArray<char, 80>;
-
-// Upper case as the keys hold it, in the key's Windows-1252 bytes.
-void appendKeyBytes(KeyBytes &out, QStringView text)
-{
-    for (const QChar ch : text)
-        out.append(kv::encodeChar(kv::upperChar(ch)));
-}
-
-// The element table's order "CODE" within one schema: the upper-case key
-// number padded to ten characters, then the parent's name. Keys compare as the
-// table layer sorts them, a shorter key as though padded with blanks.
-struct AreaKey
-{
-    QByteArray key;
-    int element = 0;
-};
-
-int weight(char byte)
-{
-    return kv::Collation::traditional().weight(static_cast<unsigned char>(byte));
-}
-
-char byteAt(QByteArrayView key, qsizetype i)
-{
-    return i < key.size() ? key[i] : ' ';
-}
-
-bool sortsBefore(QByteArrayView a, QByteArrayView b)
-{
-    const qsizetype n = std::max(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const char x = byteAt(a, i);
-        const char y = byteAt(b, i);
-        if (x != y)
-            return weight(x) < weight(y);
-    }
-    return false;
-}
-
-// The key sorts before every key that begins with the sought text.
-bool sortsBeforePrefix(QByteArrayView key, QByteArrayView sought)
-{
-    for (qsizetype i = 0; i < sought.size(); ++i) {
-        const char x = byteAt(key, i);
-        if (x != sought[i])
-            return weight(x) < weight(sought[i]);
-    }
-    return false;
-}
-
-bool beginsWith(QByteArrayView key, QByteArrayView sought)
-{
-    for (qsizetype i = 0; i < sought.size(); ++i) {
-        if (byteAt(key, i) != sought[i])
-            return false;
-    }
-    return true;
-}
-
-// The schema, indexed once: its areas in key order, and for every element the
-// record of its parent (a group or the sum node), found by exact upper-case name.
-class SchemaIndex
-{
-public:
-    explicit SchemaIndex(const QList<SchemaElement> &elements)
-    {
-        for (int i = 0; i < elements.size() && mSumNode < 0; ++i) {
-            if (kv::upper(elements[i].parentName) == kRoot)
-                mSumNode = i;
-        }
-        // Only the sum node and groups can be parents; areas are leaves.
-        QHash<QString, int> parents;
-        if (mSumNode >= 0)
-            parents.insert(kv::upper(elements[mSumNode].name), mSumNode);
-        for (int i = 0; i < elements.size(); ++i) {
-            const QString name = kv::upper(elements[i].name);
-            if (elements[i].kind == 0 && !parents.contains(name))
-                parents.insert(name, i);
-        }
-        mParentOf.reserve(elements.size());
-        for (const SchemaElement &element : elements)
-            mParentOf.push_back(parents.value(kv::upper(element.parentName), -1));
-
-        for (int i = 0; i < elements.size(); ++i) {
-            const SchemaElement &element = elements[i];
-            if (element.kind != 1 || element.code.isEmpty())
-                continue;
-            KeyBytes key;
-            appendKeyBytes(key, element.code);
-            while (key.size() < kCodeWidth)
-                key.append(' ');
-            appendKeyBytes(key, element.parentName);
-            mAreas.push_back({QByteArray(key.constData(), key.size()), i});
-        }
-        // Equal keys keep the order in which the elements were added.
-        std::stable_sort(mAreas.begin(), mAreas.end(),
-                         [](const AreaKey &a, const AreaKey &b) { return sortsBefore(a.key, b.key); });
-    }
-
-    // The area a row with this key number goes to: the first in key order whose
-    // key begins with the upper-case key number; -1 for none.
-    int areaFor(QStringView code) const
-    {
-        if (code.isEmpty())
-            return -1;
-        KeyBytes sought;
-        appendKeyBytes(sought, code);
-        const QByteArrayView view(sought.constData(), sought.size());
-        const auto found = std::partition_point(mAreas.begin(), mAreas.end(), [&](const AreaKey &area) {
-            return sortsBeforePrefix(area.key, view);
-        });
-        return found != mAreas.end() && beginsWith(found->key, view) ? found->element : -1;
-    }
-
-    // The record of an element's parent; -1 when no group or sum node has that name.
-    int parentOf(int element) const { return mParentOf[size_t(element)]; }
-
-    // The record of the sum node; -1 when the schema has none.
-    int sumNode() const { return mSumNode; }
-
-private:
-    std::vector<AreaKey> mAreas;
-    std::vector<int> mParentOf;
-    int mSumNode = -1;
-};
-
-// An element of the evaluation's list: an area built from a row, or a group.
+// An element of the evaluation's list: an area made from a row, or a group.
 struct Node
 {
     int record = 0;        // its element record
@@ -163,7 +28,61 @@ struct Node
     QString name;          // a group's name as its first member names it
 };
 
-// Which nodes reach the sum node by their way up; a broken way or a cycle does not.
+// The areas of the rows that have one, in the table's order; counts the others.
+// A table holds few key numbers in many rows, mostly one after the other: each
+// is sought once.
+std::vector<Node> matchRows(const QList<BalanceRow> &rows, const SchemaIndex &schema, qint64 *undefined)
+{
+    std::vector<Node> nodes;
+    nodes.reserve(size_t(rows.size()));
+    QHash<QString, int> areaOfCode;
+    const QString *previousCode = nullptr;
+    int area = -1;
+    for (int row = 0; row < rows.size(); ++row) {
+        const QString &code = rows[row].code;
+        if (!previousCode || code != *previousCode) {
+            const auto known = areaOfCode.constFind(code);
+            area = known != areaOfCode.cend() ? *known : *areaOfCode.insert(code, schema.areaFor(code));
+            previousCode = &code;
+        }
+        if (area < 0)
+            ++*undefined;
+        else
+            nodes.push_back({area, row, kNowhere, {}});
+    }
+    return nodes;
+}
+
+// Walks the list from its first element, elements appended during the walk in
+// their turn, and gives each its parent: the sum node, or a group appended once,
+// where the walk first meets it, named as the element that led to it names it.
+// Returns the sum node's name as its first member names it.
+QString appendGroups(std::vector<Node> &nodes, const SchemaIndex &schema, const QList<SchemaElement> &elements)
+{
+    std::vector<int> groupNode(size_t(elements.size()), -1);
+    QString sumNodeName;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const int record = nodes[i].record;
+        const int parent = schema.parentOf(record);
+        if (parent < 0)
+            continue;
+        if (parent == schema.sumNode()) {
+            if (sumNodeName.isNull())
+                sumNodeName = elements[record].parentName;
+            nodes[i].parent = kSumNode;
+            continue;
+        }
+        int &group = groupNode[size_t(parent)];
+        if (group < 0) {
+            group = int(nodes.size());
+            nodes.push_back({parent, -1, kNowhere, elements[record].parentName});
+        }
+        nodes[i].parent = group;
+    }
+    return sumNodeName;
+}
+
+// Which elements reach the sum node by their way up; a broken way or a cycle does not.
 std::vector<bool> reachingSumNode(const std::vector<Node> &nodes)
 {
     enum State : char { Unknown, OnPath, Yes, No };
@@ -195,9 +114,88 @@ std::vector<bool> reachingSumNode(const std::vector<Node> &nodes)
     return reaches;
 }
 
+// The members of every element that reaches the sum node, each element's in the
+// reverse order of the list. Slots are the elements' positions; the sum node
+// has the slot after the last.
+class MemberLists
+{
+public:
+    MemberLists(const std::vector<Node> &nodes, const std::vector<bool> &reaches)
+        : mSumSlot(nodes.size()), mFirst(mSumSlot + 3, 0)
+    {
+        // Counted two places up, then placed one place up, so that mFirst[slot]
+        // to mFirst[slot + 1] end up holding the members of slot.
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            if (reaches[i])
+                ++mFirst[slotOf(nodes[i].parent) + 2];
+        }
+        for (size_t slot = 2; slot < mFirst.size(); ++slot)
+            mFirst[slot] += mFirst[slot - 1];
+        mMembers.resize(size_t(mFirst.back()));
+        for (size_t i = nodes.size(); i-- > 0;) {
+            if (reaches[i])
+                mMembers[size_t(mFirst[slotOf(nodes[i].parent) + 1]++)] = int(i);
+        }
+    }
+
+    // The slot of the sum node, and of an element's parent.
+    size_t sumSlot() const { return mSumSlot; }
+    size_t slotOf(int parent) const { return parent == kSumNode ? mSumSlot : size_t(parent); }
+
+    // The members of a slot, in the tree's order.
+    std::span<const int> of(size_t slot) const
+    {
+        return std::span<const int>(mMembers).subspan(size_t(mFirst[slot]), size_t(mFirst[slot + 1] - mFirst[slot]));
+    }
+
+private:
+    size_t mSumSlot;
+    std::vector<int> mFirst;
+    std::vector<int> mMembers;
+};
+
+struct Visit
+{
+    size_t slot;
+    int level;
+};
+
+// The tree depth first from the sum node: each element before its members.
+std::vector<Visit> depthFirst(const MemberLists &members, size_t count)
+{
+    std::vector<Visit> order;
+    order.reserve(count + 1);
+    std::vector<Visit> stack{{members.sumSlot(), 1}};
+    while (!stack.empty()) {
+        const Visit visit = stack.back();
+        stack.pop_back();
+        order.push_back(visit);
+        const std::span<const int> own = members.of(visit.slot);
+        for (auto member = own.rbegin(); member != own.rend(); ++member)
+            stack.push_back({size_t(*member), visit.level + 1});
+    }
+    return order;
+}
+
+// The line of an element, made in one allocation: the tree shows one per row.
 QString lineText(const QString &name, qint64 units, int decimals)
 {
-    return name + QStringLiteral("    (") + amountText(units, decimals) + QStringLiteral(" m²)");
+    static constexpr char16_t kOpen[] = u"    (";
+    static constexpr char16_t kClose[] = u" m²)";
+    constexpr qsizetype kOpenSize = std::size(kOpen) - 1;
+    constexpr qsizetype kCloseSize = std::size(kClose) - 1;
+    char16_t digits[kAmountTextCapacity];
+    char16_t *const digitsEnd = digits + kAmountTextCapacity;
+    const char16_t *const digitsBegin = writeAmountText(digitsEnd, units, decimals);
+    const qsizetype digitCount = digitsEnd - digitsBegin;
+
+    QString text(name.size() + kOpenSize + digitCount + kCloseSize, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    out = std::copy_n(reinterpret_cast<const char16_t *>(name.constData()), name.size(), out);
+    out = std::copy_n(kOpen, kOpenSize, out);
+    out = std::copy_n(digitsBegin, digitCount, out);
+    std::copy_n(kClose, kCloseSize, out);
+    return text;
 }
 
 } // namespace
@@ -215,111 +213,47 @@ SchemaEvaluation evaluateSchema(const QList<BalanceRow> &rows, const QList<Schem
     SchemaEvaluation result;
     result.rowsRead = rows.size();
     const SchemaIndex schema(elements);
-
-    // The rows that have an area, in the table's order.
-    std::vector<Node> nodes;
-    nodes.reserve(size_t(rows.size()));
-    for (int row = 0; row < rows.size(); ++row) {
-        const int area = schema.areaFor(rows[row].code);
-        if (area < 0)
-            ++result.rowsUndefined;
-        else
-            nodes.push_back({area, row, kNowhere, {}});
-    }
-
-    // The groups, each appended once where the walk first meets it; elements
-    // appended during the walk are walked in their turn.
-    std::vector<int> groupNode(size_t(elements.size()), -1);
-    QString sumNodeName;
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        const int record = nodes[i].record;
-        const int parent = schema.parentOf(record);
-        if (parent < 0)
-            continue;
-        if (parent == schema.sumNode()) {
-            if (sumNodeName.isNull())
-                sumNodeName = elements[record].parentName;
-            nodes[i].parent = kSumNode;
-            continue;
-        }
-        int &group = groupNode[size_t(parent)];
-        if (group < 0) {
-            group = int(nodes.size());
-            nodes.push_back({parent, -1, kNowhere, elements[record].parentName});
-        }
-        nodes[i].parent = group;
-    }
-
+    std::vector<Node> nodes = matchRows(rows, schema, &result.rowsUndefined);
+    const qsizetype areaCount = qsizetype(nodes.size());
+    const QString sumNodeName = appendGroups(nodes, schema, elements);
     const std::vector<bool> reaches = reachingSumNode(nodes);
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        if (nodes[i].row >= 0 && !reaches[i])
-            ++result.rowsUndefined;
-    }
+    result.rowsUndefined += std::count(reaches.begin(), reaches.begin() + areaCount, false);
 
-    // Members of each element, in the reverse order of the list; the sum node
-    // has the last slot. Counted two places up, then placed one place up, so
-    // that firstMember[slot] to firstMember[slot + 1] hold the members of slot.
-    const size_t sumSlot = nodes.size();
-    const auto slotOf = [&](int parent) { return parent == kSumNode ? sumSlot : size_t(parent); };
-    std::vector<int> firstMember(sumSlot + 3, 0);
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        if (reaches[i])
-            ++firstMember[slotOf(nodes[i].parent) + 2];
-    }
-    for (size_t slot = 2; slot < firstMember.size(); ++slot)
-        firstMember[slot] += firstMember[slot - 1];
-    std::vector<int> members(size_t(firstMember.back()));
-    for (size_t i = nodes.size(); i-- > 0;) {
-        if (reaches[i])
-            members[size_t(firstMember[slotOf(nodes[i].parent) + 1]++)] = int(i);
-    }
-    if (firstMember[sumSlot] == firstMember[sumSlot + 1])
+    const MemberLists members(nodes, reaches);
+    const size_t sumSlot = members.sumSlot();
+    if (members.of(sumSlot).empty())
         return result;
+    const std::vector<Visit> order = depthFirst(members, nodes.size());
 
-    // Depth first from the sum node: each element before its members.
-    struct Visit
-    {
-        size_t slot;
-        int level;
-    };
-    std::vector<Visit> order;
-    order.reserve(members.size() + 1);
-    std::vector<Visit> stack{{sumSlot, 1}};
-    while (!stack.empty()) {
-        const Visit visit = stack.back();
-        stack.pop_back();
-        order.push_back(visit);
-        for (int m = firstMember[visit.slot + 1]; m-- > firstMember[visit.slot];)
-            stack.push_back({size_t(members[size_t(m)]), visit.level + 1});
-    }
-
-    // Sums: every member is added to its element after its own members.
+    // The entries are made in the order of the list, which is the table's for
+    // the areas, and only then put in the tree's order: reading the rows in
+    // the tree's order would jump through the whole table.
+    std::vector<PrintEntry> entries(nodes.size() + 1);
     std::vector<qint64> value(nodes.size() + 1, 0);
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        if (nodes[i].row >= 0)
-            value[i] = rows[nodes[i].row].amount;
+    for (qsizetype i = 0; i < areaCount; ++i) {
+        if (!reaches[size_t(i)])
+            continue;
+        const BalanceRow &row = rows[nodes[size_t(i)].row];
+        value[size_t(i)] = row.amount;
+        entries[size_t(i)] = {lineText(row.name, row.amount, decimals), row.name, 0,
+                              elements[nodes[size_t(i)].record].kind, row.objectId};
     }
+    // Sums: every member is added to its element after its own members.
     for (size_t k = order.size(); k-- > 1;) {
         const size_t slot = order[k].slot;
-        qint64 &parentValue = value[slotOf(nodes[slot].parent)];
+        qint64 &parentValue = value[members.slotOf(nodes[slot].parent)];
         parentValue = addAmounts(parentValue, value[slot]);
     }
+    for (size_t i = size_t(areaCount); i < nodes.size(); ++i) {
+        if (reaches[i])
+            entries[i] = {lineText(nodes[i].name, value[i], decimals), nodes[i].name, 0, 0, {}};
+    }
+    entries[sumSlot] = {lineText(sumNodeName, value[sumSlot], decimals), sumNodeName, 0, 0, {}};
 
     result.printList.reserve(qsizetype(order.size()));
     for (const Visit &visit : order) {
-        PrintEntry entry;
+        PrintEntry &entry = entries[visit.slot];
         entry.level = visit.level;
-        if (visit.slot == sumSlot) {
-            entry.name = sumNodeName;
-        } else if (const Node &node = nodes[visit.slot]; node.row >= 0) {
-            const BalanceRow &row = rows[node.row];
-            entry.name = row.name;
-            entry.kind = elements[node.record].kind;
-            entry.objectId = row.objectId;
-        } else {
-            entry.name = node.name;
-        }
-        entry.text = lineText(entry.name, value[visit.slot], decimals);
         result.printList.append(std::move(entry));
     }
     return result;
