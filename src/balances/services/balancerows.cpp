@@ -68,7 +68,6 @@ BalanceRows readBalanceRows(xbase::Table &table)
                                       std::numeric_limits<int>::max()));
     };
 
-    result.rows.reserve(qsizetype(table.recCount()));
     for (table.goTop(); !table.isEof(); table.skip()) {
         BalanceRow row;
         row.code = text(at.code);
