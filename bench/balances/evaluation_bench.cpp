@@ -66,7 +66,8 @@ QList<SchemaElement> schema()
         above = layer;
     }
     for (int area = 0; area < kAreas; ++area)
-        elements.append({areaCode(area) + QStringLiteral(" Wohngebiet"), 1, areaCode(area), groups[area % groups.size()]});
+        elements.append(
+            {areaCode(area) + QStringLiteral(" Wohngebiet"), 1, areaCode(area), groups[area % groups.size()]});
     return elements;
 }
 

@@ -1,7 +1,5 @@
 #include "balancefixture.h"
 
-#include "balances/services/balancerows.h"
-
 #include "platform/winpath/winpath.h"
 #include "xbase/createtable.h"
 #include "xbase/table.h"
@@ -30,6 +28,16 @@ void appendWithoutIndex(const QString &path, const QList<Row> &rows)
         table.save();
     }
     table.close();
+}
+
+balances::BalanceRow balanceRow(const QString &code, const QString &name, qint64 amount, const QString &objectId)
+{
+    balances::BalanceRow row;
+    row.code = code;
+    row.name = name;
+    row.amount = amount;
+    row.objectId = objectId;
+    return row;
 }
 
 } // namespace balancestest

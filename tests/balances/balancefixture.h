@@ -1,5 +1,7 @@
 #pragma once
 
+#include "balances/services/balancerows.h"
+
 #include <QList>
 #include <QString>
 
@@ -25,5 +27,8 @@ void makeBalanceTable(const QString &path, int decimals, const QList<Row> &rows)
 
 // Appends rows to the table without opening its index file (so that it goes stale).
 void appendWithoutIndex(const QString &path, const QList<Row> &rows);
+
+// A row as the reader gives it; the amount in whole units of its last decimal.
+balances::BalanceRow balanceRow(const QString &code, const QString &name, qint64 amount, const QString &objectId = {});
 
 } // namespace balancestest

@@ -38,12 +38,7 @@ SchemaElement area(const QString &code, const QString &parent)
 // Amounts are given in whole units of the last decimal.
 BalanceRow row(const QString &code, const QString &name, qint64 amount, const QString &id = {})
 {
-    BalanceRow r;
-    r.code = code;
-    r.name = name;
-    r.amount = amount;
-    r.objectId = id;
-    return r;
+    return balancestest::balanceRow(code, name, amount, id);
 }
 
 // One line a print entry: level, text, and for areas their object id.
@@ -105,11 +100,11 @@ struct Case
 
 TEST(SchemaEvaluation, GivesTheInfoLineAndTheTreeInDepthFirstOrder)
 {
-    const QList<BalanceRow> exampleRows{row("10110", "Wohngebiet", 120000, "1A"), row("10110", "Wohngebiet", 80000, "1B"),
-                                        row("10120", "Mischgebiet", 50000), row("60110", "Straße", 30000),
-                                        row("90110", "Sondergebiet", 5000)};
-    const QStringList beside{"1 S    (15.00 m²)", "2 G1    (15.00 m²)", "3 G2    (5.00 m²)", "4 B    (5.00 m²) id=b",
-                             "3 A    (10.00 m²) id=a"};
+    const QList<BalanceRow> exampleRows{row("10110", "Wohngebiet", 120000, "1A"),
+                                        row("10110", "Wohngebiet", 80000, "1B"), row("10120", "Mischgebiet", 50000),
+                                        row("60110", "Straße", 30000), row("90110", "Sondergebiet", 5000)};
+    const QStringList beside{"1 S    (15.00 m²)", "2 G1    (15.00 m²)", "3 G2    (5.00 m²)",
+                             "4 B    (5.00 m²) id=b", "3 A    (10.00 m²) id=a"};
     const QStringList deep{"1 S    (15.00 m²)",      "2 G1    (15.00 m²)",      "3 G2    (5.00 m²)",
                            "4 G3    (5.00 m²)",      "5 C    (5.00 m²) id=c", "3 A    (10.00 m²) id=a"};
 
@@ -154,7 +149,8 @@ TEST(SchemaEvaluation, GivesTheInfoLineAndTheTreeInDepthFirstOrder)
          {"1 GESAMTFLÄCHE    (1.00 m²)", "2 VERKEHR    (1.00 m²)", "3 Straße    (1.00 m²) id="}},
         {"areas named like their group stay leaves",
          {sumNode("Gesamt"), group("Wohngebiet", "Gesamt"), area("10110", "Wohngebiet")},
-         {row("10110", "WOHNGEBIET", 100, "A"), row("10110", "WOHNGEBIET", 50, "B"), row("10110", "Wohngebiet", 25, "C")},
+         {row("10110", "WOHNGEBIET", 100, "A"), row("10110", "WOHNGEBIET", 50, "B"),
+          row("10110", "Wohngebiet", 25, "C")},
          2,
          "3 Flächen vorhanden",
          {"1 GESAMT    (1.75 m²)", "2 WOHNGEBIET    (1.75 m²)", "3 Wohngebiet    (0.25 m²) id=C",

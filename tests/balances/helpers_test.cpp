@@ -1,3 +1,5 @@
+#include "balancefixture.h"
+
 #include "balances/services/amounttext.h"
 #include "balances/services/balancepaths.h"
 #include "balances/services/balanceruns.h"
@@ -47,21 +49,18 @@ TEST(AmountText, IsAPlainDecimalWithTheFieldsDecimalsAndConvertsExactly)
     EXPECT_EQ(balances::amountText(balances::amountUnits(1e300, 2), 2), "90071992547409.92");
 }
 
-balances::BalanceRow row(const QString &code, const QString &name, qint64 amount)
-{
-    balances::BalanceRow r;
-    r.code = code;
-    r.name = name;
-    r.amount = amount;
-    return r;
-}
+using balancestest::balanceRow;
 
 // One line a run: key, name, sum, first row, row count.
 QStringList runLines(const QList<balances::BalanceRow> &rows)
 {
     QStringList out;
     for (const balances::BalanceRun &run : balances::balanceRuns(rows))
-        out.append(QStringLiteral("%1|%2|%3|%4|%5").arg(run.code, run.name).arg(run.amount).arg(run.firstRow).arg(run.rowCount));
+        out.append(QStringLiteral("%1|%2|%3|%4|%5")
+                       .arg(run.code, run.name)
+                       .arg(run.amount)
+                       .arg(run.firstRow)
+                       .arg(run.rowCount));
     return out;
 }
 
@@ -74,10 +73,16 @@ TEST(BalanceRuns, FollowConsecutiveRowsWhoseTrimmedKeysAreEqualExactly)
         QStringList runs;
     };
     const Case cases[] = {
-        {"keys by case", {row("ab12", "a", 1), row("AB12", "b", 2), row("ab12", "c", 4)}, {"ab12|a|1|0|1", "AB12|b|2|1|1", "ab12|c|4|2|1"}},
-        {"blanks at either end", {row(" 1010 ", " Wohngebiet ", 500), row("1010", "anders", 1500), row("2000", "Gewerbe", 20000)},
+        {"keys by case",
+         {balanceRow("ab12", "a", 1), balanceRow("AB12", "b", 2), balanceRow("ab12", "c", 4)},
+         {"ab12|a|1|0|1", "AB12|b|2|1|1", "ab12|c|4|2|1"}},
+        {"blanks at either end",
+         {balanceRow(" 1010 ", " Wohngebiet ", 500), balanceRow("1010", "anders", 1500),
+          balanceRow("2000", "Gewerbe", 20000)},
          {"1010|Wohngebiet|2000|0|2", "2000|Gewerbe|20000|2|1"}},
-        {"empty keys form one run to the end", {row("1", "x", 1), row("", "leer", 2), row("  ", "", 3)}, {"1|x|1|0|1", "|leer|5|1|2"}},
+        {"empty keys form one run to the end",
+         {balanceRow("1", "x", 1), balanceRow("", "leer", 2), balanceRow("  ", "", 3)},
+         {"1|x|1|0|1", "|leer|5|1|2"}},
         {"no rows", {}, {}},
     };
     for (const Case &c : cases) {

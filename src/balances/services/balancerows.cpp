@@ -4,6 +4,8 @@
 
 #include "xbase/table.h"
 
+#include "platform/error/error.h"
+
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -56,8 +58,12 @@ BalanceRows readBalanceRows(xbase::Table &table)
     if (!wasBulk)
         table.setBulkMode(true);
     const auto restore = qScopeGuard([&] {
-        if (!wasBulk)
-            table.setBulkMode(false);
+        try {
+            if (!wasBulk)
+                table.setBulkMode(false);
+        } catch (const kv::Error &) {
+            // Reported through the error handler already; a read has nothing to lose.
+        }
         table.resetNotification();
     });
 

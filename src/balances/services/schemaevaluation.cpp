@@ -204,7 +204,8 @@ QString SchemaEvaluation::infoLine() const
 {
     QString line = QString::number(rowsRead) + QStringLiteral(" Flächen vorhanden");
     if (rowsUndefined > 0)
-        line += QStringLiteral(", ") + QString::number(rowsUndefined) + QStringLiteral(" Flächen nicht im Schema enthalten!");
+        line += QStringLiteral(", ") + QString::number(rowsUndefined)
+                + QStringLiteral(" Flächen nicht im Schema enthalten!");
     return line;
 }
 
