@@ -173,10 +173,10 @@ void RecordForm::commitField(int pos)
     QWidget *editor = this->editor(pos);
     const QString text = qobject_cast<QPlainTextEdit *>(editor) ? static_cast<QPlainTextEdit *>(editor)->toPlainText()
                                                                  : static_cast<QLineEdit *>(editor)->text();
-    const std::optional<QVariant> value = FieldText::parse(field, text);
+    const std::optional<QVariant> value = FieldText::parse(field, text, mTable->codePage());
     if (!value) {
         loadField(pos);
-        emit inputRefused(FieldText::invalidInput(field, text));
+        emit inputRefused(FieldText::invalidInput(field, text, mTable->codePage()));
         return;
     }
     put(pos, *value);

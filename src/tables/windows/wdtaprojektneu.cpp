@@ -12,6 +12,7 @@
 #include "frame/settings/choosefolder.h"
 #include "frame/settings/globals.h"
 #include "frame/settings/normalizedirpath.h"
+#include "frame/settings/storabletext.h"
 #include "options/extrasoptions.h"
 #include "tables/pm_db.h"
 
@@ -68,6 +69,8 @@ void WDTAPROJEKTNEU::registerWindowClass()
 void WDTAPROJEKTNEU::PB_WEITER()
 {
     const QString text = SLE_NEU();
+    if (!frame::acceptStorableText(this, kCaption, tables::newProjectStep(mStep).caption, text))
+        return;
     QString proposal;
     switch (mStep) {
     case 1: {
@@ -132,6 +135,9 @@ void WDTAPROJEKTNEU::PB_SUCHEN()
 void WDTAPROJEKTNEU::PB_FERTIG()
 {
     held(tables::kLastNewProjectStep) = MLE_INFO();
+    if (!frame::acceptStorableText(this, kCaption, tables::newProjectStep(tables::kLastNewProjectStep).caption,
+                                   held(tables::kLastNewProjectStep)))
+        return;
     // Another workstation may have registered the name while the wizard was open.
     if (refusesTakenName(held(1)) || !writeProject())
         return;
