@@ -69,8 +69,7 @@ bool WDLGEXTRAS::saveAll()
              .text = QStringLiteral("Ich konnte diese Einstellungen nicht speichern:\r\n\r\n")
                  + mUnsaved.join(QStringLiteral("\r\n"))
                  + QStringLiteral("\r\n\r\nDie Einstellungsdatei ist gesperrt oder lässt sich nicht schreiben. "
-                                  "Die übrigen Einstellungen sind gespeichert. Bitte versuchen Sie es mit "
-                                  "\"Übernehmen\" noch einmal."),
+                                  "Bitte versuchen Sie es mit \"Übernehmen\" noch einmal."),
              .caption = windowTitle(),
              .icon = kv::MessageIcon::Warning});
         CHKSAVE(true);
