@@ -8,11 +8,11 @@
 #include "frame/windowclasses.h"
 #include "frame/kv/inifilespec.h"
 #include "frame/kv/registryaccess.h"
+#include "frame/kv/storabletext.h"
 #include "frame/resources/resourceclasses.h"
 #include "frame/settings/choosefolder.h"
 #include "frame/settings/globals.h"
 #include "frame/settings/normalizedirpath.h"
-#include "frame/settings/storabletext.h"
 #include "options/extrasoptions.h"
 #include "tables/pm_db.h"
 
@@ -69,7 +69,7 @@ void WDTAPROJEKTNEU::registerWindowClass()
 void WDTAPROJEKTNEU::PB_WEITER()
 {
     const QString text = SLE_NEU();
-    if (!frame::acceptStorableText(this, kCaption, tables::newProjectStep(mStep).caption, text))
+    if (!kv::acceptStorableText(this, kCaption, tables::newProjectStep(mStep).caption, text))
         return;
     QString proposal;
     switch (mStep) {
@@ -135,7 +135,7 @@ void WDTAPROJEKTNEU::PB_SUCHEN()
 void WDTAPROJEKTNEU::PB_FERTIG()
 {
     held(tables::kLastNewProjectStep) = MLE_INFO();
-    if (!frame::acceptStorableText(this, kCaption, tables::newProjectStep(tables::kLastNewProjectStep).caption,
+    if (!kv::acceptStorableText(this, kCaption, tables::newProjectStep(tables::kLastNewProjectStep).caption,
                                    held(tables::kLastNewProjectStep)))
         return;
     // Another workstation may have registered the name while the wizard was open.

@@ -8,7 +8,7 @@
 #include "tables/windows/wdtaprojektneu.h"
 
 #include "frame/settings/globals.h"
-#include "frame/settings/storabletext.h"
+#include "frame/kv/storabletext.h"
 #include "tables/chkprojektdb.h"
 #include "tables/ensuredictionarytables.h"
 #include "tables/pm_db.h"
@@ -81,7 +81,7 @@ int main(int argc, char **argv)
 
     // The warning that refuses a name the register cannot hold, as the message box shows it.
     QMessageBox refusal(QMessageBox::Warning, QStringLiteral("Neues Projekt"),
-                        frame::unstorableText(QStringLiteral("Projektname"), QStringLiteral("Łódź")), QMessageBox::Ok);
+                        kv::unstorableText(QStringLiteral("Projektname"), QStringLiteral("Łódź")), QMessageBox::Ok);
     refusal.show();
     preview.save(&refusal, QStringLiteral("wdtaprojektneu-refused-character"));
 

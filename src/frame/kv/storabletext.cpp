@@ -1,8 +1,8 @@
-#include "frame/settings/storabletext.h"
+#include "frame/kv/storabletext.h"
 
 #include "platform/ui/uiservices.h"
 
-namespace frame {
+namespace kv {
 
 namespace {
 
@@ -41,4 +41,4 @@ bool acceptStorableText(QWidget *owner, const QString &caption, const QString &l
     return false;
 }
 
-} // namespace frame
+} // namespace kv

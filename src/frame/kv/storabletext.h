@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace frame {
+namespace kv {
 
 // Input that goes into a table must be text its code page can hold: the table
 // layer would store any other character as "?", so that "Łódź" and "Śódź"
@@ -23,4 +23,4 @@ QString unstorableText(const QString &label, const QString &text, kv::CodePage p
 bool acceptStorableText(QWidget *owner, const QString &caption, const QString &label, const QString &text,
                         kv::CodePage page = kv::CodePage::Cp1252);
 
-} // namespace frame
+} // namespace kv
