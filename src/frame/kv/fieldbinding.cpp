@@ -326,13 +326,13 @@ bool FieldBinding::takeText(QWidget *control, bool final)
     // A multi-line edit keeps its line breaks as the table's other readers do: CR LF.
     if (textEdit(control))
         text.replace(u'\n', QStringLiteral("\r\n"));
-    const std::optional<QVariant> value = FieldText::parse(field, text);
+    const std::optional<QVariant> value = FieldText::parse(field, text, mTable->codePage());
     if (!value) {
         if (!final) {
             mPending.insert(control);
             return true;
         }
-        refuse(control, FieldText::invalidInput(field, text));
+        refuse(control, FieldText::invalidInput(field, text, mTable->codePage()));
         return false;
     }
     mPending.remove(control);
