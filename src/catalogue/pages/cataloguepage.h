@@ -38,8 +38,8 @@ enum PageNotice {
 //    the window creates it by that name;
 //  - the form creates its controls, then calls connectControls(): they are
 //    bound, a push button runs the page's command of its name and the other
-//    buttons' clicks reach BUTTONCLICK; the generated
-//    accessors of its controls are CATALOGUE_PAGE_FIELD(NAME);
+//    buttons' clicks reach BUTTONCLICK; the generated accessors of its
+//    controls are CATALOGUE_PAGE_FIELD(NAME);
 //  - override loadRecord() for what binding does not show (previews, unbound
 //    controls), CHKCONTROLS() for the enabling check from the owner's state
 //    (state(): NTOPO, the variant flags, SUPPORTPATH, ...), recheck() for -1

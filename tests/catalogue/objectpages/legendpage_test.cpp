@@ -164,40 +164,43 @@ TEST_F(LegendPageTest, ChoosingThePageShowsTheBlockFromTheSupportFoldersWithTheF
 TEST_F(LegendPageTest, TheDotsButtonTakesAChosenBlockAndACancelChangesNothing)
 {
     run([&](MYSHELLWINDOW &shell) {
-        WDTAOBJVERW *window = openLegend(shell, kLinde);
+        WDTAOBJVERW *window = openLegend(shell, kEiche);
         ASSERT_TRUE(window);
         WDTAOBJVERWINFO *page = legendPage(*window);
         ASSERT_TRUE(page);
         QPushButton *dots = control<QPushButton>(*page, "PBBLOCK");
         EXPECT_EQ(dots->text(), QStringLiteral("..."));
+        const QString eiche = kFolderB + QStringLiteral("\\EICHE.DWG");
 
         // Cancelled: block, field and preview stay.
         QStringList offered;
         whenBlockChoiceShows([&](WDLGDWGCHOICE &dialog) {
-            for (int row = 0; row < dialog.findChild<QTreeWidget *>(QStringLiteral("LVDWG"))->topLevelItemCount(); ++row)
-                offered.append(dialog.findChild<QTreeWidget *>(QStringLiteral("LVDWG"))->topLevelItem(row)->text(0));
+            const auto *list = dialog.findChild<QTreeWidget *>(QStringLiteral("LVDWG"));
+            for (int row = 0; row < list->topLevelItemCount(); ++row)
+                offered.append(list->topLevelItem(row)->text(0));
             dialog.PBABBRUCH();
         });
         click(dots);
         EXPECT_EQ(offered, (QStringList{"EICHE.DWG", "Linde.dwg"}));
-        EXPECT_EQ(control<QLineEdit>(*page, "SLEBLOCK")->text(), QStringLiteral("LINDE"));
-        EXPECT_EQ(table(*window).valueTrimmed(field::LEGBLOCK).toString(), QStringLiteral("LINDE"));
-        EXPECT_EQ(thumbnail(*window)->DwgFileName(), kFolderA + QStringLiteral("\\LINDE.DWG"));
+        EXPECT_EQ(control<QLineEdit>(*page, "SLEBLOCK")->text(), QStringLiteral("EICHE"));
+        EXPECT_EQ(table(*window).valueTrimmed(field::LEGBLOCK).toString(), QStringLiteral("EICHE"));
+        EXPECT_EQ(thumbnail(*window)->DwgFileName(), eiche);
         EXPECT_FALSE(table(*window).isChanged());
 
         // Chosen: the name in upper case into the field and the record, the preview follows.
         whenBlockChoiceShows([](WDLGDWGCHOICE &dialog) {
-            dialog.OCXDWG1CLICK(); // EICHE.DWG, the first in name order
+            dialog.OCXDWG2CLICK(); // Linde.dwg, the second in name order
             dialog.PBOK();
         });
         click(dots);
-        EXPECT_EQ(control<QLineEdit>(*page, "SLEBLOCK")->text(), QStringLiteral("EICHE"));
-        EXPECT_EQ(table(*window).valueTrimmed(field::LEGBLOCK).toString(), QStringLiteral("EICHE"));
-        EXPECT_EQ(thumbnail(*window)->DwgFileName(), kFolderB + QStringLiteral("\\EICHE.DWG"));
+        EXPECT_EQ(control<QLineEdit>(*page, "SLEBLOCK")->text(), QStringLiteral("LINDE"));
+        EXPECT_EQ(table(*window).valueTrimmed(field::LEGBLOCK).toString(), QStringLiteral("LINDE"));
+        EXPECT_EQ(thumbnail(*window)->DwgFileName(), kFolderA + QStringLiteral("\\LINDE.DWG"));
         EXPECT_FALSE(thumbnail(*window)->picture().isNull());
-        EXPECT_EQ(storedValue(kLinde, field::LEGBLOCK).toString(), QStringLiteral("LINDE")) << "not saved yet";
+        EXPECT_EQ(storedValue(kEiche, field::LEGBLOCK).toString(), QStringLiteral("EICHE")) << "not saved yet";
         window->CHKPBSAVE();
         EXPECT_TRUE(window->findChild<QPushButton *>(QStringLiteral("PBSAVE"))->isEnabled());
+        EXPECT_EQ(messages(), QStringList());
     });
 }
 
