@@ -143,7 +143,7 @@ void TAB_ZEICHNUNGEN::buildForm()
 
     du.place(new QGroupBox(QStringLiteral("Dateityp"), this), QStringLiteral("GB_TYP"), 236, 154, 80, 44);
     mMask = new QComboBox(this);
-    du.place(mMask, QStringLiteral("CB_TYP"), 242, 168, 68, 60);
+    du.place(mMask, QStringLiteral("CB_TYP"), 242, 168, 68, 13);
     mMask->setToolTip(QStringLiteral("Typ der aufzulistenden Dateien"));
 
     auto *viewGroup = new QGroupBox(QStringLiteral("&Ansicht"), this);

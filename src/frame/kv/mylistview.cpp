@@ -42,15 +42,16 @@ public:
             setIconSize(QSize(kLargeIcon, kLargeIcon));
             setWordWrap(true);
             setSpacing(0);
-            setGridSize(QSize(qMax(76, character * 13), kLargeIcon + 2 * metrics.lineSpacing() + 12));
+            setGridSize(QSize(qMax(100, character * 18), kLargeIcon + 2 * metrics.lineSpacing() + 12));
             break;
         case ViewStyle::SmallIcons:
             setViewMode(QListView::ListMode);
             setFlow(QListView::LeftToRight);
             setIconSize(QSize(kSmallIcon, kSmallIcon));
             setWordWrap(false);
-            setSpacing(0);
-            setGridSize(QSize(character * 24, qMax(kSmallIcon, metrics.height()) + 4));
+            // Each item as wide as its name, row after row.
+            setGridSize(QSize());
+            setSpacing(3);
             break;
         case ViewStyle::List:
             setViewMode(QListView::ListMode);
