@@ -25,9 +25,12 @@
 #include "typing.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 
@@ -443,6 +446,50 @@ TEST_F(DrawingsPageTest, DeleteAsksAndKeepsTheRecords)
         EXPECT_FALSE(QFile::exists(prefix.host(kNord + "Plan.dwg")));
         EXPECT_TRUE(listedFiles(page).isEmpty());
         EXPECT_EQ(records(), made);
+    });
+}
+
+TEST_F(DrawingsPageTest, TheFolderIsListedAnewWhereARepaintWouldFollowButNotInAPaint)
+{
+    onDrawingsPage(QStringLiteral("Nord"), [&](MYSHELLWINDOW &shell, WDTAPM &nord, TAB_ZEICHN &page) {
+        shell.DATEIPROJEKTBEARBEITEN(QStringLiteral("Bebauungsplan Süd 2"), QStringLiteral("Zeichnungen"));
+        WDTAPM *sued = projectWindows(shell).value(1);
+        writeDrawing(kNord + "Plan.dwg", at(5, 3, 10, 15));
+        // A click into the window activates it; the other project comes to the front again.
+        clickFile(page, QString());
+        shell.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(sued->parentWidget()));
+        ASSERT_EQ(shell.mdiArea()->activeSubWindow()->widget(), sued);
+        ui.answerMessage(kv::MessageAnswer::No);
+        struct Moment
+        {
+            const char *what;
+            const char *drawing;
+            std::function<void()> moment;
+        };
+        const Moment moments[] = {
+            {"a paint", "Eins.dwg", [&] { page.repaint(); }},
+            {"the window activated", "Zwei.dwg",
+             [&] { shell.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(nord.parentWidget())); }},
+            {"the program activated again", "Drei.dwg",
+             [&] { emit qApp->applicationStateChanged(Qt::ApplicationActive); }},
+            {"the page shown again", "Vier.dwg", [&] { showAgain(nord); }},
+            {"a question of the page answered", "Fuenf.dwg", [&] {
+                 clickFile(page, QStringLiteral("Plan.dwg"));
+                 page.findChild<projects::FileList *>(QStringLiteral("LV_DATEIEN"))->contextMenu()->itemAction(1435)->trigger();
+             }},
+        };
+        for (const Moment &moment : moments) {
+            SCOPED_TRACE(moment.what);
+            const QString drawing = QString::fromLatin1(moment.drawing);
+            writeDrawing(kNord + drawing, at(5, 9, 8, 0));
+            moment.moment();
+            const bool paint = QByteArray(moment.what) == "a paint";
+            EXPECT_EQ(listedFiles(page).contains(drawing), !paint);
+            EXPECT_EQ(records().contains(QStringLiteral("1000|") + drawing + QStringLiteral("|        |08:00:00|")), !paint);
+        }
+        // The file clicked stays chosen through every new listing.
+        EXPECT_EQ(page.findChild<projects::FileList *>(QStringLiteral("LV_DATEIEN"))->currentItem()->text(0),
+                  QStringLiteral("Plan.dwg"));
     });
 }
 
