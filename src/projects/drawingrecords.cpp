@@ -61,14 +61,17 @@ int appendMissingDrawingRecords(dbZeichn &records, double projectNumber, const Q
 }
 
 DrawingRefreshScope::DrawingRefreshScope(xbase::Table &projectServer, xbase::Table &recordServer)
-    : mProjects{&projectServer, projectServer.isBulkMode()}
-    , mRecords{&recordServer, recordServer.isBulkMode()}
+    : mProjects{&projectServer, false}
+    , mRecords{&recordServer, false}
     , mTop(recordServer.orders().scopeTop())
     , mBottom(recordServer.orders().scopeBottom())
 {
     for (Quieted *quieted : {&mProjects, &mRecords}) {
-        quieted->server->suspendNotification();
-        quieted->server->setBulkMode(true);
+        xbase::Table *server = quieted->server;
+        server->suspendNotification();
+        quieted->bulkHere = !server->isBulkMode() && !server->isChanged();
+        if (quieted->bulkHere)
+            server->setBulkMode(true);
     }
     recordServer.orders().clearScope();
 }
@@ -78,7 +81,7 @@ DrawingRefreshScope::~DrawingRefreshScope()
     restoreScopes();
     for (Quieted *quieted : {&mProjects, &mRecords}) {
         quieted->server->resetNotification();
-        if (!quieted->wasBulk)
+        if (quieted->bulkHere)
             kv::recover([&] { quieted->server->setBulkMode(false); });
     }
 }

@@ -29,7 +29,9 @@ int appendMissingDrawingRecords(dbZeichn &records, double projectNumber, const Q
 // notifications of both servers suspended and their bulk mode on, the drawing
 // server's scopes lifted so that a search sees every record. All of it is
 // given back when the scope ends, on every way out; restoreScopes() gives the
-// scopes back early, for the change list read before the end.
+// scopes back early, for the change list read before the end. A server that
+// holds changes not yet saved (the information page's, waiting for its
+// question) stays out of bulk mode, whose end would write them.
 class DrawingRefreshScope
 {
 public:
@@ -45,7 +47,7 @@ private:
     struct Quieted
     {
         xbase::Table *server;
-        bool wasBulk;
+        bool bulkHere; // the scope switched its bulk mode on
     };
     Quieted mProjects;
     Quieted mRecords;

@@ -40,16 +40,6 @@ bool masksDrawings(const QString &mask, QStringView kind)
     return kv::upper(mask).contains(kind);
 }
 
-bool isFile(const QString &path)
-{
-    try {
-        return winpath::Environment::instance().isFile(path);
-    } catch (const kv::Error &error) {
-        qCDebug(projects::lcProjects).noquote() << error.toString();
-        return false;
-    }
-}
-
 } // namespace
 
 // A command of the page: a box or dialog it shows closes over the page, and
@@ -401,7 +391,7 @@ void TAB_ZEICHN::fileClicked(QTreeWidgetItem *item)
         }
         nameText()->setText(mSelectedName);
         enableControl("PBFLAECHE",
-                      !mAttributes.isEmpty() && isFile(projects::balanceTablePath(mAttributes, mSelectedName)));
+                      !mAttributes.isEmpty() && tables::isRegularFile(projects::balanceTablePath(mAttributes, mSelectedName)));
     }
     if (table)
         table->goTop();
@@ -469,7 +459,7 @@ void TAB_ZEICHN::SHOWVORANSICHT()
     if (!mPreviewAvailable || !preview)
         return;
     const QString file = mSelectedName.isEmpty() ? QString() : kv::upper(mDrawings + mSelectedName);
-    if (file.isEmpty() || !isFile(file) || !masksDrawings(mMask, u"DWG")) {
+    if (file.isEmpty() || !tables::isRegularFile(file) || !masksDrawings(mMask, u"DWG")) {
         preview->DwgFileName(QString());
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "projects/dbzeichn.h"
 #include "projects/filelist.h"
+#include "projects/tab_info.h"
 #include "projects/tab_zeichn.h"
 #include "projects/wdtapm.h"
 
@@ -33,6 +34,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -490,6 +492,32 @@ TEST_F(DrawingsPageTest, TheFolderIsListedAnewWhereARepaintWouldFollowButNotInAP
         // The file clicked stays chosen through every new listing.
         EXPECT_EQ(page.findChild<projects::FileList *>(QStringLiteral("LV_DATEIEN"))->currentItem()->text(0),
                   QStringLiteral("Plan.dwg"));
+    });
+}
+
+// The information page's changes wait for its save button: a refresh of the
+// drawings page, which quiets the project server too, writes none of them.
+TEST_F(DrawingsPageTest, ARefreshLeavesTheInformationPagesUnsavedChangesAlone)
+{
+    writeDrawing(kNord + "Plan.dwg", at(5, 3, 10, 15));
+    run([&](MYSHELLWINDOW &shell) {
+        shell.DATEIPROJEKTBEARBEITEN(QStringLiteral("Nord"), QStringLiteral("TAB_INFO"));
+        WDTAPM *window = projectWindows(shell).value(0);
+        ASSERT_TRUE(window);
+        auto *info = window->infoPage()->findChild<QPlainTextEdit *>(QStringLiteral("INFO"));
+        info->setFocus();
+        info->selectAll();
+        testsupport::typeText(info, QStringLiteral("Neu gefasst"));
+
+        window->TABCONTROL()->setCurrentWidget(drawingsPage(*window));
+        EXPECT_EQ(records().size(), 2);
+        EXPECT_EQ(storedField(QStringLiteral("Nord"), u"INFO"), QStringLiteral("Aufstellung des Bebauungsplans"));
+        window->TABCONTROL()->setCurrentWidget(window->infoPage());
+        EXPECT_EQ(info->toPlainText(), QStringLiteral("Neu gefasst"));
+        auto *save = window->infoPage()->findChild<QPushButton *>(QStringLiteral("PB_CHANGEINFO"));
+        ASSERT_TRUE(save->isEnabled());
+        save->click();
+        EXPECT_EQ(storedField(QStringLiteral("Nord"), u"INFO"), QStringLiteral("Neu gefasst"));
     });
 }
 
