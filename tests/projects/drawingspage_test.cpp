@@ -115,6 +115,26 @@ TEST_F(DrawingsPageTest, EachRefreshOnlyAddsTheRecordsOfNewFilesAndDates)
     });
 }
 
+// A project without a drawings folder lists nothing: the mask alone would
+// list the work folder, its drawings would get records and its files could be
+// deleted from the page.
+TEST_F(DrawingsPageTest, WithoutADrawingsFolderNothingIsListed)
+{
+    {
+        PM_DB table;
+        ASSERT_TRUE(table.SeekProject(QStringLiteral("Nord")));
+        table.FieldPut(u"Z_PFAD", QString());
+        table.Commit();
+    }
+    writeDrawing(QStringLiteral("C:\\ZONARA\\DBK\\Arbeit.dwg"), at(5, 3, 10, 15));
+    onDrawingsPage(QStringLiteral("Nord"), [&](MYSHELLWINDOW &, WDTAPM &, TAB_ZEICHN &page) {
+        page.refresh();
+        chooseMask(page, QStringLiteral("*.*"));
+        EXPECT_TRUE(listedFiles(page).isEmpty());
+        EXPECT_TRUE(records().isEmpty());
+    });
+}
+
 TEST_F(DrawingsPageTest, TheChangeListShowsTheDatesOldestFirstAlsoAfterARename)
 {
     onDrawingsPage(QStringLiteral("Nord"), [&](MYSHELLWINDOW &, WDTAPM &, TAB_ZEICHN &page) {
