@@ -128,12 +128,30 @@ TEST_F(Commands, TheHomePageOpensOnlyAWebAddress)
     QList<QUrl> expected;
     for (const auto &[setting, opens] : settings) {
         setMachine("Homepage", QString::fromLatin1(setting));
+        const qsizetype boxes = ui.messages().size();
         if (opens) {
             ui.answerDesktop(true);
             expected.append(QUrl(QString::fromLatin1(setting).trimmed()));
+        } else {
+            ui.answerMessage(MessageAnswer::Ok);
         }
         shell->shellMenu()->choose(7751);
         EXPECT_EQ(ui.openedUrls(), expected) << setting;
+        // Nothing opened: the user is told why and where the address is set up.
+        ASSERT_EQ(ui.messages().size(), boxes + (opens ? 0 : 1)) << setting;
+        if (!opens) {
+            const QString problem = *setting ? QStringLiteral("Die für die Zonara-Homepage eingerichtete Adresse \"%1\" "
+                                                              "ist keine gültige Adresse.")
+                                                   .arg(QString::fromLatin1(setting))
+                                             : QStringLiteral("Für die Zonara-Homepage ist keine Adresse eingerichtet.");
+            EXPECT_EQ(ui.messages().last(),
+                      (kv::MessageRequest{.owner = shell.get(),
+                                          .text = problem
+                                              + QStringLiteral("\r\nDie Adresse steht im Wert \"Homepage\" unter\r\n"
+                                                               "HKEY_LOCAL_MACHINE\\SOFTWARE\\Meridal\\Zonara\\Korvanel5."),
+                                          .caption = QStringLiteral("Zonara Homepage"),
+                                          .icon = kv::MessageIcon::Information}));
+        }
     }
 }
 
@@ -168,15 +186,28 @@ TEST_F(Commands, TheSupportMailShowsTheHintsAndOpensAnEncodedMailLink)
                   {"body", "Ich habe eine Frage zu Zonara Korvanel 5 Version: 5.0 SP1 & Test?cc=x@y.de"}}));
     EXPECT_FALSE(mail.toString(QUrl::FullyEncoded).contains(u' ')) << "blanks travel encoded";
 
-    // Only a plain address is written to; the hints still show.
+    // Only a plain address is written to; the hints still show, and then why
+    // no mail opens and where the address is set up.
     for (const char *address : {"", "support@zonara.example?cc=boss@zonara.example", "mailto:support@zonara.example",
                                 "sup port@zonara.example", "support@zonara.example&body=x", "support"}) {
         setMachine("SupportMail", QString::fromLatin1(address));
         ui.answerMessage(MessageAnswer::Ok);
+        ui.answerMessage(MessageAnswer::Ok);
         shell->shellMenu()->choose(7753);
         EXPECT_EQ(ui.openedUrls().size(), 1) << address;
+        const QString problem = *address ? QStringLiteral("Die für den Zonara-Support eingerichtete Adresse \"%1\" ist "
+                                                          "keine gültige Adresse.")
+                                               .arg(QString::fromLatin1(address))
+                                         : QStringLiteral("Für den Zonara-Support ist keine Adresse eingerichtet.");
+        EXPECT_EQ(ui.messages().last(),
+                  (kv::MessageRequest{.owner = shell.get(),
+                                      .text = problem
+                                          + QStringLiteral("\r\nDie Adresse steht im Wert \"SupportMail\" unter\r\n"
+                                                           "HKEY_LOCAL_MACHINE\\SOFTWARE\\Meridal\\Zonara\\Korvanel5."),
+                                      .caption = QStringLiteral("Support-Email"),
+                                      .icon = kv::MessageIcon::Information}));
     }
-    EXPECT_EQ(ui.messages().size(), 7);
+    EXPECT_EQ(ui.messages().size(), 13);
 }
 
 // Stands in for the point-import program's automation server.

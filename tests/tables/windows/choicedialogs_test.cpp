@@ -103,7 +103,8 @@ protected:
                 .text = QStringLiteral("Wollen Sie das Projekt ") + name + QStringLiteral(" wirklich löschen?"),
                 .caption = QStringLiteral("Projekt löschen"),
                 .icon = kv::MessageIcon::Warning,
-                .buttons = kv::MessageButtons::YesNo};
+                .buttons = kv::MessageButtons::YesNo,
+                .defaultButton = kv::MessageAnswer::No};
     }
 };
 

@@ -244,6 +244,7 @@ TEST_F(ExplorerTest, DeletingRemovesTheChosenRecordUnderItsLockAndKeepsTheFolder
     EXPECT_EQ(ui.messages().last().text, QStringLiteral("Wollen Sie das Projekt Zentrum wirklich löschen?"));
     EXPECT_EQ(ui.messages().last().caption, QStringLiteral("Projekt löschen"));
     EXPECT_EQ(ui.messages().last().buttons, kv::MessageButtons::YesNo);
+    EXPECT_EQ(ui.messages().last().defaultButton, kv::MessageAnswer::No);
     EXPECT_TRUE(recordAlive(second));
 
     // While another handle holds its lock nothing is deleted, which the user
