@@ -1,6 +1,7 @@
 #include "projects/provisional_projectpage.h"
 
 #include "frame/kv/debug.h"
+#include "platform/ui/uiservices.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -35,6 +36,12 @@ void ProvisionalProjectPage::PB_BEARBEITEN()
 {
     debug(QStringLiteral("%1: PB_BEARBEITEN %2 (die Seite öffnet noch nichts)").arg(objectName(), mStartFile));
     mOpened.append(mStartFile);
+    kv::ui().messages->show(
+        {.owner = window(),
+         .text = QStringLiteral("Die Datei %1 kann in dieser Version noch nicht aus dem Projektfenster geöffnet werden.")
+                     .arg(mFolder + mStartFile),
+         .caption = QStringLiteral("Datei öffnen"),
+         .icon = kv::MessageIcon::Information});
 }
 
 void ProvisionalProjectPage::showFolder()

@@ -10,7 +10,8 @@ namespace projects {
 // Stands in for a page of the project window (the information page, the
 // drawings page and the file pages) until they come: it is named by its tab
 // symbol, shows the folder and the file mask it was given, and records the
-// files that its open command PB_BEARBEITEN was asked to open.
+// files that its open command PB_BEARBEITEN was asked to open; it tells the
+// user that it cannot open them yet.
 class ProvisionalProjectPage : public QWidget
 {
     Q_OBJECT
@@ -29,7 +30,8 @@ public:
     QString STARTDATEI() const { return mStartFile; }
     void STARTDATEI(const QString &file) { mStartFile = file; }
 
-    // Opens the page's start file: here it is only noted.
+    // Opens the page's start file: here it is noted, and the user is told
+    // that this version opens no file from the project window.
     void PB_BEARBEITEN();
 
     // The files PB_BEARBEITEN was asked to open, in order.

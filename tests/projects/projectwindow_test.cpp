@@ -115,10 +115,14 @@ TEST_F(ProjectWindowTest, OpenOpenAgainMissingNameAndCloseWithCtrlF4)
         EXPECT_EQ(openNames(shell), QStringList{"Straße Süd"});
         EXPECT_EQ(shell.statusBar()->currentMessage(), QStringLiteral("1 Projekt geöffnet"));
 
-        // A name the table has only as the beginning of another project.
+        // A name the table has only as the beginning of another project: the
+        // message names it as the user knows it, not by the key it was sought by.
+        ui.answerMessage(kv::MessageAnswer::Ok);
+        shell.DATEIPROJEKTBEARBEITEN(QStringLiteral("Hafen Süd"));
+        EXPECT_EQ(ui.messages().last().text, QStringLiteral("Hafen Süd nicht gefunden!"));
         ui.answerMessage(kv::MessageAnswer::Ok);
         shell.DATEIPROJEKTBEARBEITEN(QStringLiteral("Hafen"));
-        EXPECT_EQ(ui.messages().last(), (kv::MessageRequest{.text = QStringLiteral("HAFEN nicht gefunden!"),
+        EXPECT_EQ(ui.messages().last(), (kv::MessageRequest{.text = QStringLiteral("Hafen nicht gefunden!"),
                                                             .caption = QStringLiteral("Projekt laden"),
                                                             .icon = kv::MessageIcon::Warning}));
         deleteClosedWindows();
@@ -132,6 +136,7 @@ TEST_F(ProjectWindowTest, OpenOpenAgainMissingNameAndCloseWithCtrlF4)
         shell.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(window->parentWidget()));
         QTest::keyClick(window, Qt::Key_F4, Qt::ControlModifier);
         EXPECT_TRUE(openNames(shell).isEmpty());
+        EXPECT_EQ(shell.statusBar()->currentMessage(), QStringLiteral("0 Projekt geöffnet"));
         EXPECT_FALSE(autocadItemEnabled(shell));
         EXPECT_FALSE(cad->application()->isVisible());
         deleteClosedWindows();
@@ -147,6 +152,7 @@ TEST_F(ProjectWindowTest, OpenOpenAgainMissingNameAndCloseWithCtrlF4)
         deleteClosedWindows();
 
         EXPECT_EQ(logSince(mark), (QStringList{"Öffnen von STRAßE SÜD", "STRAßE SÜD erfolgreich geöffnet",
+                                                "Öffnen von HAFEN SÜD", "HAFEN SÜD erfolgreich geöffnet", "geschlossen!",
                                                 "Öffnen von HAFEN", "HAFEN erfolgreich geöffnet", "geschlossen!",
                                                 "Straße Süd geschlossen!", "Öffnen von HAFEN",
                                                 "HAFEN erfolgreich geöffnet", "geschlossen!"}));
@@ -166,6 +172,7 @@ TEST_F(ProjectWindowTest, TwoProjectsOfOneKeyStayReachableWhicheverCloses)
         WDTAPM *umlauts = windows.at(0);
         WDTAPM *plain = windows.at(1);
         EXPECT_EQ(shell.OPENPROJECTS()->count(), 2);
+        EXPECT_EQ(shell.statusBar()->currentMessage(), QStringLiteral("2 Projekte geöffnet"));
 
         // Item gives the one opened last; the active document is the active one.
         EXPECT_EQ(item(shell, QStringLiteral("STRASSE_SUED")), plain);
@@ -190,7 +197,13 @@ TEST_F(ProjectWindowTest, ThePagesAreNamedByTheirSymbolsAndTheStartFileGoesToThe
 {
     addProject(QStringLiteral("Nord"));
     run([&](MYSHELLWINDOW &shell) {
+        ui.answerMessage(kv::MessageAnswer::Ok);
         shell.DATEIPROJEKTBEARBEITEN(QStringLiteral("Nord"), QStringLiteral("Raster"), QStringLiteral("LUFTBILD.TIF"));
+        // The page opens no file yet, and says so.
+        EXPECT_EQ(ui.messages().last().text,
+                  QStringLiteral("Die Datei LUFTBILD.TIF kann in dieser Version noch nicht aus dem Projektfenster "
+                                 "geöffnet werden.")); // the project has no raster folder
+        EXPECT_EQ(ui.messages().last().caption, QStringLiteral("Datei öffnen"));
         const QList<WDTAPM *> windows = projectWindows(shell);
         ASSERT_EQ(windows.size(), 1);
         const MYTABCONTROL *tabs = windows.first()->TABCONTROL();
