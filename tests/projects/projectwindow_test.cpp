@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 
@@ -156,6 +157,50 @@ TEST_F(ProjectWindowTest, OpenOpenAgainMissingNameAndCloseWithCtrlF4)
                                                 "Öffnen von HAFEN", "HAFEN erfolgreich geöffnet", "geschlossen!",
                                                 "Straße Süd geschlossen!", "Öffnen von HAFEN",
                                                 "HAFEN erfolgreich geöffnet", "geschlossen!"}));
+    });
+}
+
+// However long a project's caption and however wide its window wants to be,
+// it opens inside the shell's area, and the commands of the menu "Fenster"
+// arrange the windows there without growing the shell beyond the screen.
+TEST_F(ProjectWindowTest, WindowsOpenAndAreArrangedInsideTheAreaAndTheShellStaysOnTheScreen)
+{
+    const QString longName = QStringLiteral("Hafen Süd Erweiterung Nord mit Gewerbegebiet am Kanal und Wohnbebauung "
+                                            "entlang der Bahntrasse Abschnitt zwei");
+    addProject(longName);
+    addProject(QStringLiteral("Werft"));
+    addProject(QStringLiteral("Deich"));
+    run([&](MYSHELLWINDOW &shell) {
+        QApplication::processEvents(); // the shell takes its maximised size
+        const QRect screen = shell.screen()->availableGeometry();
+        const QSize before = shell.size();
+        QMdiArea *area = shell.mdiArea();
+        auto expectInside = [&](const char *when) {
+            for (const QMdiSubWindow *child : area->subWindowList())
+                EXPECT_TRUE(area->viewport()->rect().contains(child->geometry()))
+                    << when << ": " << qPrintable(child->windowTitle());
+            EXPECT_LE(shell.width(), screen.width()) << when;
+            EXPECT_LE(shell.height(), screen.height()) << when;
+            EXPECT_EQ(shell.size(), before) << when;
+        };
+        for (const QString &name : {longName, QStringLiteral("Werft"), QStringLiteral("Deich")}) {
+            shell.DATEIPROJEKTBEARBEITEN(name);
+            expectInside("opened");
+        }
+        ASSERT_EQ(area->subWindowList().size(), 3);
+        // Fenster: Nebeneinander, Überlappend.
+        for (const int command : {7756, 7755}) {
+            shell.shellMenu()->choose(command);
+            QApplication::processEvents();
+            expectInside(command == 7756 ? "tiled" : "cascaded");
+        }
+        // Tiled, the windows do not overlap.
+        shell.shellMenu()->choose(7756);
+        const QList<QMdiSubWindow *> children = area->subWindowList();
+        for (qsizetype i = 0; i < children.size(); ++i) {
+            for (qsizetype j = i + 1; j < children.size(); ++j)
+                EXPECT_FALSE(children[i]->geometry().intersects(children[j]->geometry())) << i << ' ' << j;
+        }
     });
 }
 
