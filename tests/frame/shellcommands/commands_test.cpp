@@ -114,6 +114,24 @@ TEST_F(Commands, AMissingOrUnreadableLicenceGivesTheWarning)
     EXPECT_EQ(ui.messages(), (QList<kv::MessageRequest>{warning, warning}));
 }
 
+// The box that says why a link of the Internet menu goes nowhere and where
+// its address is set up.
+kv::MessageRequest missingAddress(QWidget *owner, const QString &caption, const QString &what,
+                                  const QString &setting, const QString &valueName)
+{
+    const QString value = setting.trimmed();
+    const QString problem = value.isEmpty()
+        ? QStringLiteral("Für %1 ist keine Adresse eingerichtet.").arg(what)
+        : QStringLiteral("Die für %1 eingerichtete Adresse \"%2\" ist keine gültige Adresse.").arg(what, value);
+    return {.owner = owner,
+            .text = problem
+                + QStringLiteral("\r\nDie Adresse steht im Wert \"%1\" unter\r\n"
+                                 "HKEY_LOCAL_MACHINE\\SOFTWARE\\Meridal\\Zonara\\Korvanel5.")
+                      .arg(valueName),
+            .caption = caption,
+            .icon = kv::MessageIcon::Information};
+}
+
 TEST_F(Commands, TheHomePageOpensOnlyAWebAddress)
 {
     const std::pair<const char *, bool> settings[] = {
@@ -139,19 +157,10 @@ TEST_F(Commands, TheHomePageOpensOnlyAWebAddress)
         EXPECT_EQ(ui.openedUrls(), expected) << setting;
         // Nothing opened: the user is told why and where the address is set up.
         ASSERT_EQ(ui.messages().size(), boxes + (opens ? 0 : 1)) << setting;
-        if (!opens) {
-            const QString problem = *setting ? QStringLiteral("Die für die Zonara-Homepage eingerichtete Adresse \"%1\" "
-                                                              "ist keine gültige Adresse.")
-                                                   .arg(QString::fromLatin1(setting))
-                                             : QStringLiteral("Für die Zonara-Homepage ist keine Adresse eingerichtet.");
+        if (!opens)
             EXPECT_EQ(ui.messages().last(),
-                      (kv::MessageRequest{.owner = shell.get(),
-                                          .text = problem
-                                              + QStringLiteral("\r\nDie Adresse steht im Wert \"Homepage\" unter\r\n"
-                                                               "HKEY_LOCAL_MACHINE\\SOFTWARE\\Meridal\\Zonara\\Korvanel5."),
-                                          .caption = QStringLiteral("Zonara Homepage"),
-                                          .icon = kv::MessageIcon::Information}));
-        }
+                      missingAddress(shell.get(), QStringLiteral("Zonara Homepage"), QStringLiteral("die Zonara-Homepage"),
+                                     QString::fromLatin1(setting), QStringLiteral("Homepage")));
     }
 }
 
@@ -195,17 +204,9 @@ TEST_F(Commands, TheSupportMailShowsTheHintsAndOpensAnEncodedMailLink)
         ui.answerMessage(MessageAnswer::Ok);
         shell->shellMenu()->choose(7753);
         EXPECT_EQ(ui.openedUrls().size(), 1) << address;
-        const QString problem = *address ? QStringLiteral("Die für den Zonara-Support eingerichtete Adresse \"%1\" ist "
-                                                          "keine gültige Adresse.")
-                                               .arg(QString::fromLatin1(address))
-                                         : QStringLiteral("Für den Zonara-Support ist keine Adresse eingerichtet.");
         EXPECT_EQ(ui.messages().last(),
-                  (kv::MessageRequest{.owner = shell.get(),
-                                      .text = problem
-                                          + QStringLiteral("\r\nDie Adresse steht im Wert \"SupportMail\" unter\r\n"
-                                                           "HKEY_LOCAL_MACHINE\\SOFTWARE\\Meridal\\Zonara\\Korvanel5."),
-                                      .caption = QStringLiteral("Support-Email"),
-                                      .icon = kv::MessageIcon::Information}));
+                  missingAddress(shell.get(), QStringLiteral("Support-Email"), QStringLiteral("den Zonara-Support"),
+                                 QString::fromLatin1(address), QStringLiteral("SupportMail")));
     }
     EXPECT_EQ(ui.messages().size(), 13);
 }
