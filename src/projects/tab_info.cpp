@@ -183,9 +183,9 @@ bool TAB_INFO::refusesLongFolder(QStringView field, const QString &folder)
     if (!overflow)
         return false;
     kv::ui().messages->show({.owner = this,
-                             .text = QStringLiteral("Das Verzeichnis\r\n%1\r\nist zu lang: %2.\r\n"
+                             .text = QStringLiteral("Das Verzeichnis wäre zu lang: %1.\r\n"
                                                     "Die Verzeichnisse bleiben, wie sie sind.")
-                                         .arg(folder, tables::fieldOverflowText(*overflow)),
+                                         .arg(tables::fieldOverflowText(*overflow)),
                              .caption = kQuestionCaption,
                              .icon = kv::MessageIcon::Warning});
     return true;

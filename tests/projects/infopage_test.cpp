@@ -386,9 +386,8 @@ TEST_F(InfoPageTest, AFolderLongerThanItsFieldIsRefusedAndNothingChanges)
         ui.answerMessage(kv::MessageAnswer::Ok);
         control<QPushButton>(page, "PBSUCHEZ_PFAD")->click();
         EXPECT_EQ(ui.messages().last().text,
-                  QStringLiteral("Das Verzeichnis\r\n") + deep
-                      + QStringLiteral("\\Zeichnungen\\\r\nist zu lang: es hat 206 Zeichen, das Feld Z_PFAD fasst "
-                                       "höchstens 200 Zeichen.\r\nDie Verzeichnisse bleiben, wie sie sind."));
+                  QStringLiteral("Das Verzeichnis wäre zu lang: es hat 206 Zeichen, das Feld Z_PFAD fasst höchstens 200 "
+                                 "Zeichen.\r\nDie Verzeichnisse bleiben, wie sie sind."));
         EXPECT_EQ(text(page, "Z_PFAD"), QStringLiteral("C:\\PROJEKTE\\NORD\\ZEICHNUNGEN\\"));
         EXPECT_EQ(page.Z_PFAD().toString().trimmed(), QStringLiteral("C:\\PROJEKTE\\NORD\\ZEICHNUNGEN\\"));
         EXPECT_FALSE(enabled(page, "PB_CHANGE"));

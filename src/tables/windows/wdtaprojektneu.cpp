@@ -278,9 +278,8 @@ bool WDTAPROJEKTNEU::refusesLongValue(int step, const QString &value)
     const QString why = tables::fieldOverflowText(*overflow);
     warn(this, step == 1 ? QStringLiteral("Der Projektname ist zu lang: ") + why
                                + QStringLiteral(".\r\nBitte geben Sie einen kürzeren Namen ein!")
-                         : QStringLiteral("Das ") + tables::newProjectStep(step).caption + QStringLiteral("\r\n") + value
-                               + QStringLiteral("\r\nist zu lang: ") + why
-                               + QStringLiteral(".\r\nBitte geben Sie ein kürzeres Verzeichnis an!"));
+                         : QStringLiteral("Das ") + tables::newProjectStep(step).caption + QStringLiteral(" ist zu lang: ")
+                               + why + QStringLiteral(".\r\nBitte geben Sie ein kürzeres Verzeichnis an!"));
     return true;
 }
 
