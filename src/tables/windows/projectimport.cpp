@@ -22,6 +22,9 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 const QString kCaption = QStringLiteral("Projektinformationen importieren");
@@ -37,6 +40,20 @@ bool isZipArchive(const QString &file)
         return false;
     const QByteArray head = bytes.read(4);
     return head == QByteArrayView("PK\x03\x04", 4) || head == QByteArrayView("PK\x05\x06", 4);
+}
+
+// The register's folder fields: with P_NAME, what makes a table one of projects.
+constexpr std::array<const char16_t *, 6> kFolderFields{u"Z_PFAD", u"T_PFAD", u"S_PFAD",
+                                                        u"R_PFAD", u"K_PFAD", u"M_PFAD"};
+
+// Whether the table holds projects: it has the register's name field or one of
+// its folder fields. Any other table (the older layout has its folders) would
+// give a project per record of something else.
+bool holdsProjects(const xbase::Table &table)
+{
+    return table.fieldPos(u"P_NAME") > 0
+           || std::any_of(kFolderFields.begin(), kFolderFields.end(),
+                          [&](const char16_t *field) { return table.fieldPos(field) > 0; });
 }
 
 // The trimmed text of a field of the current record; empty when the table has no such field.
@@ -66,12 +83,20 @@ void ProjectImport::run()
             return true;
         }))
         return;
+    if (!holdsProjects(source)) {
+        source.close();
+        tell(kv::MessageIcon::Warning,
+             QStringLiteral("Ich kann die Daten nicht importieren!\r\nDie Datei ") + *file
+                 + QStringLiteral(" enthält keine Projekte: Ihr fehlen das Feld P_NAME und die Verzeichnisfelder "
+                                  "eines Projekts (Z_PFAD, T_PFAD, S_PFAD, R_PFAD, K_PFAD, M_PFAD)."));
+        return;
+    }
 
     WDLGANIMATION busy(mOwner, kCaption);
     busy.INFO(QStringLiteral("Projektinformationen "));
     busy.SHOW();
     const qint64 current = mServer.recNo();
-    importRecords(source);
+    const int skipped = importRecords(source);
     // The explorer finds projects in the name order, on the record it had.
     kv::recover([&] {
         mServer.orders().setOrder(QStringLiteral("PROJEKTE"));
@@ -79,6 +104,17 @@ void ProjectImport::run()
     });
     source.close();
     busy.ENDDIALOG();
+    if (skipped == 1)
+        tell(kv::MessageIcon::Information,
+             QStringLiteral("Einen Datensatz ohne Projektnamen habe ich nicht importiert."));
+    else if (skipped > 1)
+        tell(kv::MessageIcon::Information,
+             QStringLiteral("%1 Datensätze ohne Projektnamen habe ich nicht importiert.").arg(skipped));
+}
+
+void ProjectImport::tell(kv::MessageIcon icon, const QString &text) const
+{
+    kv::ui().messages->show({.owner = mOwner, .text = text, .caption = kCaption, .icon = icon});
 }
 
 // The file the user chose, with ".PED" where it has no three-letter
@@ -97,14 +133,11 @@ std::optional<QString> ProjectImport::chooseSource() const
         file += QStringLiteral(".PED");
     // The archive form is for other installations; the user learns which form to export.
     if (isZipArchive(file)) {
-        kv::ui().messages->show(
-            {.owner = mOwner,
-             .text = QStringLiteral("Ich kann die Daten nicht importieren!\r\nDie Datei ") + file
+        tell(kv::MessageIcon::Warning,
+             QStringLiteral("Ich kann die Daten nicht importieren!\r\nDie Datei ") + file
                  + QStringLiteral(" ist ein Archiv; importiert werden kann die Tabellenform.\r\n"
                                   "Exportieren Sie die Projekte dazu mit dem Dateityp "
-                                  "\"Projekt-Export-Datei (Format 7700q)\"."),
-             .caption = kCaption,
-             .icon = kv::MessageIcon::Warning});
+                                  "\"Projekt-Export-Datei (Format 7700q)\"."));
         return std::nullopt;
     }
     // The base is the file's name without its last extension, in its own folder.
@@ -112,18 +145,17 @@ std::optional<QString> ProjectImport::chooseSource() const
     const winpath::Environment &environment = winpath::Environment::instance();
     if (environment.isFile(base + QStringLiteral(".DBT")) || environment.isFile(base + QStringLiteral(".FPT")))
         return file;
-    kv::ui().messages->show(
-        {.owner = mOwner,
-         .text = QStringLiteral("Ich kann die Daten nicht importieren!\r\nDie Datei ") + base
+    tell(kv::MessageIcon::Warning,
+         QStringLiteral("Ich kann die Daten nicht importieren!\r\nDie Datei ") + base
              + QStringLiteral(".FPT\r\nist nicht vorhanden. Bitte beachten Sie, dass beim Export der Daten "
-                              "auch diese Datei mitgeliefert wird!"),
-         .caption = kCaption,
-         .icon = kv::MessageIcon::Warning});
+                              "auch diese Datei mitgeliefert wird!"));
     return std::nullopt;
 }
 
-void ProjectImport::importRecords(xbase::Table &source)
+// The number of records left out for want of a name, which no project has.
+int ProjectImport::importRecords(xbase::Table &source)
 {
+    int skipped = 0;
     // The project name: P_NAME of a plain export, NAME of the older layout.
     const QString nameField = source.fieldPos(u"P_NAME") > 0 ? QStringLiteral("P_NAME") : QStringLiteral("NAME");
     const QString today = QStringLiteral(" (") + kv::formatGermanDate(kv::Clock::instance().currentDateTime().date())
@@ -135,7 +167,9 @@ void ProjectImport::importRecords(xbase::Table &source)
         const qint64 last = source.recCount();
         for (source.goTop(); !source.isEof() && source.recNo() <= last; source.skip()) {
             const QString name = trimmedText(source, nameField);
-            if (!mServer.SeekProject(name))
+            if (name.isEmpty())
+                ++skipped;
+            else if (!mServer.SeekProject(name))
                 appendProject(source, name, QString());
             else if (wantsDuplicate(source, name))
                 appendProject(source, name, today);
@@ -144,6 +178,7 @@ void ProjectImport::importRecords(xbase::Table &source)
         // The error handler has shown it: the record being made is dropped, the import ends.
         kv::recover([&] { mServer.refresh(); });
     }
+    return skipped;
 }
 
 bool ProjectImport::wantsDuplicate(const xbase::Table &source, const QString &name) const
@@ -192,24 +227,19 @@ void ProjectImport::appendProject(const xbase::Table &source, const QString &nam
 // (Other texts go in as the table layer stores them.)
 bool ProjectImport::refusesLongValue(const QString &name, const QList<std::pair<int, QVariant>> &values) const
 {
-    static const QStringList kNameAndFolders{QStringLiteral("P_NAME"), QStringLiteral("Z_PFAD"), QStringLiteral("R_PFAD"),
-                                             QStringLiteral("S_PFAD"), QStringLiteral("T_PFAD"), QStringLiteral("K_PFAD"),
-                                             QStringLiteral("M_PFAD")};
     for (const auto &[target, value] : values) {
-        if (value.typeId() != QMetaType::QString
-            || !kNameAndFolders.contains(mServer.fieldName(target), Qt::CaseInsensitive))
+        const QString field = mServer.fieldName(target);
+        const bool nameOrFolder = kv::equalsNoCase(field, u"P_NAME")
+            || std::any_of(kFolderFields.begin(), kFolderFields.end(),
+                           [&](const char16_t *folder) { return kv::equalsNoCase(field, folder); });
+        if (value.typeId() != QMetaType::QString || !nameOrFolder)
             continue;
-        const std::optional<tables::FieldOverflow> overflow =
-            tables::fieldOverflow(mServer, mServer.fieldName(target), value.toString());
-        if (!overflow)
-            continue;
-        kv::ui().messages->show({.owner = mOwner,
-                                 .text = QStringLiteral("Ich kann das Projekt %1 nicht importieren:\r\n"
-                                                        "Der Wert für %2 ist zu lang, %3.")
-                                             .arg(name, overflow->field, tables::fieldOverflowText(*overflow)),
-                                 .caption = kCaption,
-                                 .icon = kv::MessageIcon::Warning});
-        return true;
+        if (const std::optional<tables::FieldOverflow> overflow = tables::fieldOverflow(mServer, field, value.toString())) {
+            tell(kv::MessageIcon::Warning, QStringLiteral("Ich kann das Projekt %1 nicht importieren:\r\n"
+                                                          "Der Wert für %2 ist zu lang, %3.")
+                                               .arg(name, overflow->field, tables::fieldOverflowText(*overflow)));
+            return true;
+        }
     }
     return false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/messageboxservice.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -19,7 +21,9 @@ class Table;
 // registered already comes only when the user wants it, with today's date
 // after its name; one whose name or a folder would not fit its field in the
 // register is left out, and the user is told. The file must have its memo
-// file beside it. Questions are
+// file beside it and be a table of projects (the register's name field or its
+// folder fields); a record without a name is left out, and the user told how
+// many. Questions are
 // message boxes owned by the explorer; the register's current record and
 // order and the current drive and folder are the same afterwards.
 class ProjectImport
@@ -33,7 +37,8 @@ public:
 
 private:
     std::optional<QString> chooseSource() const;
-    void importRecords(xbase::Table &source);
+    int importRecords(xbase::Table &source);
+    void tell(kv::MessageIcon icon, const QString &text) const;
     bool wantsDuplicate(const xbase::Table &source, const QString &name) const;
     void appendProject(const xbase::Table &source, const QString &name, const QString &suffix);
     bool refusesLongValue(const QString &name, const QList<std::pair<int, QVariant>> &values) const;

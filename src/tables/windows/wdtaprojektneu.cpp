@@ -8,6 +8,7 @@
 #include "frame/windowclasses.h"
 #include "frame/kv/inifilespec.h"
 #include "frame/kv/registryaccess.h"
+#include "frame/kv/storabletext.h"
 #include "frame/resources/resourceclasses.h"
 #include "frame/settings/choosefolder.h"
 #include "frame/settings/globals.h"
@@ -69,6 +70,8 @@ void WDTAPROJEKTNEU::registerWindowClass()
 void WDTAPROJEKTNEU::PB_WEITER()
 {
     const QString text = SLE_NEU();
+    if (!kv::acceptStorableText(this, kCaption, tables::newProjectStep(mStep).caption, text))
+        return;
     QString proposal;
     switch (mStep) {
     case 1: {
@@ -139,6 +142,9 @@ void WDTAPROJEKTNEU::PB_SUCHEN()
 void WDTAPROJEKTNEU::PB_FERTIG()
 {
     held(tables::kLastNewProjectStep) = MLE_INFO();
+    if (!kv::acceptStorableText(this, kCaption, tables::newProjectStep(tables::kLastNewProjectStep).caption,
+                                   held(tables::kLastNewProjectStep)))
+        return;
     // Nothing is cut when it is stored; another workstation may have
     // registered the name while the wizard was open.
     for (int step = tables::kFirstNewProjectStep; step < tables::kLastNewProjectStep; ++step) {
