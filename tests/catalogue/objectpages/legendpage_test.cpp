@@ -389,6 +389,15 @@ TEST_F(LegendPageTest, AStatuteTextOfThreeLinesIsStoredInTheMemoFileAsTheOtherRe
         ASSERT_TRUE(catalogue::seekKey(reader, kNone));
         EXPECT_EQ(reader.memoBytes(reader.fieldPos(field::LEGSATZUNG)),
                   QByteArray("Gr\xFC" "nfl\xE4" "chen sind\r\n\xF6" "ffentlich zug\xE4" "nglich;\r\nMa\xDF" "e in m\xB2."));
+
+        // Read back into the page and edited again: each break stays one CR LF.
+        window->SELECTOBJECT(kLinde);
+        window->SELECTOBJECT(kNone);
+        EXPECT_EQ(statute->toPlainText(), QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        statute->setFocus();
+        statute->moveCursor(QTextCursor::End);
+        testsupport::typeText(statute, QStringLiteral(" Ende"));
+        EXPECT_EQ(table(*window).value(field::LEGSATZUNG).toString(), text + QStringLiteral(" Ende"));
     });
 }
 
