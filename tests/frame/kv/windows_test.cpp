@@ -9,10 +9,13 @@
 #include "frame/kv/wdlgauswahl.h"
 
 #include "platform/text/codepage.h"
+#include "xbase/createtable.h"
+#include "xbase/table.h"
 
 #include "qtprinters.h"
 #include "tempprefix.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -148,6 +151,70 @@ TEST(WdlgAuswahlTest, ADoubleClickOrOkConfirmsAndEscapeCancels)
         dialog.Show();
         EXPECT_EQ(dialog.RESULT(), c.result);
         EXPECT_EQ(dialog.AUSWAHL(), c.choice);
+    }
+}
+
+TEST(WdlgAuswahlTest, TheTableFormListsTheFieldsOfEveryRecordAndReportsTheOneChosen)
+{
+    const testsupport::TempPrefix prefix;
+    const QString path = QStringLiteral("C:\\ZONARA\\DBK\\AUSWAHL.DBF");
+    xbase::createTable(path, {{QStringLiteral("CODE_NR"), 'C', 20}, {QStringLiteral("TYPUS"), 'C', 40},
+                              {QStringLiteral("FLAECHE"), 'N', 1}});
+    xbase::Table table;
+    table.open(path);
+    for (const auto &[key, name] : {std::pair{"02110", "Baugrenze"}, {"01110", "Allgemeines Wohngebiet"},
+                                    {"09130", "Einfahrt"}}) {
+        table.append();
+        table.setValue(u"CODE_NR", QString::fromUtf8(key));
+        table.setValue(u"TYPUS", QString::fromUtf8(name));
+        table.setValue(u"FLAECHE", 1.0);
+        table.save();
+    }
+    enum class Way { DoubleClick, Ok, Escape };
+    const struct
+    {
+        Way way;
+        qint64 recNo;
+    } cases[] = {{Way::DoubleClick, 3}, {Way::Ok, 3}, {Way::Escape, 0}};
+    QWidget owner;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.way));
+        table.goTo(2);
+        wdlgAuswahl dialog(&owner, QStringLiteral("Suche Zonara Korvanel 5 Objekt"), &table,
+                           {QStringLiteral("TYPUS"), QStringLiteral("CODE_NR")}, QStringLiteral("DEUTSCH"));
+        EXPECT_EQ(table.recNo(), 2) << "the server is back on its record";
+        QTreeWidget *rows = dialog.LV_AUSWAHL();
+        ASSERT_TRUE(rows);
+        EXPECT_EQ(dialog.LB_AUSWAHL(), nullptr);
+        EXPECT_EQ(dialog.language(), QStringLiteral("DEUTSCH"));
+        ASSERT_EQ(rows->topLevelItemCount(), 3);
+        EXPECT_EQ(rows->headerItem()->text(0), QStringLiteral("TYPUS"));
+        EXPECT_EQ(rows->topLevelItem(0)->text(0), QStringLiteral("Baugrenze"));
+        EXPECT_EQ(rows->topLevelItem(0)->text(1), QStringLiteral("02110"));
+        EXPECT_EQ(rows->currentItem(), rows->topLevelItem(1)) << "the server's record is selected";
+        QTimer::singleShot(0, [&] {
+            ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+            rows->setCurrentItem(rows->topLevelItem(2));
+            switch (c.way) {
+            case Way::DoubleClick: {
+                const QPoint at = rows->visualItemRect(rows->topLevelItem(2)).center();
+                QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, at);
+                break;
+            }
+            case Way::Ok:
+                dialog.findChild<QPushButton *>(QStringLiteral("PBOK"))->click();
+                break;
+            case Way::Escape:
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+                break;
+            }
+            if (dialog.isVisible())
+                dialog.EndDialog(-1);
+        });
+        dialog.Show();
+        EXPECT_EQ(dialog.nRecno(), c.recNo);
+        EXPECT_EQ(dialog.RESULT(), c.recNo ? wdlgAuswahl::kConfirmed : 0);
     }
 }
 
