@@ -4,6 +4,8 @@
 
 #include "windowfixture.h"
 
+#include "modaldialog.h"
+
 #include "catalogue/services/designationtable.h"
 
 #include "frame/mytabcontrol.h"
@@ -34,18 +36,6 @@ void clickButton(const WDTAOBJVERW &window, const char *name)
 QString nameShown(const WDTAOBJVERW &window)
 {
     return window.findChild<QLineEdit *>(QStringLiteral("TYPUS"))->text();
-}
-
-// Runs the action once the selection dialog that comes next is on screen.
-void whenChoiceShows(const std::function<void(wdlgAuswahl &)> &action)
-{
-    QTimer::singleShot(0, [action] {
-        auto *dialog = qobject_cast<wdlgAuswahl *>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dialog);
-        action(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
 }
 
 QStringList headers(const QTreeWidget &rows)
@@ -113,7 +103,7 @@ TEST_F(ObjectWindowTest, TheSearchesListKeyAndNameAndNothingChosenGoesBack)
         const qsizetype mark = ui.messages().size();
         window->SELECTOBJECT(QStringLiteral("01120"));
 
-        whenChoiceShows([](wdlgAuswahl &dialog) {
+        testsupport::whenModalShows<wdlgAuswahl>([](wdlgAuswahl &dialog) {
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Suche Zonara Korvanel 5 Objekt"));
             QTreeWidget *rows = dialog.LV_AUSWAHL();
             ASSERT_TRUE(rows);
@@ -132,7 +122,7 @@ TEST_F(ObjectWindowTest, TheSearchesListKeyAndNameAndNothingChosenGoesBack)
         EXPECT_EQ(window->selectedSymbol(), QStringLiteral("02110"));
         EXPECT_EQ(window->NTOPO(), 2);
 
-        whenChoiceShows([](wdlgAuswahl &dialog) {
+        testsupport::whenModalShows<wdlgAuswahl>([](wdlgAuswahl &dialog) {
             EXPECT_EQ(headers(*dialog.LV_AUSWAHL()), (QStringList{"TYPUS", "CODE_NR"}));
             EXPECT_EQ(dialog.language(), QStringLiteral("ENGLISH"));
             dialog.LV_AUSWAHL()->setCurrentItem(dialog.LV_AUSWAHL()->topLevelItem(5));

@@ -106,9 +106,31 @@ TEST(MyDialogWindowTest, CenterPlacesTheDialogOverItsOwner)
     EXPECT_LE((ownerCentre - dialogCentre).manhattanLength(), 2);
 }
 
+// The ways the user ends a selection dialog.
+enum class Way { DoubleClick, Ok, Escape };
+
+// Ends a selection dialog as the user does: a double click on the entry shown
+// at a place of the view (a click, then the second press as a double click), OK, or Escape.
+void endChoice(wdlgAuswahl &dialog, QAbstractItemView *view, const QRect &entry, Way way)
+{
+    switch (way) {
+    case Way::DoubleClick:
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, entry.center());
+        break;
+    case Way::Ok:
+        dialog.findChild<QPushButton *>(QStringLiteral("PBOK"))->click();
+        break;
+    case Way::Escape:
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        break;
+    }
+    if (dialog.isVisible())
+        dialog.EndDialog(-1);
+}
+
 TEST(WdlgAuswahlTest, ADoubleClickOrOkConfirmsAndEscapeCancels)
 {
-    enum class Way { DoubleClick, Ok, Escape };
     struct Case
     {
         Way way;
@@ -130,23 +152,7 @@ TEST(WdlgAuswahlTest, ADoubleClickOrOkConfirmsAndEscapeCancels)
             ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
             QListWidget *list = dialog.LB_AUSWAHL();
             list->setCurrentRow(2);
-            switch (c.way) {
-            case Way::DoubleClick: {
-                // As the mouse sends it: a click, then the second press as a double click.
-                const QPoint at = list->visualItemRect(list->item(2)).center();
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-                break;
-            }
-            case Way::Ok:
-                dialog.findChild<QPushButton *>(QStringLiteral("PBOK"))->click();
-                break;
-            case Way::Escape:
-                QTest::keyClick(&dialog, Qt::Key_Escape);
-                break;
-            }
-            if (dialog.isVisible())
-                dialog.EndDialog(-1);
+            endChoice(dialog, list, list->visualItemRect(list->item(2)), c.way);
         });
         dialog.Show();
         EXPECT_EQ(dialog.RESULT(), c.result);
@@ -170,7 +176,6 @@ TEST(WdlgAuswahlTest, TheTableFormListsTheFieldsOfEveryRecordAndReportsTheOneCho
         table.setValue(u"FLAECHE", 1.0);
         table.save();
     }
-    enum class Way { DoubleClick, Ok, Escape };
     const struct
     {
         Way way;
@@ -195,22 +200,7 @@ TEST(WdlgAuswahlTest, TheTableFormListsTheFieldsOfEveryRecordAndReportsTheOneCho
         QTimer::singleShot(0, [&] {
             ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
             rows->setCurrentItem(rows->topLevelItem(2));
-            switch (c.way) {
-            case Way::DoubleClick: {
-                const QPoint at = rows->visualItemRect(rows->topLevelItem(2)).center();
-                QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, at);
-                QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, at);
-                break;
-            }
-            case Way::Ok:
-                dialog.findChild<QPushButton *>(QStringLiteral("PBOK"))->click();
-                break;
-            case Way::Escape:
-                QTest::keyClick(&dialog, Qt::Key_Escape);
-                break;
-            }
-            if (dialog.isVisible())
-                dialog.EndDialog(-1);
+            endChoice(dialog, rows, rows->visualItemRect(rows->topLevelItem(2)), c.way);
         });
         dialog.Show();
         EXPECT_EQ(dialog.nRecno(), c.recNo);
