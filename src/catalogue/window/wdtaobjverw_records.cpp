@@ -10,6 +10,7 @@
 #include "catalogue/services/designationtable.h"
 
 #include "frame/mytabcontrol.h"
+#include "frame/kv/storabletext.h"
 #include "frame/kv/wdlgeingabe.h"
 
 #include "platform/error/error.h"
@@ -154,11 +155,14 @@ bool WDTAOBJVERW::saveAndTell()
     return true;
 }
 
+// A key the field cannot hold whole would be cut or have characters replaced,
+// and could then equal a key that is there.
 bool WDTAOBJVERW::isValidNewKey(const QString &key) const
 {
     const xbase::Table *table = openTable();
     const int pos = table ? table->fieldPos(catalogue::field::CODE_NR) : 0;
-    return !key.isEmpty() && pos > 0 && key.size() <= table->structure().at(pos - 1).length;
+    return !key.isEmpty() && pos > 0 && key.size() <= table->structure().at(pos - 1).length
+           && kv::unstorableText(QString(catalogue::field::CODE_NR.toString()), key, table->codePage()).isEmpty();
 }
 
 // Asks for a key that is valid and not there yet; the empty text when the

@@ -218,6 +218,8 @@ TEST_F(RecordCommandTest, NewDesignationsAndCopies)
          }},
         {"a key longer than the field is no valid key", "01110", {}, [](WDTAOBJVERW &w) { w.PBNEU(); },
          {"123456789012345678901"}, {A::No}, {{Box::M1}}, {}, "01110", 1, {}, {"12345678901234567890"}},
+        {"a key with a character the table cannot hold is no valid key", "01110", {}, [](WDTAOBJVERW &w) { w.PBNEU(); },
+         {QStringLiteral("Ł1")}, {A::No}, {{Box::M1}}, {}, "01110", 1, {}, {"?1"}},
         {"a key that begins another is a key of its own", "01110", {}, [](WDTAOBJVERW &w) { w.PBNEU(); }, {"0111"},
          {}, {}, {"REFRESHOBJLIST"}, "0111", 1, {"0111", "01110"}, {},
          [](WDTAOBJVERW &w) {
