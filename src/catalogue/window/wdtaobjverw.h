@@ -192,10 +192,10 @@ private:
     QTimer *mTimer;
     MNUOBJVERW *mMenu;
     FRM25HELP mHelp;
-    QVariantList mPendingValues; // the field values the copy and the import hand to PBNEU
-    catalogue::KeyTree mKeyTree;          // where the tree's items stand
-    QList<QTreeWidgetItem *> mTreeItems;  // the tree's items, in mKeyTree's order
-    QList<QIcon> mTreeImages;             // the tree's image list
+    QVariantList mPendingValues;         // the field values the copy and the import hand to PBNEU
+    catalogue::KeyTree mKeyTree;         // where the tree's items stand
+    QList<QTreeWidgetItem *> mTreeItems; // the tree's items, in mKeyTree's order
+    QList<QIcon> mTreeImages;            // the tree's image list
     bool mSelectingByCode = false;       // the tree's selection changes without the handler
     bool mDestroyed = false;
 };
