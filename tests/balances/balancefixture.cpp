@@ -25,6 +25,16 @@ void appendWithoutIndex(const QString &path, const QList<Row> &rows)
         table.setValue(u"BEZEICHN", row.name);
         table.setValue(u"FLAECHE", row.amount);
         table.setValue(u"OBJ_ID", row.objectId);
+        const auto putGiven = [&](QStringView field, const QVariant &value, bool given) {
+            if (given)
+                table.setValue(field, value);
+        };
+        putGiven(u"LFD_NUM", row.runningNumber, row.runningNumber != 0);
+        putGiven(u"WERT1", row.value1, row.value1 != 0);
+        putGiven(u"WERT2", row.value2, row.value2 != 0);
+        putGiven(u"WERT3", row.value3, row.value3 != 0);
+        putGiven(u"TYPUS", row.buildingType, !row.buildingType.isEmpty());
+        putGiven(u"ANZAHL", row.dwellings, row.dwellings != 0);
         table.save();
     }
     table.close();

@@ -9,13 +9,20 @@
 // with the layout the drawing side writes.
 namespace balancestest {
 
-// A row as the drawing side writes it.
+// A row as the drawing side writes it; the fields after the object id stay
+// blank unless given.
 struct Row
 {
     QString code;
     QString name;
     double amount = 0;
     QString objectId = {};
+    int runningNumber = 0;
+    int value1 = 0;
+    int value2 = 0;
+    int value3 = 0;
+    QString buildingType = {};
+    double dwellings = 0;
 };
 
 // The project folder the balance tables lie in.
