@@ -35,6 +35,20 @@ void makeBalanceTable(const QString &path, int decimals, const QList<Row> &rows)
 // Appends rows to the table without opening its index file (so that it goes stale).
 void appendWithoutIndex(const QString &path, const QList<Row> &rows);
 
+// One element record of a balance schema: its name, kind (1 an area), key
+// number and parent name.
+struct Element
+{
+    QString name;
+    int kind = 0;
+    QString code = {};
+    QString parent = {};
+};
+
+// Writes a schema record (number and name) and its element records to the
+// schema tables of the current folder, the sum node on level 1, the others on 2.
+void writeSchema(int number, const QString &name, const QList<Element> &elements);
+
 // A row as the reader gives it; the amount in whole units of its last decimal.
 balances::BalanceRow balanceRow(const QString &code, const QString &name, qint64 amount, const QString &objectId = {});
 

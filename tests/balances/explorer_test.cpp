@@ -54,8 +54,8 @@ TEST_F(ViewerTest, TheExplorerListsTheObjectsOfEachTableThatHoldsRecordsInRecord
     writeTable(QStringLiteral("FL_ALLE"), areas);
     writeTable(QStringLiteral("LI_ALLE"), lines.mid(0, 1));
     writeTable(QStringLiteral("ME_ALLE"), {}, 0);
-    // Areas and points.
-    writeTable(QStringLiteral("FL_ZWEI"), areas.mid(1));
+    // Areas, one object twice, and points.
+    writeTable(QStringLiteral("FL_ZWEI"), areas.mid(1) + areas.mid(1));
     writeTable(QStringLiteral("ME_ZWEI"), points, 0);
 
     const struct
@@ -72,7 +72,7 @@ TEST_F(ViewerTest, TheExplorerListsTheObjectsOfEachTableThatHoldsRecordsInRecord
           "    7010 Baugrenze (2500.00m) | 7010L1 | L1"}},
         {"ZWEI",
          {"Zonara-Objekte* | ZANTROOT | ", "  Flächen* | FLAECHEN | ", "    1010 Wohngebiet (2500.00m²) | 1010AB | ab",
-          "  Punkte* | PUNKTE | ", "    8010 Baum | 8010P1 | P1"}},
+          "    1010 Wohngebiet (2500.00m²) | 1010AB | ab", "  Punkte* | PUNKTE | ", "    8010 Baum | 8010P1 | P1"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

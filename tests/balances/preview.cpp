@@ -5,8 +5,6 @@
 
 #include "balancefixture.h"
 
-#include "balances/services/dbflbil.h"
-#include "balances/services/dbflbildef.h"
 #include "balances/viewer/wdtaflbil.h"
 #include "balances/viewer/wexplobjtop.h"
 
@@ -18,40 +16,6 @@
 
 #include <QTreeWidget>
 
-namespace {
-
-struct Element
-{
-    const char *name;
-    int kind;
-    const char *code;
-    const char *parent;
-};
-
-void writeSchema(int number, const QString &name, const QList<Element> &elements)
-{
-    dbFlBil schemas;
-    schemas.Append();
-    schemas.FieldPut(u"BIL_NR", number);
-    schemas.FieldPut(u"NAME", name);
-    schemas.SaveRecord();
-    schemas.Close();
-    dbFlBilDef records;
-    for (const Element &element : elements) {
-        records.Append();
-        records.FieldPut(u"BIL_NR", number);
-        records.FieldPut(u"NAME", QString::fromUtf8(element.name));
-        records.FieldPut(u"ART", element.kind);
-        records.FieldPut(u"EBENE", QByteArray(element.parent) == "ROOT" ? 1 : 2);
-        records.FieldPut(u"CODE_NR", QString::fromLatin1(element.code));
-        records.FieldPut(u"PARENTNAME", QString::fromUtf8(element.parent));
-        records.SaveRecord();
-    }
-    records.Close();
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     const testsupport::Preview preview(argc, argv);
@@ -59,20 +23,20 @@ int main(int argc, char **argv)
     kv::ScriptedUi ui;
     const kv::UiScope scope(ui.services());
 
-    writeSchema(1, QStringLiteral("Flächennutzung nach BauNVO"),
-                {{"Gesamtfläche", 0, "", "ROOT"},
-                 {"Bauflächen", 0, "", "GESAMTFLÄCHE"},
-                 {"Wohnbauflächen", 0, "", "BAUFLÄCHEN"},
-                 {"Allgemeines Wohngebiet", 1, "10110", "WOHNBAUFLÄCHEN"},
-                 {"Reines Wohngebiet", 1, "10120", "WOHNBAUFLÄCHEN"},
-                 {"Mischgebiet", 1, "10210", "BAUFLÄCHEN"},
-                 {"Verkehrsflächen", 0, "", "GESAMTFLÄCHE"},
-                 {"Straßenverkehrsfläche", 1, "60110", "VERKEHRSFLÄCHEN"},
-                 {"Fuß- und Radweg", 1, "60130", "VERKEHRSFLÄCHEN"},
-                 {"Grünflächen", 0, "", "GESAMTFLÄCHE"},
-                 {"Öffentliche Grünfläche", 1, "90110", "GRÜNFLÄCHEN"},
-                 {"Spielplatz", 1, "90140", "GRÜNFLÄCHEN"}});
-    writeSchema(2, QStringLiteral("Versiegelung"), {{"Summe", 0, "", "ROOT"}});
+    balancestest::writeSchema(1, QStringLiteral("Flächennutzung nach BauNVO"),
+                              {{"Gesamtfläche", 0, "", "ROOT"},
+                               {"Bauflächen", 0, "", "GESAMTFLÄCHE"},
+                               {"Wohnbauflächen", 0, "", "BAUFLÄCHEN"},
+                               {"Allgemeines Wohngebiet", 1, "10110", "WOHNBAUFLÄCHEN"},
+                               {"Reines Wohngebiet", 1, "10120", "WOHNBAUFLÄCHEN"},
+                               {"Mischgebiet", 1, "10210", "BAUFLÄCHEN"},
+                               {"Verkehrsflächen", 0, "", "GESAMTFLÄCHE"},
+                               {"Straßenverkehrsfläche", 1, "60110", "VERKEHRSFLÄCHEN"},
+                               {"Fuß- und Radweg", 1, "60130", "VERKEHRSFLÄCHEN"},
+                               {"Grünflächen", 0, "", "GESAMTFLÄCHE"},
+                               {"Öffentliche Grünfläche", 1, "90110", "GRÜNFLÄCHEN"},
+                               {"Spielplatz", 1, "90140", "GRÜNFLÄCHEN"}});
+    balancestest::writeSchema(2, QStringLiteral("Versiegelung"), {{"Summe", 0, "", "ROOT"}});
 
     const QString folder = balancestest::kFolder;
     balancestest::makeBalanceTable(folder + QStringLiteral("FL_HAFEN"), 2,

@@ -91,8 +91,8 @@ TEST_F(ViewerTest, TheSchemaPageShowsTheEvaluatedTreeWithItsSumNodeBold)
 TEST_F(ViewerTest, ChoosingAnotherSchemaRebuildsTreeAndInfoLine)
 {
     addExampleSchema();
-    addSchema(70, QStringLiteral("Alles andere"),
-              {{"Sonstiges", 0, {}, "ROOT"}, {"Sondergebiet", 1, "90110", "SONSTIGES"}});
+    balancestest::writeSchema(70, QStringLiteral("Alles andere"),
+                              {{"Sonstiges", 0, {}, "ROOT"}, {"Sondergebiet", 1, "90110", "SONSTIGES"}});
     writeTable(QStringLiteral("FL_PLAN"), exampleRows());
     WDTAFLBIL *viewer = openViewer(tablePath(QStringLiteral("FL_PLAN")), true);
     ASSERT_TRUE(viewer);
@@ -178,9 +178,10 @@ TEST_F(ViewerTest, SelectingAnAreaZoomsOnlyOnTopWithAutoZoomTickedAndAGroupNever
 
 TEST_F(ViewerTest, AnObjectIdIsQuotedForTheCadSystemAndOneWithALineBreakSendsNothing)
 {
-    addSchema(3, QStringLiteral("Kurz"), {{"Summe", 0, {}, "ROOT"},
-                                          {"Wohngebiet", 1, "10110", "SUMME"},
-                                          {"Mischgebiet", 1, "10120", "SUMME"}});
+    balancestest::writeSchema(3, QStringLiteral("Kurz"),
+                              {{"Summe", 0, {}, "ROOT"},
+                               {"Wohngebiet", 1, "10110", "SUMME"},
+                               {"Mischgebiet", 1, "10120", "SUMME"}});
     writeTable(QStringLiteral("FL_PLAN"),
                {{"10110", "Wohngebiet", 100, "7\"X\\"}, {"10120", "Mischgebiet", 50, "8\rY"}});
     WDTAFLBIL *viewer = openViewer(tablePath(QStringLiteral("FL_PLAN")), true);

@@ -1,7 +1,5 @@
 #include "viewerfixture.h"
 
-#include "balances/services/dbflbil.h"
-#include "balances/services/dbflbildef.h"
 #include "balances/viewer/wdtaflbil.h"
 #include "balances/viewer/wexplobjtop.h"
 
@@ -57,38 +55,16 @@ ViewerTest::~ViewerTest()
     application.reset();
 }
 
-void ViewerTest::addSchema(int number, const QString &name, const QList<Element> &elements)
-{
-    dbFlBil schemas;
-    schemas.Append();
-    schemas.FieldPut(u"BIL_NR", number);
-    schemas.FieldPut(u"NAME", name);
-    schemas.SaveRecord();
-    schemas.Close();
-    dbFlBilDef records;
-    for (const Element &element : elements) {
-        records.Append();
-        records.FieldPut(u"BIL_NR", number);
-        records.FieldPut(u"NAME", element.name);
-        records.FieldPut(u"ART", element.kind);
-        records.FieldPut(u"EBENE", element.parent == u"ROOT" ? 1 : 2);
-        records.FieldPut(u"CODE_NR", element.code);
-        records.FieldPut(u"PARENTNAME", element.parent);
-        records.SaveRecord();
-    }
-    records.Close();
-}
-
 void ViewerTest::addExampleSchema()
 {
-    addSchema(7, QStringLiteral("Flächennutzung"),
-              {{"Gesamtfläche", 0, {}, "ROOT"},
-               {"Bauflächen", 0, {}, "GESAMTFLÄCHE"},
-               {"Wohnbau", 0, {}, "BAUFLÄCHEN"},
-               {"Wohngebiet", 1, "10110", "WOHNBAU"},
-               {"Mischgebiet", 1, "10120", "BAUFLÄCHEN"},
-               {"Verkehr", 0, {}, "GESAMTFLÄCHE"},
-               {"Straße", 1, "60110", "VERKEHR"}});
+    balancestest::writeSchema(7, QStringLiteral("Flächennutzung"),
+                              {{"Gesamtfläche", 0, {}, "ROOT"},
+                               {"Bauflächen", 0, {}, "GESAMTFLÄCHE"},
+                               {"Wohnbau", 0, {}, "BAUFLÄCHEN"},
+                               {"Wohngebiet", 1, "10110", "WOHNBAU"},
+                               {"Mischgebiet", 1, "10120", "BAUFLÄCHEN"},
+                               {"Verkehr", 0, {}, "GESAMTFLÄCHE"},
+                               {"Straße", 1, "60110", "VERKEHR"}});
 }
 
 QList<balancestest::Row> ViewerTest::exampleRows()

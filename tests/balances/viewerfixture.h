@@ -30,18 +30,6 @@ protected:
     ViewerTest();
     ~ViewerTest() override;
 
-    // One element record of a schema: name, kind (1 an area), key number, parent name.
-    struct Element
-    {
-        QString name;
-        int kind;
-        QString code;
-        QString parent;
-    };
-
-    // Writes a schema with its number and name to the work folder's schema tables.
-    static void addSchema(int number, const QString &name, const QList<Element> &elements);
-
     // The schema of the worked example (number 7, "Flächennutzung"), whose sum
     // node totals 2800 m² over the example's areas table (exampleRows).
     static void addExampleSchema();
