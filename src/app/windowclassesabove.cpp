@@ -3,6 +3,7 @@
 #include "balances/viewer/wdtaflbil.h"
 #include "balances/viewer/wexplobjtop.h"
 #include "catalogue/plainview/wdtafestsetz.h"
+#include "catalogue/window/wdtaobjverw.h"
 #include "projects/wdtapm.h"
 #include "tables/windows/projektexplorer.h"
 #include "tables/windows/wdlgprojektladen.h"
@@ -14,6 +15,7 @@ namespace app {
 void registerWindowClassesAboveFrame()
 {
     WDTAFESTSETZ::registerWindowClass();
+    WDTAOBJVERW::registerWindowClass();
     WDTAPM::registerWindowClass();
     PROJEKTEXPLORER::registerWindowClass();
     WDTAPROJEKTNEU::registerWindowClass();

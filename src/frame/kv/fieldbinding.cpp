@@ -9,8 +9,11 @@
 #include "xbase/table.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -159,8 +162,12 @@ void FieldBinding::collect(QObject *parent, QList<QObject *> &controls) const
             continue;
         if (qobject_cast<QLineEdit *>(widget) || textEdit(widget) || qobject_cast<QCheckBox *>(widget)) {
             controls.append(widget);
-            continue; // a control's own parts are not the form's
+            continue;
         }
+        // A control's own parts (a combo box's edit, a list's editors) are not the form's.
+        if (qobject_cast<QComboBox *>(widget) || qobject_cast<QAbstractSpinBox *>(widget)
+            || qobject_cast<QAbstractItemView *>(widget))
+            continue;
         collect(widget, controls);
     }
 }
