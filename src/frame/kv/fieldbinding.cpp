@@ -323,13 +323,13 @@ bool FieldBinding::takeText(QWidget *control, bool final)
         return true;
     const xbase::FieldDef &field = mTable->field(pos);
     const QString text = editText(control);
-    const std::optional<QVariant> value = FieldText::parse(field, text);
+    const std::optional<QVariant> value = FieldText::parse(field, text, mTable->codePage());
     if (!value) {
         if (!final) {
             mPending.insert(control);
             return true;
         }
-        refuse(control, FieldText::invalidInput(field, text));
+        refuse(control, FieldText::invalidInput(field, text, mTable->codePage()));
         return false;
     }
     mPending.remove(control);
