@@ -165,8 +165,9 @@ TEST_F(ViewerTest, TheExplorerComesBackTopMostWhereItWasHidden)
     EXPECT_FALSE(explorer->isVisible());
     EXPECT_FALSE(explorer->VISIBLE());
 
-    explorer->SHOW();
-    explorer->ENDWINDOW();
+    // The project window ends it by name.
+    ASSERT_TRUE(QMetaObject::invokeMethod(explorer, "SHOW"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(explorer, "ENDWINDOW"));
     EXPECT_FALSE(explorer->isVisible());
     EXPECT_EQ(explorer->windowTitle(), "");
     EXPECT_EQ(explorer->selectedItem(), nullptr);

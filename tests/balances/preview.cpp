@@ -61,7 +61,6 @@ int main(int argc, char **argv)
 
     WDTAFLBIL *viewer = WDTAFLBIL::create(nullptr, folder + QStringLiteral("FL_HAFEN.DBF"), true);
     viewer->SHOW();
-    viewer->resize(viewer->sizeHint() * 1.2);
     auto *tabs = viewer->findChild<MYTABCONTROL *>(QStringLiteral("TABFLBIL"));
     const char *names[] = {"balance-viewer-schema", "balance-viewer-areas", "balance-viewer-lines",
                            "balance-viewer-quantities"};

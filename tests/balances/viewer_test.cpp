@@ -200,10 +200,11 @@ TEST_F(ViewerTest, AViewerOnTopIsAWindowOfItsOwnAndOneOfTheShellAChildWindow)
     EXPECT_EQ(shell.mdiArea()->subWindowList().first()->widget(), inShell.data());
     EXPECT_TRUE(inShell->isVisible());
 
-    // The project window's requests hide it and show it again, top-most anew.
-    onTop->HIDE();
+    // The project window's requests hide it and show it again, top-most anew,
+    // calling its members by name.
+    ASSERT_TRUE(QMetaObject::invokeMethod(onTop, "HIDE"));
     EXPECT_FALSE(onTop->isVisible());
-    onTop->SHOW();
+    ASSERT_TRUE(QMetaObject::invokeMethod(onTop, "SHOW"));
     EXPECT_TRUE(onTop->isVisible());
     EXPECT_TRUE(onTop->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     inShell->HIDE();

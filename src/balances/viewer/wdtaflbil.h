@@ -27,7 +27,8 @@ class BalanceTableServer;
 // page passes the shell (a child window of the shell) and no flag. With
 // nothing to show the class gives no window: the box "Keine Bilanzdaten
 // vorhanden!" has told the user. A caller keeps the viewer in a QPointer, for
-// the user may close it; SHOW, HIDE and DESTROY are its members.
+// the user may close it; SHOW, HIDE and DESTROY are its members, invokable by
+// name (the project window does not link the viewer).
 //
 // While a viewer is open the application object's LFLBILOPEN is true (the
 // schema editor refuses to open); it turns false when the last viewer ends.
@@ -68,13 +69,13 @@ public:
 
     // Shows the viewer: in its shell as a child window, else as a window of
     // its own, then top-most at its place and size when ONTOP (anew at every SHOW).
-    void SHOW();
+    Q_INVOKABLE void SHOW();
 
     // Hides the viewer (its child window's frame in the shell).
-    void HIDE();
+    Q_INVOKABLE void HIDE();
 
     // Releases the tables and ends the window.
-    void DESTROY();
+    Q_INVOKABLE void DESTROY();
 
     // "&Abbrechen": the viewer ends.
     void PBABBRUCH() override;

@@ -20,8 +20,9 @@ class QCloseEvent;
 //
 // Opened by class name, "WEXPLOBJTOP" with (folder, name), by the project
 // window's object-list request, which keeps it in a QPointer (the user may
-// close it), calls SHOW and ends it with ENDWINDOW. Two objects with the same
-// key number and object id are both listed, under the same key.
+// close it), calls SHOW and ends it with ENDWINDOW, by name: it does not link
+// the explorer. Two objects with the same key number and object id are both
+// listed, under the same key.
 class WEXPLOBJTOP : public MyExplorer
 {
     Q_OBJECT
@@ -45,22 +46,22 @@ public:
     void INITDATA(const QString &folder, const QString &name);
 
     // Shows the window at its remembered place, top-most, the tree filling it.
-    void SHOW();
+    Q_INVOKABLE void SHOW();
 
     // Remembers the place, then hides the window.
-    void HIDE();
+    Q_INVOKABLE void HIDE();
 
     // HIDE, and the window no longer counts as visible.
-    void AUSBLENDEN();
+    Q_INVOKABLE void AUSBLENDEN();
 
     // Whether the window was shown and not put away with AUSBLENDEN.
-    bool VISIBLE() const { return mVisible; }
+    Q_INVOKABLE bool VISIBLE() const { return mVisible; }
 
     // Clears the caption and the selection, then ends the window.
-    void DESTROY();
+    Q_INVOKABLE void DESTROY();
 
     // Closes the window, which ends it through DESTROY.
-    void ENDWINDOW();
+    Q_INVOKABLE void ENDWINDOW();
 
     // The selected item; null when none.
     QTreeWidgetItem *selectedItem() const { return mSelected; }
