@@ -1,18 +1,36 @@
 #include "projects/tab_zeichn.h"
 
 #include "projects/balancetable.h"
-#include "projects/cannotopenyet.h"
 #include "projects/dbzeichn.h"
 #include "projects/drawingkey.h"
 #include "projects/drawingrecords.h"
 #include "projects/filelist.h"
 #include "projects/listcolumns.h"
+#include "projects/opendrawing.h"
 #include "projects/pm_menu.h"
+#include "projects/wdtapm.h"
 #include "projects/projectmanagersettings.h"
 #include "projects/projectstrace.h"
 
+#include "acad/acadcmd.h"
+#include "acad/acadnew.h"
+#include "acad/acadopendwg.h"
+#include "acad/acadsetprop.h"
+#include "acad/acadshow.h"
+#include "acad/acadstart.h"
+#include "acad/chdirpath.h"
+#include "acad/chkoleopen.h"
+#include "acad/commandstrings.h"
 #include "acad/embeddwgthumbnail.h"
+#include "acad/newdrawingowner.h"
+#include "acad/setacadcaption.h"
+#include "acad/wdlgacadstart.h"
+#include "platform/automation/windowdirectory.h"
+#include "frame/settings/logging.h"
+#include "tables/restoreworkpath.h"
+#include "platform/error/errorhandler.h"
 #include "frame/kv/mydir.h"
+#include "frame/windowclasses.h"
 #include "frame/resources/resourceclasses.h"
 #include "tables/server/filetools.h"
 
@@ -28,6 +46,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QShowEvent>
 
@@ -65,6 +84,7 @@ private:
 TAB_ZEICHN::TAB_ZEICHN(QWidget *owner, int id, const QVariant &extra)
     : TAB_ZEICHNUNGEN(owner, id, nullptr, extra)
 {
+    mProjectWindow = owner;
     if (const auto *window = qobject_cast<MyDataWindow *>(owner))
         mProjectServer = window->SERVER();
     fileList()->setContextMenu(new PM_MENU(this));
@@ -497,31 +517,179 @@ void TAB_ZEICHN::PB_LOESCHEN()
         qCDebug(projects::lcProjects).noquote() << "drawing" << path << "not erased";
 }
 
+QString TAB_ZEICHN::drawingsFolder() const
+{
+    const xbase::Table *project = projectRecord();
+    QString folder = project ? project->valueTrimmed(u"Z_PFAD").toString().trimmed() : QString();
+    if (folder.isEmpty())
+        folder = mFolder.trimmed();
+    return folder.isEmpty() ? folder : winpath::withTrailingBackslash(folder);
+}
+
+void TAB_ZEICHN::warnOpening(const QString &text)
+{
+    kv::ui().messages->show({.owner = this,
+                             .text = text,
+                             .caption = QStringLiteral("Zeichnung bearbeiten!"),
+                             .icon = kv::MessageIcon::Warning});
+}
+
+void TAB_ZEICHN::warnOpeningFailed(const QString &description)
+{
+    warnOpening(QStringLiteral("Beim Start der Zeichnung ist ein Fehler aufgetreten.\r\n(") + description
+                + QStringLiteral(")\r\nBitte überprüfen Sie, ob AutoCAD Map\r\nnoch eine Eingabe erwartet und "
+                                 "\r\nversuchen Sie den Start der Zeichnung erneut!"));
+}
+
 void TAB_ZEICHN::PB_BEARBEITEN()
 {
     const Command command(this);
-    const QString file = mStartFile.isEmpty() ? mSelectedName : mStartFile;
-    if (!file.isEmpty())
-        projects::tellCannotOpenYet(window(), mFolder + file);
+    // The paths are built from the folder itself, not from the current one: a
+    // change that fails must not make a command act on a file of the work folder.
+    const QString folder = drawingsFolder();
+    CHDIRPATH(folder);
+    QString path;
+    const auto restore = qScopeGuard([&path] {
+        RESTOREWORKPATH();
+        SETACADCAPTION(projects::openedDrawingCaption(path));
+    });
+    if (!mStartFile.isEmpty() && !folder.isEmpty() && tables::isRegularFile(folder + mStartFile)) {
+        path = folder + mStartFile;
+        mStartFile.clear();
+    } else if (!mSelectedName.isEmpty() && !folder.isEmpty()) {
+        path = folder + mSelectedName;
+    }
+    if (!CHKOLEOPEN())
+        ACADSTART();
+    if (path.isEmpty()) {
+        warnOpening(QStringLiteral("Bitte wählen Sie erste eine Zeichnung aus."));
+        return;
+    }
+    LOGGING(QStringLiteral("Öffnen von ") + path);
+    try {
+        projects::LOADRASTER();
+        ACADSETPROP(QStringLiteral("VISIBLE"), true);
+        const QString upper = kv::upper(path);
+        if (upper.contains(u".TCD")) {
+            // The raster command's errors are of no consequence to the opening.
+            const kv::ErrorHandlerScope acceptAll([](const kv::Error &) {});
+            try {
+                const acad::CommandText raster = acad::cmd::DP1(path);
+                if (raster.isRefused())
+                    qCWarning(projects::lcProjects).noquote() << raster.reason();
+                else
+                    ACADCMD(raster.text());
+            } catch (const kv::Error &error) {
+                qCDebug(projects::lcProjects).noquote() << "raster drawing:" << error.description();
+            }
+        } else if (upper.contains(u".DXF")) {
+            const acad::CommandText import = acad::cmd::DP2(path);
+            if (import.isRefused()) {
+                warnOpeningFailed(import.reason());
+                return;
+            }
+            ACADNEW();
+            ACADCMD(import.text());
+            ACADCMD(acad::cmd::DP3());
+            ACADCMD(acad::cmd::DP4());
+        } else {
+            ACADOPENDWG(path);
+        }
+        ACADSHOW();
+        ACADCMD(acad::cmd::ZA1());
+    } catch (const kv::Error &error) {
+        warnOpeningFailed(error.description());
+    }
 }
+
+namespace {
+
+// The project window as the new-drawing dialog's owner.
+class ProjectWindowOwner : public acad::NewDrawingOwner
+{
+public:
+    explicit ProjectWindowOwner(WDTAPM *window) : mWindow(window) {}
+    QWidget *ownerWindow() override { return mWindow; }
+    void CZEICHNUNG(const QString &name) override
+    {
+        if (mWindow)
+            mWindow->CZEICHNUNG(name);
+    }
+    void LPROTOTYP(bool useTemplate) override
+    {
+        if (mWindow)
+            mWindow->LPROTOTYP(useTemplate);
+    }
+
+private:
+    WDTAPM *mWindow;
+};
+
+} // namespace
 
 void TAB_ZEICHN::PB_NEU()
 {
     const Command command(this);
-    qCDebug(projects::lcProjects) << "PB_NEU: creating drawings is not built yet";
+    auto *projectWindow = qobject_cast<WDTAPM *>(mProjectWindow.data());
+    ProjectWindowOwner owner(projectWindow);
+    WDLGACADSTART dialog(owner);
+    dialog.ZEICHNUNGSNAME(QStringLiteral("ZEICHNG"));
+    dialog.Show();
+    const QString path = drawingsFolder() + projects::newDrawingName(dialog.ZEICHNUNGSNAME());
+    if (dialog.Result() != 1)
+        return;
+    if (!CHKOLEOPEN())
+        ACADSTART();
+    CHDIRPATH(drawingsFolder());
+    const auto restore = qScopeGuard([] { RESTOREWORKPATH(); });
+    const bool fromTemplate = projectWindow && projectWindow->LPROTOTYP().toBool();
+    const bool isNew = ACADOPENDWG(path, fromTemplate ? dialog.PROTOTYP() : QString());
+    try {
+        projects::LOADRASTER();
+        kv::WindowDirectory &windows = kv::WindowDirectory::instance();
+        if (const quintptr cadWindow = windows.find(QStringLiteral("AutoCAD Map - [") + path + u']')) {
+            windows.showMaximized(cadWindow);
+            windows.bringToFront(cadWindow);
+        }
+        ACADCMD(acad::cmd::ZA1());
+        if (isNew)
+            ACADCMD(acad::cmd::DP4());
+    } catch (const kv::Error &error) {
+        warnOpeningFailed(error.description());
+    }
 }
 
 void TAB_ZEICHN::PBZUORDNEN()
 {
     const Command command(this);
-    qCDebug(projects::lcProjects) << "PBZUORDNEN: attaching drawings is not built yet";
+    const QString folder = drawingsFolder();
+    CHDIRPATH(folder);
+    const auto restore = qScopeGuard([] { RESTOREWORKPATH(); });
+    if (mSelectedName.isEmpty() || !winpath::hasDrive(folder))
+        return;
+    const acad::CommandText attach = acad::cmd::DP5(winpath::driveOf(folder), folder.mid(3).chopped(1), mSelectedName);
+    if (attach.isRefused()) {
+        qCWarning(projects::lcProjects).noquote() << attach.reason();
+        return;
+    }
+    ACADSETPROP(QStringLiteral("VISIBLE"), true);
+    ACADCMD(attach.text());
+    ACADCMD(acad::cmd::DP6());
+    ACADSHOW();
 }
 
 void TAB_ZEICHN::PBFLAECHE()
 {
     const Command command(this);
-    qCDebug(projects::lcProjects).noquote() << "PBFLAECHE: the balance viewer is not opened yet"
-                                            << projects::balanceTablePath(mAttributes, mSelectedName);
+    if (mSelectedName.isEmpty())
+        return;
+    // The viewer belongs to the main window, as the project window does; it is
+    // reached by its class name and its members by name, unlinked. It may end
+    // itself (nothing to show, Abbrechen), hence the guarded pointer.
+    mBalanceViewer = frame::WindowClasses::instance().create(
+        u"WDTAFLBIL", window(), {projects::balanceTablePath(mAttributes, mSelectedName), false});
+    if (mBalanceViewer)
+        QMetaObject::invokeMethod(mBalanceViewer, "SHOW");
 }
 
 void TAB_ZEICHN::LOADDWG()

@@ -133,6 +133,9 @@ protected:
 private:
     class Command;
 
+    QString drawingsFolder() const;
+    void warnOpening(const QString &text);
+    void warnOpeningFailed(const QString &description);
     dbZeichn *records() const;
     xbase::Table *projectRecord() const;
     double projectNumber() const;
@@ -146,6 +149,8 @@ private:
     void fileClicked(QTreeWidgetItem *item);
     void dateClicked(QTreeWidgetItem *item);
 
+    QPointer<QWidget> mProjectWindow;
+    QPointer<QWidget> mBalanceViewer;
     QPointer<QObject> mProjectServer; // the project window's
     QString mFolder;      // PFAD
     QString mMask;        // TYP

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace projects {
+
+// The text handed to the CAD caption after a drawing was opened: the path in
+// square brackets, a raster (".TCD") or exchange (".DXF") file named by the
+// drawing it became (".DWG"), whatever the extension's case.
+QString openedDrawingCaption(const QString &path);
+
+// The file name of a new drawing as the user typed it: trimmed, with ".DWG"
+// appended unless it already ends so (whatever the case).
+QString newDrawingName(const QString &typed);
+
+// Loads the raster add-on into the CAD system when the options ask for it at
+// every drawing: the ARX file of the raster program chosen. A program naming
+// neither add-on gives no file, and nothing is sent (logged instead).
+void LOADRASTER();
+
+} // namespace projects

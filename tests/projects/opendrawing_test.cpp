@@ -1,0 +1,108 @@
+// Opening, creating and attaching drawings from the drawings page, against
+// the simulated CAD system: what reaches it per file type, the warnings, and
+// the work folder current again afterwards.
+
+#include "projects/opendrawing.h"
+#include "projects/tab_zeichn.h"
+#include "projects/wdtapm.h"
+
+#include "frame/kv/registryaccess.h"
+#include "frame/myshellwindow.h"
+#include "options/extrasoptions.h"
+
+#include "cadsim/cadsystem.h"
+#include "platform/winpath/winpath.h"
+
+#include "drawingspage_fixture.h"
+
+#include <QPushButton>
+
+namespace {
+
+// The command strings the CAD system received since its journal was cleared.
+QStringList commandsOf(const cadsim::CadSystem &system)
+{
+    return const_cast<cadsim::CadSystem &>(system).journal().commands();
+}
+
+QString currentFolder()
+{
+    const winpath::Environment &env = winpath::Environment::instance();
+    return QString(env.currentDrive()) + u':' + env.currentDir();
+}
+
+} // namespace
+
+TEST(OpenedDrawingCaption, NamesTheDrawingARasterOrExchangeFileBecame)
+{
+    const struct
+    {
+        QString path;
+        QString caption;
+    } cases[] = {
+        {"C:\\P\\Plan.dwg", "[C:\\P\\Plan.dwg]"},
+        {"C:\\P\\Lageplan.dxf", "[C:\\P\\Lageplan.DWG]"},
+        {"C:\\P\\Luftbild.TCD", "[C:\\P\\Luftbild.DWG]"},
+        {"C:\\P\\Luftbild.tCd", "[C:\\P\\Luftbild.DWG]"},
+        {"", "[]"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(projects::openedDrawingCaption(c.path), c.caption) << c.path.toStdString();
+}
+
+TEST(NewDrawingName, EndsInDwgOnce)
+{
+    EXPECT_EQ(projects::newDrawingName(QStringLiteral(" Plan ")), QStringLiteral("Plan.DWG"));
+    EXPECT_EQ(projects::newDrawingName(QStringLiteral("plan.dwg")), QStringLiteral("plan.dwg"));
+    EXPECT_EQ(projects::newDrawingName(QStringLiteral("plan.dxf")), QStringLiteral("plan.dxf.DWG"));
+}
+
+TEST_F(DrawingsPageTest, OpenSendsWhatTheFileTypeNeeds)
+{
+    writeDrawing(kNord + "Plan.dwg", QDateTime(QDate(2026, 5, 3), QTime(10, 15)));
+    writeFile(kNord + "Lageplan.dxf");
+    writeFile(kNord + "Luftbild.TCD");
+    writeFile(kNord + "a\"b.dxf");
+    onDrawingsPage(QStringLiteral("Nord"), [&](MYSHELLWINDOW &, WDTAPM &, TAB_ZEICHN &page) {
+        const QString workFolder = currentFolder();
+        chooseMask(page, QStringLiteral("*.*"));
+        cad->journal().clear();
+        ui.answerMessage(kv::MessageAnswer::Ok);
+        page.PB_BEARBEITEN();
+        EXPECT_EQ(ui.messages().last(),
+                  (kv::MessageRequest{.owner = &page,
+                                      .text = QStringLiteral("Bitte wählen Sie erste eine Zeichnung aus."),
+                                      .caption = QStringLiteral("Zeichnung bearbeiten!"),
+                                      .icon = kv::MessageIcon::Warning}));
+        EXPECT_TRUE(commandsOf(*cad).isEmpty());
+        EXPECT_EQ(currentFolder(), workFolder);
+
+        const struct
+        {
+            QString file;
+            QStringList commands;
+        } cases[] = {
+            {"Plan.dwg", {"(vl-load-all \"start.lsp\") ", "(F:NEU) ", "za "}},
+            {"Lageplan.dxf",
+             {"(vl-load-all \"start.lsp\") ", "(F:NEU) ", "(F:STANDARD) ",
+              "(command \"_dxfin\" \"C:\\\\PROJEKTE\\\\NORD\\\\ZEICHNUNGEN\\\\Lageplan.dxf\") ",
+              "(command \"_zoom\" \"_e\") ", "global ", "za "}},
+            {"Luftbild.TCD", {"(command \"ropenex&C:\\\\PROJEKTE\\\\NORD\\\\ZEICHNUNGEN\\\\Luftbild.TCD\") ", "za "}},
+            {"a\"b.dxf",
+             {"(vl-load-all \"start.lsp\") ", "(F:NEU) ", "(F:STANDARD) ",
+              "(command \"_dxfin\" \"C:\\\\PROJEKTE\\\\NORD\\\\ZEICHNUNGEN\\\\a\\\"b.dxf\") ",
+              "(command \"_zoom\" \"_e\") ", "global ", "za "}},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.file.toStdString());
+            const qsizetype shown = ui.messages().size();
+            cad->journal().clear();
+            clickFile(page, c.file);
+            page.PB_BEARBEITEN();
+            EXPECT_EQ(commandsOf(*cad), c.commands);
+            EXPECT_EQ(ui.messages().size(), shown);
+            EXPECT_EQ(currentFolder(), workFolder);
+        }
+        EXPECT_TRUE(handled.isEmpty());
+    });
+}
