@@ -13,7 +13,12 @@
 #include "cadsim/cadsystem.h"
 #include "platform/winpath/winpath.h"
 
+#include "acad/wdlgacadstart.h"
+
 #include "drawingspage_fixture.h"
+#include "modaldialog.h"
+
+#include <QFile>
 
 #include <QPushButton>
 
@@ -104,5 +109,95 @@ TEST_F(DrawingsPageTest, OpenSendsWhatTheFileTypeNeeds)
             EXPECT_EQ(currentFolder(), workFolder);
         }
         EXPECT_TRUE(handled.isEmpty());
+    });
+}
+
+TEST_F(DrawingsPageTest, NewCreatesOrOpensTheNamedDrawingAndCancelTouchesNothing)
+{
+    writeDrawing(kNord + "Bestand.dwg", QDateTime(QDate(2026, 5, 3), QTime(10, 15)));
+    onDrawingsPage(QStringLiteral("Nord"), [&](MYSHELLWINDOW &, WDTAPM &, TAB_ZEICHN &page) {
+        const QString workFolder = currentFolder();
+        const struct
+        {
+            QString typed;
+            bool ok;
+            QStringList commands;
+            QString created;
+        } cases[] = {
+            {"Plan", true, {"(vl-load-all \"start.lsp\") ", "(F:NEU) ", "(F:STANDARD) ", "za ", "global "}, "Plan.DWG"},
+            {"Bestand.dwg", true, {"(vl-load-all \"start.lsp\") ", "(F:NEU) ", "za "}, {}},
+            {"Abgebrochen", false, {}, {}},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.typed.toStdString());
+            cad->journal().clear();
+            testsupport::whenModalShows<WDLGACADSTART>([&](WDLGACADSTART &dialog) {
+                EXPECT_EQ(dialog.ZEICHNUNGSNAME(), QStringLiteral("ZEICHNG"));
+                dialog.ZEICHNUNGSNAME(c.typed);
+                if (c.ok)
+                    dialog.PB_OK();
+                else
+                    dialog.PB_ABBRUCH();
+            });
+            page.PB_NEU();
+            EXPECT_EQ(commandsOf(*cad), c.commands);
+            if (!c.ok)
+                EXPECT_TRUE(cadCalls().isEmpty());
+            if (!c.created.isEmpty())
+                EXPECT_TRUE(QFile::exists(prefix.host(kNord + c.created)));
+            EXPECT_EQ(currentFolder(), workFolder);
+        }
+        EXPECT_TRUE(handled.isEmpty());
+    });
+}
+
+TEST_F(DrawingsPageTest, AttachSendsTheDrawingsPathAndTheMapWorkspace)
+{
+    writeDrawing(kNord + "Plan.dwg", QDateTime(QDate(2026, 5, 3), QTime(10, 15)));
+    onDrawingsPage(QStringLiteral("Nord"), [&](MYSHELLWINDOW &, WDTAPM &, TAB_ZEICHN &page) {
+        const QString workFolder = currentFolder();
+        clickFile(page, QStringLiteral("Plan.dwg"));
+        cad->journal().clear();
+        page.PBZUORDNEN();
+        EXPECT_EQ(commandsOf(*cad),
+                  (QStringList{"(ZA_MapAttach \"C:\\\\PROJEKTE\\\\NORD\\\\ZEICHNUNGEN\\\\Plan.dwg\") ",
+                               "(command \"_mapwspace\" \"_on\") "}));
+        EXPECT_EQ(currentFolder(), workFolder);
+        EXPECT_TRUE(handled.isEmpty());
+    });
+}
+
+TEST_F(DrawingsPageTest, TheRasterAddOnLoadsAsTheOptionsSay)
+{
+    writeDrawing(kNord + "Plan.dwg", QDateTime(QDate(2026, 5, 3), QTime(10, 15)));
+    const struct
+    {
+        int load;
+        QString program;
+        QString loaded; // empty: nothing loaded
+    } cases[] = {
+        {0, "Autodesk (CAD Overlay)", {}},
+        {1, "Autodesk (CAD Overlay)", "C:\\\\RASTER\\\\overlay.arx"},
+        {1, "Tessel (CAD Raster PRO)", "C:\\\\RASTER\\\\raster.arx"},
+        {1, "Anderes", {}},
+    };
+    onDrawingsPage(QStringLiteral("Nord"), [&](MYSHELLWINDOW &, WDTAPM &, TAB_ZEICHN &page) {
+        RegistryWrite(QStringLiteral("CU"), options::kExtrasKey, options::kCadOverlayArx, "C:\\RASTER\\overlay.arx");
+        RegistryWrite(QStringLiteral("CU"), options::kExtrasKey, options::kCadRasterArx, "C:\\RASTER\\raster.arx");
+        clickFile(page, QStringLiteral("Plan.dwg"));
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.program.toStdString());
+            RegistryWrite(QStringLiteral("CU"), options::kExtrasKey, options::kLoadRaster, c.load);
+            RegistryWrite(QStringLiteral("CU"), options::kExtrasKey, options::kRasterProgram, c.program);
+            cad->journal().clear();
+            page.PB_BEARBEITEN();
+            const QStringList loads = cadCalls().filter(QStringLiteral("LoadArx"));
+            if (c.loaded.isEmpty())
+                EXPECT_TRUE(loads.isEmpty()) << loads.join(u'\n').toStdString();
+            else
+                EXPECT_EQ(loads.size(), 1) << loads.join(u'\n').toStdString();
+            if (!loads.isEmpty() && !c.loaded.isEmpty())
+                EXPECT_TRUE(loads.first().contains(c.loaded)) << loads.first().toStdString();
+        }
     });
 }
