@@ -5,6 +5,7 @@
 #include "projects/drawingkey.h"
 #include "projects/drawingrecords.h"
 #include "projects/filelist.h"
+#include "projects/importcopy.h"
 #include "projects/listcolumns.h"
 #include "projects/opendrawing.h"
 #include "projects/pm_menu.h"
@@ -26,6 +27,7 @@
 #include "acad/setacadcaption.h"
 #include "acad/wdlgacadstart.h"
 #include "platform/automation/windowdirectory.h"
+#include "frame/settings/loadlangstring.h"
 #include "frame/settings/logging.h"
 #include "tables/restoreworkpath.h"
 #include "platform/error/errorhandler.h"
@@ -692,17 +694,30 @@ void TAB_ZEICHN::PBFLAECHE()
         QMetaObject::invokeMethod(mBalanceViewer, "SHOW");
 }
 
+void TAB_ZEICHN::IMPORTDWG(const QStringList &files)
+{
+    const Command command(this);
+    if (!mDrawings.isEmpty())
+        projects::importCopy(this, files, winpath::withTrailingBackslash(mDrawings));
+}
+
 void TAB_ZEICHN::LOADDWG()
 {
     const Command command(this);
-    qCDebug(projects::lcProjects) << "LOADDWG: importing drawings is not built yet";
+    const kv::FileChoice choice = kv::ui().files->chooseFiles(
+        {.owner = this,
+         .title = LOADLANGSTRING(QStringLiteral("Zeichnungen importieren"), 61018),
+         .filters = {{QStringLiteral("AutoCAD-Zeichnungen"), QStringLiteral("*.DWG")},
+                     {QStringLiteral("AutoCAD-DXF-Datei"), QStringLiteral("*.DXF")}},
+         .multiSelect = true});
+    if (!choice.isCancelled())
+        IMPORTDWG(choice.files);
 }
 
 void TAB_ZEICHN::DROP(const QStringList &files)
 {
     TAB_ZEICHNUNGEN::DROP(files);
-    const Command command(this);
-    qCDebug(projects::lcProjects) << "DROP: the import copy is not built yet" << files;
+    IMPORTDWG(files);
 }
 
 void TAB_ZEICHN::DESTROY()

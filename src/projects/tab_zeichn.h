@@ -99,13 +99,18 @@ public:
     // Asks, then erases the selected drawing; its records stay. Nothing without a selection.
     Q_INVOKABLE KV_COMMAND void PB_LOESCHEN();
 
-    // The commands on drawings. They follow their buttons' enabling and come
-    // with the opening of drawings; until then they do nothing.
+    // The commands on drawings, as their buttons and the context menu call them:
+    // open by file type, create by name, attach to the Map project, the
+    // balance viewer, and the import through a file chooser.
     Q_INVOKABLE KV_COMMAND void PB_BEARBEITEN() override;
     Q_INVOKABLE KV_COMMAND void PB_NEU();
     Q_INVOKABLE KV_COMMAND void PBZUORDNEN();
     Q_INVOKABLE KV_COMMAND void PBFLAECHE();
     Q_INVOKABLE KV_COMMAND void LOADDWG();
+
+    // Copies the files (Windows-form or host paths) into the drawings folder,
+    // asking before it replaces one.
+    void IMPORTDWG(const QStringList &files);
 
     // Drops the preview control.
     void DESTROY();

@@ -201,3 +201,55 @@ TEST_F(DrawingsPageTest, TheRasterAddOnLoadsAsTheOptionsSay)
         }
     });
 }
+
+TEST_F(DrawingsPageTest, ImportAsksBeforeItReplacesAndNeverCopiesAFileOntoItself)
+{
+    const QDateTime old(QDate(2026, 5, 3), QTime(10, 15, 7));
+    writeFile(kNord + "Plan.dwg", old);
+    writeFile("C:\\IMPORT\\Plan.dwg", QDateTime(QDate(2026, 6, 1), QTime(8, 0, 0)));
+    writeFile("C:\\IMPORT\\Neu.dwg");
+    QFile source(prefix.host("C:\\IMPORT\\Plan.dwg"));
+    ASSERT_TRUE(source.open(QIODevice::Append));
+    source.write("mehr");
+    source.close();
+    touch("C:\\IMPORT\\Plan.dwg", QDateTime(QDate(2026, 6, 1), QTime(8, 0, 0)));
+    const QString target = prefix.host(kNord + "Plan.dwg");
+    auto bytes = [](const QString &host) {
+        QFile file(host);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes(target);
+    const QByteArray imported = bytes(source.fileName());
+    onDrawingsPage(QStringLiteral("Nord"), [&](MYSHELLWINDOW &, WDTAPM &, TAB_ZEICHN &page) {
+        const kv::MessageRequest question{
+            .owner = &page,
+            .text = QStringLiteral("Datei \r\n\r\nPlan.dwg, %1 Bytes\r\n03.05.2026, 10:15:07\r\n\r\n mit Datei "
+                                   "\r\nC:\\IMPORT\\Plan.dwg, %2 Bytes\r\n01.06.2026, 08:00:00\r\n\r\n überschreiben?")
+                        .arg(before.size())
+                        .arg(imported.size()),
+            .caption = QStringLiteral("Datei überschreiben?"),
+            .icon = kv::MessageIcon::Warning,
+            .buttons = kv::MessageButtons::YesNo};
+
+        // No keeps the drawing; the new file is copied all the same, in order.
+        ui.answerFiles({"C:\\IMPORT\\Plan.dwg", "C:\\IMPORT\\Neu.dwg"});
+        ui.answerMessage(kv::MessageAnswer::No);
+        page.LOADDWG();
+        EXPECT_EQ(ui.fileRequests().last().title, QStringLiteral("Zeichnungen importieren"));
+        EXPECT_TRUE(ui.fileRequests().last().multiSelect);
+        EXPECT_EQ(ui.messages().last(), question);
+        EXPECT_EQ(bytes(target), before);
+        EXPECT_TRUE(QFile::exists(prefix.host(kNord + "Neu.dwg")));
+
+        // Yes replaces it.
+        ui.answerMessage(kv::MessageAnswer::Yes);
+        page.IMPORTDWG({"C:\\IMPORT\\Plan.dwg"});
+        EXPECT_EQ(bytes(target), imported);
+
+        // Dropped onto its own folder from the host: Yes leaves it whole.
+        ui.answerMessage(kv::MessageAnswer::Yes);
+        page.IMPORTDWG({target});
+        EXPECT_EQ(bytes(target), imported);
+        EXPECT_TRUE(handled.isEmpty());
+    });
+}

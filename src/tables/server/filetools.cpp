@@ -61,10 +61,15 @@ bool copyFile(const QString &from, const QString &to)
 {
     const std::optional<QString> source = hostPath(from);
     const std::optional<QString> target = hostPath(to);
-    if (!source || !target || !isRegularHostFile(*source))
+    return source && target && copyHostFile(*source, *target);
+}
+
+bool copyHostFile(const QString &from, const QString &to)
+{
+    if (!isRegularHostFile(from))
         return false;
-    QFile in(*source);
-    QSaveFile out(*target);
+    QFile in(from);
+    QSaveFile out(to);
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
         return false;
     while (!in.atEnd()) {

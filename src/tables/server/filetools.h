@@ -22,6 +22,9 @@ bool liesInside(const QString &path, const QString &folder);
 // Copies a file, replacing the target; the target is complete or untouched.
 bool copyFile(const QString &from, const QString &to);
 
+// The same on host paths (a file dropped from anywhere on the host).
+bool copyHostFile(const QString &from, const QString &to);
+
 // Whether a move may replace an existing target.
 enum class MoveMode { KeepTarget, ReplaceTarget };
 
