@@ -142,14 +142,10 @@ void expectFilesMatch(const std::vector<Row> &rows)
     ASSERT_EQ(single.tags.size(), 1u);
     expectTagMatches(QStringLiteral("IDXNAME"), entries(single.tags.front()), rows, "NtxFile::read");
 
-    indexfixtures::PerlIndexDump perlCompound = indexfixtures::perlIndexDump(cdx);
+    const indexfixtures::PerlIndexDump perlCompound = indexfixtures::perlIndexDump(cdx);
     EXPECT_EQ(perlCompound.tags, (QStringList{"NAME", "WERT"}));
-    for (auto &[tag, keys] : perlCompound.entries) {
-        // Perl hands on the blanks a key shares with the key before it as zero bytes.
-        for (auto &entry : keys)
-            entry.first.replace('\0', ' ');
+    for (const auto &[tag, keys] : perlCompound.entries)
         expectTagMatches(tag, keys, rows, "Perl");
-    }
     const indexfixtures::PerlIndexDump perlSingle = indexfixtures::perlIndexDump(ntx);
     ASSERT_EQ(perlSingle.entries.size(), 1u);
     expectTagMatches(QStringLiteral("IDXNAME"), perlSingle.entries.begin()->second, rows, "Perl");

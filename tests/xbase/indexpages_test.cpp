@@ -299,6 +299,19 @@ protected:
         return entries;
     }
 
+    // The index file as Perl reads it.
+    indexfixtures::PerlIndexDump perlDump() const
+    {
+        // Perl knows compound files by their extension only.
+        QString perlCopy = indexHost();
+        if (indexName().endsWith(u".DCX")) {
+            perlCopy = prefix.host(QStringLiteral("C:\\ZONARA\\PERLCOPY.CDX"));
+            QFile::remove(perlCopy);
+            EXPECT_TRUE(QFile::copy(indexHost(), perlCopy));
+        }
+        return indexfixtures::perlIndexDump(perlCopy);
+    }
+
     // The file's tags against the table: the keys the scan gives, the walk in
     // the file's order, every key's seek landing on its first record; the file
     // in byte order, and Perl reading it alike.
@@ -307,14 +320,7 @@ protected:
         SCOPED_TRACE(when);
         const IndexContent content = readIndex();
         ASSERT_EQ(content.status, IndexContent::Ok) << content.reason.toStdString();
-        // Perl knows compound files by their extension only.
-        QString perlCopy = indexHost();
-        if (indexName().endsWith(u".DCX")) {
-            perlCopy = prefix.host(QStringLiteral("C:\\ZONARA\\PERLCOPY.CDX"));
-            QFile::remove(perlCopy);
-            ASSERT_TRUE(QFile::copy(indexHost(), perlCopy));
-        }
-        const indexfixtures::PerlIndexDump perl = indexfixtures::perlIndexDump(perlCopy);
+        const indexfixtures::PerlIndexDump perl = perlDump();
         Table table;
         open(table);
         int checked = 0;
@@ -368,10 +374,20 @@ protected:
     }
 };
 
+// The keys of every record but the one written read as they did: a leaf we
+// write again keeps its keys as its writer stored them (a blank key before
+// " None" shares no bytes with it).
 TEST_P(ForeignIndex, AgreesWithItsTableBeforeAndAfterARecordWrite)
 {
     expectAgrees("as the other program left it");
     const RealFile &file = GetParam();
+    const auto othersAsPerlReads = [&] {
+        indexfixtures::PerlIndexDump dump = perlDump();
+        for (auto &[tag, entries] : dump.entries)
+            std::erase_if(entries, [&](const Entry &entry) { return entry.second == quint32(file.recNo); });
+        return dump.entries;
+    };
+    const auto before = othersAsPerlReads();
     {
         Table table;
         open(table);
@@ -385,6 +401,7 @@ TEST_P(ForeignIndex, AgreesWithItsTableBeforeAndAfterARecordWrite)
         }
     }
     expectAgrees("after the write");
+    EXPECT_EQ(othersAsPerlReads(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
