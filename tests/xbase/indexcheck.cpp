@@ -5,6 +5,7 @@
 
 #include "xbase/index/cdxfile.h"
 #include "xbase/index/keyorder.h"
+#include "xbase/createtable.h"
 #include "xbase/index/ntxfile.h"
 #include "xbase/table.h"
 
@@ -19,6 +20,26 @@
 #include <set>
 
 using namespace xbase;
+
+namespace indexload {
+
+void makeTable(int records)
+{
+    createTable(kTable, fields());
+    Table table;
+    table.open(kTable, OpenOptions().setShared(false).setIndexDriver(IndexFormat::Cdx).setOrders(orders()));
+    QRandomGenerator random(17);
+    for (int i = 1; i <= records; ++i) {
+        table.append();
+        table.setValue(u"NAME", name(random, 0));
+        table.setValue(u"WERT", value(random));
+        table.setValue(u"SEQ", i);
+        table.save();
+    }
+    table.close();
+}
+
+} // namespace indexload
 
 namespace indexcheck {
 

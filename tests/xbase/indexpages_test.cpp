@@ -6,6 +6,7 @@
 #include "index/indexfixtures.h"
 #include "indexcheck.h"
 #include "orderfixture.h"
+#include "writefaults.h"
 
 #include "xbase/expr/expression.h"
 #include "xbase/index/cdxfile.h"
@@ -36,30 +37,13 @@ namespace {
 class IndexPages : public xbasetest::TableTest
 {
 protected:
-    // IDX.DBF with the orders of the load and `records` records, appended one
-    // by one while the orders are open, so that the trees grow as writers grow them.
-    void makeTable(int records)
-    {
-        createTable(indexload::kTable, indexload::fields());
-        Table table;
-        table.open(indexload::kTable, OpenOptions()
-                                          .setShared(false)
-                                          .setIndexDriver(IndexFormat::Cdx)
-                                          .setOrders(indexload::orders()));
-        QRandomGenerator random(17);
-        for (int i = 1; i <= records; ++i) {
-            table.append();
-            table.setValue(u"NAME", indexload::name(random, 0));
-            table.setValue(u"WERT", indexload::value(random));
-            table.setValue(u"SEQ", i);
-            table.save();
-        }
-        table.close();
-    }
+    static void makeTable(int records) { indexload::makeTable(records); }
 
-    static std::unique_ptr<QProcess> startWorker(int worker, int ops, quint32 seed, const QStringList &more = {})
+    static std::unique_ptr<QProcess> startWorker(int worker, int ops, quint32 seed, const QStringList &more = {},
+                                                 const writefaults::Plan &faults = {})
     {
         auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(writefaults::environmentWith(faults));
         process->start(QStringLiteral(XBASE_INDEXWORKER),
                        QStringList{kv::Prefix::driveC(), QString::number(worker), QString::number(ops),
                                    QString::number(seed)}
@@ -157,6 +141,33 @@ TEST_F(IndexPages, FourWritersLeaveIndexesInBruteForceOrder)
     indexcheck::expectFilesMatch(rows);
     indexcheck::expectTableMatches(rows);
     indexcheck::expectFilesMatch(rows); // opening and reading changed nothing
+}
+
+// Four writers whose disk lags after each write of the page with the change
+// counter: another writer that drops its cached pages meanwhile sees the
+// counter moved before the pages it counts. Where new pages go it learns only
+// under the index lock, so no page is handed out twice: after every round the
+// CDX on disk holds the table in brute-force order.
+TEST_F(IndexPages, SlowHeaderWritesHandOutNoPageTwice)
+{
+    makeTable(300);
+    writefaults::Plan slowHeader;
+    slowHeader.fileSuffix = ".CDX";
+    slowHeader.headerPauseMs = 20;
+    for (int round = 1; round <= 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<std::unique_ptr<QProcess>> workers;
+        for (int worker = 1; worker <= 4; ++worker)
+            workers.push_back(startWorker(worker, 8, quint32(round * 31 + worker), {}, slowHeader));
+        for (const auto &process : workers) {
+            ASSERT_TRUE(process->waitForFinished(120000));
+            ASSERT_EQ(process->exitStatus(), QProcess::NormalExit);
+            ASSERT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+        }
+        indexcheck::expectFilesMatch(indexcheck::rows(indexload::kTable));
+        if (HasFailure())
+            break;
+    }
 }
 
 // What the next open may do to an index file a killed writer left: mend a few
