@@ -879,14 +879,6 @@ void Table::otherWroteRecord(qint64 recNo, const QByteArray &bytes)
     notify(Notification::RecordChanged);
 }
 
-void Table::otherPacked()
-{
-    dropCache();
-    if (!mEof && !mChanged && !mAppending)
-        load(mRecNo); // beyond the new end: the end of the file
-    notify(Notification::FileChanged);
-}
-
 void Table::setBulkMode(bool on)
 {
     requireOpen();
@@ -923,44 +915,21 @@ void Table::endDeferredCount()
 void Table::pack()
 {
     requireWritable();
-    writePending();
-    // Another handle's unsaved change names its record by number, and the
-    // numbers move: it would land in another record.
-    for (const Table *other : mFile->handles()) {
-        if (other != this && other->mChanged && !other->mAppending)
-            raiseError(kv::GenCode::Lock,
-                       QStringLiteral("Die Tabelle %1 hat in einem anderen Fenster ungespeicherte Änderungen und "
-                                      "lässt sich nicht packen.")
-                           .arg(filePath()),
-                       filePath());
-    }
-    const bool hadLock = !mShared || mFileLocked;
-    if (!hadLock && !lockFile())
+    // Records move to other numbers: nobody else may read the table meanwhile,
+    // as xBase engines require.
+    if (mShared)
         raiseError(kv::GenCode::Lock,
-                   QStringLiteral("Die Tabelle %1 wird von einem anderen Benutzer bearbeitet und lässt sich "
-                                  "nicht packen.")
+                   QStringLiteral("Die Tabelle %1 lässt sich nicht packen: exklusiver Zugriff erforderlich.")
                        .arg(filePath()),
                    filePath());
-    try {
-        mFile->compact();
-        dropCache();
+    writePending();
+    mFile->compact();
+    dropCache();
+    if (mFile->hasIndexes()) {
+        indexes().rebuildAll();
         QString error;
-        if (mFile->hasIndexes()) {
-            indexes().rebuildAll();
-            if (!indexes().saveChanged(&error))
-                raiseError(kv::GenCode::Io, error, filePath());
-        }
-    } catch (...) {
-        if (!hadLock)
-            unlock();
-        throw;
-    }
-    if (!hadLock)
-        unlock();
-    const QList<Table *> handles = mFile->handles();
-    for (Table *other : handles) {
-        if (other != this)
-            other->otherPacked();
+        if (!indexes().saveChanged(&error))
+            raiseError(kv::GenCode::Io, error, filePath());
     }
     goTop();
 }

@@ -294,10 +294,10 @@ public:
     void setBulkMode(bool on);
     bool isBulkMode() const { return mBulk; }
 
-    // Drops the deleted records for good. Needs the table exclusive or the file
-    // lock (taken and given back when this handle can get it); raises a lock
-    // error otherwise, and while another handle holds an unsaved change of a
-    // record. Memo texts stay with their records; the orders are rebuilt.
+    // Drops the deleted records for good. Needs the table opened exclusively
+    // (records move, so nobody may read it meanwhile); on a shared open it
+    // raises a lock error and changes nothing. Memo texts stay with their
+    // records; the orders are rebuilt.
     void pack();
 
     // --- Seams for orders ---
@@ -323,7 +323,6 @@ private:
     void openIndexes(const OpenOptions &options);
     void afterMove();
     void endDeferredCount();
-    void otherPacked();
     int checkedPos(int pos) const;
     int checkedPos(QStringView name) const;
     void requireOpen() const;
