@@ -746,7 +746,7 @@ void Table::writeUpdate()
         change.oldBytes = old;
         change.newBytes = mRecord;
         tellListeners(false, change);
-        writeMemos(old);
+        writeMemos();
         writeThroughIndexes(recNo, old, [&] { mFile->writeRecord(recNo, mRecord); });
         written(recNo, false);
         change.newBytes = mRecord;
@@ -765,7 +765,7 @@ void Table::writeAppend()
     change.kind = RecordChangeKind::Append;
     change.newBytes = mRecord;
     tellListeners(false, change);
-    writeMemos({});
+    writeMemos();
 
     qint64 recNo = 0;
     {
@@ -834,17 +834,14 @@ void Table::written(qint64 recNo, bool appended)
     }
 }
 
-void Table::writeMemos(QByteArrayView oldRecord)
+void Table::writeMemos()
 {
     if (mMemoPuts.isEmpty())
         return;
     MemoFile *memo = mFile->memo();
     for (auto it = mMemoPuts.cbegin(); it != mMemoPuts.cend(); ++it) {
         const FieldDef &f = mFields.at(it.key() - 1);
-        qint64 oldBlock = oldRecord.isEmpty() ? 0 : memoBlockFromBytes(f, oldRecord.data() + f.offset);
-        if (oldBlock < 0)
-            oldBlock = 0;
-        const qint64 block = memo ? memo->write(oldBlock, it.value()) : 0;
+        const qint64 block = memo ? memo->write(it.value()) : 0;
         memoBlockToBytes(f, block, mRecord.data() + f.offset);
     }
 }

@@ -71,8 +71,8 @@ struct OpenOptions
 //    and after, with the old and new record bytes (recordlistener.h).
 //  - recordBytes() and recordBytesAt() give raw records for key evaluation;
 //    fieldvalue.h decodes a field from them in the handle's codePage().
-// Memo pointers must never be copied from record to record as raw bytes: a
-// memo that is rewritten reuses its blocks in place.
+// A changed memo goes to new blocks before its record points there; the old
+// blocks are never written over (memofile.h).
 class Table : public QObject
 {
     Q_OBJECT
@@ -342,7 +342,7 @@ private:
     void writePending();
     void writeUpdate();
     void writeAppend();
-    void writeMemos(QByteArrayView oldRecord);
+    void writeMemos();
     void written(qint64 recNo, bool appended);
     void tellListeners(bool after, const RecordChange &change);
     void writeThroughIndexes(qint64 recNo, const QByteArray &old, const std::function<void()> &write);
