@@ -132,6 +132,7 @@ bool OrderSet::loadCatalogue(IndexFile &index, const QList<OrderDeclaration> &de
         if (anyUsable) {
             index.adopt(catalogue, std::move(orders));
             indexes().mendInterrupted(index);
+            reportUnmaintained(index);
             return true;
         }
     }
@@ -142,6 +143,22 @@ bool OrderSet::loadCatalogue(IndexFile &index, const QList<OrderDeclaration> &de
     // A handle that may not write builds the orders for itself and leaves the file as it is.
     buildWith(index, declared, mTable.isReadOnly());
     return true;
+}
+
+void OrderSet::reportUnmaintained(const IndexFile &index) const
+{
+    // Its keys stay as the file holds them: a handle that writes says so at once.
+    if (mTable.isReadOnly())
+        return;
+    for (const auto &order : index.orders()) {
+        if (!order->isUsable())
+            reportError(kv::GenCode::Data,
+                        QStringLiteral("Die Ordnung %1 (Schlüssel \"%2\") der Indexdatei %3 wird nicht gepflegt: %4. "
+                                       "Nach Änderungen an der Tabelle %5 ist sie veraltet.")
+                            .arg(order->info().name, order->info().keyExpression, index.windowsName(),
+                                 order->unusableReason(), mTable.filePath()),
+                        index.windowsName());
+    }
 }
 
 void OrderSet::addMissing(IndexFile &index, const QList<OrderDeclaration> &declared)

@@ -52,7 +52,9 @@ public:
     // Opens an index file (a name in the table's folder, or a path). Its orders
     // are read from the file's catalogue and their keys built from the table;
     // an order whose expression this table cannot evaluate is kept unusable
-    // with the keys the file holds, and the first usable order controls.
+    // with the keys the file holds (a handle that may write reports that it
+    // is not maintained), and the first usable order controls. Visual FoxPro
+    // expressions may name fields by the long names of their database container.
     // A missing, damaged or foreign file (one whose expressions do not fit the
     // table) is built anew from the declared orders, and declared orders the
     // file lacks (or holds with another key) are added to it. A read-only
@@ -162,6 +164,7 @@ private:
     std::shared_ptr<IndexFile> acquire(const QString &file, bool *isNew);
     bool loadCatalogue(IndexFile &index, const QList<OrderDeclaration> &declared);
     [[noreturn]] void raiseUnusable(const IndexFile &file, const IndexOrder &order) const;
+    void reportUnmaintained(const IndexFile &index) const;
     void buildWith(IndexFile &index, const QList<OrderDeclaration> &declared, bool privateCopy);
     void addMissing(IndexFile &index, const QList<OrderDeclaration> &declared);
     std::vector<OpenOrder> allOrders() const;
