@@ -1,7 +1,7 @@
 // The table adapter of the browse view and the field texts of both views,
 // without a window.
 
-#include "frame/fieldtext.h"
+#include "frame/kv/fieldtext.h"
 #include "frame/recordmodel.h"
 
 #include "xbase/navigator.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-using frame::FieldText;
+using kv::FieldText;
 
 QList<qint64> rows(const frame::RecordModel &model)
 {
@@ -213,12 +213,12 @@ TEST(FieldTextTest, TypedTextBecomesTheFieldsValueAndIsShownBack)
         {name, "Süd   ", QStringLiteral("Süd   "), "Süd"},
     };
     for (const TextCase &c : cases) {
-        const std::optional<QVariant> value = FieldText::parse(c.field, QString::fromUtf8(c.typed));
+        const std::optional<QVariant> value = kv::FieldText::parse(c.field, QString::fromUtf8(c.typed));
         ASSERT_EQ(value.has_value(), c.value.isValid()) << c.typed;
         if (!value)
             continue;
         EXPECT_EQ(*value, c.value) << c.typed;
-        EXPECT_EQ(FieldText::display(c.field, *value), QString::fromUtf8(c.shown)) << c.typed;
+        EXPECT_EQ(kv::FieldText::display(c.field, *value), QString::fromUtf8(c.shown)) << c.typed;
     }
 }
 
@@ -228,12 +228,12 @@ TEST(FieldTextTest, FieldsTheTableLayerOnlyReadsAreShownNotEdited)
     const xbase::FieldDef stamp(QStringLiteral("ZEIT"), 'T', 8);
     const xbase::FieldDef general(QStringLiteral("BILD"), 'G', 10);
     for (const xbase::FieldDef &field : {integer, stamp, general}) {
-        EXPECT_FALSE(FieldText::isEditable(field)) << qPrintable(field.name);
-        EXPECT_FALSE(FieldText::parse(field, QStringLiteral("1")).has_value()) << qPrintable(field.name);
+        EXPECT_FALSE(kv::FieldText::isEditable(field)) << qPrintable(field.name);
+        EXPECT_FALSE(kv::FieldText::parse(field, QStringLiteral("1")).has_value()) << qPrintable(field.name);
     }
-    EXPECT_EQ(FieldText::display(integer, 42), QStringLiteral("42"));
-    EXPECT_EQ(FieldText::display(stamp, QDateTime(QDate(2024, 3, 12), QTime(10, 5, 0))), QStringLiteral("12.03.2024 10:05:00"));
-    EXPECT_EQ(FieldText::display(general, QByteArray("\x01\xab", 2)), QStringLiteral("01 AB"));
+    EXPECT_EQ(kv::FieldText::display(integer, 42), QStringLiteral("42"));
+    EXPECT_EQ(kv::FieldText::display(stamp, QDateTime(QDate(2024, 3, 12), QTime(10, 5, 0))), QStringLiteral("12.03.2024 10:05:00"));
+    EXPECT_EQ(kv::FieldText::display(general, QByteArray("\x01\xab", 2)), QStringLiteral("01 AB"));
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace frame {
+namespace kv {
 
 // How the data windows show a field's value as text and read what the user
 // typed back into a value of the field's type. Numbers are written with "." as
@@ -45,4 +45,4 @@ public:
     static int displayWidth(const xbase::FieldDef &field);
 };
 
-} // namespace frame
+} // namespace kv

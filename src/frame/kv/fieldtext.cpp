@@ -1,4 +1,4 @@
-#include "frame/fieldtext.h"
+#include "frame/kv/fieldtext.h"
 
 #include "platform/text/germandate.h"
 #include "platform/text/lettercase.h"
@@ -7,7 +7,7 @@
 
 #include <QDateTime>
 
-namespace frame {
+namespace kv {
 
 FieldText::Kind FieldText::kindOf(const xbase::FieldDef &field)
 {
@@ -106,4 +106,4 @@ int FieldText::displayWidth(const xbase::FieldDef &field)
     return field.type == 'T' || field.type == '@' ? 19 : qBound(4, field.length * 2, 30);
 }
 
-} // namespace frame
+} // namespace kv
