@@ -421,7 +421,7 @@ INSTANTIATE_TEST_SUITE_P(
         RealFile{"dbd-xbase", {"rooms.dbf", "rooms.cdx"}, "ROOMNAME", 3, QStringLiteral("Aula"), "ROOMNAME"},
         RealFile{"dbd-xbase", {"ntx-char.dbf", "ntx-char.ntx"}, "V1", 5, QStringLiteral("Zwischen"), "NTX-CHAR"},
         RealFile{"harbour", {"test.dbf", "test1.ntx"}, "LAST", 10, QStringLiteral("DiFrancesco"), "TEST1"},
-        // integer keys, which this table cannot write: a write beside them
+        // integer keys: a write beside them
         RealFile{"ruby-dbf/foxprodb", {"contacts.dbf", "contacts.FPT", "contacts.CDX"}, "LAST_NAME", 3,
                  QStringLiteral("Zimmermann"), ""},
         RealFile{"ruby-dbf/foxprodb", {"calls.dbf", "calls.FPT", "calls.CDX"}, "SUBJECT", 5, QStringLiteral("Rückruf"),
