@@ -186,12 +186,10 @@ void TableIndexes::beginWrite(quint32 recNo, const QByteArray &oldBytes)
         const std::vector<std::shared_ptr<IndexFile>> changing = mChanging;
         for (const std::shared_ptr<IndexFile> &index : changing) {
             QString error;
+            bool mended = true;
             try {
-                const std::optional<IndexJournal::Pending> pending = index->beginChange();
-                if (pending && !mend(*index, *pending, &error)) {
-                    abortWrite();
-                    raiseError(kv::GenCode::Io, error, index->windowsName());
-                }
+                if (const std::optional<IndexJournal::Pending> pending = index->beginChange())
+                    mended = mend(*index, *pending, &error);
             } catch (const indexio::Damage &damage) {
                 // Found before the table sees the write: a file built anew
                 // from the table takes it as any other.
@@ -203,7 +201,7 @@ void TableIndexes::beginWrite(quint32 recNo, const QByteArray &oldBytes)
                 abortWrite();
                 throw;
             }
-            if (!index->journal().noteRecord(recNo, oldBytes, &error)) {
+            if (!mended || !index->journal().noteRecord(recNo, oldBytes, &error)) {
                 abortWrite();
                 raiseError(kv::GenCode::Io, error, index->windowsName());
             }
