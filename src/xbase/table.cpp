@@ -15,6 +15,7 @@
 #include "platform/winpath/winpath.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <cstring>
 
@@ -913,12 +914,18 @@ void Table::pack()
 {
     requireWritable();
     // Records move to other numbers: nobody else may read the table meanwhile,
-    // as xBase engines require.
-    if (mShared)
+    // as xBase engines require. A shared handle that is the only one on the
+    // table holds it exclusively while it packs, so nobody opens it meanwhile.
+    const bool heldAlone = mShared && mLockFile.tryLock(lockmap::kOpenByte, 1, true);
+    if (mShared && !heldAlone)
         raiseError(kv::GenCode::Lock,
                    QStringLiteral("Die Tabelle %1 lässt sich nicht packen: exklusiver Zugriff erforderlich.")
                        .arg(filePath()),
                    filePath());
+    const auto shareAgain = qScopeGuard([&] {
+        if (heldAlone)
+            mLockFile.tryLock(lockmap::kOpenByte, 1, false);
+    });
     writePending();
     mFile->compact();
     dropCache();

@@ -294,10 +294,11 @@ public:
     void setBulkMode(bool on);
     bool isBulkMode() const { return mBulk; }
 
-    // Drops the deleted records for good. Needs the table opened exclusively
-    // (records move, so nobody may read it meanwhile); on a shared open it
-    // raises a lock error and changes nothing. Memo texts stay with their
-    // records; the orders are rebuilt.
+    // Drops the deleted records for good. Records move, so nobody else may
+    // read the table meanwhile: it needs the table opened exclusively, or
+    // opened shared by this handle alone, which then holds it exclusively
+    // while it packs. Else it raises a lock error and changes nothing. Memo
+    // texts stay with their records; the orders are rebuilt.
     void pack();
 
     // --- Seams for orders ---

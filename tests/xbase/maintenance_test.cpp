@@ -114,24 +114,44 @@ TEST_F(Maintenance, PackDropsDeletedRecordsAndKeepsMemos)
     EXPECT_EQ(all(other), (Recs{3, 2, 1}));
 }
 
-// Records move in a pack, under the feet of every other reader: on a shared
-// open, with the file lock or without, it is refused and nothing changes.
-TEST_F(Maintenance, PackNeedsTheTableExclusive)
+// Records move in a pack, under the feet of every other reader: while
+// another handle (of this process or another) has the table open, a shared
+// handle's pack is refused, with the file lock or without, and nothing
+// changes. Alone on the table, the shared handle packs.
+TEST_F(Maintenance, PackNeedsTheTableForItself)
 {
     const QByteArray before = fileBytes(QStringLiteral("FL_TEST.DBF"));
-    for (const bool fileLock : {false, true}) {
-        SCOPED_TRACE(fileLock ? "with the file lock" : "shared");
-        Table table;
-        openOrdered(table);
-        if (fileLock)
-            ASSERT_TRUE(table.lockFile());
-        const kv::Error error = xbasetest::errorOf([&] { table.pack(); });
-        EXPECT_EQ(error.subSystem(), QStringLiteral("BASE"));
-        EXPECT_EQ(error.genCode(), kv::GenCode::Lock);
-        EXPECT_TRUE(error.description().contains(u"exklusiver Zugriff erforderlich")) << error.description().toStdString();
-        EXPECT_EQ(table.recCount(), 4);
+    for (const bool otherProcess : {false, true}) {
+        for (const bool fileLock : {false, true}) {
+            SCOPED_TRACE(std::string(otherProcess ? "another process" : "another window")
+                         + (fileLock ? ", with the file lock" : ""));
+            Table window;
+            xbasetest::HandleInProbe probe;
+            if (otherProcess)
+                ASSERT_EQ(probe.run(QStringLiteral("open FL_TEST shared")), QStringLiteral("ok"));
+            else
+                window.open(QStringLiteral("FL_TEST"));
+            Table table;
+            openOrdered(table);
+            if (fileLock)
+                ASSERT_TRUE(table.lockFile());
+            const kv::Error error = xbasetest::errorOf([&] { table.pack(); });
+            EXPECT_EQ(error.subSystem(), QStringLiteral("BASE"));
+            EXPECT_EQ(error.genCode(), kv::GenCode::Lock);
+            EXPECT_TRUE(error.description().contains(u"exklusiver Zugriff erforderlich"))
+                << error.description().toStdString();
+            EXPECT_EQ(table.recCount(), 4);
+        }
     }
     EXPECT_EQ(fileBytes(QStringLiteral("FL_TEST.DBF")), before);
+
+    Table alone;
+    openOrdered(alone);
+    alone.pack();
+    EXPECT_EQ(alone.recCount(), 3);
+    Table next;
+    next.open(QStringLiteral("FL_TEST"));
+    EXPECT_EQ(next.recCount(), 3) << "shared again after the pack";
 }
 
 // Another window's unsaved change names its record by number: a pack asked
