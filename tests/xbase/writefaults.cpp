@@ -136,11 +136,13 @@ using writefaults::judge;
 using writefaults::pauseAfter;
 using writefaults::real;
 
-// The table layer writes with pwrite, Qt's files with write; both pass here first.
-extern "C" ssize_t pwrite(int fd, const void *data, size_t size, off_t offset) noexcept
+namespace {
+
+// A positioned write through the plan to the C library's own function.
+template<typename Next, typename Offset>
+ssize_t positionedWrite(Next next, int fd, const void *data, size_t size, Offset offset)
 {
-    static const auto next = real<ssize_t (*)(int, const void *, size_t, off_t)>("pwrite");
-    const auto verdict = judge(fd, size, offset);
+    const auto verdict = judge(fd, size, off_t(offset));
     if (verdict.fail) {
         errno = ENOSPC;
         return -1;
@@ -150,17 +152,19 @@ extern "C" ssize_t pwrite(int fd, const void *data, size_t size, off_t offset) n
     return written;
 }
 
+} // namespace
+
+// The table layer writes with pwrite, Qt's files with write; both pass here first.
+extern "C" ssize_t pwrite(int fd, const void *data, size_t size, off_t offset) noexcept
+{
+    static const auto next = real<ssize_t (*)(int, const void *, size_t, off_t)>("pwrite");
+    return positionedWrite(next, fd, data, size, offset);
+}
+
 extern "C" ssize_t pwrite64(int fd, const void *data, size_t size, off64_t offset) noexcept
 {
     static const auto next = real<ssize_t (*)(int, const void *, size_t, off64_t)>("pwrite64");
-    const auto verdict = judge(fd, size, off_t(offset));
-    if (verdict.fail) {
-        errno = ENOSPC;
-        return -1;
-    }
-    const ssize_t written = next(fd, data, verdict.size, offset);
-    pauseAfter(verdict);
-    return written;
+    return positionedWrite(next, fd, data, size, offset);
 }
 
 extern "C" ssize_t write(int fd, const void *data, size_t size) noexcept
