@@ -67,11 +67,11 @@ public:
     void rebuildAll();
 
     // Runs a reading operation on the index file's current pages. A file
-    // found damaged is built anew from the table and the operation runs
-    // again; damage that stays (or a file this process may not write)
-    // raises an error naming the file.
-    // A write of this process that failed half way is mended from the
-    // journal first; when that fails too, the read raises its error.
+    // found damaged is mended from its journal (what a writer that failed or
+    // died left there) or else built anew from the table, and the operation
+    // runs again; damage that stays (or a file this process may not write)
+    // raises an error naming the file. A write of this process that failed
+    // half way is mended first; when that fails again, the read raises its error.
     template <typename Op>
     auto read(IndexFile &index, Op &&op) -> decltype(op())
     {
