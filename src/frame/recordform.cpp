@@ -175,10 +175,10 @@ void RecordForm::commitField(int pos)
     QWidget *editor = this->editor(pos);
     const QString text = qobject_cast<QPlainTextEdit *>(editor) ? static_cast<QPlainTextEdit *>(editor)->toPlainText()
                                                                  : static_cast<QLineEdit *>(editor)->text();
-    const std::optional<QVariant> value = kv::FieldText::parse(field, text);
+    const std::optional<QVariant> value = kv::FieldText::parse(field, text, mTable->codePage());
     if (!value) {
         loadField(pos);
-        emit inputRefused(kv::FieldText::invalidInput(field, text));
+        emit inputRefused(kv::FieldText::invalidInput(field, text, mTable->codePage()));
         return;
     }
     put(pos, *value);

@@ -216,9 +216,9 @@ bool RecordModel::setData(const QModelIndex &index, const QVariant &value, int r
     } else {
         if (role != Qt::EditRole)
             return false;
-        const std::optional<QVariant> parsed = kv::FieldText::parse(field, value.toString());
+        const std::optional<QVariant> parsed = kv::FieldText::parse(field, value.toString(), mTable->codePage());
         if (!parsed) {
-            emit inputRefused(kv::FieldText::invalidInput(field, value.toString()));
+            emit inputRefused(kv::FieldText::invalidInput(field, value.toString(), mTable->codePage()));
             return false;
         }
         typed = *parsed;

@@ -130,7 +130,14 @@ TEST_F(RecordModelTest, EditingACellMovesThereAndPutsTheValue)
 
     EXPECT_FALSE(model.setData(model.index(1, frametest::kArea - 1), QStringLiteral("3,5")));
     EXPECT_FALSE(model.setData(model.index(1, frametest::kNr - 1), QStringLiteral("1234567")));
-    EXPECT_EQ(refused.size(), 2);
+    // A character the table's code page cannot hold would be stored as "?".
+    const QString before = text(1, frametest::kName);
+    EXPECT_FALSE(model.setData(model.index(1, frametest::kName - 1), QStringLiteral("Łódź")));
+    EXPECT_EQ(text(1, frametest::kName), before);
+    ASSERT_EQ(refused.size(), 3);
+    EXPECT_TRUE(refused.last().first().toString().startsWith(
+        QStringLiteral("Das Feld \"%1\" enthält das Zeichen \"Ł\" (U+0141)").arg(server.fieldName(frametest::kName))))
+        << refused.last().first().toString().toStdString();
     EXPECT_TRUE(handled.isEmpty()); // told to the user by the window, not by the error handler
     EXPECT_FALSE(model.flags(model.index(1, frametest::kNote - 1)) & Qt::ItemIsEditable);
 }
@@ -211,6 +218,8 @@ TEST(FieldTextTest, TypedTextBecomesTheFieldsValueAndIsShownBack)
         {flag, "Nein", false, "N"},
         {flag, "vielleicht", QVariant(), nullptr},
         {name, "Süd   ", QStringLiteral("Süd   "), "Süd"},
+        {name, "Café – 5 €", QStringLiteral("Café – 5 €"), "Café – 5 €"},
+        {name, "Łódź", QVariant(), nullptr}, // Windows-1252 has no "Ł": it would be stored as "?"
     };
     for (const TextCase &c : cases) {
         const std::optional<QVariant> value = kv::FieldText::parse(c.field, QString::fromUtf8(c.typed));

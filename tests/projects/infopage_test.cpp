@@ -271,6 +271,28 @@ TEST_F(InfoPageTest, SavingTheNameAndFoldersAsksFirstAndThenOffersToClose)
     });
 }
 
+// The register holds Windows-1252 only: a name typed with a character outside
+// it is refused when the edit is left, naming the character, and the record
+// keeps its name instead of one with "?" in it.
+TEST_F(InfoPageTest, ANameWithACharacterTheRegisterCannotHoldIsRefusedWhenTheEditIsLeft)
+{
+    onInfoPage(QStringLiteral("Nord"), [&](MYSHELLWINDOW &, TAB_INFO &page) {
+        auto *name = control<QLineEdit>(page, "P_NAME");
+        retype(name, QStringLiteral("Łódź"));
+        ui.answerMessage(kv::MessageAnswer::Ok);
+        QTest::keyClick(name, Qt::Key_Return);
+
+        ASSERT_EQ(newMessages().size(), 1);
+        EXPECT_EQ(newMessages().first().caption, QStringLiteral("Eingabe prüfen"));
+        EXPECT_EQ(newMessages().first().text,
+                  QStringLiteral("Das Feld \"P_NAME\" enthält das Zeichen \"Ł\" (U+0141), das die Tabellen nicht "
+                                 "speichern können.\r\nBitte ersetzen Sie es durch ein Zeichen des Zeichensatzes "
+                                 "Windows-1252."));
+        EXPECT_EQ(text(page, "P_NAME"), QStringLiteral("Nord"));
+        EXPECT_EQ(storedField(QStringLiteral("Nord"), u"P_NAME"), QStringLiteral("Nord"));
+    });
+}
+
 TEST_F(InfoPageTest, ARenamedProjectClosesUnderTheNameItWasOpenedWithAndOpensUnderItsNewOne)
 {
     run([&](MYSHELLWINDOW &shell) {

@@ -9,8 +9,11 @@
 #include "xbase/table.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -159,8 +162,12 @@ void FieldBinding::collect(QObject *parent, QList<QObject *> &controls) const
             continue;
         if (qobject_cast<QLineEdit *>(widget) || textEdit(widget) || qobject_cast<QCheckBox *>(widget)) {
             controls.append(widget);
-            continue; // a control's own parts are not the form's
+            continue;
         }
+        // A control's own parts (a combo box's edit, a list's editors) are not the form's.
+        if (qobject_cast<QComboBox *>(widget) || qobject_cast<QAbstractSpinBox *>(widget)
+            || qobject_cast<QAbstractItemView *>(widget))
+            continue;
         collect(widget, controls);
     }
 }
@@ -316,13 +323,13 @@ bool FieldBinding::takeText(QWidget *control, bool final)
         return true;
     const xbase::FieldDef &field = mTable->field(pos);
     const QString text = editText(control);
-    const std::optional<QVariant> value = FieldText::parse(field, text);
+    const std::optional<QVariant> value = FieldText::parse(field, text, mTable->codePage());
     if (!value) {
         if (!final) {
             mPending.insert(control);
             return true;
         }
-        refuse(control, FieldText::invalidInput(field, text));
+        refuse(control, FieldText::invalidInput(field, text, mTable->codePage()));
         return false;
     }
     mPending.remove(control);

@@ -1,5 +1,7 @@
 #include "frame/kv/fieldtext.h"
 
+#include "frame/kv/storabletext.h"
+
 #include "platform/text/germandate.h"
 #include "platform/text/lettercase.h"
 #include "platform/text/numbertext.h"
@@ -44,12 +46,15 @@ QString FieldText::display(const xbase::FieldDef &field, const QVariant &value)
     }
 }
 
-std::optional<QVariant> FieldText::parse(const xbase::FieldDef &field, const QString &text)
+std::optional<QVariant> FieldText::parse(const xbase::FieldDef &field, const QString &text, kv::CodePage page)
 {
     const QString trimmed = text.trimmed();
     switch (kindOf(field)) {
     case Kind::Text:
-    case Kind::Memo: return QVariant(text);
+    case Kind::Memo:
+        if (kv::firstUnencodable(text, page))
+            return std::nullopt;
+        return QVariant(text);
     case Kind::Number: {
         if (trimmed.isEmpty())
             return QVariant(0.0);
@@ -81,10 +86,16 @@ std::optional<QVariant> FieldText::parse(const xbase::FieldDef &field, const QSt
     return std::nullopt;
 }
 
-QString FieldText::invalidInput(const xbase::FieldDef &field, const QString &text)
+QString FieldText::invalidInput(const xbase::FieldDef &field, const QString &text, kv::CodePage page)
 {
     QString rule;
     switch (kindOf(field)) {
+    case Kind::Text:
+    case Kind::Memo:
+        if (const QString why = unstorableText(field.name, text, page); !why.isEmpty())
+            return why;
+        rule = QStringLiteral("Das Feld lässt sich nicht ändern.");
+        break;
     case Kind::Number: rule = QStringLiteral("Bitte geben Sie eine Zahl mit Punkt als Dezimaltrennzeichen ein."); break;
     case Kind::Date: rule = QStringLiteral("Bitte geben Sie ein Datum in der Form TT.MM.JJJJ ein."); break;
     case Kind::Logical: rule = QStringLiteral("Bitte geben Sie J oder N ein."); break;
