@@ -11,10 +11,11 @@
 
 #include "xbase/index/cdxleaf.h"
 
+#include "platform/error/systemerror.h"
+
 #include <QtEndian>
 
 #include <cerrno>
-#include <cstring>
 #include <set>
 
 using namespace xbase;
@@ -106,7 +107,7 @@ TEST_P(WriteFailures, GoOnWithAClearErrorAndMendLater)
     EXPECT_EQ(error.subSystem(), QStringLiteral("BASE"));
     EXPECT_EQ(error.genCode(), kv::GenCode::Io);
     EXPECT_TRUE(error.description().contains(QString::fromLatin1(failure.named))) << error.description().toStdString();
-    EXPECT_TRUE(error.description().contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+    EXPECT_TRUE(error.description().contains(kv::systemErrorText(ENOSPC)))
         << error.description().toStdString();
 
     // There is room again.
