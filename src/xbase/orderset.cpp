@@ -31,14 +31,19 @@ TableIndexes &OrderSet::indexes() const
 
 // ---- index files ----
 
+QString OrderSet::indexFileName(const QString &file, const QString &tableFilePath, IndexFormat format)
+{
+    const QString extension = format == IndexFormat::Cdx ? QStringLiteral(".CDX") : QStringLiteral(".NTX");
+    const QString name = file.trimmed();
+    // The base name keeps every dot but the last: "A.B.DBF" has "A.B.CDX".
+    if (name.isEmpty())
+        return QFileInfo(winpath::fileName(tableFilePath)).completeBaseName() + extension;
+    return winpath::fileName(name).contains(u'.') ? name : name + extension;
+}
+
 QString OrderSet::indexHostPath(const QString &file, QString *windowsName) const
 {
-    // No name: the table's production index.
-    QString name = file.trimmed();
-    if (name.isEmpty())
-        name = QFileInfo(winpath::fileName(mTable.filePath())).completeBaseName();
-    if (!winpath::fileName(name).contains(u'.'))
-        name += mFormat == IndexFormat::Cdx ? QStringLiteral(".CDX") : QStringLiteral(".NTX");
+    QString name = indexFileName(file, mTable.filePath(), mFormat);
     // A bare name lies beside the table.
     if (!name.contains(u'\\') && !winpath::hasDrive(name))
         name = winpath::folderOf(mTable.filePath()) + name;

@@ -45,6 +45,11 @@ public:
     explicit OrderSet(Table &table);
     ~OrderSet() override;
 
+    // The index file a declaration names, with the driver's extension where it
+    // has none; no name: the table's production index (its name less the last
+    // extension).
+    static QString indexFileName(const QString &file, const QString &tableFilePath, IndexFormat format);
+
     // The index format of the handle's driver; the default extension of index files.
     IndexFormat format() const { return mFormat; }
     void setFormat(IndexFormat format) { mFormat = format; }

@@ -143,11 +143,11 @@ void Table::openIndexes(const OpenOptions &options)
     mOrders->setFormat(format);
 
     // The declared orders by index file, files in the order of their first order.
-    const QString base = QFileInfo(winpath::fileName(filePath())).completeBaseName();
+    const QString production = OrderSet::indexFileName({}, filePath(), format);
     QStringList files;
     QHash<QString, QList<OrderDeclaration>> declared;
     for (const OrderDeclaration &order : options.orders) {
-        const QString file = order.file.trimmed().isEmpty() ? base : order.file.trimmed();
+        const QString file = OrderSet::indexFileName(order.file, filePath(), format);
         const QString key = kv::upper(file);
         if (!declared.contains(key))
             files.append(file);
@@ -155,11 +155,10 @@ void Table::openIndexes(const OpenOptions &options)
     }
     // The production index comes first when the driver has one and it is there or declared.
     if (format == IndexFormat::Cdx) {
-        const QString production = winpath::folderOf(filePath()) + base + QStringLiteral(".CDX");
-        const bool isDeclared = declared.contains(kv::upper(base));
-        if (isDeclared || winpath::Environment::instance().isFile(production)) {
-            files.removeAll(base);
-            files.prepend(base);
+        const bool isDeclared = declared.contains(kv::upper(production));
+        if (isDeclared || winpath::Environment::instance().isFile(winpath::folderOf(filePath()) + production)) {
+            files.removeIf([&](const QString &file) { return kv::equalsNoCase(file, production); });
+            files.prepend(production);
         }
     }
     for (const QString &file : std::as_const(files))
