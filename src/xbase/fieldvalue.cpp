@@ -117,10 +117,18 @@ QDate dateFromBytes(const char *bytes, int length)
 {
     if (length < 8)
         return {};
-    char16_t text[8];
-    for (int i = 0; i < 8; ++i)
-        text[i] = char16_t(static_cast<unsigned char>(bytes[i]));
-    return kv::dateFromDtos(QStringView(text, 8));
+    // YYYYMMDD read here rather than through text: a date column of a long
+    // table costs no conversion.
+    int parts[3] = {0, 0, 0};
+    for (int i = 0; i < 8; ++i) {
+        const char c = bytes[i];
+        if (c < '0' || c > '9')
+            return {};
+        int &part = parts[i < 4 ? 0 : i < 6 ? 1 : 2];
+        part = part * 10 + (c - '0');
+    }
+    const QDate date(parts[0], parts[1], parts[2]);
+    return date.isValid() ? date : QDate();
 }
 
 bool logicalFromBytes(const char *bytes, int length)
@@ -189,6 +197,29 @@ QString withoutTrailingBlanks(QString text)
         --end;
     text.truncate(end);
     return text;
+}
+
+qsizetype lengthWithoutTrailingBlanks(const char *bytes, qsizetype length)
+{
+    // Text fields are mostly blanks at their end: eight at a time.
+    constexpr quint64 kBlanks = 0x2020202020202020ULL;
+    qsizetype end = length;
+    while (end >= 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + end - 8, 8);
+        if (word != kBlanks)
+            break;
+        end -= 8;
+    }
+    while (end > 0 && bytes[end - 1] == ' ')
+        --end;
+    return end;
+}
+
+QString trimmedTextFromBytes(const char *bytes, qsizetype length, kv::CodePage page)
+{
+    const qsizetype end = lengthWithoutTrailingBlanks(bytes, length);
+    return end == 0 ? QString() : kv::decode(QByteArrayView(bytes, end), page);
 }
 
 QVariant blankValue(const FieldDef &field)

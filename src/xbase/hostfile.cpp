@@ -163,6 +163,20 @@ bool HostFile::tryLock(qint64 start, qint64 length, bool exclusive)
     return true;
 }
 
+bool HostFile::canLock(qint64 start, qint64 length, bool exclusive) const
+{
+    struct flock lock {};
+    lock.l_type = exclusive ? F_WRLCK : F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = off_t(start);
+    lock.l_len = off_t(length);
+    while (::fcntl(mFd, F_OFD_GETLK, &lock) != 0) {
+        if (errno != EINTR)
+            raiseIo(QStringLiteral("Sperren"));
+    }
+    return lock.l_type == F_UNLCK;
+}
+
 void HostFile::lockWaiting(qint64 start, qint64 length, bool exclusive)
 {
     if (const int error = lockRange(mFd, F_OFD_SETLKW, exclusive ? F_WRLCK : F_RDLCK, start, length)) {

@@ -159,6 +159,18 @@ public:
     QVariant valueTrimmed(int pos) const;
     QVariant valueTrimmed(QStringView name) const;
 
+    // Typed values for walks over many records, beside the QVariant ones: no
+    // wrapping, no allocation but the one of a text. They agree with value()
+    // and valueTrimmed(); a field of another kind raises a data error.
+    //   text     C and M fields, without trailing blanks (as valueTrimmed())
+    //   number   N, F and the Visual FoxPro I, B and Y fields
+    //   date     D fields (the null date when blank)
+    //   logical  L fields
+    QString text(int pos) const;
+    double number(int pos) const;
+    QDate date(int pos) const;
+    bool logical(int pos) const;
+
     // The field's bytes in the record as they are (for a memo: its pointer).
     QByteArray rawValue(int pos) const;
 
@@ -323,6 +335,7 @@ private:
     void openIndexes(const OpenOptions &options);
     void afterMove();
     void endDeferredCount();
+    bool isSoleWriter() const { return !mReadOnly && (!mShared || mFileLocked); }
     void otherPacked();
     int checkedPos(int pos) const;
     int checkedPos(QStringView name) const;
@@ -330,14 +343,19 @@ private:
     void requireWritable() const;
     void notify(Notification kind, int fieldPos = 0);
 
-    // Record access through the read-ahead buffer.
+    // Record access: records looked at without moving go through the
+    // read-ahead buffer; the record a move goes to is copied once, from the
+    // file's mapping into the record buffer.
     const char *cachedRecord(qint64 recNo, bool backward = false) const;
     void dropCache() const { mCacheCount = 0; }
     bool shows(const char *recordBytes) const; // record bytes (null: none) that navigation shows
-    qint64 visibleFrom(qint64 recNo, bool backward);
+    bool readIntoRecord(qint64 recNo);
+    qint64 loadVisibleFrom(qint64 recNo, bool backward);
     void goToEnd(bool bottom);
     void load(qint64 recNo);
+    void settle(qint64 recNo);
     void setEof();
+    [[noreturn]] void raiseNotOfKind(const FieldDef &field, const QString &kind) const;
 
     // Writing.
     void writePending();
@@ -388,7 +406,7 @@ private:
     int mSuspended = 0;
     std::unique_ptr<OrderSet> mOrders;
     bool mBulk = false;
-    bool mBulkDeferredCount = false;
+    bool mBulkDeferredCount = false; // bulk mode of the sole writer: its header is written at the end
 
     mutable QByteArray mCache;
     mutable qint64 mCacheFirst = 0;
