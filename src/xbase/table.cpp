@@ -360,7 +360,7 @@ QVariant Table::valueTrimmed(int pos) const
 {
     const FieldDef &f = mFields.at(checkedPos(pos) - 1);
     if (isTextField(f))
-        return text(pos);
+        return textAt(pos);
     return value(pos);
 }
 
@@ -369,7 +369,7 @@ QVariant Table::valueTrimmed(QStringView name) const
     return valueTrimmed(checkedPos(name));
 }
 
-QString Table::text(int pos) const
+QString Table::textAt(int pos) const
 {
     const FieldDef &f = mFields.at(checkedPos(pos) - 1);
     if (f.type == 'C')
@@ -380,7 +380,7 @@ QString Table::text(int pos) const
     return trimmedTextFromBytes(memo.constData(), memo.size(), mCodePage);
 }
 
-double Table::number(int pos) const
+double Table::numberAt(int pos) const
 {
     const FieldDef &f = mFields.at(checkedPos(pos) - 1);
     if (f.type == 'N' || f.type == 'F')
@@ -390,7 +390,7 @@ double Table::number(int pos) const
     return valueFromBytes(f, mRecord.constData() + f.offset, mCodePage).toDouble();
 }
 
-QDate Table::date(int pos) const
+QDate Table::dateAt(int pos) const
 {
     const FieldDef &f = mFields.at(checkedPos(pos) - 1);
     if (f.type != 'D')
@@ -398,7 +398,7 @@ QDate Table::date(int pos) const
     return dateFromBytes(mRecord.constData() + f.offset, f.length);
 }
 
-bool Table::logical(int pos) const
+bool Table::logicalAt(int pos) const
 {
     const FieldDef &f = mFields.at(checkedPos(pos) - 1);
     if (f.type != 'L')

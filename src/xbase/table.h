@@ -162,14 +162,14 @@ public:
     // Typed values for walks over many records, beside the QVariant ones: no
     // wrapping, no allocation but the one of a text. They agree with value()
     // and valueTrimmed(); a field of another kind raises a data error.
-    //   text     C and M fields, without trailing blanks (as valueTrimmed())
-    //   number   N, F and the Visual FoxPro I, B and Y fields
-    //   date     D fields (the null date when blank)
-    //   logical  L fields
-    QString text(int pos) const;
-    double number(int pos) const;
-    QDate date(int pos) const;
-    bool logical(int pos) const;
+    //   textAt     C and M fields, without trailing blanks (as valueTrimmed())
+    //   numberAt   N, F and the Visual FoxPro I, B and Y fields
+    //   dateAt     D fields (the null date when blank)
+    //   logicalAt  L fields
+    QString textAt(int pos) const;
+    double numberAt(int pos) const;
+    QDate dateAt(int pos) const;
+    bool logicalAt(int pos) const;
 
     // The field's bytes in the record as they are (for a memo: its pointer).
     QByteArray rawValue(int pos) const;

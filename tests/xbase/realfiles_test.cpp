@@ -133,12 +133,12 @@ TEST_F(RealFiles, TypedAccessorsAgreeWithValues)
                 const QVariant value = t.value(pos);
                 switch (value.typeId()) {
                 case QMetaType::QString:
-                    ASSERT_EQ(t.text(pos), t.valueTrimmed(pos).toString());
+                    ASSERT_EQ(t.textAt(pos), t.valueTrimmed(pos).toString());
                     ++compared['t'];
                     break;
                 case QMetaType::Double:
                 case QMetaType::Int: {
-                    const double number = t.number(pos);
+                    const double number = t.numberAt(pos);
                     if (std::isnan(value.toDouble()))
                         ASSERT_TRUE(std::isnan(number));
                     else
@@ -147,18 +147,18 @@ TEST_F(RealFiles, TypedAccessorsAgreeWithValues)
                     break;
                 }
                 case QMetaType::QDate:
-                    ASSERT_EQ(t.date(pos), value.toDate());
+                    ASSERT_EQ(t.dateAt(pos), value.toDate());
                     ++compared['d'];
                     break;
                 case QMetaType::Bool:
-                    ASSERT_EQ(t.logical(pos), value.toBool());
+                    ASSERT_EQ(t.logicalAt(pos), value.toBool());
                     ++compared['l'];
                     break;
                 default:
                     // Binary memos, time stamps and foreign types have no typed accessor.
                     for (const auto &typed : std::initializer_list<std::function<void()>>{
-                             [&] { t.text(pos); }, [&] { t.number(pos); }, [&] { t.date(pos); },
-                             [&] { t.logical(pos); }}) {
+                             [&] { t.textAt(pos); }, [&] { t.numberAt(pos); }, [&] { t.dateAt(pos); },
+                             [&] { t.logicalAt(pos); }}) {
                         ASSERT_EQ(xbasetest::errorOf(typed).genCode(), kv::GenCode::Arg);
                     }
                     ++compared['r'];
