@@ -1,8 +1,9 @@
-// Renders the welcome page with its animation, the busy dialog and the about
-// page into PNG files, as a person sees them. On a real display (for example
-// under xvfb-run with -platform xcb) the pages play the clip with Qt
-// Multimedia and are also saved as the screen shows them, frame and clip
-// included ("<name>_screen.png").
+// Renders the welcome page with its animation and with the clip the
+// program's player shows once it is ready, the busy dialog and the about page
+// into PNG files, as a person sees them. On a real display (for example under
+// xvfb-run with -platform xcb) the about page plays the clip too, and the
+// pages are also saved as the screen shows them, frame and clip included
+// ("<name>_screen.png").
 // Usage: frame_welcome_preview <folder> [-platform xcb]
 
 #include "frame/settings/globals.h"
@@ -11,7 +12,7 @@
 #include "frame/welcome/wdtainfo.h"
 #include "frame/welcome/wdtawelcome.h"
 
-#include "platform/media/qtclipplayer.h"
+#include "platform/media/cliplibrary.h"
 
 #include "preview.h"
 #include "tempprefix.h"
@@ -65,7 +66,7 @@ void showFrame(frame::AnimationControl *animation, int frame)
 
 int main(int argc, char **argv)
 {
-    media::QtClipPlayer::chooseBackend();
+    media::cliplibrary::chooseBackend();
     const testsupport::Preview preview(argc, argv);
     const testsupport::TempPrefix prefix;
     prefix.writeFile(QStringLiteral("C:\\ZONARA\\SYS\\VERSION.DAT"), "5 141226");
@@ -87,6 +88,21 @@ int main(int argc, char **argv)
         saveScreen(preview, &welcome, QStringLiteral("welcome"));
     }
 
+    // The welcome page once the program's player is ready and a second of the clip played.
+    {
+        const media::ClipPlayerScope players(media::cliplibrary::create, media::cliplibrary::prepare);
+        QObject application;
+        WDTAWELCOME welcome(&application, QStringLiteral("Zonara Korvanel 5"), QStringLiteral("5 141226"));
+        welcome.TXTACTION(QStringLiteral("Ich prüfe Datenkonsistenz..."));
+        welcome.SHOW(3);
+        for (int waited = 0; welcome.animation() && waited < 20000; waited += 100)
+            wait(100);
+        wait(1000);
+        preview.save(&welcome, QStringLiteral("welcome_clip"));
+        saveScreen(preview, &welcome, QStringLiteral("welcome_clip"));
+        welcome.DESTROY();
+    }
+
     WDLGANIMATION busy;
     busy.INFO(QStringLiteral("Projekt Hafen Süd wird exportiert"));
     busy.SHOW();
@@ -98,7 +114,7 @@ int main(int argc, char **argv)
     // The about page plays the clip where a player works.
     std::optional<media::ClipPlayerScope> players;
     if (onRealDisplay())
-        players.emplace(media::QtClipPlayer::create);
+        players.emplace(media::cliplibrary::create, media::cliplibrary::prepare);
     auto *about = new WDTAINFO;
     about->show();
     preview.save(about, QStringLiteral("about"));
