@@ -114,6 +114,10 @@ public:
     // The position of a field by name without regard to case; 0 when missing.
     int fieldPos(QStringView name) const;
 
+    // The same for a field the caller needs: a missing one raises the error
+    // that names it. Walks look their fields up once, then read by position.
+    int fieldPosRequired(QStringView name) const { return checkedPos(name); }
+
     // The structure rows in field order.
     QList<FieldDef> structure() const { return mFields; }
 
