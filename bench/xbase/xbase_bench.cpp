@@ -26,6 +26,7 @@
 #include <shapefil.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -237,22 +238,18 @@ void BM_WriteShapelib(benchmark::State &state)
 
 constexpr int kRepetitions = 7;
 
-void scanAt(benchmark::internal::Benchmark *b, int records, int iterations)
-{
-    b->Arg(records)->Iterations(iterations)->Repetitions(kRepetitions)->ReportAggregatesOnly()->Unit(
-        benchmark::kMillisecond);
-}
+// Each size once, the smaller one with more iterations per repetition.
+#define SCAN_BENCHMARK(function)                                                                                    \
+    BENCHMARK(function)->Arg(100000)->Iterations(5)->Repetitions(kRepetitions)->ReportAggregatesOnly()->Unit(         \
+        benchmark::kMillisecond);                                                                                   \
+    BENCHMARK(function)->Arg(1000000)->Iterations(1)->Repetitions(kRepetitions)->ReportAggregatesOnly()->Unit(        \
+        benchmark::kMillisecond)
 
-void scans(benchmark::internal::Benchmark *b)
-{
-    scanAt(b, 100000, 5);
-    scanAt(b, 1000000, 1);
-}
-
-BENCHMARK(BM_ReadFile)->Apply(scans);
-BENCHMARK(BM_ScanTyped)->Apply(scans);
-BENCHMARK(BM_ScanShapelib)->Apply(scans);
-BENCHMARK(BM_ScanVariant)->Apply([](benchmark::internal::Benchmark *b) { scanAt(b, 100000, 5); });
+SCAN_BENCHMARK(BM_ReadFile);
+SCAN_BENCHMARK(BM_ScanTyped);
+SCAN_BENCHMARK(BM_ScanShapelib);
+BENCHMARK(BM_ScanVariant)->Arg(100000)->Iterations(5)->Repetitions(kRepetitions)->ReportAggregatesOnly()->Unit(
+    benchmark::kMillisecond);
 BENCHMARK(BM_AppendShared)->Iterations(1)->Repetitions(kRepetitions)->ReportAggregatesOnly()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteShapelib)->Iterations(1)->Repetitions(kRepetitions)->ReportAggregatesOnly()->Unit(benchmark::kMillisecond);
 
@@ -263,12 +260,16 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name + '/' + run.run_name.args] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                const std::string name = run.run_name.function_name + '/' + run.run_name.args;
+                medians[name] = run.GetAdjustedRealTime();
+                cpuMedians[name] = run.GetAdjustedCPUTime();
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> medians;
+    std::map<std::string, double> cpuMedians;
 };
 
 void printRatio(const RatioReporter &reporter, const std::string &what, const std::string &ours,
@@ -276,9 +277,11 @@ void printRatio(const RatioReporter &reporter, const std::string &what, const st
 {
     const auto a = reporter.medians.find(ours);
     const auto b = reporter.medians.find(theirs);
-    if (a != reporter.medians.end() && b != reporter.medians.end() && b->second > 0)
-        std::printf("%s: %s / %s = %.2f (%s)\n", what.c_str(), ours.c_str(), reference, a->second / b->second,
-                    target);
+    if (a == reporter.medians.end() || b == reporter.medians.end() || b->second <= 0)
+        return;
+    const double cpu = reporter.cpuMedians.at(ours) / std::max(1e-9, reporter.cpuMedians.at(theirs));
+    std::printf("%s: %s / %s = %.2f, in processor time %.2f (%s)\n", what.c_str(), ours.c_str(), reference,
+                a->second / b->second, cpu, target);
 }
 
 } // namespace

@@ -23,6 +23,7 @@ namespace xbase {
 namespace {
 
 constexpr qint64 kReadAheadBytes = 64 * 1024;
+constexpr qint64 kWalkAheadBytes = 256 * 1024;
 constexpr char kDeleted = '*';
 constexpr quint8 kStructuralIndexFlag = 0x01;
 
@@ -294,13 +295,11 @@ void Table::setStructuralIndexFlag(bool on)
     mFile->setTableFlag(kStructuralIndexFlag, on);
 }
 
-int Table::checkedPos(int pos) const
+int Table::raiseBadPos(int pos) const
 {
     requireOpen();
-    if (pos < 1 || pos > fieldCount())
-        raiseError(kv::GenCode::Arg, QStringLiteral("Die Tabelle %1 hat kein Feld Nummer %2.").arg(filePath()).arg(pos),
-                   filePath());
-    return pos;
+    raiseError(kv::GenCode::Arg, QStringLiteral("Die Tabelle %1 hat kein Feld Nummer %2.").arg(filePath()).arg(pos),
+               filePath());
 }
 
 int Table::checkedPos(QStringView name) const
@@ -540,8 +539,10 @@ const char *Table::cachedRecord(qint64 recNo, bool backward) const
         || recNo >= mCacheFirst + mCacheCount) {
         // Read ahead only while the walk goes on from the buffer (natural
         // order); a jump (an index order) reads the record alone.
+        // A walk that goes on reads further ahead: fewer, larger reads.
         const bool goesOn = mCacheCount > 0 && (backward ? recNo == mCacheFirst - 1 : recNo == mCacheFirst + mCacheCount);
-        const qint64 span = goesOn || mCacheCount == 0 ? std::max<qint64>(1, kReadAheadBytes / length) : 1;
+        const qint64 ahead = goesOn ? kWalkAheadBytes : kReadAheadBytes;
+        const qint64 span = goesOn || mCacheCount == 0 ? std::max<qint64>(1, ahead / length) : 1;
         const qint64 first = backward ? std::max<qint64>(1, recNo - span + 1) : recNo;
         const qint64 count = std::min(span, mFile->recordCount() - first + 1);
         mCache.resize(count * length);
@@ -570,36 +571,34 @@ bool Table::shows(const char *recordBytes) const
            && (!mOrders || mOrders->passesFilter(recordBytes));
 }
 
-bool Table::readIntoRecord(qint64 recNo)
-{
-    if (recNo < 1)
-        return false;
-    if (recNo > mFile->recordCount() && recNo > mFile->refreshRecordCount())
-        return false;
-    return mFile->readRecords(recNo, 1, mRecord.data()) == 1;
-}
-
 // Reads recNo and, while navigation hides them, the records after (before)
-// it in the order into the record buffer; the one that shows, 0 when none
-// does. The buffer is then the found record's, or to be filled anew.
+// it in the order, through the read-ahead buffer; the one that shows is
+// copied into the record buffer and its number returned, 0 when none shows.
 qint64 Table::loadVisibleFrom(qint64 recNo, bool backward)
 {
-    if (!hidesDeleted() && !(mOrders && mOrders->hasFilter()))
-        return readIntoRecord(recNo) ? recNo : 0;
+    const bool checks = hidesDeleted() || (mOrders && mOrders->hasFilter());
     // An order may name a record the file no longer holds: it is not shown.
     for (; recNo != 0; recNo = backward ? order().previousRecord(recNo) : order().nextRecord(recNo)) {
-        if (readIntoRecord(recNo) && shows(mRecord.constData()))
+        const char *bytes = cachedRecord(recNo, backward);
+        if (checks ? shows(bytes) : bytes != nullptr) {
+            std::memcpy(mRecord.data(), bytes, size_t(mRecord.size()));
             return recNo;
+        }
+        if (!checks)
+            return 0;
     }
     return 0;
 }
 
 void Table::load(qint64 recNo)
 {
-    if (readIntoRecord(recNo))
-        settle(recNo);
-    else
+    const char *bytes = cachedRecord(recNo);
+    if (!bytes) {
         setEof();
+        return;
+    }
+    std::memcpy(mRecord.data(), bytes, size_t(mRecord.size()));
+    settle(recNo);
 }
 
 // Makes recNo, whose bytes the record buffer holds, the current record.

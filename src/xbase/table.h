@@ -341,19 +341,22 @@ private:
     void endDeferredCount();
     bool isSoleWriter() const { return !mReadOnly && (!mShared || mFileLocked); }
     void otherPacked();
-    int checkedPos(int pos) const;
+    int checkedPos(int pos) const
+    {
+        // Inline for the reads of a walk; a closed table has no fields.
+        return pos >= 1 && pos <= fieldCount() ? pos : raiseBadPos(pos);
+    }
+    [[noreturn]] int raiseBadPos(int pos) const;
     int checkedPos(QStringView name) const;
     void requireOpen() const;
     void requireWritable() const;
     void notify(Notification kind, int fieldPos = 0);
 
-    // Record access: records looked at without moving go through the
-    // read-ahead buffer; the record a move goes to is copied once, from the
-    // file's mapping into the record buffer.
+    // Record access through the read-ahead buffer; the record a move goes to
+    // is copied from it into the record buffer.
     const char *cachedRecord(qint64 recNo, bool backward = false) const;
     void dropCache() const { mCacheCount = 0; }
     bool shows(const char *recordBytes) const; // record bytes (null: none) that navigation shows
-    bool readIntoRecord(qint64 recNo);
     qint64 loadVisibleFrom(qint64 recNo, bool backward);
     void goToEnd(bool bottom);
     void load(qint64 recNo);

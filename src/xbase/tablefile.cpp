@@ -198,7 +198,10 @@ qint64 TableFile::readRecords(qint64 first, qint64 count, char *out) const
         return 0;
     const qint64 length = mHeader.recordLength;
     const qint64 offset = mHeader.recordOffset(first);
-    if (mMapping.copy(mData.descriptor(), offset, out, count * length))
+    // A record alone (a jump in an index order) costs no system call from the
+    // mapping; a stretch of them is read as a file is read: the kernel's copy
+    // beats faulting the pages of the mapping in one by one.
+    if (count == 1 && mMapping.copy(mData.descriptor(), offset, out, length))
         return count;
     return mData.read(offset, out, count * length) / length;
 }

@@ -33,7 +33,7 @@ TEST(FieldValue, NumbersFromStoredText)
     }
 }
 
-// Text is trimmed on its bytes, eight at a time from the end, before it is
+// Text is trimmed on its bytes, 32 and 8 at a time from the end, before it is
 // decoded: only blanks go, never zero bytes or blanks in front.
 TEST(FieldValue, TrimmedTextFromBytes)
 {
@@ -45,7 +45,8 @@ TEST(FieldValue, TrimmedTextFromBytes)
         {"", 0}, {" ", 0}, {QByteArray(8, ' '), 0}, {QByteArray(220, ' '), 0}, {"a", 1}, {"a       ", 1},
         {"a        ", 1}, {"       a", 8}, {"        a", 9}, {"Ma\xDF   ", 3}, {" a ", 2}, {QByteArray("a\0  ", 4), 2},
         {QByteArray("\0\0\0\0\0\0\0\0", 8), 8}, {"a b             ", 3}, {"a" + QByteArray(219, ' '), 1},
-        {QByteArray(16, 'x') + QByteArray(7, ' '), 16},
+        {QByteArray(16, 'x') + QByteArray(7, ' '), 16}, {QByteArray(31, ' ') + 'x' + QByteArray(64, ' '), 32},
+        {QByteArray(33, 'x') + QByteArray(95, ' '), 33},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.bytes.toStdString());
