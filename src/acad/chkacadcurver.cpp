@@ -41,7 +41,8 @@ bool CHKACADCURVER()
     const QString curVer = QStringLiteral("CurVer");
     const QString release = QStringLiteral("R15.0");
 
-    if (!kv::equalsNoCase(machineValue(acad::kAcadKey, curVer), release)) {
+    // The text "R15.0" exactly: another spelling is rewritten as the CAD system writes it.
+    if (machineValue(acad::kAcadKey, curVer) != release) {
         if (acad::hasSubKey(kv::RegRoot::LocalMachine, acad::kAcadKey, release)) {
             kv::registryWrite(kv::RegRoot::LocalMachine, acad::kAcadKey, curVer, release);
             tell(kv::MessageIcon::Information,

@@ -53,11 +53,6 @@ QString shown(const QString &value)
     return result;
 }
 
-bool fitsCp1252(char32_t codePoint)
-{
-    return codePoint == U'?' || (codePoint <= 0xFFFF && kv::encodeChar(QChar(char16_t(codePoint))) != '?');
-}
-
 // Why a value cannot stand anywhere in a command string: a control character
 // (a line break is Enter to the CAD system) or a character Windows-1252 cannot
 // carry. Empty when it can.
@@ -66,7 +61,7 @@ QString unfit(const QString &value)
     for (const char32_t codePoint : value.toUcs4()) {
         if (QChar::category(codePoint) == QChar::Other_Control)
             return QStringLiteral("Der Wert \"%1\" enthält ein Steuerzeichen.").arg(shown(value));
-        if (!fitsCp1252(codePoint))
+        if (!kv::isEncodable(codePoint))
             return QStringLiteral("Der Wert \"%1\" enthält das Zeichen \"%2\", das der Zeichensatz Windows-1252 nicht kennt.")
                 .arg(shown(value), QString::fromUcs4(&codePoint, 1));
     }

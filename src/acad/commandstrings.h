@@ -13,6 +13,11 @@
 // runs (a control character, a character Windows-1252 cannot carry, a key or
 // command name that leaves its place) refuses the string instead: its sender
 // logs or shows the reason and sends nothing.
+//
+// The comment of each label quotes its string: scripts/check-command-strings
+// takes the strings' heads from there and refuses them anywhere else, as it
+// refuses anything but a result of these functions handed to ACADCMD,
+// SendCommand or a DDE execute outside the bridge.
 namespace acad::cmd {
 
 // A value for the inside of a LISP string: "\" doubled, "\"" escaped. Refused,

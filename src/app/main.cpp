@@ -5,6 +5,9 @@
 #include "frame/start/standarderrorhandler.h"
 #include "tables/ensuredictionarytables.h"
 
+#include "catalogue/profiles/profilecatalogueservices.h"
+#include "catalogue/profiles/templatetable.h"
+
 #include "app/windowclassesabove.h"
 
 #include "cadsim/cadsystem.h"
@@ -71,6 +74,9 @@ int main(int argc, char *argv[])
             return fail(QStringLiteral("Das Arbeitsverzeichnis %1 gibt es nicht.").arg(g.workFolder));
     }
     tables::ensureDictionaryTables(g.workFolder);
+    // The catalogue's template, and its object profiles for the start's table checks.
+    catalogue::ensureTemplateTable();
+    catalogue::installCatalogueServices();
 
     // The CAD system this program drives: simulated, in this process.
     cadsim::CadSystem cad(kv::Registry::instance(), options.cadRelease);

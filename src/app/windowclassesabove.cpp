@@ -1,6 +1,7 @@
 #include "app/windowclassesabove.h"
 
 #include "catalogue/plainview/wdtafestsetz.h"
+#include "catalogue/window/wdtaobjverw.h"
 #include "projects/wdtapm.h"
 #include "tables/windows/projektexplorer.h"
 #include "tables/windows/wdlgprojektladen.h"
@@ -12,6 +13,7 @@ namespace app {
 void registerWindowClassesAboveFrame()
 {
     WDTAFESTSETZ::registerWindowClass();
+    WDTAOBJVERW::registerWindowClass();
     WDTAPM::registerWindowClass();
     PROJEKTEXPLORER::registerWindowClass();
     WDTAPROJEKTNEU::registerWindowClass();

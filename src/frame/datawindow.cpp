@@ -8,7 +8,6 @@
 #include "frame/recordform.h"
 #include "frame/recordmodel.h"
 
-#include "platform/ui/uiservices.h"
 #include "xbase/table.h"
 
 #include <QCloseEvent>
@@ -130,6 +129,7 @@ void DataWindow::showBrowser(bool browse)
 
 void DataWindow::commitEdits()
 {
+    MyDataWindow::commitEdits();
     if (mForm)
         mForm->commitEdits();
     if (mBrowser)
@@ -218,15 +218,6 @@ void DataWindow::fitViews()
         mBrowser->setGeometry(rect());
     if (mForm)
         mForm->setGeometry(rect());
-}
-
-void DataWindow::refuseInput(const QString &message)
-{
-    kv::ui().messages->show({.owner = this,
-                             .text = message,
-                             .caption = QStringLiteral("Eingabe prüfen"),
-                             .icon = kv::MessageIcon::Warning,
-                             .buttons = kv::MessageButtons::Ok});
 }
 
 } // namespace frame

@@ -76,7 +76,7 @@ public:
     QSize sizeHint() const override;
 
     // Puts what the user typed, in either view, into the record buffer.
-    void commitEdits();
+    void commitEdits() override;
 
     // Runs the command's member of this window (or opens the window class of its name).
     void MENUCOMMAND(const MenuCommandEvent &event) override;
@@ -102,9 +102,6 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-
-    // Tells the user why a typed value was not taken.
-    void refuseInput(const QString &message);
 
     // Shows both views afresh after changes they were not told of.
     void refreshViews();

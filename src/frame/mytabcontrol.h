@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QPointer>
@@ -25,6 +26,22 @@ public:
     // and no tab, when the page is missing or a tab of that name exists.
     bool APPENDTAB(const QString &nameSym, const QString &caption, QWidget *page, int image);
 
+    // Shows the tab of that name symbol (without case); false when there is none.
+    bool SELECTTAB(const QString &nameSym);
+
+    // Sets the tooltip of the tab of that name symbol; false when there is none.
+    bool ADDTIPTEXT(const QString &nameSym, const QString &text);
+
+    // Gives the tab of that name symbol the picture of an image index (1-based;
+    // 0 none); false when there is none.
+    bool SETTABIMAGE(const QString &nameSym, int image);
+
+    // The image index the tab of that name symbol shows; 0 for none or no such tab.
+    int tabImage(const QString &nameSym) const;
+
+    // The page in front; null when there is none.
+    QWidget *CURRENTPAGE() const { return currentWidget(); }
+
     // The pages appended, in append order.
     const QList<QPointer<QWidget>> &ATABS() const { return mTabs; }
 
@@ -32,7 +49,11 @@ public:
     const QStringList &ANAMESYM() const { return mNames; }
 
 private:
+    // The tab index of a name symbol; -1 when there is none.
+    int indexOfName(const QString &nameSym) const;
+
     QList<QIcon> mImages;
+    QHash<QWidget *, int> mImageOf; // page -> image index
     QList<QPointer<QWidget>> mTabs;
     QStringList mNames;
 };

@@ -1,10 +1,57 @@
 #include "frame/myshellwindow.h"
 
-#include "frame/kv/debug.h"
+#include "frame/menudispatch.h"
+#include "frame/objectmanagementwindow.h"
+#include "frame/windowclasses.h"
 
-// Stands in until the object management comes: opens nothing.
+#include "frame/kv/debug.h"
+#include "frame/kv/registryaccess.h"
+#include "frame/settings/registrykeys.h"
+#include "platform/error/error.h"
+#include "platform/ui/uiservices.h"
+#include "tables/restoreworkpath.h"
+
+#include <QMdiSubWindow>
+
+// The object management is the catalogue's window class WDTAOBJVERW. Until the
+// password prompt is built, a stored catalogue password keeps it closed.
 void MYSHELLWINDOW::EXTRASOBJEKTVERWALTUNG(const QVariant &key, const QVariant &page)
 {
-    debug(QStringLiteral("EXTRASOBJEKTVERWALTUNG %1 %2: noch keine Objektverwaltung")
-              .arg(key.toString(), page.toString()));
+    const QString code = key.isValid() ? key.toString() : QString();
+    if (!RegistryReadString(QStringLiteral("LM"), frame::kProductKey + QStringLiteral("\\Objektverwaltung"),
+                            QStringLiteral("Passwort"))
+             .isEmpty()) {
+        debug(QStringLiteral("EXTRASOBJEKTVERWALTUNG: ein Passwort schützt die Objektverwaltung, "
+                             "die Passwortabfrage gibt es noch nicht"));
+        return;
+    }
+    RESTOREWORKPATH();
+    QWidget *window = nullptr;
+    try {
+        window = frame::WindowClasses::instance().create(u"WDTAOBJVERW", this, {code, page.toString()});
+        if (!window) {
+            debug(QStringLiteral("EXTRASOBJEKTVERWALTUNG: keine Objektverwaltung vorhanden"));
+            return;
+        }
+        frame::showCreatedWindow(this, window);
+        if (auto *management = dynamic_cast<frame::ObjectManagementWindow *>(window); management && !code.isEmpty())
+            management->SELECTOBJECT(code);
+    } catch (const kv::Error &error) {
+        kv::ui().messages->show({.owner = this,
+                                 .text = QStringLiteral("Beim Start der Objektverwaltung ist ein Fehler aufgetreten.\r\n(")
+                                         + error.description()
+                                         + QStringLiteral(")\r\nBitte überprüfen Sie, ob AutoCAD Map\r\nnoch eine Eingabe "
+                                                          "erwartet und \r\nversuchen Sie dann den Start der "
+                                                          "Objektverwaltung erneut!"),
+                                 .caption = QStringLiteral("Objektverwaltung starten"),
+                                 .icon = kv::MessageIcon::Warning,
+                                 .buttons = kv::MessageButtons::Ok});
+        // The half-made window goes without its close query.
+        if (window) {
+            auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+            QWidget *outer = frame ? static_cast<QWidget *>(frame) : window;
+            outer->hide();
+            outer->deleteLater();
+        }
+    }
 }

@@ -1,6 +1,6 @@
 #include "frame/recordbrowser.h"
 
-#include "frame/fieldtext.h"
+#include "frame/kv/fieldtext.h"
 #include "frame/recordmodel.h"
 
 #include "xbase/table.h"
@@ -29,7 +29,7 @@ RecordBrowser::RecordBrowser(RecordModel *model, QWidget *parent)
         const int charWidth = fontMetrics().averageCharWidth();
         for (int pos = 1; pos <= table->fieldCount(); ++pos) {
             const xbase::FieldDef &field = table->field(pos);
-            const int chars = qMax(int(field.name.size()), FieldText::displayWidth(field));
+            const int chars = qMax(int(field.name.size()), kv::FieldText::displayWidth(field));
             setColumnWidth(pos - 1, qMin(chars, 40) * charWidth + 16);
         }
     }

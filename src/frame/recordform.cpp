@@ -1,8 +1,9 @@
 #include "frame/recordform.h"
 
-#include "frame/fieldtext.h"
+#include "frame/kv/fieldtext.h"
 
 #include "frame/kv/dialogunits.h"
+#include "frame/kv/fieldbinding.h"
 #include "platform/error/errorhandler.h"
 #include "xbase/table.h"
 
@@ -36,6 +37,7 @@ RecordForm::RecordForm(xbase::Table *table, QWidget *parent)
 {
     setObjectName(QStringLiteral("GeneratedForm"));
     setFrameShape(QFrame::NoFrame);
+    kv::FieldBinding::exclude(this); // its editors are named after the fields and bind themselves
     setWidgetResizable(false);
     build();
     if (table)
@@ -62,15 +64,15 @@ void RecordForm::build()
         Field entry;
         entry.label = new QLabel(field.name + u':', surface);
         units.place(entry.label, QStringLiteral("FT_") + field.name, kMargin, y + 2, labelWidth, 8);
-        const FieldText::Kind kind = FieldText::kindOf(field);
-        const int width = textWidth(FieldText::displayWidth(field));
+        const kv::FieldText::Kind kind = kv::FieldText::kindOf(field);
+        const int width = textWidth(kv::FieldText::displayWidth(field));
         int height = kEditHeight;
-        if (kind == FieldText::Kind::Logical) {
+        if (kind == kv::FieldText::Kind::Logical) {
             auto *box = new QCheckBox(surface);
             connect(box, &QCheckBox::clicked, this, [this, pos](bool checked) { put(pos, checked); });
             entry.editor = box;
             units.place(box, field.name, editX, y + 1, 12, 10);
-        } else if (kind == FieldText::Kind::Memo) {
+        } else if (kind == kv::FieldText::Kind::Memo) {
             auto *memo = new QPlainTextEdit(surface);
             memo->installEventFilter(this);
             entry.editor = memo;
@@ -78,9 +80,9 @@ void RecordForm::build()
             units.place(memo, field.name, editX, y, width, height);
         } else {
             auto *line = new QLineEdit(surface);
-            if (kind == FieldText::Kind::Text)
+            if (kind == kv::FieldText::Kind::Text)
                 line->setMaxLength(field.length);
-            if (kind == FieldText::Kind::Number)
+            if (kind == kv::FieldText::Kind::Number)
                 line->setAlignment(Qt::AlignRight);
             connect(line, &QLineEdit::editingFinished, this, [this, pos] { commitField(pos); });
             entry.editor = line;
@@ -118,7 +120,7 @@ void RecordForm::loadField(int pos)
     const xbase::FieldDef &field = mTable->field(pos);
     QWidget *editor = mFields.at(pos - 1).editor;
     // At the end of the file there is no record to change.
-    const bool writable = !mTable->isReadOnly() && !mTable->isEof() && FieldText::isEditable(field);
+    const bool writable = !mTable->isReadOnly() && !mTable->isEof() && kv::FieldText::isEditable(field);
     QVariant value;
     QString failure;
     try {
@@ -127,7 +129,7 @@ void RecordForm::loadField(int pos)
     } catch (const kv::Error &error) {
         failure = error.description();
     }
-    const QString shown = failure.isEmpty() ? FieldText::display(field, value) : QStringLiteral("#Fehler");
+    const QString shown = failure.isEmpty() ? kv::FieldText::display(field, value) : QStringLiteral("#Fehler");
     mLoading = true;
     if (auto *box = qobject_cast<QCheckBox *>(editor)) {
         // A check box has no read-only state; its enabled flag belongs to the
@@ -173,10 +175,10 @@ void RecordForm::commitField(int pos)
     QWidget *editor = this->editor(pos);
     const QString text = qobject_cast<QPlainTextEdit *>(editor) ? static_cast<QPlainTextEdit *>(editor)->toPlainText()
                                                                  : static_cast<QLineEdit *>(editor)->text();
-    const std::optional<QVariant> value = FieldText::parse(field, text);
+    const std::optional<QVariant> value = kv::FieldText::parse(field, text, mTable->codePage());
     if (!value) {
         loadField(pos);
-        emit inputRefused(FieldText::invalidInput(field, text));
+        emit inputRefused(kv::FieldText::invalidInput(field, text, mTable->codePage()));
         return;
     }
     put(pos, *value);

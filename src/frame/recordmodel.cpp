@@ -1,6 +1,6 @@
 #include "frame/recordmodel.h"
 
-#include "frame/fieldtext.h"
+#include "frame/kv/fieldtext.h"
 
 #include "platform/error/errorhandler.h"
 #include "xbase/fieldvalue.h"
@@ -121,7 +121,7 @@ QVariant RecordModel::cellValue(qint64 recNo, int pos, QString *failure) const
     const QuietErrors quiet(nullptr);
     try {
         if (recNo == currentRecord()) {
-            if (field.isMemo() && FieldText::kindOf(field) != FieldText::Kind::Memo)
+            if (field.isMemo() && kv::FieldText::kindOf(field) != kv::FieldText::Kind::Memo)
                 return mTable->memoBytes(pos).isEmpty() ? QStringLiteral("memo") : QStringLiteral("MEMO");
             const QVariant value = mTable->value(pos);
             if (field.isMemo())
@@ -151,9 +151,9 @@ QVariant RecordModel::data(const QModelIndex &index, int role) const
         return {};
     const int pos = index.column() + 1;
     const xbase::FieldDef &field = mTable->field(pos);
-    const FieldText::Kind kind = FieldText::kindOf(field);
+    const kv::FieldText::Kind kind = kv::FieldText::kindOf(field);
     if (role == Qt::TextAlignmentRole)
-        return kind == FieldText::Kind::Number ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+        return kind == kv::FieldText::Kind::Number ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                                : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::CheckStateRole && role != Qt::ToolTipRole)
         return {};
@@ -162,13 +162,13 @@ QVariant RecordModel::data(const QModelIndex &index, int role) const
     if (!failure.isEmpty())
         return role == Qt::ToolTipRole ? QVariant(failure)
                                        : role == Qt::CheckStateRole ? QVariant() : QVariant(QStringLiteral("#Fehler"));
-    if (kind == FieldText::Kind::Logical)
+    if (kind == kv::FieldText::Kind::Logical)
         return role == Qt::CheckStateRole ? QVariant(value.toBool() ? Qt::Checked : Qt::Unchecked) : QVariant();
     if (role == Qt::CheckStateRole || role == Qt::ToolTipRole)
         return {};
     if (field.isMemo())
         return value;
-    return FieldText::display(field, value);
+    return kv::FieldText::display(field, value);
 }
 
 QVariant RecordModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -191,13 +191,13 @@ Qt::ItemFlags RecordModel::flags(const QModelIndex &index) const
     if (mTable->isReadOnly())
         return flags;
     const xbase::FieldDef &field = mTable->field(index.column() + 1);
-    switch (FieldText::kindOf(field)) {
-    case FieldText::Kind::Text:
-    case FieldText::Kind::Number:
-    case FieldText::Kind::Date: return flags | Qt::ItemIsEditable;
-    case FieldText::Kind::Logical: return flags | Qt::ItemIsUserCheckable;
-    case FieldText::Kind::Memo:
-    case FieldText::Kind::ReadOnly: break;
+    switch (kv::FieldText::kindOf(field)) {
+    case kv::FieldText::Kind::Text:
+    case kv::FieldText::Kind::Number:
+    case kv::FieldText::Kind::Date: return flags | Qt::ItemIsEditable;
+    case kv::FieldText::Kind::Logical: return flags | Qt::ItemIsUserCheckable;
+    case kv::FieldText::Kind::Memo:
+    case kv::FieldText::Kind::ReadOnly: break;
     }
     return flags;
 }
@@ -209,16 +209,16 @@ bool RecordModel::setData(const QModelIndex &index, const QVariant &value, int r
     const int pos = index.column() + 1;
     const xbase::FieldDef field = mTable->field(pos);
     QVariant typed;
-    if (FieldText::kindOf(field) == FieldText::Kind::Logical) {
+    if (kv::FieldText::kindOf(field) == kv::FieldText::Kind::Logical) {
         if (role != Qt::CheckStateRole)
             return false;
         typed = value.toInt() == Qt::Checked;
     } else {
         if (role != Qt::EditRole)
             return false;
-        const std::optional<QVariant> parsed = FieldText::parse(field, value.toString());
+        const std::optional<QVariant> parsed = kv::FieldText::parse(field, value.toString(), mTable->codePage());
         if (!parsed) {
-            emit inputRefused(FieldText::invalidInput(field, value.toString()));
+            emit inputRefused(kv::FieldText::invalidInput(field, value.toString(), mTable->codePage()));
             return false;
         }
         typed = *parsed;

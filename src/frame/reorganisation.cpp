@@ -30,17 +30,23 @@ bool heldOpen(const QString &indexFile)
     return host && xbase::TableFile::isOpen(*host);
 }
 
-// Erases the index files of the mask in listing order, each named in the status bar.
-void eraseIndexFiles(QStatusBar *statusBar, const QString &workFolder, const QString &mask)
+// Erases the index files of the mask in listing order, each named in the
+// status bar; the files that stay (held open, or not erasable).
+QStringList eraseIndexFiles(QStatusBar *statusBar, const QString &workFolder, const QString &mask)
 {
+    QStringList left;
     for (const winpath::DirEntry &entry : MyDir(workFolder + mask)) {
         statusBar->showMessage(QStringLiteral("Lösche Indexdatei ") + entry.name);
         const QString file = workFolder + entry.name;
-        if (heldOpen(file))
+        if (heldOpen(file)) {
             qCDebug(kv::lcKv).noquote() << "reorganisation: held open, left for the next start:" << file;
-        else if (!tables::eraseFile(file))
+            left.append(file);
+        } else if (!tables::eraseFile(file)) {
             qCDebug(kv::lcKv).noquote() << "reorganisation: could not erase" << file;
+            left.append(file);
+        }
     }
+    return left;
 }
 
 } // namespace
@@ -58,17 +64,31 @@ void MYSHELLWINDOW::EXTRASREORGANISATION()
     if (answer != kv::MessageAnswer::Yes)
         return;
     const QString workFolder = globals().gcDBKPath;
-    eraseIndexFiles(statusBar(), workFolder, QStringLiteral("*.NTX"));
-    eraseIndexFiles(statusBar(), workFolder, QStringLiteral("*.CDX"));
+    QStringList left = eraseIndexFiles(statusBar(), workFolder, QStringLiteral("*.NTX"));
+    left += eraseIndexFiles(statusBar(), workFolder, QStringLiteral("*.CDX"));
     kv::recover([] { CHKPROJEKTDB(); });
     kv::ui().beeps->beep(kv::BeepKind::Simple);
-    if (!tables::writeIndexReorganisation(workFolder))
+    const bool listed = tables::writeIndexReorganisation(workFolder);
+    if (!listed)
         qCDebug(kv::lcKv).noquote() << "reorganisation: REORG.TXT not written in" << workFolder;
     statusBar()->clearMessage();
-    kv::ui().messages->show({.owner = this,
-                             .text = QStringLiteral("Reorganisation abgeschlossen, das Programm wird beendet!"),
-                             .caption = kCaption,
-                             .icon = kv::MessageIcon::Information});
+    // The files that stay are erased at the next start from REORG.TXT; without
+    // it they stay for good, and the user must hear that.
+    if (listed || left.isEmpty())
+        kv::ui().messages->show({.owner = this,
+                                 .text = QStringLiteral("Reorganisation abgeschlossen, das Programm wird beendet!"),
+                                 .caption = kCaption,
+                                 .icon = kv::MessageIcon::Information});
+    else
+        kv::ui().messages->show(
+            {.owner = this,
+             .text = QStringLiteral("Die Reorganisation ist unvollständig!\r\nDiese Indexdateien sind noch geöffnet oder "
+                                    "ließen sich nicht löschen, und die Datei %1REORG.TXT, die sie beim nächsten Start "
+                                    "löschen ließe, konnte ich nicht schreiben:\r\n\r\n%2\r\n\r\nDas Programm wird "
+                                    "beendet. Bitte wiederholen Sie danach die Reorganisation.")
+                         .arg(workFolder, left.join(QStringLiteral("\r\n"))),
+             .caption = kCaption,
+             .icon = kv::MessageIcon::Warning});
     LOHNEABFRAGE(true);
     FILEEXIT();
 }

@@ -1,5 +1,6 @@
 #include "options/extraspage.h"
 
+#include "options/extrasoptions.h"
 #include "options/wdlgextras.h"
 
 #include <QKeyEvent>
@@ -14,6 +15,18 @@ ExtrasPage::ExtrasPage(WDLGEXTRAS *owner, const QString &resourceId)
 QString ExtrasPage::flagText(bool set)
 {
     return set ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+void ExtrasPage::writeString(const QString &name, const QString &text) const
+{
+    if (!mOwner->REGISTRY()->WriteString(options::kExtrasKey, name, text))
+        mOwner->noteUnsaved(name);
+}
+
+void ExtrasPage::writeInt(const QString &name, int number) const
+{
+    if (!mOwner->REGISTRY()->WriteInt(options::kExtrasKey, name, number))
+        mOwner->noteUnsaved(name);
 }
 
 void ExtrasPage::placeControl(QWidget *control, const char *name, QRect units, const char *tip,

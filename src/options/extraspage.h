@@ -17,10 +17,16 @@ public:
     // The page of the options dialog, built from its form resource.
     ExtrasPage(WDLGEXTRAS *owner, const QString &resourceId);
 
-    // Writes all of the page's values.
+    // Writes all of the page's values; a value that could not be written is
+    // noted with the dialog.
     virtual void SAVE() = 0;
 
 protected:
+    // Writes an option of the key of the options through the dialog's
+    // registry object; when the write fails, notes the option with the dialog.
+    void writeString(const QString &name, const QString &text) const;
+    void writeInt(const QString &name, int number) const;
+
     // A flag as the pages store it in a string value: "1" set, "0" clear.
     static QString flagText(bool set);
 

@@ -7,6 +7,8 @@
 #include "options/wdlgextrasverzeichnisse.h"
 #include "options/wdlgextraszusatz.h"
 
+#include "platform/ui/uiservices.h"
+
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -43,9 +45,17 @@ void WDLGEXTRAS::CHKSAVE(bool enable)
     mPBSAVE->setEnabled(enable);
 }
 
-// Every page saves as the shown one, as the tab control hands them out.
 void WDLGEXTRAS::PBSAVE()
 {
+    saveAll();
+}
+
+// Every page saves as the shown one, as the tab control hands them out. True
+// when every value was written; else the user learns which were not, and the
+// dialog stays ready for another Übernehmen.
+bool WDLGEXTRAS::saveAll()
+{
+    mUnsaved.clear();
     const int shown = mTABSYSTEM->currentIndex();
     for (int i = 0; i < mTABSYSTEM->count(); ++i) {
         mTABSYSTEM->setCurrentIndex(i);
@@ -53,14 +63,27 @@ void WDLGEXTRAS::PBSAVE()
             page->SAVE();
     }
     mTABSYSTEM->setCurrentIndex(shown);
+    if (!mUnsaved.isEmpty()) {
+        kv::ui().messages->show(
+            {.owner = this,
+             .text = QStringLiteral("Ich konnte diese Einstellungen nicht speichern:\r\n\r\n")
+                 + mUnsaved.join(QStringLiteral("\r\n"))
+                 + QStringLiteral("\r\n\r\nDie Einstellungsdatei ist gesperrt oder lässt sich nicht schreiben. "
+                                  "Bitte versuchen Sie es mit \"Übernehmen\" noch einmal."),
+             .caption = windowTitle(),
+             .icon = kv::MessageIcon::Warning});
+        CHKSAVE(true);
+        return false;
+    }
     mChanged = true;
     CHKSAVE(false);
+    return true;
 }
 
 void WDLGEXTRAS::PBOK()
 {
-    PBSAVE();
-    ENDDIALOG();
+    if (saveAll())
+        ENDDIALOG();
 }
 
 void WDLGEXTRAS::PBABBRUCH()

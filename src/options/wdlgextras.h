@@ -5,6 +5,8 @@
 #include "frame/kv/class_registry.h"
 #include "frame/kv/inifilespec.h"
 
+#include <QStringList>
+
 #include <memory>
 
 class ExtrasPage;
@@ -12,7 +14,10 @@ class ExtrasPage;
 // The options dialog "Voreinstellungen": six pages on a tab control, each
 // loading its values when the dialog is made. Übernehmen saves every page and
 // keeps the dialog open, OK saves and ends, Abbrechen ends without saving.
-// The pages reach the INI file and the registry through the dialog.
+// When a value cannot be written (the settings file is locked by another
+// program or cannot be saved), a warning names it, Übernehmen stays enabled
+// and OK leaves the dialog open. The pages reach the INI file and the
+// registry through the dialog.
 class WDLGEXTRAS : public WDLGEXTRAS_FRM
 {
     Q_OBJECT
@@ -34,6 +39,9 @@ public:
     // Whether the options were saved at least once.
     bool CHANGED() const { return mChanged; }
 
+    // Notes an option a page could not write while it saved.
+    void noteUnsaved(const QString &name) { mUnsaved.append(name); }
+
     // The buttons' commands: save all and end, save all, end.
     void PBOK() override;
     void PBSAVE() override;
@@ -48,8 +56,10 @@ protected:
 
 private:
     void appendPage(const QString &caption, const QString &tip, ExtrasPage *page);
+    bool saveAll();
 
     std::unique_ptr<IniFileSpec> mIniFile;
     std::unique_ptr<Class_HKCU> mRegistry;
     bool mChanged = false;
+    QStringList mUnsaved; // the options the last save could not write
 };

@@ -61,14 +61,13 @@ WDLGEXTRASACAD::WDLGEXTRASACAD(WDLGEXTRAS *owner)
 
 void WDLGEXTRASACAD::SAVE()
 {
-    Class_HKCU &registry = *owner()->REGISTRY();
-    registry.WriteString(kExtrasKey, kCadTemplate, mSLEPROTOTYP->text());
-    registry.WriteString(kExtrasKey, kCadProfile, mSLEPROFIL->text());
-    registry.WriteString(kExtrasKey, kMaximizeCadOnStartup, flagText(mCHKBMAXIMIZEACAD->isChecked()));
+    writeString(kCadTemplate, mSLEPROTOTYP->text());
+    writeString(kCadProfile, mSLEPROFIL->text());
+    writeString(kMaximizeCadOnStartup, flagText(mCHKBMAXIMIZEACAD->isChecked()));
     const QString plotStyle = plotStyleChoice();
-    registry.WriteString(kExtrasKey, kPlotStyleSource, plotStyle);
+    writeString(kPlotStyleSource, plotStyle);
     if (plotStyle == kFreeFolder)
-        registry.WriteString(kExtrasKey, kPlotStyleFolder, mSLEFREI->text());
+        writeString(kPlotStyleFolder, mSLEFREI->text());
 }
 
 void WDLGEXTRASACAD::EDITCHANGE()
@@ -111,8 +110,10 @@ void WDLGEXTRASACAD::PB_PROTOTYP()
 
 void WDLGEXTRASACAD::PBSTANDARD()
 {
-    const QString workFolder = kv::upper(productRootValue(kWorkDir));
-    mSLEPROTOTYP->setText(frame::siblingFolder(workFolder, QStringLiteral("SYS")) + QStringLiteral("Korvanel.DWT"));
+    // WorkDir may come without its trailing "\": the file name follows one "\" either way.
+    const QString sysFolder = frame::siblingFolder(kv::upper(productRootValue(kWorkDir)), QStringLiteral("SYS"));
+    mSLEPROTOTYP->setText((sysFolder.isEmpty() ? QString() : winpath::withTrailingBackslash(sysFolder))
+                          + QStringLiteral("Korvanel.DWT"));
     const QString profile = productRootValue(kStandardProfile);
     mSLEPROFIL->setText(profile.isEmpty() ? QStringLiteral("Zonara Korvanel") : profile);
     setPlotStyleChoice(kProductsFolder);

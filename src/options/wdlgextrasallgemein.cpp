@@ -58,11 +58,10 @@ WDLGEXTRASALLGEMEIN::WDLGEXTRASALLGEMEIN(WDLGEXTRAS *owner)
 void WDLGEXTRASALLGEMEIN::SAVE()
 {
     using namespace options;
-    Class_HKCU &registry = *owner()->REGISTRY();
-    registry.WriteInt(kExtrasKey, kConfirmEnd, mCHKB_CONFIRMCLOSE->isChecked() ? 1 : 0);
-    registry.WriteInt(kExtrasKey, kKeepWindowSize, mCHKB_SIZE->isChecked() ? 1 : 0);
-    registry.WriteInt(kExtrasKey, kConfirmCadEnd, mCHKCLOSEACAD->isChecked() ? 1 : 0);
-    registry.WriteString(kExtrasKey, kEditFontChoice, fontChoice());
+    writeInt(kConfirmEnd, mCHKB_CONFIRMCLOSE->isChecked() ? 1 : 0);
+    writeInt(kKeepWindowSize, mCHKB_SIZE->isChecked() ? 1 : 0);
+    writeInt(kConfirmCadEnd, mCHKCLOSEACAD->isChecked() ? 1 : 0);
+    writeString(kEditFontChoice, fontChoice());
 }
 
 void WDLGEXTRASALLGEMEIN::BUTTONCLICK(QAbstractButton *button)

@@ -19,7 +19,7 @@ WDLGEXTRASONLINE::WDLGEXTRASONLINE(WDLGEXTRAS *owner)
 
 void WDLGEXTRASONLINE::SAVE()
 {
-    owner()->REGISTRY()->WriteString(kExtrasKey, kOnlineUpdate, flagText(mCHKONLINE->isChecked()));
+    writeString(kOnlineUpdate, flagText(mCHKONLINE->isChecked()));
 }
 
 void WDLGEXTRASONLINE::BUTTONCLICK()

@@ -24,11 +24,10 @@ WDLGEXTRASTOPOBASE::WDLGEXTRASTOPOBASE(WDLGEXTRAS *owner)
 
 void WDLGEXTRASTOPOBASE::SAVE()
 {
-    Class_HKCU &registry = *owner()->REGISTRY();
-    registry.WriteString(kExtrasKey, kTopobaseName, mSLETBNAME->text());
-    registry.WriteString(kExtrasKey, kTopobaseService, mSLETBDIENST->text());
-    registry.WriteString(kExtrasKey, kTopobasePrototype, mSLETBPROTOTYP->text());
-    registry.WriteString(kExtrasKey, kUnloadTbBasis, flagText(mCHKTBBASIS->isChecked()));
+    writeString(kTopobaseName, mSLETBNAME->text());
+    writeString(kTopobaseService, mSLETBDIENST->text());
+    writeString(kTopobasePrototype, mSLETBPROTOTYP->text());
+    writeString(kUnloadTbBasis, flagText(mCHKTBBASIS->isChecked()));
 }
 
 void WDLGEXTRASTOPOBASE::EDITCHANGE()

@@ -25,7 +25,8 @@ void WDLGEXTRASVERZEICHNISSE::SAVE()
     QString folder = mSLEZPFAD->text();
     if (!folder.endsWith(u'\\'))
         folder += u'\\';
-    RegistryWrite(kCurrentUser, options::kExtrasKey, options::kProjectFolder, folder);
+    if (!RegistryWrite(kCurrentUser, options::kExtrasKey, options::kProjectFolder, folder))
+        owner()->noteUnsaved(options::kProjectFolder);
 }
 
 void WDLGEXTRASVERZEICHNISSE::PBZPFAD()

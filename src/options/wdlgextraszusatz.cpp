@@ -37,13 +37,12 @@ QString WDLGEXTRASZUSATZ::rasterPathValue() const
 
 void WDLGEXTRASZUSATZ::SAVE()
 {
-    Class_HKCU &registry = *owner()->REGISTRY();
     const bool chosen = mCBRASTER->currentIndex() >= 0;
-    registry.WriteString(kExtrasKey, kRasterProgram, chosen ? mCBRASTER->currentText() : QString());
+    writeString(kRasterProgram, chosen ? mCBRASTER->currentText() : QString());
     if (const QString value = rasterPathValue(); !value.isEmpty())
-        registry.WriteString(kExtrasKey, value, mSLERASTER->text());
-    registry.WriteString(kExtrasKey, kSicadProgram, mSLESICAD->text());
-    registry.WriteInt(kExtrasKey, kLoadRaster, mCHKRASTER->isChecked() ? 1 : 0);
+        writeString(value, mSLERASTER->text());
+    writeString(kSicadProgram, mSLESICAD->text());
+    writeInt(kLoadRaster, mCHKRASTER->isChecked() ? 1 : 0);
 }
 
 void WDLGEXTRASZUSATZ::BUTTONCLICK(QAbstractButton *button)

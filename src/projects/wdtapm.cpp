@@ -1,6 +1,7 @@
 #include "projects/wdtapm.h"
 
-#include "projects/provisional_projectpage.h"
+#include "projects/projectpage.h"
+#include "projects/projectpages.h"
 
 #include "frame/emptyshellmenu.h"
 #include "frame/menugetid.h"
@@ -10,6 +11,7 @@
 #include "frame/windowclasses.h"
 #include "frame/kv/registryaccess.h"
 #include "frame/resources/resourceclasses.h"
+#include "frame/settings/globals.h"
 #include "frame/settings/logging.h"
 
 #include "acad/acadsetprop.h"
@@ -29,26 +31,29 @@ namespace {
 // The activation of the window's MDI frame, as the window receives it.
 const QEvent::Type kActivation = QEvent::Type(QEvent::registerEventType());
 
-// Pages 2 to 7: tab symbol, caption, folder field, file mask, tab image, page name, tooltip.
+// Pages 2 to 7: tab symbol, caption, folder field, file mask, tab image,
+// list icon, page name (the file pages'), tooltip.
 struct PageRow
 {
     const char *symbol;
     const char *caption;
     const char16_t *folderField;
     const char *mask;
-    int image;
+    int tabImage;
+    int iconIndex;
     const char *name;
     const char *tip;
 };
 
-constexpr PageRow kPages[] = {
-    {"ZEICHNUNGEN", "&Zeichnungen", u"Z_PFAD", "*.DWG", 1, "",
-     "Liste der zum Projekt existierenden AutoCAD Map-Zeichnungen"},
-    {"RASTER", "&Rasterdaten", u"R_PFAD", "*.TIF", 6, "Rasterdaten", "Liste der zum Projekt existierenden Rasterdateien"},
-    {"SACHDATEN", "Sachdaten", u"S_PFAD", "*.DBF", 4, "Sachdaten", "Liste der zum Projekt existierenden Sachdaten"},
-    {"TEXTE", "&Texte", u"T_PFAD", "*.DOC", 2, "Texte", "Liste der zum Projekt existierenden Dokumente"},
-    {"TABELLEN", "Tabellen", u"K_PFAD", "*.XLS", 3, "Tabellen", "Liste der zum Projekt existierenden Tabellen"},
-    {"MULTIMEDIA", "Multimedia", u"M_PFAD", "*.AVI", 5, "Multimedia",
+constexpr PageRow kDrawingsPage{"ZEICHNUNGEN", "&Zeichnungen", u"Z_PFAD", "*.DWG", 1, 1, "",
+                                "Liste der zum Projekt existierenden AutoCAD Map-Zeichnungen"};
+
+constexpr PageRow kFilePages[] = {
+    {"RASTER", "&Rasterdaten", u"R_PFAD", "*.TIF", 6, 2, "Rasterdaten", "Liste der zum Projekt existierenden Rasterdateien"},
+    {"SACHDATEN", "Sachdaten", u"S_PFAD", "*.DBF", 4, 4, "Sachdaten", "Liste der zum Projekt existierenden Sachdaten"},
+    {"TEXTE", "&Texte", u"T_PFAD", "*.DOC", 2, 2, "Texte", "Liste der zum Projekt existierenden Dokumente"},
+    {"TABELLEN", "Tabellen", u"K_PFAD", "*.XLS", 3, 3, "Tabellen", "Liste der zum Projekt existierenden Tabellen"},
+    {"MULTIMEDIA", "Multimedia", u"M_PFAD", "*.AVI", 5, 5, "Multimedia",
      "Liste der zum Projekt existierenden Multimediadateien"},
 };
 
@@ -62,19 +67,21 @@ WDTAPM::WDTAPM(QWidget *owner, const QString &name, const QString &tab, const QS
     setWindowIcon(ICOPROJEKTOPEN().icon());
     const bool found = server()->SeekProject(name);
 
-    TABCONTROL()->SetImageList({ICOACADMAP().icon(), ICOPM_TEXTE().icon(), ICOPM_TABELLEN().icon(),
-                                ICOPM_SACHDATEN().icon(), ICOPM_MULTIMEDIA().icon(), ICOPM_RASTER().icon()});
+    const QList<QIcon> images{ICOACADMAP().icon(),       ICOPM_TEXTE().icon(),      ICOPM_TABELLEN().icon(),
+                              ICOPM_SACHDATEN().icon(), ICOPM_MULTIMEDIA().icon(), ICOPM_RASTER().icon()};
+    TABCONTROL()->SetImageList(images);
     TABCONTROL()->setTabToolTip(0, QStringLiteral("Projektinformationen"));
-    TAB_INFO()->PFAD(folder(u"VERZEICHN"));
-    buildPages();
+    buildPages(images);
     if (!tab.isEmpty())
         selectPage(tab, startFile);
 
-    setWindowTitle(projectName());
+    // The caption names the project until the window closes, also when the
+    // information page renames it meanwhile.
+    setWindowTitle(folder(u"P_NAME"));
     showStatus(name + QStringLiteral(": DDE-Informationen erstellt!"));
     if (found && mShell) {
-        mShell->AKTIVESPROJEKT(projectName());
-        mShell->ACTIVEDOCUMENTNAME(frame::projectKey(projectName()));
+        mShell->AKTIVESPROJEKT(windowTitle());
+        mShell->ACTIVEDOCUMENTNAME(frame::projectKey(windowTitle()));
         showStatus(QStringLiteral("Ich setze die Werte für: ") + mShell->ACTIVEDOCUMENTNAME());
         mShell->REGISTERPROJECT(this);
         mRegistered = true;
@@ -111,22 +118,38 @@ QString WDTAPM::folder(QStringView field) const
     return table && table->fieldPos(field) > 0 ? table->FieldGetTrim(field) : QString();
 }
 
-QString WDTAPM::projectName() const
+void WDTAPM::buildPages(const QList<QIcon> &images)
 {
-    return folder(u"P_NAME");
-}
+    const auto prepare = [&](projects::ProjectPage *page, const PageRow &row) {
+        page->IMAGELIST(images);
+        page->ICONINDEX(row.iconIndex);
+        page->CREATELISTVIEWCOLUMNS();
+        page->CREATELISTVIEWITEMS();
+    };
+    const auto append = [this](projects::ProjectPage *page, const PageRow &row) {
+        TABCONTROL()->APPENDTAB(QString::fromLatin1(row.symbol), QString::fromUtf8(row.caption), page->widget(),
+                                row.tabImage);
+        TABCONTROL()->setTabToolTip(TABCONTROL()->indexOf(page->widget()), QString::fromUtf8(row.tip));
+    };
 
-void WDTAPM::buildPages()
-{
-    for (const PageRow &row : kPages) {
-        auto *page = new projects::ProvisionalProjectPage(TABCONTROL(), QString::fromLatin1(row.symbol));
+    projects::ProjectPage *drawings = projects::createDrawingsPage(this);
+    drawings->PFAD(folder(kDrawingsPage.folderField));
+    drawings->TYP(QString::fromLatin1(kDrawingsPage.mask));
+    prepare(drawings, kDrawingsPage);
+    append(drawings, kDrawingsPage);
+
+    for (const PageRow &row : kFilePages) {
+        projects::ProjectPage *page = projects::createFilePage(this, globals().gcLanguageLib);
         page->TYP(QString::fromLatin1(row.mask));
         page->PFAD(folder(row.folderField));
-        TABCONTROL()->APPENDTAB(QString::fromLatin1(row.symbol), QString::fromUtf8(row.caption), page, row.image);
-        TABCONTROL()->setTabToolTip(TABCONTROL()->indexOf(page), QString::fromUtf8(row.tip));
+        prepare(page, row);
+        page->NAME(QString::fromUtf8(row.name));
+        append(page, row);
     }
 }
 
+// A tab naming no page, or the information page, keeps the information page
+// and leaves the start file unused: only a file-listing page opens files.
 void WDTAPM::selectPage(const QString &tab, const QString &startFile)
 {
     const QString symbol = kv::upper(tab);
@@ -135,7 +158,7 @@ void WDTAPM::selectPage(const QString &tab, const QString &startFile)
         if (symbols.at(i) == symbol && TABCONTROL()->ATABS().at(i))
             TABCONTROL()->setCurrentWidget(TABCONTROL()->ATABS().at(i));
     }
-    auto *page = qobject_cast<projects::ProvisionalProjectPage *>(TABCONTROL()->currentWidget());
+    auto *page = dynamic_cast<projects::ProjectPage *>(TABCONTROL()->currentWidget());
     if (page && !startFile.isEmpty()) {
         page->STARTDATEI(startFile);
         page->PB_BEARBEITEN();
@@ -145,7 +168,7 @@ void WDTAPM::selectPage(const QString &tab, const QString &startFile)
 void WDTAPM::CLOSE(QCloseEvent *event)
 {
     if (mRegistered && mShell) {
-        const int left = mShell->REMOVEPROJEKT(projectName());
+        const int left = mShell->REMOVEPROJEKT(windowTitle());
         if (left == 0) {
             if (CHKOLEOPEN()) {
                 try {
@@ -174,7 +197,7 @@ void WDTAPM::DESTROY()
     mRegistered = false;
     mShell->UNREGISTERPROJECT(this);
     // Qt may have made the next project window active already; its name stays.
-    if (mShell->ACTIVEDOCUMENTNAME() == frame::projectKey(projectName()) && !mShell->ACTIVEDOCUMENT())
+    if (mShell->ACTIVEDOCUMENTNAME() == frame::projectKey(windowTitle()) && !mShell->ACTIVEDOCUMENT())
         mShell->ACTIVEDOCUMENTNAME(QString());
 }
 
@@ -213,10 +236,14 @@ void WDTAPM::makeActive()
     if (!mShell)
         return;
     if (mRegistered) {
-        mShell->AKTIVESPROJEKT(projectName());
-        mShell->ACTIVEDOCUMENTNAME(frame::projectKey(projectName()));
+        mShell->AKTIVESPROJEKT(windowTitle());
+        mShell->ACTIVEDOCUMENTNAME(frame::projectKey(windowTitle()));
     }
-    if (RegistryReadString(QStringLiteral("CU"), options::kExtrasKey, options::kPlotStyleSource) == u"1")
+    // A CAD system the user has closed would hold every switch between
+    // project windows for the bridge's full retry; without one the path has
+    // no receiver.
+    if (RegistryReadString(QStringLiteral("CU"), options::kExtrasKey, options::kPlotStyleSource) == u"1"
+        && CHKOLEOPEN())
         ACADSETPROP(QStringLiteral("PRINTERSTYLESHEETPATH"), Z_PFAD());
     showStatus(QStringLiteral("Ich setze die Werte für: ") + mShell->ACTIVEDOCUMENTNAME());
 }

@@ -5,6 +5,8 @@
 #include "platform/automation/automationtags.h"
 
 #include <QEvent>
+#include <QIcon>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -25,8 +27,9 @@ class PM_DB;
 // and, when it was the last project, hides the CAD system and disables
 // "&AutoCAD anzeigen"; destroying it takes it out of the shell's collection.
 //
-// The pages are provisional: they show their folder and note what they are
-// asked to open.
+// The window keeps the name it was opened under, its caption, until it
+// closes: a rename on the information page acts at the next opening, as the
+// folder changes there do.
 class WDTAPM : public WDTAPM_FRM
 {
     Q_OBJECT
@@ -88,8 +91,7 @@ protected:
 
 private:
     QString folder(QStringView field) const;
-    QString projectName() const;
-    void buildPages();
+    void buildPages(const QList<QIcon> &images);
     void selectPage(const QString &tab, const QString &startFile);
     void makeActive();
     void followFrameActivation();

@@ -1,6 +1,6 @@
 #include "projects/wdtapm_frm.h"
 
-#include "projects/provisional_projectpage.h"
+#include "projects/tab_info.h"
 
 #include "frame/mytabcontrol.h"
 #include "frame/resources/resourceclasses.h"
@@ -11,7 +11,6 @@
 WDTAPM_FRM::WDTAPM_FRM(QWidget *owner, QObject *server)
     : frame::RecordDataWindow(owner, QStringLiteral("WDTAPM_FRM"))
     , mTabControl(new MYTABCONTROL(this, QStringLiteral("100")))
-    , mInfoPage(new projects::ProvisionalProjectPage(mTabControl, QStringLiteral("TAB_INFO")))
 {
     setWindowTitle(QStringLiteral("Projektmanager"));
     setWindowIcon(ICOPROJEKTLADEN_FRM().icon());
@@ -20,11 +19,13 @@ WDTAPM_FRM::WDTAPM_FRM(QWidget *owner, QObject *server)
     layout->addWidget(mTabControl);
 
     Use(server ? server : new PM_DB({}, {}, {}, {}, this));
+    // The page takes the window's server.
+    mInfoPage = new TAB_INFO(this);
     mTabControl->APPENDTAB(QStringLiteral("TAB_INFO"), QStringLiteral("&Projektinformationen"), mInfoPage, 0);
     mTabControl->setCurrentWidget(mInfoPage);
 }
 
 QSize WDTAPM_FRM::sizeHint() const
 {
-    return units().size(480, 260);
+    return layout()->totalSizeHint();
 }

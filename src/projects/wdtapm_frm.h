@@ -3,10 +3,7 @@
 #include "frame/recorddatawindow.h"
 
 class MYTABCONTROL;
-
-namespace projects {
-class ProvisionalProjectPage;
-}
+class TAB_INFO;
 
 // The form of the project window: one tab control (resource 100) that fills
 // the window, the caption "Projektmanager" and the icon ICOPROJEKTLADEN_FRM,
@@ -24,12 +21,12 @@ public:
     MYTABCONTROL *TABCONTROL() const { return mTabControl; }
 
     // The information page.
-    projects::ProvisionalProjectPage *TAB_INFO() const { return mInfoPage; }
+    TAB_INFO *infoPage() const { return mInfoPage; }
 
-    // The size of the form resource.
+    // Large enough to show the information page whole.
     QSize sizeHint() const override;
 
 private:
     MYTABCONTROL *mTabControl;
-    projects::ProvisionalProjectPage *mInfoPage;
+    TAB_INFO *mInfoPage = nullptr;
 };

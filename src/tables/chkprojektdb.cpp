@@ -182,11 +182,9 @@ bool CHKPROJEKTDB()
 
         bool created = false;
         if (!tables::isRegularFile(files.table)) {
-            // A memo or index file left without its table is kept, not overwritten.
-            for (const xbase::KeptFile &kept : xbase::createTable(files.table, PM_DB_FRM::structure()))
-                LOGGING(QStringLiteral("Projekttabelle neu angelegt: die vorhandene Datei %1 ohne Tabelle "
-                                       "wurde als %2 aufbewahrt")
-                            .arg(kept.file, kept.keptAs));
+            // A memo or index file left without its table is kept, not
+            // overwritten; the activity log says where (INITGLOBALS).
+            xbase::createTable(files.table, PM_DB_FRM::structure());
             created = true;
         }
         if (created || !tables::isRegularFile(files.index)) {

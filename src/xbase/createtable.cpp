@@ -28,6 +28,12 @@ namespace xbase {
 
 namespace {
 
+KeptFileReporter &keptFileReporter()
+{
+    static KeptFileReporter reporter;
+    return reporter;
+}
+
 constexpr int kMaxFields = 255;
 constexpr int kMaxRecordLength = 65535;
 
@@ -241,6 +247,8 @@ QList<KeptFile> createTable(const QString &path, const QList<FieldDef> &rows, co
             kept.append({windowsNameOf(orphan), windowsNameOf(keptAs)});
             qCWarning(lcXbase).noquote() << "creating" << table << ":" << kept.last().file << "had no table and is kept as"
                                          << kept.last().keptAs;
+            if (keptFileReporter())
+                keptFileReporter()(table, kept.last());
         }
     }
 
@@ -253,6 +261,11 @@ QList<KeptFile> createTable(const QString &path, const QList<FieldDef> &rows, co
         refuse(table, QStringLiteral("Die Datei gibt es schon."));
     }
     return kept;
+}
+
+void setKeptFileReporter(KeptFileReporter reporter)
+{
+    keptFileReporter() = std::move(reporter);
 }
 
 } // namespace xbase

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace xbase {
 
 // How createTable() makes a table.
@@ -37,8 +39,15 @@ struct KeptFile
 // linked into place with exclusive create, memo file first, so that one
 // process makes the table and the others find it there ("gibt es schon").
 // A memo or index file of the new table's name that is there without its
-// table is kept as "<name>.BAK" (numbered when that is taken), traced and
-// returned.
+// table is kept as "<name>.BAK" (numbered when that is taken), traced,
+// reported (setKeptFileReporter) and returned.
 QList<KeptFile> createTable(const QString &path, const QList<FieldDef> &fields, const CreateOptions &options = {});
+
+// Receives each file that a creation kept aside, with the new table's path:
+// the program writes it to its activity log, whoever created the table.
+using KeptFileReporter = std::function<void(const QString &table, const KeptFile &kept)>;
+
+// Installs the receiver for the whole process; an empty one removes it.
+void setKeptFileReporter(KeptFileReporter reporter);
 
 } // namespace xbase

@@ -10,12 +10,16 @@
 #include "platform/cadcontrols/dwgpreviewwriter.h"
 #include "platform/cadcontrols/dwgthumbnailwidget.h"
 
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using cadcontrols::DwgThumbnailWidget;
 
@@ -255,6 +259,28 @@ TEST_F(BlockDialogTest, ADamagedDrawingIsReportedOnceAndTheOthersAreDrawn)
     for (int number = 1; number <= 9; ++number)
         EXPECT_EQ(slot(dialog, number)->picture().isNull(), number == 5) << number;
     EXPECT_EQ(page(dialog).at(4), "D05.dwg");
+}
+
+// A FIFO named like a drawing is listed but never opened for reading, which
+// would wait for a writer and freeze the dialog: it is reported as the
+// damaged drawing is, and the drawings after it are drawn.
+TEST_F(BlockDialogTest, AFifoNamedLikeADrawingShowsNoPreviewAndTheDialogGoesOn)
+{
+    writeNumbered(2);
+    const QString fifo = kFolderA + QStringLiteral("\\A.DWG");
+    prefix.writeFile(fifo, "");
+    const QByteArray host = QFile::encodeName(prefix.host(fifo));
+    ASSERT_EQ(::unlink(host.constData()), 0);
+    ASSERT_EQ(::mkfifo(host.constData(), 0600), 0);
+    ui.answerMessage(kv::MessageAnswer::Ok);
+
+    WDLGDWGCHOICE dialog(nullptr, {kFolderA});
+
+    EXPECT_EQ(page(dialog), QStringList({"A.DWG", "D01.dwg", "D02.dwg", "-", "-", "-", "-", "-", "-"}));
+    EXPECT_TRUE(slot(dialog, 1)->picture().isNull());
+    EXPECT_FALSE(slot(dialog, 2)->picture().isNull());
+    EXPECT_FALSE(slot(dialog, 3)->picture().isNull());
+    EXPECT_EQ(messages(), QStringList({"Systemmeldung: Ungültiges Dateiformat\r\nIch kann die Voransicht nicht anzeigen!"}));
 }
 
 TEST_F(BlockDialogTest, WithoutFoldersTheListAndTheChoiceAreEmpty)

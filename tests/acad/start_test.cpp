@@ -4,13 +4,19 @@
 #include "acad/acadretry.h"
 #include "acad/acadstart.h"
 #include "acad/chkacadcurver.h"
+#include "acad/chkacadsupportpath.h"
 #include "acad/chkoleopen.h"
 #include "acad/getacadversion.h"
 #include "cadsim/acadapplication.h"
 #include "cadsim/journal.h"
+#include "frame/kv/kv_logfile.h"
 #include "frame/kv/namedglobals.h"
+#include "frame/settings/globals.h"
+#include "platform/text/codepage.h"
 #include "platform/automation/automationref.h"
 #include "platform/registry/registry.h"
+
+#include <QFile>
 
 using cadsim::Journal;
 using kv::RegRoot;
@@ -171,6 +177,9 @@ TEST_F(AcadTest, TheReleaseCheckMakesR15AndAMapProductCurrent)
     const Case cases[] = {
         {"current", {}, {}, {}, true, "R15.0", "ACAD-1:407", {}},
         {"old release current", "R14.0", {}, {}, true, "R15.0", "ACAD-1:407",
+         {"Sie haben zuletzt mit einer alten AutoCAD-Version gearbeitet.\r\n"
+          "Ich habe die AutoCAD 2000 - Produktfamilie als aktuelle Version gesetzt!"}},
+        {"the release key in other letters", "r15.0", {}, {}, true, "R15.0", "ACAD-1:407",
          {"Sie haben zuletzt mit einer alten AutoCAD-Version gearbeitet.\r\n"
           "Ich habe die AutoCAD 2000 - Produktfamilie als aktuelle Version gesetzt!"}},
         {"plain product current", {}, {{"ACAD-2:409", "AutoCAD Land Desktop 3"}}, "AutoCAD 2000", true, "R15.0",
@@ -339,5 +348,67 @@ TEST_F(AcadStartTest, ARefusedProfileCopyEndsThePreparationAndTheStartStringsSti
     EXPECT_NE(system->application()->activeProfile(), kSuiteProfile);
     EXPECT_FALSE(system->application()->isVisible());
     EXPECT_TRUE(messages().isEmpty());
+    EXPECT_TRUE(handled.isEmpty());
+}
+
+// The application's own folders: QUADRAL adds its INI folder (not logged) and
+// points the template path at SYS; KORVANEL adds its DGM folder only when that
+// holds AUTOTERR.ARX.
+TEST_F(AcadTest, TheSupportPathTakesTheFoldersOfTheApplicationNamed)
+{
+    struct Case
+    {
+        const char *name;
+        const char *application;
+        bool autoterr;        // AUTOTERR.ARX in C:\ZONARA\DGM
+        QString added;        // in front of the support path
+        QString templatePath; // TemplateDwgPath afterwards
+        QStringList logged;   // the folder lines of the activity log, after PrgPath, GFKPath, cUSRPath, cMNUPath
+    };
+    const QString start = QStringLiteral("C:\\ZONARA\\VORLAGEN");
+    const Case cases[] = {
+        {"Quadral", "Zonara Quadral 5", true, kSuiteFolders + QStringLiteral("C:\\ZONARA\\INI;"),
+         QStringLiteral("C:\\ZONARA\\SYS"), {"ChkAcadSupportPath SysPath(2): C:\\ZONARA\\SYS"}},
+        {"Korvanel with AUTOTERR.ARX", "Zonara Korvanel 5", true, kSuiteFolders + QStringLiteral("C:\\ZONARA\\DGM;"),
+         start, {"ChkAcadSupportPath cDGMPath: C:\\ZONARA\\DGM", "ChkAcadSupportPath SysPath(2): C:\\ZONARA\\SYS"}},
+        {"Korvanel without AUTOTERR.ARX", "Zonara Korvanel 5", false, kSuiteFolders, start,
+         {"ChkAcadSupportPath cDGMPath: C:\\ZONARA\\DGM", "ChkAcadSupportPath SysPath(2): C:\\ZONARA\\SYS"}},
+    };
+    const QString log = QStringLiteral("C:\\ZONARA\\DBK\\TEST.LOG");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(prefix.host(QStringLiteral("C:\\ZONARA\\DGM\\AUTOTERR.ARX")));
+        QFile::remove(prefix.host(log));
+        if (c.autoterr)
+            prefix.writeFile(QStringLiteral("C:\\ZONARA\\DGM\\AUTOTERR.ARX"), "arx");
+        globals().goLogFile = std::make_unique<KV_LogFile>(log, true);
+        makeSystem();
+        system->installation().setProfileValue(cadsim::Installation::kDefaultProfile, QStringLiteral("ACAD"),
+                                               QStringLiteral("C:\\X"));
+        system->installation().setProfileValue(cadsim::Installation::kDefaultProfile,
+                                               cadsim::Installation::kTemplateValue, start);
+        attachRunning();
+        ui.answerMessage(kv::MessageAnswer::Ok);
+
+        EXPECT_FALSE(ChkAcadSupportPath(QStringLiteral("c:\\zonara\\sys\\"), QString::fromUtf8(c.application)));
+
+        EXPECT_EQ(supportPathOf(*system, cadsim::Installation::kDefaultProfile), c.added + QStringLiteral("C:\\X"));
+        EXPECT_EQ(system->installation().profileValue(cadsim::Installation::kDefaultProfile,
+                                                      cadsim::Installation::kTemplateValue),
+                  c.templatePath);
+        globals().goLogFile.reset();
+        QFile file(prefix.host(log));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QStringList logged;
+        for (const QString &line : kv::decode(file.readAll()).split(QStringLiteral("\r\n"))) {
+            const QString text = line.section(u'\t', 1);
+            if (text.startsWith(u"ChkAcadSupportPath") && !text.contains(u"SysPath(1)") && !text.contains(u"PrgPath")
+                && !text.contains(u"GFKPath") && !text.contains(u"cUSRPath") && !text.contains(u"cMNUPath"))
+                logged.append(text);
+        }
+        EXPECT_EQ(logged, c.logged);
+        acad::connection() = {};
+        system.reset();
+    }
     EXPECT_TRUE(handled.isEmpty());
 }

@@ -1,7 +1,7 @@
 // The table adapter of the browse view and the field texts of both views,
 // without a window.
 
-#include "frame/fieldtext.h"
+#include "frame/kv/fieldtext.h"
 #include "frame/recordmodel.h"
 
 #include "xbase/navigator.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-using frame::FieldText;
+using kv::FieldText;
 
 QList<qint64> rows(const frame::RecordModel &model)
 {
@@ -130,7 +130,14 @@ TEST_F(RecordModelTest, EditingACellMovesThereAndPutsTheValue)
 
     EXPECT_FALSE(model.setData(model.index(1, frametest::kArea - 1), QStringLiteral("3,5")));
     EXPECT_FALSE(model.setData(model.index(1, frametest::kNr - 1), QStringLiteral("1234567")));
-    EXPECT_EQ(refused.size(), 2);
+    // A character the table's code page cannot hold would be stored as "?".
+    const QString before = text(1, frametest::kName);
+    EXPECT_FALSE(model.setData(model.index(1, frametest::kName - 1), QStringLiteral("Łódź")));
+    EXPECT_EQ(text(1, frametest::kName), before);
+    ASSERT_EQ(refused.size(), 3);
+    EXPECT_TRUE(refused.last().first().toString().startsWith(
+        QStringLiteral("Das Feld \"%1\" enthält das Zeichen \"Ł\" (U+0141)").arg(server.fieldName(frametest::kName))))
+        << refused.last().first().toString().toStdString();
     EXPECT_TRUE(handled.isEmpty()); // told to the user by the window, not by the error handler
     EXPECT_FALSE(model.flags(model.index(1, frametest::kNote - 1)) & Qt::ItemIsEditable);
 }
@@ -211,14 +218,16 @@ TEST(FieldTextTest, TypedTextBecomesTheFieldsValueAndIsShownBack)
         {flag, "Nein", false, "N"},
         {flag, "vielleicht", QVariant(), nullptr},
         {name, "Süd   ", QStringLiteral("Süd   "), "Süd"},
+        {name, "Café – 5 €", QStringLiteral("Café – 5 €"), "Café – 5 €"},
+        {name, "Łódź", QVariant(), nullptr}, // Windows-1252 has no "Ł": it would be stored as "?"
     };
     for (const TextCase &c : cases) {
-        const std::optional<QVariant> value = FieldText::parse(c.field, QString::fromUtf8(c.typed));
+        const std::optional<QVariant> value = kv::FieldText::parse(c.field, QString::fromUtf8(c.typed));
         ASSERT_EQ(value.has_value(), c.value.isValid()) << c.typed;
         if (!value)
             continue;
         EXPECT_EQ(*value, c.value) << c.typed;
-        EXPECT_EQ(FieldText::display(c.field, *value), QString::fromUtf8(c.shown)) << c.typed;
+        EXPECT_EQ(kv::FieldText::display(c.field, *value), QString::fromUtf8(c.shown)) << c.typed;
     }
 }
 
@@ -228,12 +237,12 @@ TEST(FieldTextTest, FieldsTheTableLayerOnlyReadsAreShownNotEdited)
     const xbase::FieldDef stamp(QStringLiteral("ZEIT"), 'T', 8);
     const xbase::FieldDef general(QStringLiteral("BILD"), 'G', 10);
     for (const xbase::FieldDef &field : {integer, stamp, general}) {
-        EXPECT_FALSE(FieldText::isEditable(field)) << qPrintable(field.name);
-        EXPECT_FALSE(FieldText::parse(field, QStringLiteral("1")).has_value()) << qPrintable(field.name);
+        EXPECT_FALSE(kv::FieldText::isEditable(field)) << qPrintable(field.name);
+        EXPECT_FALSE(kv::FieldText::parse(field, QStringLiteral("1")).has_value()) << qPrintable(field.name);
     }
-    EXPECT_EQ(FieldText::display(integer, 42), QStringLiteral("42"));
-    EXPECT_EQ(FieldText::display(stamp, QDateTime(QDate(2024, 3, 12), QTime(10, 5, 0))), QStringLiteral("12.03.2024 10:05:00"));
-    EXPECT_EQ(FieldText::display(general, QByteArray("\x01\xab", 2)), QStringLiteral("01 AB"));
+    EXPECT_EQ(kv::FieldText::display(integer, 42), QStringLiteral("42"));
+    EXPECT_EQ(kv::FieldText::display(stamp, QDateTime(QDate(2024, 3, 12), QTime(10, 5, 0))), QStringLiteral("12.03.2024 10:05:00"));
+    EXPECT_EQ(kv::FieldText::display(general, QByteArray("\x01\xab", 2)), QStringLiteral("01 AB"));
 }
 
 } // namespace

@@ -175,6 +175,10 @@ TEST_F(AcadPageTest, StandardFillsInTheProductsValuesAndStoresNothingBeforeApply
         {"only the last DBK folder becomes SYS", "c:\\dbk\\kor\\Dbk\\", nullptr,
          {"C:\\DBK\\KOR\\SYS\\Korvanel.DWT", "Zonara Korvanel"}},
         {"an empty standard profile", "D:\\ZONARA\\DBK\\", "", {"D:\\ZONARA\\SYS\\Korvanel.DWT", "Zonara Korvanel"}},
+        {"a work folder without its trailing backslash", "c:\\zonara\\dbk", nullptr,
+         {"C:\\ZONARA\\SYS\\Korvanel.DWT", "Zonara Korvanel"}},
+        {"a work folder with two trailing backslashes", "E:\\PLAN\\DBK\\\\", nullptr,
+         {"E:\\PLAN\\SYS\\Korvanel.DWT", "Zonara Korvanel"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

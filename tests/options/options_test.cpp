@@ -6,10 +6,13 @@
 #include "frame/kv/font.h"
 #include "frame/kv/registryaccess.h"
 #include "frame/myshellwindow.h"
+#include "platform/clock/clock.h"
+#include "platform/registry/filelock.h"
 #include "platform/registry/registry.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -404,4 +407,53 @@ TEST_F(OptionsTest, TheDialogFromTheMenuAndTheProgramShareTheirState)
     EXPECT_FALSE(shell.close());
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_EQ(ui.messages().first().text, "Das Programm wird beendet!");
+}
+
+// Another program holds the settings file: nothing the dialog saves reaches
+// it. Übernehmen and OK name the values, Übernehmen stays enabled and OK does
+// not end the dialog; once the file is free, OK saves and ends.
+TEST_F(OptionsTest, ValuesThatCannotBeWrittenAreNamedAndTheDialogStaysReadyToSaveAgain)
+{
+    MYSHELLWINDOW shell;
+    kv::FakeClock clock;
+    kv::ClockScope clockScope(clock);
+    kv::FileLock held(QDir(kv::Registry::instance().folder()).filePath(QStringLiteral("user.reg.lock")));
+    const QString kFirstLines = QStringLiteral("Ich konnte diese Einstellungen nicht speichern:\r\n\r\n"
+                                               "Allgemein-Beenden_Bestätigen\r\nAllgemein-Größe_merken\r\n");
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<WDLGEXTRAS *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        ran = true;
+        ASSERT_TRUE(held.lock(0));
+        control<QCheckBox>(*dialog, "CHKB_CONFIRMCLOSE")->click();
+        for (const char *button : {"PBSAVE", "PBOK"}) {
+            SCOPED_TRACE(button);
+            const qsizetype before = ui.messages().size();
+            ui.answerMessage(kv::MessageAnswer::Ok);
+            control<QPushButton>(*dialog, button)->click();
+            ASSERT_EQ(ui.messages().size(), before + 1);
+            const kv::MessageRequest &warning = ui.messages().last();
+            EXPECT_EQ(warning.owner, dialog);
+            EXPECT_EQ(warning.caption, "Voreinstellungen");
+            EXPECT_EQ(warning.icon, kv::MessageIcon::Warning);
+            EXPECT_TRUE(warning.text.startsWith(kFirstLines)) << warning.text.toStdString();
+            EXPECT_TRUE(warning.text.contains(u"\r\nPROJEKT_PFAD\r\n"));
+            EXPECT_TRUE(warning.text.contains(u"\r\nTB_BASIS_UNLOAD\r\n"));
+            EXPECT_TRUE(applyEnabled(*dialog));
+            EXPECT_FALSE(dialog->CHANGED());
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_EQ(stored("Allgemein-Beenden_Bestätigen"), "-");
+        }
+        held.unlock();
+        control<QPushButton>(*dialog, "PBOK")->click();
+        EXPECT_TRUE(dialog->CHANGED());
+        EXPECT_FALSE(dialog->isVisible());
+    });
+
+    shell.shellMenu()->choose(7733); // Extras > "&Voreinstellungen"
+
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(ui.messages().size(), 2);
+    EXPECT_EQ(stored("Allgemein-Beenden_Bestätigen"), "1");
 }

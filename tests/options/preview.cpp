@@ -1,5 +1,6 @@
 // Renders the six pages of the options dialog, with options stored as a user
-// would have them, into PNG files, so that a person can judge them.
+// would have them, and the warning of a save the settings file refuses, into
+// PNG files, so that a person can judge them.
 // Usage: options_preview <folder>
 
 #include "options/extrasoptions.h"
@@ -10,7 +11,13 @@
 #include "preview.h"
 #include "tempprefix.h"
 
+#include "platform/clock/clock.h"
+#include "platform/registry/filelock.h"
+#include "platform/registry/registry.h"
+
+#include <QDir>
 #include <QTabWidget>
+#include <QTimer>
 
 int main(int argc, char **argv)
 {
@@ -44,5 +51,19 @@ int main(int argc, char **argv)
         QApplication::processEvents();
         preview.save(&dialog, QStringLiteral("options-%1").arg(i + 1));
     }
+
+    // Übernehmen while another program holds the settings file: the warning
+    // that names what was not saved.
+    kv::FakeClock clock;
+    const kv::ClockScope clockScope(clock);
+    kv::FileLock held(QDir(kv::Registry::instance().folder()).filePath(QStringLiteral("user.reg.lock")));
+    held.lock(0);
+    QTimer::singleShot(0, [&] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            preview.save(box, QStringLiteral("options-not-saved"));
+            box->close();
+        }
+    });
+    dialog.PBSAVE();
     return 0;
 }

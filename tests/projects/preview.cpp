@@ -1,6 +1,6 @@
 // Renders a project window in the started shell into a PNG file for a person
 // to look at: the real start on a temporary prefix with one project, opened
-// on its drawings page.
+// on its information page.
 // Usage: projects_preview <folder>
 
 #include "projects/wdtapm.h"
@@ -40,8 +40,18 @@ int main(int argc, char **argv)
         table.FieldPut(u"P_NR", 1000);
         table.FieldPut(u"P_NAME", QStringLiteral("Hafen Süd"));
         table.FieldPut(u"VERZEICHN", folder);
-        for (const char16_t *field : {u"Z_PFAD", u"R_PFAD", u"S_PFAD", u"T_PFAD", u"K_PFAD", u"M_PFAD"})
-            table.FieldPut(QStringView(field), folder + QString::fromUtf16(field).left(1) + QStringLiteral("_DATEN\\"));
+        table.FieldPut(u"INFO", QStringLiteral("Bebauungsplan Nr. 14 \u201eHafen Süd\u201c\r\n\r\nAufstellungsbeschluss "
+                                               "vom 12.03.2024, frühzeitige Beteiligung der Öffentlichkeit bis "
+                                               "30.06.2024.\r\nGeltungsbereich: Kaianlagen zwischen Speicherstraße "
+                                               "und Hafenbecken II."));
+        table.FieldPut(u"FIRSTWRITE", QDate(2024, 3, 12));
+        table.FieldPut(u"FIRSTTIME", QStringLiteral("08:15:42"));
+        table.FieldPut(u"LASTWRITE", QDate(2025, 11, 28));
+        table.FieldPut(u"LASTTIME", QStringLiteral("16:04:09"));
+        const char *folders[] = {"ZEICHNUNGEN", "RASTER", "SACHDATEN", "TEXTE", "TABELLEN", "MULTIMEDIA"};
+        const char16_t *fields[] = {u"Z_PFAD", u"R_PFAD", u"S_PFAD", u"T_PFAD", u"K_PFAD", u"M_PFAD"};
+        for (int i = 0; i < 6; ++i)
+            table.FieldPut(QStringView(fields[i]), folder + QString::fromLatin1(folders[i]) + u'\\');
         table.Commit();
         table.Close();
     }
@@ -61,7 +71,7 @@ int main(int argc, char **argv)
         shell->showNormal();
         shell->resize(1180, 760);
         frame::closeWindow(shell->NPROJEKTLADEN());
-        shell->DATEIPROJEKTBEARBEITEN(QStringLiteral("Hafen Süd"), QStringLiteral("Zeichnungen"));
+        shell->DATEIPROJEKTBEARBEITEN(QStringLiteral("Hafen Süd"), QStringLiteral("TAB_INFO"));
         preview.save(shell, QStringLiteral("project-window-shell"));
         if (QMdiSubWindow *frame = shell->mdiArea()->activeSubWindow())
             preview.save(frame->widget(), QStringLiteral("project-window"));

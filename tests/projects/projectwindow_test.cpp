@@ -3,7 +3,8 @@
 // the close key, with the registers, status texts, menu item, log lines and
 // the CAD system they touch.
 
-#include "projects/provisional_projectpage.h"
+#include "projects/placeholderpage.h"
+#include "projects/tab_info.h"
 #include "projects/wdtapm.h"
 
 #include "frame/emptyshellmenu.h"
@@ -16,74 +17,23 @@
 #include "frame/settings/registrykeys.h"
 
 #include "cadsim/acadapplication.h"
+#include "cadsim/journal.h"
+#include "options/extrasoptions.h"
 #include "platform/automation/automationref.h"
 #include "platform/automation/collection.h"
+#include "platform/registry/registry.h"
 
-#include "../frame/start/startfixture.h"
+#include "projectfixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
-
-class ProjectWindowTest : public StartTest
-{
-protected:
-    ProjectWindowTest() { WDTAPM::registerWindowClass(); }
-    ~ProjectWindowTest() override { frame::WindowClasses::instance().remove(u"WDTAPM"); }
-
-    // Starts the program and runs the body in its message loop, then closes the shell.
-    void run(const std::function<void(MYSHELLWINDOW &)> &body)
-    {
-        KOR2000 &app = makeApplication();
-        app.setMessageLoop([&] {
-            MYSHELLWINDOW *shell = app.APPLICATIONWINDOW();
-            ASSERT_TRUE(shell);
-            // The explorer is not what these tests look at.
-            frame::closeWindow(shell->NPROJEKTLADEN());
-            QApplication::setActiveWindow(shell);
-            body(*shell);
-            shell->close();
-        });
-        app.START();
-    }
-
-    // The project windows in the shell, in the order they were added.
-    static QList<WDTAPM *> projectWindows(const MYSHELLWINDOW &shell)
-    {
-        QList<WDTAPM *> windows;
-        for (QMdiSubWindow *frame : shell.mdiArea()->subWindowList()) {
-            if (auto *window = qobject_cast<WDTAPM *>(frame->widget()))
-                windows.append(window);
-        }
-        return windows;
-    }
-
-    static QStringList openNames(const MYSHELLWINDOW &shell)
-    {
-        QStringList names;
-        for (const MYSHELLWINDOW::ProjectEntry &entry : shell.APROJEKTE())
-            names.append(entry.name);
-        return names;
-    }
-
-    static bool autocadItemEnabled(const MYSHELLWINDOW &shell)
-    {
-        return shell.shellMenu()->itemAction(MENUGETID(shell.shellMenu(), u"AUTOCADANZEIGEN"))->isEnabled();
-    }
-
-    static QObject *item(const MYSHELLWINDOW &shell, const QString &key)
-    {
-        return kv::AutomationRef::fromVariant(shell.OPENPROJECTS()->Item(key)).object();
-    }
-
-    // The log lines written since the mark.
-    QStringList logSince(qsizetype mark) const { return logLines().mid(mark); }
-};
 
 TEST_F(ProjectWindowTest, OpenOpenAgainMissingNameAndCloseWithCtrlF4)
 {
@@ -186,39 +136,6 @@ TEST_F(ProjectWindowTest, TwoProjectsOfOneKeyStayReachableWhicheverCloses)
     });
 }
 
-TEST_F(ProjectWindowTest, ThePagesAreNamedByTheirSymbolsAndTheStartFileGoesToTheChosenPage)
-{
-    addProject(QStringLiteral("Nord"));
-    run([&](MYSHELLWINDOW &shell) {
-        shell.DATEIPROJEKTBEARBEITEN(QStringLiteral("Nord"), QStringLiteral("Raster"), QStringLiteral("LUFTBILD.TIF"));
-        const QList<WDTAPM *> windows = projectWindows(shell);
-        ASSERT_EQ(windows.size(), 1);
-        const MYTABCONTROL *tabs = windows.first()->TABCONTROL();
-        EXPECT_EQ(tabs->ANAMESYM(), (QStringList{"TAB_INFO", "ZEICHNUNGEN", "RASTER", "SACHDATEN", "TEXTE",
-                                                 "TABELLEN", "MULTIMEDIA"}));
-        QStringList captions;
-        for (int i = 0; i < tabs->count(); ++i)
-            captions.append(tabs->tabText(i));
-        EXPECT_EQ(captions, (QStringList{"&Projektinformationen", "&Zeichnungen", "&Rasterdaten", "Sachdaten",
-                                         "&Texte", "Tabellen", "Multimedia"}));
-        EXPECT_EQ(tabs->currentWidget()->objectName(), QStringLiteral("RASTER"));
-        const auto *raster = qobject_cast<projects::ProvisionalProjectPage *>(tabs->currentWidget());
-        ASSERT_TRUE(raster);
-        EXPECT_EQ(raster->openedFiles(), QStringList{"LUFTBILD.TIF"});
-        EXPECT_EQ(windows.first()->Z_PFAD(), QStringLiteral("C:\\ZONARA\\PROJEKTE\\Nord\\DWG\\"));
-
-        // Without a page the information page stays and the file is ignored.
-        windows.first()->parentWidget()->close();
-        deleteClosedWindows();
-        shell.DATEIPROJEKTBEARBEITEN(QStringLiteral("Nord"), QString(), QStringLiteral("PLAN.DWG"));
-        const WDTAPM *again = projectWindows(shell).value(0);
-        ASSERT_TRUE(again);
-        EXPECT_EQ(again->TABCONTROL()->currentWidget()->objectName(), QStringLiteral("TAB_INFO"));
-        for (QPointer<QWidget> page : again->TABCONTROL()->ATABS())
-            EXPECT_TRUE(qobject_cast<projects::ProvisionalProjectPage *>(page.data())->openedFiles().isEmpty());
-    });
-}
-
 TEST_F(ProjectWindowTest, ARecentItemOpensTheProjectItShows)
 {
     const QString key = frame::kProductKey + QStringLiteral("\\Projekte");
@@ -241,6 +158,182 @@ TEST_F(ProjectWindowTest, ARecentItemOpensTheProjectItShows)
         EXPECT_FALSE(shell.ISOPENPROJEKT(QStringLiteral("Bau")));
         for (WDTAPM *window : projectWindows(shell))
             EXPECT_EQ(window->TABCONTROL()->currentWidget()->objectName(), QStringLiteral("TAB_INFO"));
+    });
+}
+
+TEST_F(ProjectWindowTest, TheTabChosenAtOpeningAndItsStartFile)
+{
+    addPlanningProject(QStringLiteral("Nord"), QStringLiteral("NORD"));
+    struct Case
+    {
+        QString tab;
+        QString selected;   // the symbol of the page shown
+        bool opensStartFile;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Raster"), QStringLiteral("RASTER"), true},
+        {QString(), QStringLiteral("TAB_INFO"), false},
+        {QStringLiteral("tab_info"), QStringLiteral("TAB_INFO"), false},
+        {QStringLiteral("Unbekannt"), QStringLiteral("TAB_INFO"), false},
+    };
+    run([&](MYSHELLWINDOW &shell) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.tab.toStdString());
+            shell.DATEIPROJEKTBEARBEITEN(QStringLiteral("Nord"), c.tab, QStringLiteral("luft.tif"));
+            WDTAPM *window = projectWindows(shell).value(0);
+            ASSERT_TRUE(window);
+            const MYTABCONTROL *tabs = window->TABCONTROL();
+            EXPECT_EQ(tabs->ANAMESYM().value(tabs->currentIndex()), c.selected);
+            QStringList opened;
+            for (QPointer<QWidget> page : tabs->ATABS()) {
+                if (const auto *placeholder = qobject_cast<projects::PlaceholderPage *>(page.data()))
+                    opened += placeholder->calls().filter(QRegularExpression(QStringLiteral("^(STARTDATEI|PB_BEARBEITEN)")));
+            }
+            const QStringList expected{"STARTDATEI luft.tif", "PB_BEARBEITEN luft.tif"};
+            EXPECT_EQ(opened, c.opensStartFile ? expected : QStringList());
+            closeProjectWindow(window);
+        }
+    });
+}
+
+TEST_F(ProjectWindowTest, EachPageIsBuiltInTheOrderOfItsKind)
+{
+    addPlanningProject(QStringLiteral("Nord"), QStringLiteral("NORD"));
+    const QString root = QStringLiteral("C:\\PROJEKTE\\NORD\\");
+    const auto fileCalls = [&](const char *mask, const char *folder, int icon, const char *name) {
+        return QStringList{QStringLiteral("TYP ") + QString::fromLatin1(mask),
+                           QStringLiteral("PFAD ") + root + QString::fromLatin1(folder) + u'\\',
+                           QStringLiteral("IMAGELIST 6"),
+                           QStringLiteral("ICONINDEX ") + QString::number(icon),
+                           QStringLiteral("CREATELISTVIEWCOLUMNS"),
+                           QStringLiteral("CREATELISTVIEWITEMS"),
+                           QStringLiteral("NAME ") + QString::fromLatin1(name)};
+    };
+    const QList<QStringList> expected{
+        {QStringLiteral("PFAD ") + root + QStringLiteral("ZEICHNUNGEN\\"), QStringLiteral("TYP *.DWG"),
+         QStringLiteral("IMAGELIST 6"), QStringLiteral("ICONINDEX 1"), QStringLiteral("CREATELISTVIEWCOLUMNS"),
+         QStringLiteral("CREATELISTVIEWITEMS")},
+        fileCalls("*.TIF", "RASTER", 2, "Rasterdaten"),
+        fileCalls("*.DBF", "SACHDATEN", 4, "Sachdaten"),
+        fileCalls("*.DOC", "TEXTE", 2, "Texte"),
+        fileCalls("*.XLS", "TABELLEN", 3, "Tabellen"),
+        fileCalls("*.AVI", "MULTIMEDIA", 5, "Multimedia"),
+    };
+    run([&](MYSHELLWINDOW &shell) {
+        shell.resize(1600, 1000); // room for the window's own size
+        shell.DATEIPROJEKTBEARBEITEN(QStringLiteral("Nord"));
+        WDTAPM *window = projectWindows(shell).value(0);
+        ASSERT_TRUE(window);
+        const MYTABCONTROL *tabs = window->TABCONTROL();
+        EXPECT_EQ(tabs->ANAMESYM(), (QStringList{"TAB_INFO", "ZEICHNUNGEN", "RASTER", "SACHDATEN", "TEXTE",
+                                                 "TABELLEN", "MULTIMEDIA"}));
+        QStringList captions;
+        QStringList tips;
+        for (int i = 0; i < tabs->count(); ++i) {
+            captions.append(tabs->tabText(i));
+            tips.append(tabs->tabToolTip(i));
+        }
+        EXPECT_EQ(captions, (QStringList{"&Projektinformationen", "&Zeichnungen", "&Rasterdaten", "Sachdaten",
+                                         "&Texte", "Tabellen", "Multimedia"}));
+        EXPECT_EQ(tips.first(), QStringLiteral("Projektinformationen"));
+        EXPECT_EQ(tips.at(2), QStringLiteral("Liste der zum Projekt existierenden Rasterdateien"));
+        EXPECT_TRUE(tabs->tabIcon(0).isNull());
+        ASSERT_EQ(tabs->ATABS().size(), 7);
+        EXPECT_TRUE(qobject_cast<TAB_INFO *>(tabs->ATABS().first().data()));
+        for (qsizetype i = 1; i < 7; ++i) {
+            SCOPED_TRACE(tabs->ANAMESYM().at(i).toStdString());
+            const auto *page = qobject_cast<projects::PlaceholderPage *>(tabs->ATABS().at(i).data());
+            ASSERT_TRUE(page);
+            EXPECT_EQ(page->calls(), expected.at(i - 1));
+        }
+
+        // The window opens large enough to show the information page whole.
+        TAB_INFO *info = window->infoPage();
+        EXPECT_GE(info->width(), info->units().x(460));
+        EXPECT_GE(info->height(), info->units().y(216));
+    });
+}
+
+TEST_F(ProjectWindowTest, OnlyTheLastWindowToCloseHidesTheCadSystem)
+{
+    addPlanningProject(QStringLiteral("Nord"), QStringLiteral("NORD"));
+    addPlanningProject(QStringLiteral("Bebauungsplan Süd 2"), QStringLiteral("SUED2"));
+    run([&](MYSHELLWINDOW &shell) {
+        cad->application()->Visible(true);
+        shell.DATEIPROJEKTBEARBEITEN(QStringLiteral("Nord"));
+        shell.DATEIPROJEKTBEARBEITEN(QStringLiteral("Bebauungsplan Süd 2"));
+        EXPECT_EQ(item(shell, QStringLiteral("BEBAUUNGSPLAN_SUED_2")), projectWindows(shell).value(1));
+        cad->journal().clear();
+
+        closeProjectWindow(projectWindows(shell).value(0));
+        EXPECT_EQ(cadCalls(), QStringList());
+        EXPECT_TRUE(autocadItemEnabled(shell));
+        EXPECT_TRUE(cad->application()->isVisible());
+
+        closeProjectWindow(projectWindows(shell).value(0));
+        EXPECT_EQ(cadCalls(), QStringList{"AcadApplication.Visible = False"});
+        EXPECT_FALSE(cad->application()->isVisible());
+        EXPECT_FALSE(autocadItemEnabled(shell));
+        EXPECT_TRUE(shell.APROJEKTE().isEmpty());
+        EXPECT_EQ(shell.OPENPROJECTS()->count(), 0);
+
+        // Without a running CAD system closing touches nothing of it.
+        shell.DATEIPROJEKTBEARBEITEN(QStringLiteral("Nord"));
+        EXPECT_TRUE(autocadItemEnabled(shell));
+        cad->quit();
+        cad->journal().clear();
+        closeProjectWindow(projectWindows(shell).value(0));
+        EXPECT_EQ(cadCalls(), QStringList());
+        EXPECT_FALSE(autocadItemEnabled(shell));
+    });
+}
+
+TEST_F(ProjectWindowTest, ActivationSetsThePlotStylePathOnlyForTheProjectFolderAndARunningCadSystem)
+{
+    addPlanningProject(QStringLiteral("Nord"), QStringLiteral("NORD"));
+    addPlanningProject(QStringLiteral("Bebauungsplan Süd 2"), QStringLiteral("SUED2"));
+    struct Case
+    {
+        QVariant option; // invalid: not stored
+        int window;      // the window activated: 0 Nord, 1 Bebauungsplan Süd 2
+        bool cadRunning;
+        QStringList calls;
+    };
+    const Case cases[] = {
+        {QStringLiteral("1"), 0, true,
+         {"AcadPreferencesFiles.PrinterStyleSheetPath = \"C:\\PROJEKTE\\NORD\\ZEICHNUNGEN\\\""}},
+        {QStringLiteral("1"), 1, true,
+         {"AcadPreferencesFiles.PrinterStyleSheetPath = \"C:\\PROJEKTE\\SUED2\\ZEICHNUNGEN\\\""}},
+        {QStringLiteral("0"), 0, true, {}},
+        {QStringLiteral("2"), 1, true, {}},
+        {QVariant(), 0, true, {}},
+        {QStringLiteral("1"), 1, false, {}},
+    };
+    const QString keys[] = {QStringLiteral("NORD"), QStringLiteral("BEBAUUNGSPLAN_SUED_2")};
+    run([&](MYSHELLWINDOW &shell) {
+        shell.DATEIPROJEKTBEARBEITEN(QStringLiteral("Nord"));
+        shell.DATEIPROJEKTBEARBEITEN(QStringLiteral("Bebauungsplan Süd 2"));
+        const QList<WDTAPM *> windows = projectWindows(shell);
+        ASSERT_EQ(windows.size(), 2);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.option.toString().toStdString() + " " + std::to_string(c.window));
+            kv::Registry::instance().deleteValue(kv::RegRoot::CurrentUser, options::kExtrasKey,
+                                                 options::kPlotStyleSource);
+            if (c.option.isValid())
+                RegistryWrite(QStringLiteral("CU"), options::kExtrasKey, options::kPlotStyleSource, c.option);
+            if (!c.cadRunning && cad->isRunning())
+                cad->quit(); // the user closed it; the bridge still holds it
+            // Activation comes when another window was active before.
+            shell.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(windows.at(1 - c.window)->parentWidget()));
+            cad->journal().clear();
+            const qint64 before = clock.nowMs();
+
+            shell.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(windows.at(c.window)->parentWidget()));
+            EXPECT_EQ(shell.ACTIVEDOCUMENTNAME(), keys[c.window]);
+            EXPECT_EQ(shell.statusBar()->currentMessage(), QStringLiteral("Ich setze die Werte für: ") + keys[c.window]);
+            EXPECT_EQ(cadCalls().filter(QStringLiteral("PrinterStyleSheetPath")), c.calls);
+            EXPECT_EQ(clock.nowMs(), before);
+        }
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include "tables/server/serveropen.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 const QString kTable = QStringLiteral("FLBILDEF");
@@ -31,4 +33,43 @@ dbFlBilDef::dbFlBilDef(QObject *parent)
                 elementOrder("PARENTNAME", QStringLiteral("UPPER(PARENTNAME)"))},
                parent)
 {
+}
+
+bool dbFlBilDef::deleteElement()
+{
+    if (isEof() || !lockRecord())
+        return false;
+    const auto unlockAfter = qScopeGuard([this] { unlock(); });
+    blankRecord();
+    deleteRecord();
+    commit();
+    return true;
+}
+
+QList<balances::SchemaElement> dbFlBilDef::schemaElements(int schema)
+{
+    QList<balances::SchemaElement> elements;
+    // Keys hold the number in three characters.
+    if (schema < 0 || schema > 999)
+        return elements;
+    const QString previous = orders().orderName();
+    SuspendNotification();
+    const auto restore = qScopeGuard([&] {
+        orders().setOrder(previous);
+        goTop();
+        ResetNotification();
+    });
+    const int number = fieldPos(u"BIL_NR");
+    const int name = fieldPos(u"NAME");
+    const int kind = fieldPos(u"ART");
+    const int code = fieldPos(u"CODE_NR");
+    const int parentName = fieldPos(u"PARENTNAME");
+    orders().setOrder(QStringLiteral("EBENE"));
+    for (bool found = orders().seek(QStringLiteral("%1").arg(schema, 3)); found && !isEof(); skip()) {
+        if (value(number).toInt() != schema)
+            break;
+        elements.append({valueTrimmed(name).toString(), value(kind).toInt(), valueTrimmed(code).toString(),
+                         valueTrimmed(parentName).toString()});
+    }
+    return elements;
 }

@@ -1,6 +1,6 @@
 #include "catalogue/services/catalogueservices.h"
 
-#include "catalogue/services/provisional_catalogueservices.h"
+#include "catalogue/services/cataloguetrace.h"
 
 namespace catalogue {
 
@@ -8,11 +8,32 @@ namespace {
 
 std::unique_ptr<CatalogueServices> &installed()
 {
-    static std::unique_ptr<CatalogueServices> services = std::make_unique<ProvisionalCatalogueServices>();
+    static std::unique_ptr<CatalogueServices> services = std::make_unique<CatalogueServices>();
     return services;
 }
 
 } // namespace
+
+QString CatalogueServices::currentDesignationTable()
+{
+    qCDebug(lcCatalogue) << "no object profiles: no current designation table";
+    return {};
+}
+
+QString CatalogueServices::currentProfileName()
+{
+    return {};
+}
+
+void CatalogueServices::prepareProfileTable()
+{
+}
+
+bool CatalogueServices::updateObjectProfiles()
+{
+    qCDebug(lcCatalogue) << "no object profiles: the profile tables are not merged";
+    return false;
+}
 
 CatalogueServices &catalogueServices()
 {
@@ -21,7 +42,7 @@ CatalogueServices &catalogueServices()
 
 void setCatalogueServices(std::unique_ptr<CatalogueServices> services)
 {
-    installed() = services ? std::move(services) : std::make_unique<ProvisionalCatalogueServices>();
+    installed() = services ? std::move(services) : std::make_unique<CatalogueServices>();
 }
 
 } // namespace catalogue

@@ -6,9 +6,11 @@
 
 namespace catalogue {
 
-// What the start-up and the table checks ask of the designation catalogue.
-// The catalogue installs its own implementation; until it does, a provisional
-// one answers that it cannot (provisional_catalogueservices.h).
+// What the start-up, the table checks and the catalogue's servers ask of the
+// designation catalogue's object profiles. The program installs the catalogue's
+// own implementation at start (catalogue/profiles); until one is installed the
+// answers are those of a catalogue without profiles: no current table, no
+// merge, nothing made.
 class CatalogueServices
 {
 public:
@@ -16,17 +18,24 @@ public:
 
     // The designation table of the current object profile, a Windows-form path
     // or a bare name in the work folder ("ZANT0001"); empty when none is known.
-    virtual QString currentDesignationTable() = 0;
+    virtual QString currentDesignationTable();
+
+    // The name of the current object profile; empty when none is known.
+    virtual QString currentProfileName();
+
+    // Makes the object-profile table when it is missing, with its profile
+    // "Standard"; the profile server calls it before it opens the table.
+    virtual void prepareProfileTable();
 
     // Merges the template designation table into the table of every object
     // profile; false when the merge could not run at all.
-    virtual bool updateObjectProfiles() = 0;
+    virtual bool updateObjectProfiles();
 };
 
 // The implementation in force (GUI thread).
 CatalogueServices &catalogueServices();
 
-// Installs an implementation; none restores the provisional one.
+// Installs an implementation; none restores the answers of a catalogue without profiles.
 void setCatalogueServices(std::unique_ptr<CatalogueServices> services);
 
 } // namespace catalogue

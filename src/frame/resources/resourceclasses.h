@@ -58,6 +58,10 @@
     ICON_AS(ICOOBJVERWPUNKT, "ICOOBJVERWPUNKT")                                                       \
     BITMAP_AS(BMPOBJVERWLINIE, "BMPOBJVERWLINIE")                                                     \
     BITMAP_AS(BMPOVFLAECHE1, "BMPOVFLAECHE1")                                                         \
+    /* Object management: window icon and tab marks */                                               \
+    ICON_AS(ICOFS2, "ICOFS2")                                                                         \
+    ICON_AS(ICOOVRED, "ICOOVRED")                                                                     \
+    ICON_AS(ICOOVGREEN, "ICOOVGREEN")                                                                 \
     /* Representation pages */                                                                        \
     BITMAP_AS(BMPARROWDOWN, "BMPARROWDOWN")                                                           \
     BITMAP_AS(BMPOVSYMGESCHL, "BMPOVSYMGESCHL")                                                       \

@@ -14,6 +14,7 @@
 #include "options/extrasoptions.h"
 
 #include "tables/server/dbautoinc.h"
+#include "xbase/createtable.h"
 
 #include "platform/error/error.h"
 #include "platform/text/lettercase.h"
@@ -82,6 +83,11 @@ void INITGLOBALS()
         g.goLogFile = std::make_unique<KV_LogFile>(g.gcComputerName + QStringLiteral(".LOG"), true);
     else
         g.goLogFile.reset();
+    // Whoever creates a table from now on, a file it keeps aside is logged.
+    xbase::setKeptFileReporter([](const QString &table, const xbase::KeptFile &kept) {
+        LOGGING(QStringLiteral("Tabelle %1 neu angelegt: die vorhandene Datei %2 ohne Tabelle wurde als %3 aufbewahrt")
+                    .arg(table, kept.file, kept.keptAs));
+    });
 
     g.gcDBKPath = kv::upper(workFolder);
     logFolder(QStringLiteral("gcDBKPath"), g.gcDBKPath);
@@ -139,6 +145,7 @@ void DESTROYGLOBALS()
     }
     named.release(QStringLiteral("DBZAEHLER"));
     g.gcLanguage.clear();
+    xbase::setKeptFileReporter({});
     if (g.goLogFile) {
         LOGGING(QStringLiteral("Ende..."));
         LOGGING(QString(50, u'*'));

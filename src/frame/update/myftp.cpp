@@ -13,6 +13,18 @@
 #include <QProgressBar>
 #include <QSaveFile>
 
+namespace {
+
+// Whether the server refused to open the file for reading, before a byte came.
+bool refusedToOpen(int error, qint64 received)
+{
+    return received == 0
+           && (error == CURLE_REMOTE_FILE_NOT_FOUND || error == CURLE_FTP_COULDNT_RETR_FILE
+               || error == CURLE_REMOTE_ACCESS_DENIED);
+}
+
+} // namespace
+
 MYFTP::MYFTP()
     : mClient(kv::newFtpClient())
 {
@@ -82,7 +94,10 @@ bool MYFTP::transfer(const QString &remoteName, qint64 size, QIODevice &file)
     if (!complete) {
         if (arrived)
             mDownloadError = INTERNETERRORTEXT(error);
-        kv::ui().messages->show({.text = INTERNETERRORTEXT(error), .caption = QStringLiteral("Fehler")});
+        // A pack the server would not open was never read: that failure only
+        // makes the download false, and the caller's box gives the reason.
+        if (!refusedToOpen(error, total))
+            kv::ui().messages->show({.text = INTERNETERRORTEXT(error), .caption = QStringLiteral("Fehler")});
     }
     dialog.EndDialog(0);
     return complete;

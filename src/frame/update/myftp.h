@@ -22,8 +22,9 @@ public:
     // Windows-form path), showing the progress dialog: a bar step and a status
     // text per block of 2500 bytes, waiting window messages processed after
     // each. The bytes go to a temporary file beside the local one, which takes
-    // its place only when the byte count equals the size; a failed transfer
-    // shows the "Fehler" box first. True when the whole file arrived.
+    // its place only when the byte count equals the size; a transfer that
+    // fails once reading began shows the "Fehler" box first (one the server
+    // refused to open does not). True when the whole file arrived.
     bool GETLOWLEVEL(const QString &remoteName, qint64 size, const QString &localName);
 
     // Why the last GETLOWLEVEL failed, else the client's last error.

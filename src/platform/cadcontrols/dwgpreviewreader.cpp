@@ -10,14 +10,20 @@
 
 #include <optional>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace cadcontrols {
 
 namespace {
 
 using namespace dwgformat;
 
-// Previews are small; a larger picture is damage, not a preview.
+// Previews are small; a larger picture is damage, not a preview. A chunk
+// larger than the picture it may decode to is refused before it is read.
 constexpr int kImageLimitMegabytes = 32;
+constexpr quint64 kImageLimitBytes = quint64(kImageLimitMegabytes) * 1024 * 1024;
 
 quint32 u32At(const QByteArray &bytes, qsizetype offset)
 {
@@ -129,10 +135,26 @@ DwgPreview unreadable(const QString &text, const QString &name, const QByteArray
 
 DwgPreview readDwgPreviewFile(const QString &windowsPath)
 {
+    const QString cannotOpen = QStringLiteral("Die Zeichnung %1 lässt sich nicht öffnen.");
     const std::optional<QString> host = winpath::Environment::instance().tryResolve(windowsPath);
-    QFile file(host.value_or(QString()));
-    if (!host || !file.open(QIODevice::ReadOnly))
-        return unreadable(QStringLiteral("Die Zeichnung %1 lässt sich nicht öffnen."), windowsPath);
+    if (!host)
+        return unreadable(cannotOpen, windowsPath);
+    // A FIFO, socket or device named like a drawing would block the window on
+    // its open or its first read: opened without waiting, and read only when
+    // the opened file is a regular one.
+    const int fd = ::open(QFile::encodeName(*host).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return unreadable(cannotOpen, windowsPath);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return unreadable(QStringLiteral("%1 ist keine Zeichnungsdatei."), windowsPath);
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return unreadable(cannotOpen, windowsPath);
+    }
     return readDwgPreview(file, windowsPath);
 }
 
@@ -184,6 +206,8 @@ DwgPreview readDwgPreview(QIODevice &device, const QString &name)
     }
     if (!chosen)
         return {DwgPreview::Status::NoPreview, version};
+    if (chosen->size > kImageLimitBytes)
+        return unreadable(QStringLiteral("Das Voransichtsbild der Zeichnung %1 ist zu groß."), name, version);
 
     const QByteArray data = source.at(chosen->start, chosen->size).value_or(QByteArray());
     QImage picture;

@@ -2,6 +2,8 @@
 
 #include "platform/text/codepagetables.h"
 
+#include <QList>
+
 #include <array>
 #include <cstring>
 
@@ -139,6 +141,22 @@ char encodeChar(QChar ch, CodePage page)
 {
     const ReverseTable &reverse = reverseOf(page);
     return reverse.known[ch.unicode()] ? static_cast<char>(reverse.bytes[ch.unicode()]) : '?';
+}
+
+bool isEncodable(char32_t codePoint, CodePage page)
+{
+    if (codePoint > 0xFFFF || QChar::isSurrogate(codePoint))
+        return false;
+    return reverseOf(page).known[codePoint];
+}
+
+std::optional<char32_t> firstUnencodable(QStringView text, CodePage page)
+{
+    for (const char32_t codePoint : text.toUcs4()) {
+        if (!isEncodable(codePoint, page))
+            return codePoint;
+    }
+    return std::nullopt;
 }
 
 } // namespace kv

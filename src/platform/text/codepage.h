@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 namespace kv {
 
 // An 8-bit code page that stored text can be in. Our own files are always Cp1252.
@@ -21,5 +23,13 @@ QChar decodeByte(unsigned char byte, CodePage page = CodePage::Cp1252);
 
 // The byte of a character, or '?' when the code page has none.
 char encodeChar(QChar ch, CodePage page = CodePage::Cp1252);
+
+// Whether the code page has a byte for the character (a code point; one
+// outside UTF-16's first plane and a lone surrogate it has not).
+bool isEncodable(char32_t codePoint, CodePage page = CodePage::Cp1252);
+
+// The first character of the text that the code page cannot hold, which
+// encode() would store as '?'; none when it holds them all.
+std::optional<char32_t> firstUnencodable(QStringView text, CodePage page = CodePage::Cp1252);
 
 } // namespace kv

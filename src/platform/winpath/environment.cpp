@@ -70,7 +70,8 @@ QChar Environment::currentDrive() const
 bool Environment::setCurrentDrive(QChar letter)
 {
     const QChar drive = letter.toUpper();
-    if (!mDrives.contains(drive))
+    // As on Windows, a drive that is not ready (its folder gone) cannot become current.
+    if (!mDrives.contains(drive) || !QFileInfo(mDrives.value(drive)).isDir())
         return false;
     mCurrentDrive = drive;
     return true;

@@ -82,7 +82,8 @@ public:
     // The current drive, upper case ('C' after mapping C:).
     QChar currentDrive() const;
 
-    // Makes a mapped drive current; false when it has no mapping.
+    // Makes a mapped drive current; false when it has no mapping or its host
+    // folder is missing (a drive that is not ready).
     bool setCurrentDrive(QChar letter);
 
     // The current folder of a drive (the current drive when none is given), as

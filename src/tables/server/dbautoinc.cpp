@@ -1,5 +1,7 @@
 #include "tables/server/dbautoinc.h"
 
+#include "frame/kv/namedglobals.h"
+
 #include "tables/server/serveropen.h"
 
 #include "xbase/xbaseerror.h"
@@ -95,4 +97,11 @@ int dbAutoInc::NewID(const QString &key)
     }
     xbase::raiseError(kv::GenCode::Lock, QStringLiteral("Der Zähler %1 in %2 ist gesperrt.").arg(name, filePath()),
                       filePath());
+}
+
+int NewID(const QString &key)
+{
+    if (const QPointer<dbAutoInc> counter = GetGlobalObject<dbAutoInc>(QStringLiteral("DBZAEHLER")))
+        return counter->NewID(key);
+    return dbAutoInc().NewID(key);
 }

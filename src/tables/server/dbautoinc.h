@@ -56,3 +56,8 @@ public:
     // the process clock, the table layer's lock error is raised.
     int NewID(const QString &key);
 };
+
+// The next number of the named counter from the counter table the start opened
+// (the global object "DBZAEHLER"), or from one opened for this call when there
+// is none.
+int NewID(const QString &key);

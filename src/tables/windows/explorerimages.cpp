@@ -19,9 +19,30 @@ ExplorerImageList ExplorerImageList::tree()
              ICOMMOFFEN().icon(), ICOMMGESCHLOSSEN().icon()}};
 }
 
+namespace {
+
+QList<QIcon> listIcons()
+{
+    return {ICOZEICHNUNG().icon(), ICORASTER().icon(), ICOTEXTE().icon(), ICOTABELLEN().icon(), ICOSACHDAT().icon(),
+            ICOMM().icon(),        ICOPROJEKTCLOSED().icon()};
+}
+
+} // namespace
+
 ExplorerImageList ExplorerImageList::smallList()
 {
-    return {QSize(16, 16),
-            {ICOZEICHNUNG().icon(), ICORASTER().icon(), ICOTEXTE().icon(), ICOTABELLEN().icon(), ICOSACHDAT().icon(),
-             ICOMM().icon(), ICOPROJEKTCLOSED().icon()}};
+    return {QSize(16, 16), listIcons()};
+}
+
+ExplorerImageList ExplorerImageList::largeList()
+{
+    return {QSize(32, 32), listIcons()};
+}
+
+QIcon ExplorerImageList::entryIcon(const ExplorerImageList &large, const ExplorerImageList &small, int number)
+{
+    QIcon icon;
+    icon.addPixmap(large.image(number));
+    icon.addPixmap(small.image(number));
+    return icon;
 }

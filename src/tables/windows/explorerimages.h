@@ -26,9 +26,15 @@ public:
     // and closed (drawings, raster, texts, tables, attribute data, multimedia).
     static ExplorerImageList tree();
 
-    // The list pane's list, 16 x 16, as its report view shows it: drawing,
-    // raster, text, table, attribute data, multimedia, closed project.
+    // The list pane's lists, 16 x 16 as its report view shows them and 32 x
+    // 32 for its large-icon view: drawing, raster, text, table, attribute
+    // data, multimedia, closed project.
     static ExplorerImageList smallList();
+    static ExplorerImageList largeList();
+
+    // An entry's icon: picture number (from 1) of both lists, so that each
+    // view of the list finds its size.
+    static QIcon entryIcon(const ExplorerImageList &large, const ExplorerImageList &small, int number);
 
 private:
     QSize mSize;

@@ -2,11 +2,7 @@
 
 #include "tables/server/dbautoinc.h"
 
-#include "frame/kv/namedglobals.h"
-
 int newProjectNumber()
 {
-    if (const QPointer<dbAutoInc> counter = GetGlobalObject<dbAutoInc>(QStringLiteral("DBZAEHLER")))
-        return counter->NewID(QStringLiteral("P_NR"));
-    return dbAutoInc().NewID(QStringLiteral("P_NR"));
+    return NewID(QStringLiteral("P_NR"));
 }

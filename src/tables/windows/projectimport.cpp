@@ -19,9 +19,26 @@
 #include "platform/winpath/currentfolderscope.h"
 #include "platform/winpath/winpath.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 const QString kCaption = QStringLiteral("Projektinformationen importieren");
+
+// The register's folder fields: with P_NAME, what makes a table one of projects.
+constexpr std::array<const char16_t *, 6> kFolderFields{u"Z_PFAD", u"T_PFAD", u"S_PFAD",
+                                                        u"R_PFAD", u"K_PFAD", u"M_PFAD"};
+
+// Whether the table holds projects: it has the register's name field or one of
+// its folder fields. Any other table (the older layout has its folders) would
+// give a project per record of something else.
+bool holdsProjects(const xbase::Table &table)
+{
+    return table.fieldPos(u"P_NAME") > 0
+           || std::any_of(kFolderFields.begin(), kFolderFields.end(),
+                          [&](const char16_t *field) { return table.fieldPos(field) > 0; });
+}
 
 // The trimmed text of a field of the current record; empty when the table has no such field.
 QString trimmedText(const xbase::Table &table, QStringView field)
@@ -50,12 +67,20 @@ void ProjectImport::run()
             return true;
         }))
         return;
+    if (!holdsProjects(source)) {
+        source.close();
+        tell(kv::MessageIcon::Warning,
+             QStringLiteral("Ich kann die Daten nicht importieren!\r\nDie Datei ") + *file
+                 + QStringLiteral(" enthält keine Projekte: Ihr fehlen das Feld P_NAME und die Verzeichnisfelder "
+                                  "eines Projekts (Z_PFAD, T_PFAD, S_PFAD, R_PFAD, K_PFAD, M_PFAD)."));
+        return;
+    }
 
     WDLGANIMATION busy(mOwner, kCaption);
     busy.INFO(QStringLiteral("Projektinformationen "));
     busy.SHOW();
     const qint64 current = mServer.recNo();
-    importRecords(source);
+    const int skipped = importRecords(source);
     // The explorer finds projects in the name order, on the record it had.
     kv::recover([&] {
         mServer.orders().setOrder(QStringLiteral("PROJEKTE"));
@@ -63,6 +88,17 @@ void ProjectImport::run()
     });
     source.close();
     busy.ENDDIALOG();
+    if (skipped == 1)
+        tell(kv::MessageIcon::Information,
+             QStringLiteral("Einen Datensatz ohne Projektnamen habe ich nicht importiert."));
+    else if (skipped > 1)
+        tell(kv::MessageIcon::Information,
+             QStringLiteral("%1 Datensätze ohne Projektnamen habe ich nicht importiert.").arg(skipped));
+}
+
+void ProjectImport::tell(kv::MessageIcon icon, const QString &text) const
+{
+    kv::ui().messages->show({.owner = mOwner, .text = text, .caption = kCaption, .icon = icon});
 }
 
 // The file the user chose, with ".PED" where it has no three-letter
@@ -84,18 +120,17 @@ std::optional<QString> ProjectImport::chooseSource() const
     const winpath::Environment &environment = winpath::Environment::instance();
     if (environment.isFile(base + QStringLiteral(".DBT")) || environment.isFile(base + QStringLiteral(".FPT")))
         return file;
-    kv::ui().messages->show(
-        {.owner = mOwner,
-         .text = QStringLiteral("Ich kann die Daten nicht importieren!\r\nDie Datei ") + base
+    tell(kv::MessageIcon::Warning,
+         QStringLiteral("Ich kann die Daten nicht importieren!\r\nDie Datei ") + base
              + QStringLiteral(".FPT\r\nist nicht vorhanden. Bitte beachten Sie, dass beim Export der Daten "
-                              "auch diese Datei mitgeliefert wird!"),
-         .caption = kCaption,
-         .icon = kv::MessageIcon::Warning});
+                              "auch diese Datei mitgeliefert wird!"));
     return std::nullopt;
 }
 
-void ProjectImport::importRecords(xbase::Table &source)
+// The number of records left out for want of a name, which no project has.
+int ProjectImport::importRecords(xbase::Table &source)
 {
+    int skipped = 0;
     // The project name: P_NAME of a plain export, NAME of the older layout.
     const QString nameField = source.fieldPos(u"P_NAME") > 0 ? QStringLiteral("P_NAME") : QStringLiteral("NAME");
     const QString today = QStringLiteral(" (") + kv::formatGermanDate(kv::Clock::instance().currentDateTime().date())
@@ -107,7 +142,9 @@ void ProjectImport::importRecords(xbase::Table &source)
         const qint64 last = source.recCount();
         for (source.goTop(); !source.isEof() && source.recNo() <= last; source.skip()) {
             const QString name = trimmedText(source, nameField);
-            if (!mServer.SeekProject(name))
+            if (name.isEmpty())
+                ++skipped;
+            else if (!mServer.SeekProject(name))
                 appendProject(source, name, QString());
             else if (wantsDuplicate(source, name))
                 appendProject(source, name, today);
@@ -116,6 +153,7 @@ void ProjectImport::importRecords(xbase::Table &source)
         // The error handler has shown it: the record being made is dropped, the import ends.
         kv::recover([&] { mServer.refresh(); });
     }
+    return skipped;
 }
 
 bool ProjectImport::wantsDuplicate(const xbase::Table &source, const QString &name) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/messageboxservice.h"
+
 #include <QString>
 
 #include <optional>
@@ -15,7 +17,9 @@ class Table;
 // a project table of the older layout, appended to the register in the
 // file's order with new numbers, each saved at once. A project whose name is
 // registered already comes only when the user wants it, with today's date
-// after its name. The file must have its memo file beside it. Questions are
+// after its name. The file must have its memo file beside it and be a table
+// of projects (the register's name field or its folder fields); a record
+// without a name is left out, and the user told how many. Questions are
 // message boxes owned by the explorer; the register's current record and
 // order and the current drive and folder are the same afterwards.
 class ProjectImport
@@ -29,7 +33,8 @@ public:
 
 private:
     std::optional<QString> chooseSource() const;
-    void importRecords(xbase::Table &source);
+    int importRecords(xbase::Table &source);
+    void tell(kv::MessageIcon icon, const QString &text) const;
     bool wantsDuplicate(const xbase::Table &source, const QString &name) const;
     void appendProject(const xbase::Table &source, const QString &name, const QString &suffix);
 

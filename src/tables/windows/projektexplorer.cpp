@@ -244,8 +244,8 @@ void PROJEKTEXPLORER::BUILDLISTVIEWITEMS(const QString &kind, const QString &fol
     DELETELISTVIEWITEMS();
     MyListView *list = ListView();
     list->RestoreCaption();
-    auto addEntry = [list](const QIcon &icon, ProjektListItem *entry) {
-        entry->setIcon(0, icon);
+    auto addEntry = [this, list](int image, ProjektListItem *entry) {
+        entry->setIcon(0, ExplorerImageList::entryIcon(mLargeListImages, mListImages, image));
         for (int column = 0; column < int(kColumns.size()); ++column) {
             if (kColumns[column].right)
                 entry->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
@@ -265,7 +265,7 @@ void PROJEKTEXPLORER::BUILDLISTVIEWITEMS(const QString &kind, const QString &fol
             for (mServer->goTop(); !mServer->isEof(); mServer->skip()) {
                 if (mServer->isDeleted() || !DIREXISTS(mServer->textAt(drawings)))
                     continue;
-                addEntry(mListImages.image(kProjectImage),
+                addEntry(kProjectImage,
                          new ProjektListItem({mServer->textAt(name), QString(),
                                               kv::formatGermanDate(mServer->dateAt(lastWrite)), mServer->textAt(lastTime)},
                                              kProjectImage, mServer->recNo()));
@@ -288,7 +288,7 @@ void PROJEKTEXPLORER::BUILDLISTVIEWITEMS(const QString &kind, const QString &fol
                                               mask);
     const QList<winpath::DirEntry> files = pattern.isEmpty() ? QList<winpath::DirEntry>() : MyDir(pattern);
     for (const winpath::DirEntry &file : files) {
-        addEntry(mListImages.image(folder->fileImage),
+        addEntry(folder->fileImage,
                  new ProjektListItem({file.name, QString::number(file.size), kv::formatGermanDate(file.date),
                                       file.time.toString(QStringLiteral("HH:mm:ss"))},
                                      folder->fileImage));

@@ -150,6 +150,7 @@ private:
     std::optional<Qt::SortOrder> mListSort; // the list's sort style: none yet, ascending, descending
     ExplorerImageList mTreeImages = ExplorerImageList::tree();
     ExplorerImageList mListImages = ExplorerImageList::smallList();
+    ExplorerImageList mLargeListImages = ExplorerImageList::largeList();
     QTimer mPoll;
     bool mBusy = false; // a rebuild or a question runs: the poll waits
     bool mCentered = false;

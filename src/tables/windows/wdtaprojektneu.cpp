@@ -8,6 +8,7 @@
 #include "frame/windowclasses.h"
 #include "frame/kv/inifilespec.h"
 #include "frame/kv/registryaccess.h"
+#include "frame/kv/storabletext.h"
 #include "frame/resources/resourceclasses.h"
 #include "frame/settings/choosefolder.h"
 #include "frame/settings/globals.h"
@@ -68,6 +69,8 @@ void WDTAPROJEKTNEU::registerWindowClass()
 void WDTAPROJEKTNEU::PB_WEITER()
 {
     const QString text = SLE_NEU();
+    if (!kv::acceptStorableText(this, kCaption, tables::newProjectStep(mStep).caption, text))
+        return;
     QString proposal;
     switch (mStep) {
     case 1: {
@@ -132,6 +135,9 @@ void WDTAPROJEKTNEU::PB_SUCHEN()
 void WDTAPROJEKTNEU::PB_FERTIG()
 {
     held(tables::kLastNewProjectStep) = MLE_INFO();
+    if (!kv::acceptStorableText(this, kCaption, tables::newProjectStep(tables::kLastNewProjectStep).caption,
+                                   held(tables::kLastNewProjectStep)))
+        return;
     // Another workstation may have registered the name while the wizard was open.
     if (refusesTakenName(held(1)) || !writeProject())
         return;

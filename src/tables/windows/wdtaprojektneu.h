@@ -22,8 +22,10 @@ class PM_DB;
 // derived from the folder before it; Back shows the value held for the step
 // and drops what was typed on the step it leaves. A name is refused when the
 // register has a project of the same whole name (without regard to case),
-// on step 1 and again at Fertig. When the name is taken at Fertig or a folder
-// cannot be created, nothing is written and the wizard stays on the last step.
+// on step 1 and again at Fertig. A name, folder or description with a
+// character the register cannot hold is refused on its step. When the name is
+// taken at Fertig or a folder cannot be created, nothing is written and the
+// wizard stays on the last step.
 class WDTAPROJEKTNEU : public WDTAPROJEKTNEU_FRM
 {
     Q_OBJECT

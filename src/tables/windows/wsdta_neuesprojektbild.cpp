@@ -1,20 +1,8 @@
 #include "tables/windows/wsdta_neuesprojektbild.h"
 
-#include "frame/settings/globals.h"
-
-#include "platform/winpath/winpath.h"
+#include "frame/settings/workfolderpicture.h"
 
 #include <QPainter>
-
-namespace {
-
-QPixmap workFolderPicture(const QString &fileName)
-{
-    const std::optional<QString> host = winpath::Environment::instance().tryResolve(globals().gcDBKPath + fileName);
-    return host ? QPixmap(*host) : QPixmap();
-}
-
-} // namespace
 
 WSDTA_NEUESPROJEKTBILD::WSDTA_NEUESPROJEKTBILD(QWidget *owner)
     : MyDataWindow(owner, QStringLiteral("WSDTA_NEUESPROJEKTBILD"))

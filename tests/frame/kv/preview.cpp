@@ -1,10 +1,12 @@
 // Renders the window bases with sample controls into PNG files, so that a person
-// can judge the dialog font, the dialog-unit geometry and the explorer panes.
+// can judge the dialog font, the dialog-unit geometry and the explorer panes,
+// and the selection dialog.
 // Usage: frame_kv_preview <folder>
 
 #include "frame/kv/mydialogwindow.h"
 #include "frame/kv/myexplorer.h"
 #include "frame/kv/mylistview.h"
+#include "frame/kv/wdlgauswahl.h"
 
 #include "preview.h"
 
@@ -70,10 +72,19 @@ void renderExplorer(const testsupport::Preview &preview)
 
 } // namespace
 
+// The selection dialog with the drives the information page offers.
+void renderChoice(const testsupport::Preview &preview)
+{
+    wdlgAuswahl dialog(nullptr, QStringLiteral("Neues Laufwerk wählen"), {"C:", "D:", "E:", "P:"});
+    dialog.show();
+    preview.save(&dialog, QStringLiteral("wdlgauswahl"));
+}
+
 int main(int argc, char **argv)
 {
     const testsupport::Preview preview(argc, argv);
     renderDialog(preview);
     renderExplorer(preview);
+    renderChoice(preview);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "frame/kv/mydialogwindow.h"
 #include "frame/kv/myexplorer.h"
 #include "frame/kv/mylistview.h"
+#include "frame/kv/wdlgauswahl.h"
 
 #include "platform/text/codepage.h"
 
@@ -15,6 +16,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -99,6 +101,54 @@ TEST(MyDialogWindowTest, CenterPlacesTheDialogOverItsOwner)
     const QPoint ownerCentre = owner.frameGeometry().center();
     const QPoint dialogCentre = dialog.frameGeometry().center();
     EXPECT_LE((ownerCentre - dialogCentre).manhattanLength(), 2);
+}
+
+TEST(WdlgAuswahlTest, ADoubleClickOrOkConfirmsAndEscapeCancels)
+{
+    enum class Way { DoubleClick, Ok, Escape };
+    struct Case
+    {
+        Way way;
+        int result;
+        QString choice;
+    };
+    const Case cases[] = {
+        {Way::DoubleClick, wdlgAuswahl::kConfirmed, QStringLiteral("E:")},
+        {Way::Ok, wdlgAuswahl::kConfirmed, QStringLiteral("E:")},
+        {Way::Escape, 0, QString()},
+    };
+    QWidget owner;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.way));
+        wdlgAuswahl dialog(&owner, QStringLiteral("Neues Laufwerk wählen"), {"C:", "D:", "E:"});
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Neues Laufwerk wählen"));
+        EXPECT_EQ(dialog.LB_AUSWAHL()->currentRow(), 0);
+        QTimer::singleShot(0, [&] {
+            ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+            QListWidget *list = dialog.LB_AUSWAHL();
+            list->setCurrentRow(2);
+            switch (c.way) {
+            case Way::DoubleClick: {
+                // As the mouse sends it: a click, then the second press as a double click.
+                const QPoint at = list->visualItemRect(list->item(2)).center();
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+                break;
+            }
+            case Way::Ok:
+                dialog.findChild<QPushButton *>(QStringLiteral("PBOK"))->click();
+                break;
+            case Way::Escape:
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+                break;
+            }
+            if (dialog.isVisible())
+                dialog.EndDialog(-1);
+        });
+        dialog.Show();
+        EXPECT_EQ(dialog.RESULT(), c.result);
+        EXPECT_EQ(dialog.AUSWAHL(), c.choice);
+    }
 }
 
 TEST(MyDataWindowTest, HoldsItsServerGuarded)

@@ -10,6 +10,7 @@
 #include "xbase/createtable.h"
 #include "xbase/table.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -115,6 +116,64 @@ TEST_F(Reorganisation, YesErasesTheIndexFilesNotHeldOpenListsThemAllAndEndsThePr
     EXPECT_FALSE(shell->isVisible());
     open->close();
 }
+
+// REORG.TXT cannot be written (a folder holds its name): an index file held
+// open would stay for good, so the closing box says that the reorganisation
+// is incomplete and names it; without such a file it is complete all the same.
+struct UnlistedCase
+{
+    const char *what;
+    bool heldOpen;
+    QString text;
+    kv::MessageIcon icon;
+};
+
+void PrintTo(const UnlistedCase &c, std::ostream *out)
+{
+    *out << c.what;
+}
+
+class ReorganisationWithoutList : public Reorganisation, public ::testing::WithParamInterface<UnlistedCase>
+{
+};
+
+TEST_P(ReorganisationWithoutList, AFileHeldOpenMakesItIncompleteAndIsNamed)
+{
+    const UnlistedCase &c = GetParam();
+    xbase::createTable(kWork + QStringLiteral("OFFEN.DBF"), {{QStringLiteral("NAME"), 'C', 10}});
+    auto open = std::make_unique<xbase::Table>();
+    if (c.heldOpen)
+        open->open(kWork + QStringLiteral("OFFEN.DBF"));
+    writeIndexFiles();
+    ASSERT_TRUE(QDir().mkpath(prefix.host(kWork) + QStringLiteral("/REORG.TXT")));
+
+    ui.answerMessage(kv::MessageAnswer::Yes);
+    ui.answerMessage(kv::MessageAnswer::Ok);
+    shell->shellMenu()->choose(kMenuItem);
+
+    ASSERT_EQ(ui.messages().size(), 2);
+    EXPECT_EQ(ui.messages().last(), (kv::MessageRequest{.owner = shell.get(),
+                                                        .text = c.text,
+                                                        .caption = QStringLiteral("Datenreorganisation"),
+                                                        .icon = c.icon}));
+    EXPECT_EQ(exists(QStringLiteral("OFFEN.CDX")), c.heldOpen);
+    EXPECT_FALSE(exists(QStringLiteral("ALT.NTX")));
+    EXPECT_EQ(events, QStringList{"QUIT"}) << "the program ends all the same";
+    open.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReorganisationWithoutList,
+    ::testing::Values(
+        UnlistedCase{"HeldOpen", true,
+                     QStringLiteral("Die Reorganisation ist unvollständig!\r\nDiese Indexdateien sind noch geöffnet oder "
+                                    "ließen sich nicht löschen, und die Datei C:\\ZONARA\\DBK\\REORG.TXT, die sie beim "
+                                    "nächsten Start löschen ließe, konnte ich nicht schreiben:\r\n\r\n"
+                                    "C:\\ZONARA\\DBK\\OFFEN.CDX\r\n\r\nDas Programm wird beendet. Bitte "
+                                    "wiederholen Sie danach die Reorganisation."),
+                     kv::MessageIcon::Warning},
+        UnlistedCase{"EveryFileErased", false, kDone, kv::MessageIcon::Information}),
+    [](const auto &info) { return std::string(info.param.what); });
 
 TEST_F(Reorganisation, WithoutIndexFilesEverythingElseStillHappens)
 {

@@ -13,7 +13,7 @@
 
 namespace {
 
-enum class ServerKind { Tls, Plain, Cutting };
+enum class ServerKind { Tls, Plain, Cutting, RefusingThePack };
 enum class Setup { None, WrongPassword, PackInWorkFolder, PackInSpFolder, PlainFtpAllowed };
 
 const QString kQuestion = QStringLiteral(
@@ -69,6 +69,13 @@ const UpdateCase kCases[] = {
                QStringLiteral("Zonara Korvanel 5 Servicepack: Ich konnte das Servicepack 010102\r\nnicht speichern!\r\n"
                               "(Fehler: transfer closed with 3500 bytes remaining to read)")},
      .written = {"SP010102/"}},
+    // The server lists the pack but will not open it: no "Fehler" box, as
+    // nothing was read; the failure box gives the server's answer.
+    {.name = "PackTheServerWillNotOpen", .server = ServerKind::RefusingThePack,
+     .answers = {kv::MessageAnswer::Yes, kv::MessageAnswer::Ok}, .result = true,
+     .boxes = {kQuestion, QStringLiteral("Zonara Korvanel 5 Servicepack: Ich konnte das Servicepack 010102\r\n"
+                                        "nicht speichern!\r\n(Fehler: RETR response: 550)")},
+     .written = {"SP010102/"}},
     {.name = "BuildThatIsNoDate", .remote = "5 ../x"},
     {.name = "ServerWithoutTlsWhileTlsIsRequired", .server = ServerKind::Plain},
     {.name = "PlainFtpWhenTheInstallationAllowsIt", .server = ServerKind::Plain, .setup = Setup::PlainFtpAllowed,
@@ -102,7 +109,9 @@ TEST_P(UpdateCases, ResultBoxesAndFiles)
 {
     const UpdateCase &c = GetParam();
     testsupport::LoopbackFtpServer server(
-        netrc(), {.tls = c.server != ServerKind::Plain, .cutAfter = c.server == ServerKind::Cutting ? 2500 : 0});
+        netrc(), {.tls = c.server != ServerKind::Plain,
+                  .cutAfter = c.server == ServerKind::Cutting ? 2500 : 0,
+                  .refused = c.server == ServerKind::RefusingThePack ? QStringLiteral("sp010102.exe") : QString()});
     useServer(server);
     setMachine(QStringLiteral("FTPDir"), QString::fromLatin1(c.ftpDir));
     const QString folder = QString::fromLatin1(c.serverFolder);

@@ -5,11 +5,16 @@
 #include "tempprefix.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "qtprinters.h"
 
@@ -181,4 +186,39 @@ TEST_F(DwgPreviewTest, EveryCutOfADrawingIsAnErrorAndNeverACrash)
         buffer.open(QIODevice::ReadOnly);
         EXPECT_EQ(readDwgPreview(buffer, QStringLiteral("X.DWG")).status, Status::Unreadable) << length;
     }
+}
+
+// What lies in a drawings folder is not always a file: a FIFO, socket or
+// device named like a drawing is refused at once instead of blocking the
+// window, and a chunk that declares more than a preview can be is refused
+// before a byte of it is read.
+TEST_F(DwgPreviewTest, OnlyARegularFileIsReadAndAHugeChunkIsRefusedUnread)
+{
+    const QString fifo = QStringLiteral("C:\\ZONARA\\SYS\\A.DWG");
+    prefix.writeFile(fifo, "");
+    const QByteArray fifoHost = QFile::encodeName(prefix.host(fifo));
+    ASSERT_EQ(::unlink(fifoHost.constData()), 0);
+    ASSERT_EQ(::mkfifo(fifoHost.constData(), 0600), 0);
+    const DwgPreview fromFifo = readDwgPreviewFile(fifo);
+    EXPECT_EQ(fromFifo.status, Status::Unreadable);
+    EXPECT_EQ(fromFifo.error, QStringLiteral("C:\\ZONARA\\SYS\\A.DWG ist keine Zeichnungsdatei."));
+
+    // A BMP entry of 3 GB in a sparse file that is large enough to hold it.
+    constexpr quint32 kDeclared = 0xC0000000u;
+    const QByteArray good = withBmp(knownPicture(QImage::Format_RGB32));
+    const int bmpEntry = kFirstEntry + dwgformat::kEntrySize;
+    const quint32 bmpStart = qFromLittleEndian<quint32>(good.constData() + bmpEntry + 1);
+    prefix.writeFile(kFile, patched(good, bmpEntry + 5, kDeclared));
+    QFile sparse(prefix.host(kFile));
+    ASSERT_TRUE(sparse.resize(qint64(bmpStart) + kDeclared));
+    struct rusage before {};
+    ::getrusage(RUSAGE_SELF, &before);
+
+    const DwgPreview huge = readDwgPreviewFile(kFile);
+
+    struct rusage after {};
+    ::getrusage(RUSAGE_SELF, &after);
+    EXPECT_EQ(huge.status, Status::Unreadable);
+    EXPECT_EQ(huge.error, QStringLiteral("Das Voransichtsbild der Zeichnung %1 ist zu groß.").arg(kFile));
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "kilobytes more at the peak";
 }

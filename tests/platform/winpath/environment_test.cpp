@@ -66,6 +66,10 @@ TEST_F(EnvironmentTest, RelativePathsFollowTheCurrentFolderPerDrive)
 
     EXPECT_FALSE(env.setCurrentDir(QStringLiteral("C:\\GIBTESNICHT")));
     EXPECT_FALSE(env.setCurrentDrive(u'Q'));
+    // A drive whose folder is gone is not ready.
+    env.mapDrive(u'E', c.path() + QStringLiteral("/fehlt"));
+    EXPECT_FALSE(env.setCurrentDrive(u'E'));
+    EXPECT_EQ(env.currentDrive(), QChar(u'C'));
 }
 
 TEST_F(EnvironmentTest, DotDotBeyondTheRootStaysOnTheDrive)

@@ -79,6 +79,18 @@ def cutting(base, limit):
     return CuttingDataHandler
 
 
+def refusing(base, name):
+    class RefusingHandler(base):
+        # Lists the file and gives its size, but does not let it be read.
+        def ftp_RETR(self, file):
+            if os.path.basename(file) == name:
+                self.respond("550 Not readable.")
+                return
+            return super().ftp_RETR(file)
+
+    return RefusingHandler
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", required=True, help="the folder served")
@@ -86,6 +98,7 @@ def main():
     parser.add_argument("--cert", help="where to write the certificate (TLS)")
     parser.add_argument("--plain", action="store_true", help="no TLS")
     parser.add_argument("--cut-after", type=int, default=0, help="drop downloads after this many bytes")
+    parser.add_argument("--refuse", help="a file name whose download is refused")
     parser.add_argument("--log", help="where to write the server's log")
     parser.add_argument("--lifetime", type=int, default=60, help="seconds before the server ends")
     args = parser.parse_args()
@@ -114,6 +127,8 @@ def main():
         handler.tls_data_required = True
         data_handler = DataHandler
     handler.dtp_handler = cutting(data_handler, args.cut_after) if args.cut_after else data_handler
+    if args.refuse:
+        handler = refusing(handler, args.refuse)
     handler.authorizer = authorizer
     handler.auth_failed_timeout = 0  # answer a wrong password at once
     handler.banner = "loopback update server"

@@ -28,6 +28,8 @@ LoopbackFtpServer::LoopbackFtpServer(const QString &netrcFile, Options options)
         arguments << QStringLiteral("--plain");
     if (options.cutAfter > 0)
         arguments << QStringLiteral("--cut-after") << QString::number(options.cutAfter);
+    if (!options.refused.isEmpty())
+        arguments << QStringLiteral("--refuse") << options.refused;
 
     mProcess.setProgram(kPython);
     mProcess.setArguments(arguments);

@@ -20,6 +20,7 @@ public:
     {
         bool tls = true;  // false: plain FTP only
         int cutAfter = 0; // when set, every download is dropped after this many bytes
+        QString refused;  // when set, a download of a file of this name is refused (550), though it is listed
     };
 
     // Starts the server and waits until it listens; throws when it does not start.

@@ -8,7 +8,7 @@
 #include "tables/windows/projektexplorer.h"
 #include "tables/windows/projekttreeitem.h"
 
-#include "projects/provisional_projectpage.h"
+#include "projects/placeholderpage.h"
 #include "projects/wdtapm.h"
 #include "tables/pm_db.h"
 
@@ -44,8 +44,13 @@ QString openedAt(const WDTAPM *window)
 {
     if (!window)
         return QStringLiteral("(not open)");
-    const auto *page = qobject_cast<projects::ProvisionalProjectPage *>(window->TABCONTROL()->currentWidget());
-    return page ? page->objectName() + QStringLiteral(": ") + page->openedFiles().join(u',') : QStringLiteral("(no page)");
+    const MYTABCONTROL *tabs = window->TABCONTROL();
+    QStringList opened;
+    if (const auto *page = qobject_cast<projects::PlaceholderPage *>(tabs->currentWidget())) {
+        for (const QString &call : page->calls().filter(QStringLiteral("PB_BEARBEITEN ")))
+            opened.append(call.mid(QStringLiteral("PB_BEARBEITEN ").size()));
+    }
+    return tabs->ANAMESYM().value(tabs->currentIndex()) + QStringLiteral(": ") + opened.join(u',');
 }
 
 // Runs a step while a message box is up, as a timer tick arrives inside the

@@ -4,6 +4,7 @@
 
 #include "explorer_fixture.h"
 
+#include "tables/windows/explorerimages.h"
 #include "tables/windows/projektexplorer.h"
 #include "tables/windows/projekttreeitem.h"
 
@@ -57,6 +58,13 @@ TEST_F(ExplorerTest, TheRootListsAllProjectsWithTheirLastChange)
     EXPECT_EQ(row, (QStringList{"Hafen Süd", "", "30.11.2026", "16:45:10", ""}));
     EXPECT_FALSE(entry->icon(0).isNull());
     EXPECT_EQ(entry->textAlignment(2) & Qt::AlignRight, Qt::AlignRight);
+    // The entry's picture comes from the large list (32 x 32) and the small one
+    // (16 x 16): the report view shows the small one, a large-icon view the other.
+    EXPECT_EQ(explorer->ListView()->iconSize(), QSize(16, 16));
+    const QIcon icon = entry->icon(0);
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
+    EXPECT_EQ(icon.pixmap(QSize(32, 32)).toImage(), ExplorerImageList::largeList().image(7).toImage());
+    EXPECT_EQ(icon.pixmap(QSize(16, 16)).toImage(), ExplorerImageList::smallList().image(7).toImage());
 }
 
 TEST_F(ExplorerTest, AFolderListsItsFilesByItsMask)

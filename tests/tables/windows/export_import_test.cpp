@@ -115,10 +115,12 @@ TEST_F(ExportTest, ImportsTheFormsItReadsAndRefusesAFileWithoutItsMemo)
                                  {"P_NAME", QStringLiteral("  Hafen Süd  ")},
                                  {"Z_PFAD", QStringLiteral("C:\\ANDERS\\HAFEN\\DWG\\")},
                                  {"ERZEUGER", QStringLiteral("PC2")}};
-    // The bakery's table names one product twice: the second is not taken,
-    // and the rebuilt tree offers each of the others, which have no folder, for deletion.
-    QList<MessageAnswer> bakeryAnswers(67, MessageAnswer::Yes);
-    bakeryAnswers.first() = MessageAnswer::No;
+    auto notProjects = [](const QString &file) {
+        return QStringLiteral("Projektinformationen importieren: Ich kann die Daten nicht importieren!\r\nDie Datei ")
+               + file
+               + QStringLiteral(" enthält keine Projekte: Ihr fehlen das Feld P_NAME und die Verzeichnisfelder eines "
+                                "Projekts (Z_PFAD, T_PFAD, S_PFAD, R_PFAD, K_PFAD, M_PFAD).");
+    };
 
     struct Case
     {
@@ -214,23 +216,38 @@ TEST_F(ExportTest, ImportsTheFormsItReadsAndRefusesAFileWithoutItsMemo)
          {MessageAnswer::No},
          {"Kai West"},
          {duplicate}},
-        {"another program's dBASE III table with DBT: the names taken from NAME",
+        {"another program's dBASE III table with DBT, a bakery's products in NAME: refused",
          [&] { return copyTestData(QStringLiteral("ruby-dbf/dbase_83"), {".dbf", ".dbt"}); },
-         bakeryAnswers,
+         {MessageAnswer::Ok},
          {},
-         {QStringLiteral("Projektinformationen importieren: Das Projekt Valentine Petits Fours ist bereits in Ihrer "
-                         "Projektliste enthalten. \r\n(Zeichnungsverzeichnis: )\r\nSoll ich die neuen Einstellungen "
-                         "zusätzlich importieren?\r\n(Zeichnungsverzeichnis: )")},
-         [](const QList<Record> &added) {
-             ASSERT_EQ(added.size(), 66);
-             EXPECT_EQ(added[0].values.value("P_NAME"), QStringLiteral("Assorted Petits Fours"));
-             EXPECT_EQ(added[9].values.value("P_NAME"), QStringLiteral("Apricot Brandy Fruitcake"));
-         }},
-        {"another program's Visual FoxPro table with FPT: its deleted record left out",
+         {notProjects(QStringLiteral("C:\\TAUSCH\\daten\\dbase_83.dbf"))}},
+        {"another program's Visual FoxPro table with FPT: refused",
          [&] { return copyTestData(QStringLiteral("dbfread/memotest"), {".dbf", ".FPT"}); },
-         {MessageAnswer::Yes, MessageAnswer::Yes},
-         {"Alice", "Bob"},
-         {}},
+         {MessageAnswer::Ok},
+         {},
+         {notProjects(QStringLiteral("C:\\TAUSCH\\daten\\memotest.dbf"))}},
+        {"records without a name are left out and counted",
+         [&] {
+             QVariantMap unnamed = project(QStringLiteral("Ohne Namen"));
+             unnamed["P_NAME"] = QStringLiteral("   ");
+             QVariantMap empty = project(QStringLiteral("Leer"));
+             empty.remove("P_NAME");
+             return plain(kExchange + QStringLiteral("luecken.PED"), {unnamed, project(QStringLiteral("Mole")), empty});
+         },
+         {MessageAnswer::Ok},
+         {"Mole"},
+         {QStringLiteral("Projektinformationen importieren: 2 Datensätze ohne Projektnamen habe ich nicht importiert.")}},
+        {"the older layout's folders make it a table of projects, a record without a name is left out",
+         [&] {
+             registertest::makeTable(kExchange + QStringLiteral("ALT2.DBF"),
+                                     {{"NAME", 'C', 60}, {"INFO", 'M', 10}, {"Z_PFAD", 'C', 200}},
+                                     {{{{"NAME", QString()}, {"Z_PFAD", QStringLiteral("C:\\ALT\\")}}}},
+                                     xbase::MemoFormat::DbtIII);
+             return kExchange + QStringLiteral("ALT2.DBF");
+         },
+         {MessageAnswer::Ok},
+         {},
+         {QStringLiteral("Projektinformationen importieren: Einen Datensatz ohne Projektnamen habe ich nicht importiert.")}},
     };
 
     for (const Case &c : cases) {

@@ -1,5 +1,6 @@
 // Renders the register's windows into PNG files for a person to look at: the
-// new-project wizard on its first, second, fifth and last step, and the
+// new-project wizard on its first, second, fifth and last step with the
+// warning that refuses a character the register cannot hold, and the
 // delete-project dialog with a project chosen. Not a test.
 // Usage: tables_windows_preview <folder>
 
@@ -7,6 +8,7 @@
 #include "tables/windows/wdtaprojektneu.h"
 
 #include "frame/settings/globals.h"
+#include "frame/kv/storabletext.h"
 #include "tables/chkprojektdb.h"
 #include "tables/ensuredictionarytables.h"
 #include "tables/pm_db.h"
@@ -18,6 +20,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -75,6 +78,12 @@ int main(int argc, char **argv)
         click(wizard, "PB_WEITER");
     preview.save(wizard, QStringLiteral("wdtaprojektneu-step8"));
     click(wizard, "PB_ABBRUCH");
+
+    // The warning that refuses a name the register cannot hold, as the message box shows it.
+    QMessageBox refusal(QMessageBox::Warning, QStringLiteral("Neues Projekt"),
+                        kv::unstorableText(QStringLiteral("Projektname"), QStringLiteral("Łódź")), QMessageBox::Ok);
+    refusal.show();
+    preview.save(&refusal, QStringLiteral("wdtaprojektneu-refused-character"));
 
     auto *dialog = new WDLGPROJEKTLOESCHEN(nullptr);
     dialog->show();

@@ -322,6 +322,85 @@ TEST_F(WizardTest, NameOfAProjectInTheRegisterIsRefusedAPrefixIsNot)
     EXPECT_EQ(records().size(), 2);
 }
 
+// The register holds Windows-1252 only: a character outside it would be
+// stored as "?", so that "Łódź" and "Śódź" became one name. Such input is
+// refused on its step, naming the character; the wizard stays there, and
+// what is typed instead is stored as typed.
+TEST_F(WizardTest, ACharacterTheRegisterCannotHoldIsRefusedOnItsStepAndNamed)
+{
+    setProjectFolder(kProjects);
+    const struct
+    {
+        int step;         // where it is typed; 8: the description, refused by Fertig
+        QString typed;
+        QString label;    // the step's caption
+        QString refused;  // the character and its code as the message names them
+        QString instead;  // typed then, and stored
+    } cases[] = {
+        {1, QStringLiteral("Łódź"), QStringLiteral("Projektname"), QStringLiteral("\"Ł\" (U+0141)"), QStringLiteral("Lodz")},
+        {1, QStringLiteral("Śódź"), QStringLiteral("Projektname"), QStringLiteral("\"Ś\" (U+015A)"), QStringLiteral("Sodz")},
+        {1, QStringLiteral("Hafen 🚢"), QStringLiteral("Projektname"), QStringLiteral("\"🚢\" (U+1F6A2)"),
+         QStringLiteral("Hafen – Café 5 €")},
+        {2, QStringLiteral("C:\\Projekte\\Gdańsk\\CAD"), QStringLiteral("Verzeichnis für Zeichnungen"),
+         QStringLiteral("\"ń\" (U+0144)"), QStringLiteral("C:\\Projekte\\Gdansk\\CAD")},
+        {8, QStringLiteral("Plan für Łódź"), QStringLiteral("Projektinformationen"), QStringLiteral("\"Ł\" (U+0141)"),
+         QStringLiteral("Plan für Lodz")},
+    };
+    run([&](MYSHELLWINDOW &shell) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(qPrintable(c.typed));
+            WDTAPROJEKTNEU *wizard = openWizard(shell);
+            ASSERT_TRUE(wizard);
+            if (c.step > 1)
+                type(wizard, QStringLiteral("Projekt %1").arg(records().size() + 1));
+            while (wizard->step() < c.step)
+                click(wizard, QStringLiteral("PB_WEITER"));
+            const char *next = c.step == 8 ? "PB_FERTIG" : "PB_WEITER";
+            const auto enter = [&](const QString &text) {
+                if (c.step == 8) {
+                    wizard->findChild<QPlainTextEdit *>(QStringLiteral("MLE_INFO"))->clear();
+                    typeDescription(wizard, text);
+                } else {
+                    type(wizard, text);
+                }
+            };
+            enter(c.typed);
+            ui.answerMessage(kv::MessageAnswer::Ok);
+            const qsizetype before = ui.messages().size();
+            click(wizard, QString::fromLatin1(next));
+            ASSERT_EQ(ui.messages().size(), before + 1);
+            EXPECT_EQ(ui.messages().last(),
+                      (kv::MessageRequest{.owner = wizard,
+                                          .text = QStringLiteral("Das Feld \"%1\" enthält das Zeichen %2, das die "
+                                                                 "Tabellen nicht speichern können.\r\nBitte ersetzen "
+                                                                 "Sie es durch ein Zeichen des Zeichensatzes "
+                                                                 "Windows-1252.")
+                                                      .arg(c.label, c.refused),
+                                          .caption = QStringLiteral("Neues Projekt"),
+                                          .icon = kv::MessageIcon::Warning}));
+            EXPECT_EQ(wizard->step(), c.step);
+
+            enter(c.instead);
+            if (c.step < 8) {
+                click(wizard, QStringLiteral("PB_WEITER"));
+                while (wizard->step() < 8)
+                    click(wizard, QStringLiteral("PB_WEITER"));
+            }
+            click(wizard, QStringLiteral("PB_FERTIG"));
+            deleteClosedWindows();
+            EXPECT_EQ(shown<WDTAPROJEKTNEU>(), nullptr);
+            const Record stored = records().last();
+            const char *field = c.step == 1 ? "P_NAME" : c.step == 2 ? "Z_PFAD" : "INFO";
+            EXPECT_EQ(stored.values.value(QString::fromLatin1(field)).toString(),
+                      c.step == 2 ? c.instead + u'\\' : c.instead);
+        }
+    });
+    for (const Record &record : records()) {
+        for (const QVariant &value : record.values)
+            EXPECT_FALSE(value.toString().contains(u'?')) << qPrintable(value.toString());
+    }
+}
+
 // --- Fertig and Abbrechen ---
 
 TEST_F(WizardTest, FertigAppendsTheProjectMakesItsFoldersAndOpensIt)

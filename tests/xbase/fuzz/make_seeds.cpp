@@ -1,10 +1,12 @@
 // Writes the seed corpus of the fuzz target into the folder given: tables in
 // each of our write formats made by the table layer itself, the small real
 // tables of tests/data/xbase (the folder given second), each with its memo
-// file, and drawing files with each kind of preview.
+// file, a balance table, and drawing files with each kind of preview.
 
 #include "xbase/createtable.h"
 #include "xbase/table.h"
+
+#include "balances/services/balancerows.h"
 
 #include "platform/cadcontrols/dwgpreviewformat.h"
 #include "platform/cadcontrols/dwgpreviewwriter.h"
@@ -73,6 +75,34 @@ void makeTable(const QString &name, xbase::MemoFormat memo)
     t.deleteRecord();
 }
 
+// A balance table whose rows, read as element records (WERT1 the kind, OBJ_ID
+// the parent), also make a schema: the sum node, a group, areas.
+void makeBalanceTable(const QString &name)
+{
+    xbase::createTable(name, balances::balanceTableStructure(2), {xbase::MemoFormat::Fpt, true});
+    xbase::Table t;
+    t.open(name);
+    const struct
+    {
+        const char *code;
+        const char *name;
+        int kind;
+        const char *parent;
+        double amount;
+    } rows[] = {{"", "Summe", 0, "ROOT", 0},          {"", "Bau", 0, "SUMME", 0},
+                {"1", "1 Wohnen", 1, "BAU", 1200.5},  {"1", "Wohngebiet", 1, "BAU", 800},
+                {"A", "A Frei", 1, "SUMME", 25000}, {"ab", "Weg", 1, "KREIS", 3.25}};
+    for (const auto &row : rows) {
+        t.append();
+        t.setValue(u"CODE_NR", QString::fromLatin1(row.code));
+        t.setValue(u"BEZEICHN", QString::fromLatin1(row.name));
+        t.setValue(u"WERT1", row.kind);
+        t.setValue(u"OBJ_ID", QString::fromLatin1(row.parent));
+        t.setValue(u"FLAECHE", row.amount);
+    }
+    t.save();
+}
+
 // Drawing files with a small preview of each kind the reader knows.
 int writeDrawingSeeds(const QString &folder)
 {
@@ -127,6 +157,9 @@ int main(int argc, char **argv)
         const QByteArray memo = *table.memoFile ? readFile(work.filePath(QString::fromLatin1(table.memoFile))) : QByteArray();
         seeds += writeSeed(out, QString::fromLatin1(table.name), readFile(work.filePath(QString::fromLatin1(table.name) + ".DBF")), memo);
     }
+
+    makeBalanceTable(QStringLiteral("FL_SEED"));
+    seeds += writeSeed(out, QStringLiteral("FL_SEED"), readFile(work.filePath(QStringLiteral("FL_SEED.DBF"))), {});
 
     // Small real tables: larger ones only slow the fuzzer down.
     QDirIterator it(corpus, {QStringLiteral("*.dbf"), QStringLiteral("*.DBC")}, QDir::Files, QDirIterator::Subdirectories);

@@ -1,11 +1,17 @@
 // Fuzz target over opening and reading a table with its memo file, and one
 // write into what opened. Input: a little-endian 32-bit length n, n bytes of
 // the table, the rest the memo file (written as both FUZZ.FPT and FUZZ.DBT).
-// The whole input is also read as a drawing file by the preview reader.
+// The whole input is also read as a drawing file by the preview reader, and
+// the table as a balance table, evaluated against a schema and, read as
+// element records, as a schema of its own.
 // Every failure must be a kv::Error; anything else (a crash, a hang, another
 // exception, an unbounded allocation) is a finding.
 
 #include "xbase/table.h"
+
+#include "balances/services/amounttext.h"
+#include "balances/services/balanceruns.h"
+#include "balances/services/schemaevaluation.h"
 
 #include "platform/cadcontrols/dwgpreviewreader.h"
 
@@ -61,6 +67,29 @@ void readEverything(xbase::Table &table)
     table.goTo(table.recCount());
 }
 
+// The table as balance rows: evaluated against a small schema and against the
+// schema its own rows make when read as element records (any names, parents,
+// cycles), with the runs and number texts of the lists.
+void readAsBalance(xbase::Table &table)
+{
+    const balances::BalanceRows read = balances::readBalanceRows(table);
+    static const QList<balances::SchemaElement> schema{
+        {QStringLiteral("Summe"), 0, {}, QStringLiteral("ROOT")},
+        {QStringLiteral("Bau"), 0, {}, QStringLiteral("SUMME")},
+        {QStringLiteral("1 Wohnen"), 1, QStringLiteral("1"), QStringLiteral("BAU")},
+        {QStringLiteral("A Frei"), 1, QStringLiteral("A"), QStringLiteral("SUMME")},
+    };
+    balances::evaluateSchema(read.rows, schema, read.amountDecimals);
+    QList<balances::SchemaElement> own;
+    for (const balances::BalanceRow &row : read.rows)
+        own.append({row.name, row.value1, row.code, row.objectId});
+    balances::evaluateSchema(read.rows, own, read.amountDecimals);
+    for (const balances::BalanceRun &run : balances::balanceRuns(read.rows)) {
+        balances::amountText(run.amount, read.amountDecimals);
+        balances::shiftedAmountText(run.amount, read.amountDecimals, balances::kHectareShift);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -87,6 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         xbase::Table table;
         table.open(QStringLiteral("F:\\FUZZ.DBF"), xbase::OpenOptions().setReadOnly());
         readEverything(table);
+        readAsBalance(table);
     } catch (const kv::Error &) {
         return 0;
     }

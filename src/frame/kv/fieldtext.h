@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/text/codepage.h"
 #include "xbase/fielddef.h"
 
 #include <QString>
@@ -7,7 +8,7 @@
 
 #include <optional>
 
-namespace frame {
+namespace kv {
 
 // How the data windows show a field's value as text and read what the user
 // typed back into a value of the field's type. Numbers are written with "." as
@@ -35,14 +36,17 @@ public:
     static QString display(const xbase::FieldDef &field, const QVariant &value);
 
     // The value typed as text; none when the text is no value of the field's
-    // type (or the field cannot be edited). Empty text is the empty value.
-    static std::optional<QVariant> parse(const xbase::FieldDef &field, const QString &text);
+    // type, holds a character the table's code page cannot (it would be stored
+    // as "?"), or the field cannot be edited. Empty text is the empty value.
+    static std::optional<QVariant> parse(const xbase::FieldDef &field, const QString &text,
+                                         kv::CodePage page = kv::CodePage::Cp1252);
 
     // The German message for text that parse() refused.
-    static QString invalidInput(const xbase::FieldDef &field, const QString &text);
+    static QString invalidInput(const xbase::FieldDef &field, const QString &text,
+                                kv::CodePage page = kv::CodePage::Cp1252);
 
     // The number of characters an editor of the field shows at once.
     static int displayWidth(const xbase::FieldDef &field);
 };
 
-} // namespace frame
+} // namespace kv

@@ -1,4 +1,6 @@
-#include "frame/fieldtext.h"
+#include "frame/kv/fieldtext.h"
+
+#include "frame/kv/storabletext.h"
 
 #include "platform/text/germandate.h"
 #include "platform/text/lettercase.h"
@@ -7,7 +9,7 @@
 
 #include <QDateTime>
 
-namespace frame {
+namespace kv {
 
 FieldText::Kind FieldText::kindOf(const xbase::FieldDef &field)
 {
@@ -44,12 +46,15 @@ QString FieldText::display(const xbase::FieldDef &field, const QVariant &value)
     }
 }
 
-std::optional<QVariant> FieldText::parse(const xbase::FieldDef &field, const QString &text)
+std::optional<QVariant> FieldText::parse(const xbase::FieldDef &field, const QString &text, kv::CodePage page)
 {
     const QString trimmed = text.trimmed();
     switch (kindOf(field)) {
     case Kind::Text:
-    case Kind::Memo: return QVariant(text);
+    case Kind::Memo:
+        if (kv::firstUnencodable(text, page))
+            return std::nullopt;
+        return QVariant(text);
     case Kind::Number: {
         if (trimmed.isEmpty())
             return QVariant(0.0);
@@ -81,10 +86,16 @@ std::optional<QVariant> FieldText::parse(const xbase::FieldDef &field, const QSt
     return std::nullopt;
 }
 
-QString FieldText::invalidInput(const xbase::FieldDef &field, const QString &text)
+QString FieldText::invalidInput(const xbase::FieldDef &field, const QString &text, kv::CodePage page)
 {
     QString rule;
     switch (kindOf(field)) {
+    case Kind::Text:
+    case Kind::Memo:
+        if (const QString why = unstorableText(field.name, text, page); !why.isEmpty())
+            return why;
+        rule = QStringLiteral("Das Feld lässt sich nicht ändern.");
+        break;
     case Kind::Number: rule = QStringLiteral("Bitte geben Sie eine Zahl mit Punkt als Dezimaltrennzeichen ein."); break;
     case Kind::Date: rule = QStringLiteral("Bitte geben Sie ein Datum in der Form TT.MM.JJJJ ein."); break;
     case Kind::Logical: rule = QStringLiteral("Bitte geben Sie J oder N ein."); break;
@@ -106,4 +117,4 @@ int FieldText::displayWidth(const xbase::FieldDef &field)
     return field.type == 'T' || field.type == '@' ? 19 : qBound(4, field.length * 2, 30);
 }
 
-} // namespace frame
+} // namespace kv

@@ -1,0 +1,96 @@
+#include "balances/services/balancerows.h"
+
+#include "balances/services/amounttext.h"
+
+#include "xbase/table.h"
+
+#include "platform/error/error.h"
+
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <limits>
+
+namespace balances {
+
+namespace {
+
+// Where the fields of a balance row lie in one table; 0 for a missing one.
+struct RowFields
+{
+    explicit RowFields(const xbase::Table &table)
+        : code(table.fieldPos(u"CODE_NR")), name(table.fieldPos(u"BEZEICHN")), amount(table.fieldPos(u"FLAECHE")),
+          objectId(table.fieldPos(u"OBJ_ID")), runningNumber(table.fieldPos(u"LFD_NUM")),
+          value1(table.fieldPos(u"WERT1")), value2(table.fieldPos(u"WERT2")), value3(table.fieldPos(u"WERT3")),
+          buildingType(table.fieldPos(u"TYPUS")), dwellings(table.fieldPos(u"ANZAHL"))
+    {
+    }
+
+    int code, name, amount, objectId, runningNumber, value1, value2, value3, buildingType, dwellings;
+};
+
+int decimalsOf(const xbase::Table &table, int pos)
+{
+    return pos ? table.field(pos).decimals : 0;
+}
+
+} // namespace
+
+QList<xbase::FieldDef> balanceTableStructure(int decimals)
+{
+    return {{QStringLiteral("CODE_NR"), 'C', 20},   {QStringLiteral("BEZEICHN"), 'C', 220},
+            {QStringLiteral("FLAECHE"), 'N', 10 + decimals, decimals},
+            {QStringLiteral("WERT1"), 'N', 3},      {QStringLiteral("WERT2"), 'N', 3},
+            {QStringLiteral("WERT3"), 'N', 3},      {QStringLiteral("OBJ_ID"), 'C', 10},
+            {QStringLiteral("LFD_NUM"), 'N', 4},    {QStringLiteral("TYPUS"), 'C', 30},
+            {QStringLiteral("ANZAHL"), 'N', 10, 2}};
+}
+
+BalanceRows readBalanceRows(xbase::Table &table)
+{
+    const RowFields at(table);
+    BalanceRows result;
+    result.amountDecimals = decimalsOf(table, at.amount);
+    result.dwellingDecimals = decimalsOf(table, at.dwellings);
+
+    table.suspendNotification();
+    const bool wasBulk = table.isBulkMode();
+    if (!wasBulk)
+        table.setBulkMode(true);
+    const auto restore = qScopeGuard([&] {
+        try {
+            if (!wasBulk)
+                table.setBulkMode(false);
+        } catch (const kv::Error &) {
+            // Reported through the error handler already; a read has nothing to lose.
+        }
+        table.resetNotification();
+    });
+
+    const auto text = [&](int pos) { return pos ? table.valueTrimmed(pos).toString() : QString(); };
+    const auto number = [&](int pos) { return pos ? table.value(pos).toDouble() : 0.0; };
+    const auto whole = [&](int pos) {
+        return int(std::clamp<qint64>(amountUnits(number(pos), 0), std::numeric_limits<int>::min(),
+                                      std::numeric_limits<int>::max()));
+    };
+
+    for (table.goTop(); !table.isEof(); table.skip()) {
+        BalanceRow row;
+        row.code = text(at.code);
+        row.name = text(at.name);
+        row.amount = amountUnits(number(at.amount), result.amountDecimals);
+        row.objectId = text(at.objectId);
+        row.runningNumber = whole(at.runningNumber);
+        row.value1 = whole(at.value1);
+        row.value2 = whole(at.value2);
+        row.value3 = whole(at.value3);
+        if (at.buildingType)
+            row.buildingType = table.value(at.buildingType).toString();
+        row.dwellings = amountUnits(number(at.dwellings), result.dwellingDecimals);
+        result.rows.append(std::move(row));
+    }
+    table.goTop();
+    return result;
+}
+
+} // namespace balances

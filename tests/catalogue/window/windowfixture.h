@@ -1,0 +1,65 @@
+#pragma once
+
+#include "catalogue/pages/cataloguepage.h"
+#include "catalogue/window/wdtaobjverw.h"
+
+#include "frame/myshellwindow.h"
+
+#include "../../frame/start/startfixture.h"
+
+#include <QList>
+#include <QPointer>
+
+#include <functional>
+
+class QLineEdit;
+
+// A page that shows SYMB and says what it was told: its controls are enabled
+// for areas and points (NTOPO 1 and 3), as a representation page decides.
+class RecordingPage : public catalogue::CataloguePage
+{
+    Q_OBJECT
+
+public:
+    explicit RecordingPage(QWidget *owner);
+
+    QVariant NOTIFY(int code, const QVariant &description = {}) override;
+    void CHKCONTROLS() override;
+
+    QLineEdit *symbol;
+    QList<int> codes;
+};
+
+// A started program with the catalogue as main() installs it: its template,
+// its object profiles and its window class, and the symbol page as a
+// recording page. Records added to the current profile's table before the
+// start are there when the window opens.
+class ObjectWindowTest : public StartTest
+{
+protected:
+    ObjectWindowTest();
+    ~ObjectWindowTest() override;
+
+    // Starts the program and runs the body in its message loop, then closes the shell.
+    void run(const std::function<void(MYSHELLWINDOW &)> &body);
+
+    // Adds a record to the current profile's table (made at start).
+    void addDesignation(const QString &key, int kind, const QString &mode);
+
+    // The object-management windows in the shell, in the order they were opened.
+    static QList<WDTAOBJVERW *> objectWindows(const MYSHELLWINDOW &shell);
+
+    // The one window that the last opening made; fails the test when there is none.
+    static WDTAOBJVERW *openedWindow(const MYSHELLWINDOW &shell);
+
+    // The recording page of a window.
+    static RecordingPage *symbolPage(const WDTAOBJVERW &window);
+
+    struct Addition
+    {
+        QString key;
+        int kind;
+        QString mode;
+    };
+    QList<Addition> additions;
+};
