@@ -134,7 +134,9 @@ QByteArray hostPathOf(const QString &table)
     return QFile::encodeName(winpath::resolve(table + QStringLiteral(".DBF")));
 }
 
-void BM_ScanTyped(benchmark::State &state)
+// Reads every field of every record with read(table, pos, type).
+template <typename ReadField>
+void scanEveryField(benchmark::State &state, ReadField read)
 {
     const int records = int(state.range(0));
     const QString name = scanTable(records);
@@ -144,12 +146,8 @@ void BM_ScanTyped(benchmark::State &state)
         const int fields = t.fieldCount();
         qint64 seen = 0;
         for (t.goTop(); !t.isEof(); t.skip()) {
-            for (int pos = 1; pos <= fields; ++pos) {
-                if (kBalanceFields[pos - 1].type == 'C')
-                    benchmark::DoNotOptimize(t.textAt(pos));
-                else
-                    benchmark::DoNotOptimize(t.numberAt(pos));
-            }
+            for (int pos = 1; pos <= fields; ++pos)
+                read(t, pos, kBalanceFields[pos - 1].type);
             ++seen;
         }
         if (seen != records)
@@ -158,24 +156,24 @@ void BM_ScanTyped(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * records);
 }
 
+void BM_ScanTyped(benchmark::State &state)
+{
+    scanEveryField(state, [](const xbase::Table &t, int pos, char type) {
+        if (type == 'C')
+            benchmark::DoNotOptimize(t.textAt(pos));
+        else
+            benchmark::DoNotOptimize(t.numberAt(pos));
+    });
+}
+
 void BM_ScanVariant(benchmark::State &state)
 {
-    const int records = int(state.range(0));
-    const QString name = scanTable(records);
-    for (auto _ : state) {
-        xbase::Table t;
-        t.open(name, xbase::OpenOptions().setReadOnly());
-        const int fields = t.fieldCount();
-        for (t.goTop(); !t.isEof(); t.skip()) {
-            for (int pos = 1; pos <= fields; ++pos) {
-                if (kBalanceFields[pos - 1].type == 'C')
-                    benchmark::DoNotOptimize(t.valueTrimmed(pos).toString());
-                else
-                    benchmark::DoNotOptimize(t.value(pos).toDouble());
-            }
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * records);
+    scanEveryField(state, [](const xbase::Table &t, int pos, char type) {
+        if (type == 'C')
+            benchmark::DoNotOptimize(t.valueTrimmed(pos).toString());
+        else
+            benchmark::DoNotOptimize(t.value(pos).toDouble());
+    });
 }
 
 void BM_ScanShapelib(benchmark::State &state)

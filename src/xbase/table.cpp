@@ -856,13 +856,15 @@ void Table::writeAppend()
     {
         // While the only writer keeps the count, nobody else appends: it needs
         // no header lock and no count from the file.
-        std::optional<TableFile::HeaderLock> header;
+        std::optional<TableFile::AppendLock> header;
         if (!mFile->isCountDeferred())
-            header.emplace(*mFile, true);
+            header.emplace(*mFile);
         recNo = mFile->countForAppend() + 1;
         // No one can hold the lock of a record that is not there yet, but
-        // another's file lock covers it: asking is enough, under the header lock.
-        if (!isLocked(recNo) && !mLockFile.canLock(lockmap::kRecordBase + recNo, 1, true))
+        // another's file lock covers it: the header lock may have shown there
+        // is none, else asking is enough, under the header lock.
+        const bool noFileLock = header && header->excludesFileLocks();
+        if (!isLocked(recNo) && !noFileLock && !mLockFile.canLock(lockmap::kRecordBase + recNo, 1, true))
             raiseError(kv::GenCode::Lock,
                        QStringLiteral("Die Tabelle %1 ist von einem anderen Benutzer gesperrt; "
                                       "der neue Satz ist nicht gespeichert.")

@@ -158,6 +158,28 @@ TableFile::HeaderLock::~HeaderLock()
     }
 }
 
+TableFile::AppendLock::AppendLock(TableFile &file)
+    : mFile(file)
+{
+    if (mFile.mHeaderLocks == 0) {
+        mGate = mFile.mData.tryLock(lockmap::kHeaderByte, 2, true);
+        if (!mGate)
+            mFile.mData.lockWaiting(lockmap::kHeaderByte, 1, true);
+    }
+    ++mFile.mHeaderLocks;
+}
+
+TableFile::AppendLock::~AppendLock()
+{
+    if (--mFile.mHeaderLocks > 0)
+        return;
+    try {
+        mFile.mData.unlock(lockmap::kHeaderByte, mGate ? 2 : 1);
+    } catch (const kv::Error &error) {
+        qCWarning(lcXbase).noquote() << error.toString();
+    }
+}
+
 qint64 TableFile::countInFile() const
 {
     uchar bytes[4];
@@ -172,7 +194,8 @@ qint64 TableFile::countForAppend()
     if (mCountDeferred)
         return mRecordCount;
     uchar bytes[4];
-    if (mData.read(4, reinterpret_cast<char *>(bytes), 4) != 4)
+    auto *into = reinterpret_cast<char *>(bytes);
+    if (!mMapping.copy(mData.descriptor(), 4, into, 4) && mData.read(4, into, 4) != 4)
         return mRecordCount;
     // Our programs write a count only after its records: the size needs no
     // look while the count stays within what it was seen to hold.

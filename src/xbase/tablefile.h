@@ -113,10 +113,30 @@ public:
         TableFile &mFile;
     };
 
+    // The header lock of an append, asked for in one request together with the
+    // first byte of the file lock's range (see lockmap.h): when granted, no
+    // other handle holds a file lock, and the new record needs no question of
+    // its own. When another holds either, it waits for the header lock alone.
+    class AppendLock
+    {
+    public:
+        explicit AppendLock(TableFile &file);
+        ~AppendLock();
+        AppendLock(const AppendLock &) = delete;
+        AppendLock &operator=(const AppendLock &) = delete;
+
+        // The lock showed that no other handle holds a file lock.
+        bool excludesFileLocks() const { return mGate; }
+
+    private:
+        TableFile &mFile;
+        bool mGate = false;
+    };
+
     // The count an append goes on from: while the count is deferred the one
-    // kept here, else the header's, read under the exclusive header lock the
-    // caller holds. The file's size is asked only for a count beyond what it
-    // was last seen to hold.
+    // kept here, else the header's, read from the mapping under the exclusive
+    // header lock the caller holds. The file's size is asked only for a count
+    // beyond what it was last seen to hold.
     qint64 countForAppend();
 
     // Writes bytes as record recNo (the count + 1), the end-of-file mark after

@@ -1,8 +1,8 @@
 // Renders the welcome page with its animation and with the clip the
-// program's player shows once it is ready, the busy dialog and the about page
-// into PNG files, as a person sees them. On a real display (for example under
-// xvfb-run with -platform xcb) the about page plays the clip too, and the
-// pages are also saved as the screen shows them, frame and clip included
+// program's player shows once it is ready, the busy dialog, and the about page
+// without a player and with the clip, into PNG files, as a person sees them.
+// On a real display (for example under xvfb-run with -platform xcb) the pages
+// are also saved as the screen shows them, frame and clip included
 // ("<name>_screen.png").
 // Usage: frame_welcome_preview <folder> [-platform xcb]
 
@@ -25,7 +25,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <optional>
 
 namespace {
 
@@ -111,12 +110,16 @@ int main(int argc, char **argv)
     saveScreen(preview, &busy, QStringLiteral("busy"));
     busy.ENDDIALOG();
 
-    // The about page plays the clip where a player works.
-    std::optional<media::ClipPlayerScope> players;
-    if (onRealDisplay())
-        players.emplace(media::cliplibrary::create, media::cliplibrary::prepare);
+    // The about page without a player, and playing the clip with the program's.
+    {
+        WDTAINFO about;
+        about.show();
+        preview.save(&about, QStringLiteral("about_noplayer"));
+    }
+    const media::ClipPlayerScope players(media::cliplibrary::create, media::cliplibrary::prepare);
     auto *about = new WDTAINFO;
     about->show();
+    wait(1500);
     preview.save(about, QStringLiteral("about"));
     saveScreen(preview, about, QStringLiteral("about"));
     about->close();
