@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 
 #include "../start/startfixture.h"
 
@@ -91,5 +92,33 @@ TEST_P(StartMedia, LoadsNoMediaLibraryUnlessTheClipCanPlay)
 
 INSTANTIATE_TEST_SUITE_P(, StartMedia, ::testing::Bool(),
                          [](const auto &info) { return info.param ? "WithClipFile" : "WithoutClipFile"; });
+
+// Without a CAD system the welcome page names none, the status bar shows no
+// empty release, and one box tells the user.
+TEST_F(StartTest, WithoutACadSystemTheStartSaysSoOnce)
+{
+    cad->uninstall();
+    KOR2000 &app = makeApplication();
+    QStringList texts;
+    QString statusText;
+    app.setStepObserver([&](int, const QString &) {
+        const WDTAWELCOME *welcome = app.startSequence()->welcome();
+        if (welcome && welcome->isVisible() && (texts.isEmpty() || texts.last() != welcome->TXTACTION()))
+            texts.append(welcome->TXTACTION());
+    });
+    app.setMessageLoop([&] {
+        statusText = app.APPLICATIONWINDOW()->findChild<QLabel *>(QStringLiteral("MAPVERSION"))->text();
+        app.APPLICATIONWINDOW()->close();
+    });
+    ui.answerMessage(kv::MessageAnswer::Ok);
+    app.START();
+
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Loading..."), QStringLiteral("Ich prüfe Datenkonsistenz..."),
+                                  QStringLiteral("Ich suche das CAD-System..."),
+                                  QStringLiteral("Ich prüfe die Umgebung...")}));
+    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Ich habe keine gültige AutoCAD Map oder LDDT-Version "
+                                                         "gefunden!\r\nBitte überprüfen Sie die Installation!")});
+    EXPECT_EQ(statusText, QStringLiteral("CAD: "));
+}
 
 } // namespace
