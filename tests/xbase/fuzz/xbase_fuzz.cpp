@@ -63,6 +63,17 @@ void readEverything(xbase::Table &table)
                 table.rawValue(pos);
             } catch (const kv::Error &) {
             }
+            // The typed accessors read the same bytes their own way; a field of
+            // another kind is refused.
+            for (const auto &typed : {+[](xbase::Table &t, int p) { t.textAt(p); },
+                                      +[](xbase::Table &t, int p) { t.numberAt(p); },
+                                      +[](xbase::Table &t, int p) { t.dateAt(p); },
+                                      +[](xbase::Table &t, int p) { t.logicalAt(p); }}) {
+                try {
+                    typed(table, pos);
+                } catch (const kv::Error &) {
+                }
+            }
         }
     }
     table.goBottom();
