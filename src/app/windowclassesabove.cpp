@@ -1,5 +1,6 @@
 #include "app/windowclassesabove.h"
 
+#include "balances/editor/wdtaflbildef.h"
 #include "catalogue/plainview/wdtafestsetz.h"
 #include "catalogue/window/wdtaobjverw.h"
 #include "projects/wdtapm.h"
@@ -19,6 +20,7 @@ void registerWindowClassesAboveFrame()
     WDTAPROJEKTNEU::registerWindowClass();
     WDLGPROJEKTLADEN::registerWindowClass();
     WDLGPROJEKTLOESCHEN::registerWindowClass();
+    WDTAFLBILDEF::registerWindowClass();
 }
 
 } // namespace app
