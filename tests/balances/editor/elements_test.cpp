@@ -52,6 +52,21 @@ private:
 
 } // namespace
 
+// The editor opened on the two schemas, showing Alpha.
+class TwoSchemasTest : public EditorTest
+{
+protected:
+    void SetUp() override
+    {
+        writeDesignations(kDesignations);
+        writeTwoSchemas();
+        editor = openEditor();
+        ASSERT_TRUE(editor);
+    }
+
+    WDTAFLBILDEF *editor = nullptr;
+};
+
 TEST_F(EditorTest, AnEntryLeavesTheListOnlyForAnAreaOfTheShownSchemaWithItsKeyNumber)
 {
     writeDesignations(kDesignations);
@@ -77,6 +92,20 @@ TEST_F(EditorTest, AnEntryLeavesTheListOnlyForAnAreaOfTheShownSchemaWithItsKeyNu
     EXPECT_TRUE(treeLines(*editor).isEmpty());
     EXPECT_EQ(areaEntries(*editor).size(), 4);
     EXPECT_TRUE(ui.prompts().isEmpty());
+}
+
+TEST_F(EditorTest, TheAreaListSortsInTheTraditionalCollationAlsoWhatIsGivenBack)
+{
+    // Letters before their case: "a10" before "B10", where code points would put it last.
+    writeDesignations({{"C10", "Cent"}, {"B10", "Bahn"}, {"a10", "Acker"}, {"010", "Null"}});
+    writeSchema(1, QStringLiteral("Alpha"), {{"Summe", 0, "", "ROOT"}, {"a10 Acker", 1, "a10", "SUMME"}});
+    WDTAFLBILDEF *editor = openEditor();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(areaEntries(*editor), QStringList({"010 Null = 010", "B10 Bahn = B10", "C10 Cent = C10"}));
+
+    doubleClick(*editor, QStringLiteral("a10 Acker"));
+    EXPECT_EQ(areaEntries(*editor), QStringList({"010 Null = 010", "a10 Acker = a10", "B10 Bahn = B10", "C10 Cent = C10"}));
+    EXPECT_EQ(storedElements(1).size(), 1);
 }
 
 TEST_F(EditorTest, ANameTheSchemaHoldsOrROOTOrTooLongIsRefusedAndNothingWritten)
@@ -149,12 +178,8 @@ TEST_F(EditorTest, ANameTheSchemaHoldsOrROOTOrTooLongIsRefusedAndNothingWritten)
     EXPECT_EQ(ui.pendingAnswers(), 0);
 }
 
-TEST_F(EditorTest, AnAreaRemovedByContextMenuOrDoubleClickComesBackAtItsSortedPlace)
+TEST_F(TwoSchemasTest, AnAreaRemovedByContextMenuOrDoubleClickComesBackAtItsSortedPlace)
 {
-    writeDesignations(kDesignations);
-    writeTwoSchemas();
-    WDTAFLBILDEF *editor = openEditor();
-    ASSERT_TRUE(editor);
     EXPECT_EQ(areaEntries(*editor), QStringList{"3010 Grünfläche = 3010"});
 
     contextMenu(*editor, QStringLiteral("1020 Mischgebiet"), MNUFLBILDEF::kDelete);
@@ -182,12 +207,8 @@ TEST_F(EditorTest, AnAreaRemovedByContextMenuOrDoubleClickComesBackAtItsSortedPl
     EXPECT_EQ(areaEntries(*editor), QStringList({"1020 Mischgebiet = 1020", "3010 Grünfläche = 3010"}));
 }
 
-TEST_F(EditorTest, AnAreaLockedElsewhereStaysInTheTreeAndTheListWithAWarning)
+TEST_F(TwoSchemasTest, AnAreaLockedElsewhereStaysInTheTreeAndTheListWithAWarning)
 {
-    writeDesignations(kDesignations);
-    writeTwoSchemas();
-    WDTAFLBILDEF *editor = openEditor();
-    ASSERT_TRUE(editor);
     ElementLock lock(1, QStringLiteral("1020 Mischgebiet"));
     ASSERT_TRUE(lock.locked());
     const QStringList tree = treeLines(*editor);
@@ -214,12 +235,8 @@ TEST_F(EditorTest, AnAreaLockedElsewhereStaysInTheTreeAndTheListWithAWarning)
     EXPECT_EQ(storedElements(1).size(), stored.size() - 1);
 }
 
-TEST_F(EditorTest, AGroupGoesWithEverythingBelowItAndTheTableIsPacked)
+TEST_F(TwoSchemasTest, AGroupGoesWithEverythingBelowItAndTheTableIsPacked)
 {
-    writeDesignations(kDesignations);
-    writeTwoSchemas();
-    WDTAFLBILDEF *editor = openEditor();
-    ASSERT_TRUE(editor);
     ASSERT_EQ(elementRecordCount(), 9);
 
     contextMenu(*editor, QStringLiteral("A"), MNUFLBILDEF::kDelete);
@@ -246,12 +263,8 @@ TEST_F(EditorTest, AGroupGoesWithEverythingBelowItAndTheTableIsPacked)
                                                "      1010 Wohngebiet [1010] 2"}));
 }
 
-TEST_F(EditorTest, DeletingTheSumNodeEmptiesTheSchemaAndAsksForANewSumAtOnce)
+TEST_F(TwoSchemasTest, DeletingTheSumNodeEmptiesTheSchemaAndAsksForANewSumAtOnce)
 {
-    writeDesignations(kDesignations);
-    writeTwoSchemas();
-    WDTAFLBILDEF *editor = openEditor();
-    ASSERT_TRUE(editor);
 
     ui.answerInput(QStringLiteral("Neue Summe"));
     contextMenu(*editor, QStringLiteral("Summe"), MNUFLBILDEF::kDelete);
@@ -263,12 +276,8 @@ TEST_F(EditorTest, DeletingTheSumNodeEmptiesTheSchemaAndAsksForANewSumAtOnce)
     EXPECT_EQ(elementRecordCount(), 3);
 }
 
-TEST_F(EditorTest, WithoutTheFileLockTheDeletedRecordsStayHiddenInTheTable)
+TEST_F(TwoSchemasTest, WithoutTheFileLockTheDeletedRecordsStayHiddenInTheTable)
 {
-    writeDesignations(kDesignations);
-    writeTwoSchemas();
-    WDTAFLBILDEF *editor = openEditor();
-    ASSERT_TRUE(editor);
     // Another window holds a record of the other schema: the element deletes
     // go through, the pack does not.
     ElementLock lock(2, QStringLiteral("S"));
