@@ -1,6 +1,7 @@
 #include "projects/placeholderpage.h"
 
 #include "frame/kv/debug.h"
+#include "platform/ui/uiservices.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -67,6 +68,13 @@ void PlaceholderPage::PB_BEARBEITEN()
 {
     note(QStringLiteral("PB_BEARBEITEN"), mStartFile);
     debug(QStringLiteral("PB_BEARBEITEN %1: die Seite öffnet noch nichts").arg(mStartFile));
+    // A double click on the file in the explorer comes here: the user learns why nothing opens.
+    kv::ui().messages->show(
+        {.owner = window(),
+         .text = QStringLiteral("Die Datei %1 kann in dieser Version noch nicht aus dem Projektfenster geöffnet werden.")
+                     .arg(mFolder + mStartFile),
+         .caption = QStringLiteral("Datei öffnen"),
+         .icon = kv::MessageIcon::Information});
 }
 
 void PlaceholderPage::note(const QString &member, const QString &argument)
