@@ -1,7 +1,7 @@
 #include "projects/placeholderpage.h"
 
 #include "frame/kv/debug.h"
-#include "platform/ui/uiservices.h"
+#include "projects/cannotopenyet.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -68,13 +68,7 @@ void PlaceholderPage::PB_BEARBEITEN()
 {
     note(QStringLiteral("PB_BEARBEITEN"), mStartFile);
     debug(QStringLiteral("PB_BEARBEITEN %1: die Seite öffnet noch nichts").arg(mStartFile));
-    // A double click on the file in the explorer comes here: the user learns why nothing opens.
-    kv::ui().messages->show(
-        {.owner = window(),
-         .text = QStringLiteral("Die Datei %1 kann in dieser Version noch nicht aus dem Projektfenster geöffnet werden.")
-                     .arg(mFolder + mStartFile),
-         .caption = QStringLiteral("Datei öffnen"),
-         .icon = kv::MessageIcon::Information});
+    tellCannotOpenYet(window(), mFolder + mStartFile);
 }
 
 void PlaceholderPage::note(const QString &member, const QString &argument)

@@ -111,10 +111,12 @@ TEST_F(ExplorerTest, DoubleClicksOpenTheProjectAtTheFolderPageWithTheFile)
     click(explorer->TreeView(), folderItem(projects[1], QStringLiteral("Zeichnungen")));
     const QString cannotOpen = QStringLiteral("Die Datei C:\\ZONARA\\PROJEKTE\\Deich\\DWG\\plan.dwg kann in dieser "
                                               "Version noch nicht aus dem Projektfenster geöffnet werden.");
-    for (const char *opened : {"ZEICHNUNGEN: plan.dwg", "ZEICHNUNGEN: plan.dwg,plan.dwg"}) {
+    for (int time = 1; time <= 2; ++time) {
+        const qsizetype shown = ui.messages().size();
         ui.answerMessage(kv::MessageAnswer::Ok);
         doubleClick(explorer->ListView(), explorer->ListView()->topLevelItem(0));
-        EXPECT_EQ(openedAt(openWindow(*shell, QStringLiteral("Deich"))), QString::fromLatin1(opened));
+        EXPECT_EQ(openedAt(openWindow(*shell, QStringLiteral("Deich"))), QStringLiteral("ZEICHNUNGEN: plan.dwg"));
+        ASSERT_EQ(ui.messages().size(), shown + 1) << "double click " << time;
         EXPECT_EQ(ui.messages().last().text, cannotOpen);
     }
     EXPECT_EQ(shell->APROJEKTE().size(), 2);
