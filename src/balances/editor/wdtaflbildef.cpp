@@ -30,6 +30,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <initializer_list>
 
 namespace {
 
@@ -88,7 +89,14 @@ WDTAFLBILDEF::WDTAFLBILDEF(QWidget *owner)
     selectSumNode();
 }
 
-WDTAFLBILDEF::~WDTAFLBILDEF() = default;
+WDTAFLBILDEF::~WDTAFLBILDEF()
+{
+    // The controls are deleted after this part of the window is gone; a tree
+    // emptied as it goes still signals, and no handler may run then.
+    for (QObject *control : std::initializer_list<QObject *>{mTRVSCHEMA, mLSTFLAECHEN, mCMBSCHEMA,
+                                                             mCMBSCHEMA->lineEdit()})
+        control->disconnect(this);
+}
 
 void WDTAFLBILDEF::registerWindowClass()
 {
