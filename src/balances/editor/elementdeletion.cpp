@@ -53,12 +53,20 @@ bool deleteSchemaElements(dbFlBilDef &elements, int schema)
     elements.setHideDeleted(false);
     const auto hideAgain = qScopeGuard([&] { elements.resetHideDeleted(); });
     elements.orders().setOrder(QStringLiteral("EBENE"));
+    const QString key = dbFlBilDef::schemaKey(schema);
     QSet<qint64> skipped;
-    while (elements.orders().seek(dbFlBilDef::schemaKey(schema))) {
-        if (skipped.contains(elements.recNo()))
-            break;
-        if (!elements.deleteElement())
-            skipped.insert(elements.recNo());
+    // A deleted record leaves the key, so the seek finds the next one; the
+    // records skipped before it are walked past. Every turn deletes a record
+    // or passes one, so the loop ends.
+    bool found = elements.orders().seek(key);
+    while (found && !elements.isEof() && elements.FieldGet(u"BIL_NR").toInt() == schema) {
+        const qint64 record = elements.recNo();
+        if (!skipped.contains(record) && elements.deleteElement()) {
+            found = elements.orders().seek(key);
+        } else {
+            skipped.insert(record);
+            elements.skip();
+        }
     }
     return skipped.isEmpty();
 }

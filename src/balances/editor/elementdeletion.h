@@ -28,8 +28,7 @@ Subtree collectSubtree(dbFlBilDef &elements, int schema, qint64 groupRecNo);
 
 // Deletes every element record of the schema, looking at records already
 // marked deleted too (for this handle only). A record whose lock is refused is
-// skipped, and the deletes end when the seek meets a skipped record again.
-// False when a record was skipped.
+// skipped and the others still go. False when a record was skipped.
 bool deleteSchemaElements(dbFlBilDef &elements, int schema);
 
 // Drops the deleted records of the element table under its file lock; false,

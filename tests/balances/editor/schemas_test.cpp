@@ -73,7 +73,7 @@ TEST_P(SchemaDeleteTest, TheQuestionDecidesAndTheFirstSchemaIsShownAfterwards)
 INSTANTIATE_TEST_SUITE_P(Answers, SchemaDeleteTest, ::testing::Values(kv::MessageAnswer::Yes, kv::MessageAnswer::No),
                          [](const auto &info) { return info.param == kv::MessageAnswer::Yes ? "Yes" : "No"; });
 
-TEST_F(EditorTest, AnElementLockedElsewhereEndsTheSchemaDeleteWithAWarning)
+TEST_F(EditorTest, AnElementLockedElsewhereIsSkippedByTheSchemaDeleteWithAWarning)
 {
     writeDesignations(kDesignations);
     writeAlphaAndBeta();
@@ -93,7 +93,8 @@ TEST_F(EditorTest, AnElementLockedElsewhereEndsTheSchemaDeleteWithAWarning)
                                          "werden,\r\nweil sie an anderer Stelle bearbeitet werden!");
     EXPECT_EQ(ui.messages().last().caption, "Flächenbilanz");
     EXPECT_EQ(storedSchemas(), QStringList{"1 Alpha"});
-    EXPECT_GE(recordsOfSchemaEvenDeleted(2), 1);
+    // Only the locked record stays; the others, also after it, are gone.
+    EXPECT_EQ(recordsOfSchemaEvenDeleted(2), 1);
     EXPECT_EQ(shownSchemaName(*editor), "Alpha");
 }
 
