@@ -1,6 +1,8 @@
 #include "app/windowclassesabove.h"
 
 #include "balances/editor/wdtaflbildef.h"
+#include "balances/viewer/wdtaflbil.h"
+#include "balances/viewer/wexplobjtop.h"
 #include "catalogue/plainview/wdtafestsetz.h"
 #include "catalogue/window/wdtaobjverw.h"
 #include "projects/wdtapm.h"
@@ -20,6 +22,8 @@ void registerWindowClassesAboveFrame()
     WDTAPROJEKTNEU::registerWindowClass();
     WDLGPROJEKTLADEN::registerWindowClass();
     WDLGPROJEKTLOESCHEN::registerWindowClass();
+    WDTAFLBIL::registerWindowClass();
+    WEXPLOBJTOP::registerWindowClass();
     WDTAFLBILDEF::registerWindowClass();
 }
 
