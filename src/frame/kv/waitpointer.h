@@ -6,7 +6,8 @@
 namespace kv {
 
 // The hourglass over the whole program for the lifetime of the object, while a
-// window reads its tables; then the pointer before. Nested ones stack.
+// window reads its tables or evaluates a large balance; then the pointer
+// before. Nested ones stack.
 class WaitPointer
 {
 public:
