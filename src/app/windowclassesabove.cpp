@@ -3,6 +3,7 @@
 #include "balances/editor/wdtaflbildef.h"
 #include "balances/viewer/wdtaflbil.h"
 #include "balances/viewer/wexplobjtop.h"
+#include "catalogue/objectpages/objectpages.h"
 #include "catalogue/plainview/wdtafestsetz.h"
 #include "catalogue/window/wdtaobjverw.h"
 #include "projects/wdtapm.h"
@@ -17,6 +18,7 @@ void registerWindowClassesAboveFrame()
 {
     WDTAFESTSETZ::registerWindowClass();
     WDTAOBJVERW::registerWindowClass();
+    catalogue::registerObjectPages();
     WDTAPM::registerWindowClass();
     PROJEKTEXPLORER::registerWindowClass();
     WDTAPROJEKTNEU::registerWindowClass();
