@@ -1,5 +1,6 @@
 #include "app/windowclassesabove.h"
 
+#include "balances/editor/wdtaflbildef.h"
 #include "balances/viewer/wdtaflbil.h"
 #include "balances/viewer/wexplobjtop.h"
 #include "catalogue/objectpages/objectpages.h"
@@ -25,6 +26,7 @@ void registerWindowClassesAboveFrame()
     WDLGPROJEKTLOESCHEN::registerWindowClass();
     WDTAFLBIL::registerWindowClass();
     WEXPLOBJTOP::registerWindowClass();
+    WDTAFLBILDEF::registerWindowClass();
 }
 
 } // namespace app
