@@ -1,6 +1,7 @@
 #include "app/windowclassesabove.h"
 
 #include "catalogue/plainview/wdtafestsetz.h"
+#include "catalogue/profilewindow/wdtaobjektprofil.h"
 #include "catalogue/window/wdtaobjverw.h"
 #include "projects/wdtapm.h"
 #include "tables/windows/projektexplorer.h"
@@ -14,6 +15,7 @@ void registerWindowClassesAboveFrame()
 {
     WDTAFESTSETZ::registerWindowClass();
     WDTAOBJVERW::registerWindowClass();
+    WDTAOBJEKTPROFIL::registerWindowClass();
     WDTAPM::registerWindowClass();
     PROJEKTEXPLORER::registerWindowClass();
     WDTAPROJEKTNEU::registerWindowClass();
