@@ -1,9 +1,10 @@
 // Fuzz target over opening and reading a table with its memo file, and one
 // write into what opened. Input: a little-endian 32-bit length n, n bytes of
 // the table, the rest the memo file (written as both FUZZ.FPT and FUZZ.DBT).
-// The whole input is also read as a drawing file by the preview reader, and
-// the table as a balance table, evaluated against a schema and, read as
-// element records, as a schema of its own.
+// The whole input is also read as a drawing file by the preview reader and
+// as a ZIP archive from elsewhere (listed, and extracted into a private folder
+// when its entries are small), and the table as a balance table, evaluated
+// against a schema and, read as element records, as a schema of its own.
 // Every failure must be a kv::Error; anything else (a crash, a hang, another
 // exception, an unbounded allocation) is a finding.
 
@@ -17,6 +18,8 @@
 
 #include "platform/error/error.h"
 #include "platform/winpath/winpath.h"
+#include "platform/zip/zipfolder.h"
+#include "platform/zip/zipreader.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -90,6 +93,23 @@ void readAsBalance(xbase::Table &table)
     }
 }
 
+// The input as an archive that came from another computer (a profile or
+// project export): its entries listed and, up to a bound on what a run
+// writes, extracted into a private folder, which goes again.
+void readAsArchive(const QString &dir, const char *data, size_t size)
+{
+    writeFile(dir + QStringLiteral("/FUZZ.ZIP"), data, size);
+    kv::ZipReader archive(QStringLiteral("F:\\FUZZ.ZIP"));
+    QStringList names;
+    qint64 stated = 0;
+    for (const kv::ZipEntry &entry : archive.entries()) {
+        names.append(entry.name);
+        stated += entry.size;
+    }
+    if (archive.isReadable() && stated <= 1 << 20)
+        archive.extract(names, QStringLiteral("F:\\"));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -102,6 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     const QString dir = folder();
+    readAsArchive(dir, reinterpret_cast<const char *>(data), size);
+
     uint32_t tableSize = 0;
     if (size >= 4)
         std::memcpy(&tableSize, data, 4);
