@@ -192,9 +192,13 @@ TEST_F(ExchangeTest, AnExportThatFailsSaysSoAndLeavesTheFileAsItWas)
 
 TEST_F(ExchangeTest, AnImportBecomesAProfileNamedAfterTheFileInEitherForm)
 {
-    writeArchive(kExchange + QStringLiteral("Altbestand.OED"));
-    WDTAOBJEKTPROFIL *window = openWindow();
+    // What the export of Alt wrote.
+    WDTAOBJEKTPROFIL *window = windowOnAlt();
     ASSERT_TRUE(window);
+    ui.answerFiles({kExchange + QStringLiteral("Altbestand.OED")}, 1);
+    ui.answerMessage(kv::MessageAnswer::Ok);
+    click(*window, "PBEXPORT");
+    ASSERT_EQ(ui.messages().size(), 1);
     QStringList asked;
     const winpath::FreeSpaceScope space([&](const QString &path) -> std::optional<qint64> {
         asked.append(path);
@@ -203,7 +207,7 @@ TEST_F(ExchangeTest, AnImportBecomesAProfileNamedAfterTheFileInEitherForm)
 
     ui.answerFiles({kExchange + QStringLiteral("Altbestand.OED")});
     click(*window, "PBIMPORT");
-    EXPECT_EQ(ui.fileRequests().first(),
+    EXPECT_EQ(ui.fileRequests().last(),
               (kv::FileRequest{.owner = window, .mode = kv::FileDialogMode::Open, .title = kImportCaption,
                                .filters = {{QStringLiteral("Objektdaten-Export-Datei"), QStringLiteral("*.OED")}},
                                .initialName = QStringLiteral("*.OED")}));
@@ -215,7 +219,7 @@ TEST_F(ExchangeTest, AnImportBecomesAProfileNamedAfterTheFileInEitherForm)
     EXPECT_EQ(records(kWork + QStringLiteral("ZANT0008")), records(kWork + QStringLiteral("ZANT0007")));
     EXPECT_EQ(statusText(), QStringLiteral("ZANT0008 wurde erzeugt!"));
     EXPECT_EQ(markedName(*window), QStringLiteral("Altbestand"));
-    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_EQ(ui.messages().size(), 1) << "no box";
 
     // Again: the name is taken.
     ui.answerFiles({kExchange + QStringLiteral("Altbestand.OED")});
