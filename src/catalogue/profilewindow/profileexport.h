@@ -31,8 +31,7 @@ private:
         bool archive = true;
     };
 
-    std::optional<Target> chooseTarget(const QString &table, std::optional<qint64> tableSize) const;
-    QString existingName(const Target &target) const;
+    std::optional<Target> chooseTarget(std::optional<qint64> tableSize) const;
     bool write(const Target &target, const QString &table, QString *why) const;
     void report(const Target &target, bool written, const QString &why) const;
 

@@ -2,6 +2,8 @@
 
 #include "catalogue/profilewindow/profiletables.h"
 
+#include "frame/exporttarget.h"
+
 #include "tables/server/filetools.h"
 #include "tables/server/myserver.h"
 
@@ -72,21 +74,17 @@ bool copyTableWithoutMemo(const QString &file, const QString &target, const QStr
     if (!folder.isValid())
         return fail(why, QStringLiteral("Im Ordner %1 lässt sich kein Ordner zum Lesen anlegen.").arg(privateParent));
     const QString copy = folder.filePath(winpath::fileName(file));
-    if (!tables::copyFile(file, copy) || !tables::writeFile(exportMemoFile(copy), xbase::MemoFile::emptyFile(xbase::MemoFormat::Fpt)))
+    const QByteArray emptyMemo = xbase::MemoFile::emptyFile(xbase::MemoFormat::Fpt);
+    if (!tables::copyFile(file, copy) || !tables::writeFile(frame::memoFileBeside(copy), emptyMemo))
         return fail(why, QStringLiteral("Die Datei %1 lässt sich nicht lesen.").arg(file));
     return copyPlainTable(copy, target, why);
 }
 
 } // namespace
 
-QString exportMemoFile(const QString &file)
-{
-    return winpath::withoutExtension(file) + QStringLiteral(".FPT");
-}
-
 bool importProfileTable(const QString &file, const QString &target, const QString &privateParent, QString *why)
 {
-    if (winpath::Environment::instance().isFile(exportMemoFile(file)))
+    if (winpath::Environment::instance().isFile(frame::memoFileBeside(file)))
         return copyPlainTable(file, target, why);
     kv::ZipReader archive(file);
     if (archive.isArchive())

@@ -7,12 +7,10 @@
 // before it has been read as a table.
 namespace catalogue {
 
-// The memo file of the plain form: the file's name with ".FPT" for its extension.
-QString exportMemoFile(const QString &file);
-
 // Copies the profile table an export file holds as a new designation table
 // at target (a Windows-form path), whole or not at all. The file is the plain
-// form when its memo file is beside it (found without regard to case): a
+// form when its memo file is beside it (frame::memoFileBeside, found without
+// regard to case): a
 // table read where it is. Otherwise it is a ZIP archive with exactly two
 // entries, the table being the one whose name contains ".DBF" (the later one
 // when both do), extracted into a private folder made inside privateParent
