@@ -64,6 +64,13 @@ public:
 
     // Opens the selected file, or the start file.
     virtual void PB_BEARBEITEN() = 0;
+
+    // Lists the folder anew (the drawings page also brings its drawing
+    // records up to date): what the page does whenever a Windows repaint of it
+    // would follow. The page runs it when it is shown and after its own
+    // commands; the window runs it on its current page when the window or the
+    // program is activated again. Never inside a paint event.
+    virtual void refresh() {}
 };
 
 } // namespace projects

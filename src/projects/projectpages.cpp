@@ -1,16 +1,17 @@
 #include "projects/projectpages.h"
 
 #include "projects/placeholderpage.h"
+#include "projects/tab_zeichn.h"
 #include "projects/wdtapm.h"
 
 namespace projects {
 
-// Until the page classes come, a placeholder stands in for each.
-
 ProjectPage *createDrawingsPage(WDTAPM *window)
 {
-    return new PlaceholderPage(window);
+    return new TAB_ZEICHN(window);
 }
+
+// Until the file page class comes, a placeholder stands in for it.
 
 ProjectPage *createFilePage(WDTAPM *window, const QString &languageLibrary)
 {

@@ -1,5 +1,6 @@
 #include "projects/wdtapm.h"
 
+#include "projects/dbzeichn.h"
 #include "projects/projectpage.h"
 #include "projects/projectpages.h"
 
@@ -19,10 +20,11 @@
 #include "acad/chkoleopen.h"
 #include "platform/error/error.h"
 #include "platform/text/lettercase.h"
+#include "tables/chkzeichnungsdb.h"
 #include "tables/pm_db.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QStatusBar>
 
@@ -87,6 +89,12 @@ WDTAPM::WDTAPM(QWidget *owner, const QString &name, const QString &tab, const QS
         mRegistered = true;
     }
     LOGGING(name + QStringLiteral(" erfolgreich geöffnet"));
+
+    // Back from another program (the CAD system), the page shown is repainted.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive && isVisible())
+            refreshCurrentPage();
+    });
 }
 
 WDTAPM::~WDTAPM()
@@ -96,6 +104,8 @@ WDTAPM::~WDTAPM()
 
 void WDTAPM::registerWindowClass()
 {
+    // The shell prepares the drawing table before it opens a project window.
+    tables::setDrawingTablePreparation([] { dbZeichn().Close(); });
     frame::WindowClasses::instance().add(QStringLiteral("WDTAPM"), [](QWidget *owner, const QVariantList &arguments) {
         return new WDTAPM(owner, arguments.value(0).toString(), arguments.value(1).toString(),
                           arguments.value(2).toString());
@@ -231,8 +241,15 @@ void WDTAPM::followFrameActivation()
     });
 }
 
+void WDTAPM::refreshCurrentPage()
+{
+    if (auto *page = dynamic_cast<projects::ProjectPage *>(TABCONTROL()->currentWidget()))
+        page->refresh();
+}
+
 void WDTAPM::makeActive()
 {
+    refreshCurrentPage();
     if (!mShell)
         return;
     if (mRegistered) {

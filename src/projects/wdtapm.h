@@ -23,7 +23,8 @@ class PM_DB;
 // When its project is found the window names it the shell's active project
 // (AKTIVESPROJEKT, and ACTIVEDOCUMENTNAME as the project key) and registers
 // itself with the shell for automation clients; so it does again whenever it
-// becomes the active child window. Closing it takes it off the shell's list
+// becomes the active child window. Then, and when the program is activated
+// again, its page shown is refreshed, as a repaint would. Closing it takes it off the shell's list
 // and, when it was the last project, hides the CAD system and disables
 // "&AutoCAD anzeigen"; destroying it takes it out of the shell's collection.
 //
@@ -94,6 +95,7 @@ private:
     void buildPages(const QList<QIcon> &images);
     void selectPage(const QString &tab, const QString &startFile);
     void makeActive();
+    void refreshCurrentPage();
     void followFrameActivation();
     void showStatus(const QString &text) const;
 

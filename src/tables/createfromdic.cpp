@@ -39,3 +39,16 @@ bool CREATEFROMDIC(const QString &table, const QString &driver, const QString &d
         return false;
     }
 }
+
+namespace tables {
+
+QString dictionaryTableInWorkFolder(const QString &name)
+{
+    const QString file = name + QStringLiteral(".DBF");
+    const QString path = winpath::withTrailingBackslash(globals().gcDBKPath) + file;
+    if (!winpath::Environment::instance().exists(path) && !CREATEFROMDIC(file))
+        qCDebug(lcTables).noquote() << "table" << path << "not created from the dictionary";
+    return path;
+}
+
+} // namespace tables

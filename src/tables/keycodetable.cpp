@@ -1,12 +1,8 @@
 #include "tables/keycodetable.h"
 
 #include "tables/createfromdic.h"
-#include "tables/tablestrace.h"
-
-#include "frame/settings/globals.h"
 
 #include "platform/text/lettercase.h"
-#include "platform/winpath/winpath.h"
 
 namespace tables {
 
@@ -14,20 +10,10 @@ namespace {
 
 const QString kCodeOrder = QStringLiteral("FREMD_CODE");
 
-// The table's file in the work folder, created from the dictionary when missing.
-QString preparedTable(const QString &name)
-{
-    const QString file = name + QStringLiteral(".DBF");
-    const QString path = winpath::withTrailingBackslash(globals().gcDBKPath) + file;
-    if (!winpath::Environment::instance().exists(path) && !CREATEFROMDIC(file))
-        qCDebug(lcTables).noquote() << "key-code table" << path << "not created";
-    return path;
-}
-
 } // namespace
 
 KeyCodeTable::KeyCodeTable(const QString &name)
-    : MyServer(preparedTable(name), {}, false, QStringLiteral("DBFCDX"),
+    : MyServer(dictionaryTableInWorkFolder(name), {}, false, QStringLiteral("DBFCDX"),
                {{kCodeOrder, name, QStringLiteral("UPPER(FREMD_CODE)")}})
 {
 }

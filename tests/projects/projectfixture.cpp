@@ -13,6 +13,7 @@
 #include "platform/automation/collection.h"
 #include "platform/winpath/winpath.h"
 #include "tables/chkprojektdb.h"
+#include "tables/chkzeichnungsdb.h"
 #include "tables/pm_db.h"
 
 #include <QAction>
@@ -31,6 +32,7 @@ ProjectWindowTest::ProjectWindowTest()
 ProjectWindowTest::~ProjectWindowTest()
 {
     frame::WindowClasses::instance().remove(u"WDTAPM");
+    tables::setDrawingTablePreparation({});
 }
 
 QString ProjectWindowTest::driveD() const

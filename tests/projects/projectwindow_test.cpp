@@ -5,6 +5,7 @@
 
 #include "projects/placeholderpage.h"
 #include "projects/tab_info.h"
+#include "projects/tab_zeichn.h"
 #include "projects/wdtapm.h"
 
 #include "frame/emptyshellmenu.h"
@@ -13,6 +14,7 @@
 #include "frame/myshellwindow.h"
 #include "frame/mytabcontrol.h"
 #include "frame/windowclasses.h"
+#include "frame/kv/mylistview.h"
 #include "frame/kv/registryaccess.h"
 #include "frame/settings/registrykeys.h"
 
@@ -200,6 +202,8 @@ TEST_F(ProjectWindowTest, EachPageIsBuiltInTheOrderOfItsKind)
 {
     addPlanningProject(QStringLiteral("Nord"), QStringLiteral("NORD"));
     const QString root = QStringLiteral("C:\\PROJEKTE\\NORD\\");
+    prefix.writeFile(root + QStringLiteral("ZEICHNUNGEN\\Plan.dwg"), "AC1015");
+    prefix.writeFile(root + QStringLiteral("ZEICHNUNGEN\\Lageplan.dxf"), "0");
     const auto fileCalls = [&](const char *mask, const char *folder, int icon, const char *name) {
         return QStringList{QStringLiteral("TYP ") + QString::fromLatin1(mask),
                            QStringLiteral("PFAD ") + root + QString::fromLatin1(folder) + u'\\',
@@ -210,9 +214,6 @@ TEST_F(ProjectWindowTest, EachPageIsBuiltInTheOrderOfItsKind)
                            QStringLiteral("NAME ") + QString::fromLatin1(name)};
     };
     const QList<QStringList> expected{
-        {QStringLiteral("PFAD ") + root + QStringLiteral("ZEICHNUNGEN\\"), QStringLiteral("TYP *.DWG"),
-         QStringLiteral("IMAGELIST 6"), QStringLiteral("ICONINDEX 1"), QStringLiteral("CREATELISTVIEWCOLUMNS"),
-         QStringLiteral("CREATELISTVIEWITEMS")},
         fileCalls("*.TIF", "RASTER", 2, "Rasterdaten"),
         fileCalls("*.DBF", "SACHDATEN", 4, "Sachdaten"),
         fileCalls("*.DOC", "TEXTE", 2, "Texte"),
@@ -240,12 +241,23 @@ TEST_F(ProjectWindowTest, EachPageIsBuiltInTheOrderOfItsKind)
         EXPECT_TRUE(tabs->tabIcon(0).isNull());
         ASSERT_EQ(tabs->ATABS().size(), 7);
         EXPECT_TRUE(qobject_cast<TAB_INFO *>(tabs->ATABS().first().data()));
-        for (qsizetype i = 1; i < 7; ++i) {
+        for (qsizetype i = 2; i < 7; ++i) {
             SCOPED_TRACE(tabs->ANAMESYM().at(i).toStdString());
             const auto *page = qobject_cast<projects::PlaceholderPage *>(tabs->ATABS().at(i).data());
             ASSERT_TRUE(page);
-            EXPECT_EQ(page->calls(), expected.at(i - 1));
+            EXPECT_EQ(page->calls(), expected.at(i - 2));
         }
+
+        // The drawings page lists its folder by its mask, each drawing with the CAD system's icon.
+        const auto *drawings = qobject_cast<TAB_ZEICHN *>(tabs->ATABS().at(1).data());
+        ASSERT_TRUE(drawings);
+        EXPECT_EQ(drawings->TYP(), QStringLiteral("*.DWG"));
+        const auto *files = drawings->findChild<MyListView *>(QStringLiteral("LV_DATEIEN"));
+        ASSERT_TRUE(files);
+        ASSERT_EQ(files->topLevelItemCount(), 1);
+        EXPECT_EQ(files->topLevelItem(0)->text(0), QStringLiteral("Plan.dwg"));
+        EXPECT_EQ(files->topLevelItem(0)->icon(0).pixmap(16).toImage(),
+                  tabs->tabIcon(1).pixmap(16).toImage());
 
         // The window opens large enough to show the information page whole.
         TAB_INFO *info = window->infoPage();

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMimeData>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -229,6 +230,69 @@ TEST(MyListViewTest, RestoreCaptionUndoesMarksAddedToCaptions)
     list.RestoreCaption();
     EXPECT_EQ(list.headerItem()->text(1), QStringLiteral("Größe"));
     EXPECT_EQ(list.headerItem()->text(3), QStringLiteral("Neu"));
+}
+
+// The four views show the same items with one selection; presses, double
+// clicks and dropped files arrive from whichever view shows.
+TEST(MyListViewTest, FourViewsOverTheSameItems)
+{
+    MyListView list;
+    list.resize(400, 300);
+    list.setSelectionMode(QAbstractItemView::SingleSelection);
+    list.setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Größe")});
+    for (const char *name : {"Bestand.dwg", "Plan.dwg", "Skizze.dwg"})
+        new QTreeWidgetItem(&list, {QString::fromLatin1(name), QStringLiteral("12")});
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QSignalSpy pressed(&list, &MyListView::mouseButtonDown);
+    QSignalSpy doubled(&list, &MyListView::mouseButtonDoubleClick);
+    QSignalSpy dropped(&list, &MyListView::filesDropped);
+    QTreeWidgetItem *plan = list.topLevelItem(1);
+
+    const MyListView::ViewStyle styles[] = {MyListView::ViewStyle::Report, MyListView::ViewStyle::LargeIcons,
+                                            MyListView::ViewStyle::SmallIcons, MyListView::ViewStyle::List,
+                                            MyListView::ViewStyle::Report};
+    for (const MyListView::ViewStyle style : styles) {
+        SCOPED_TRACE(int(style));
+        list.setCurrentItem(list.topLevelItem(0));
+        list.setViewStyle(style);
+        QAbstractItemView *view = list.itemView();
+        EXPECT_EQ(view == &list, style == MyListView::ViewStyle::Report);
+        EXPECT_TRUE(view->isVisible());
+        if (view != &list)
+            EXPECT_EQ(view->geometry(), list.rect()); // covering the report
+
+        pressed.clear();
+        const QPoint onPlan = list.itemRect(plan).center();
+        ASSERT_EQ(list.itemAtViewPoint(onPlan), plan);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, onPlan);
+        EXPECT_EQ(list.currentItem(), plan);
+        EXPECT_EQ(list.selectedItems(), QList<QTreeWidgetItem *>{plan});
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->viewport()->rect().bottomRight() - QPoint(3, 3));
+        ASSERT_EQ(pressed.size(), 2);
+        EXPECT_EQ(pressed.at(0).at(0).value<QTreeWidgetItem *>(), plan);
+        EXPECT_EQ(pressed.at(1).at(0).value<QTreeWidgetItem *>(), nullptr);
+        doubled.clear();
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, onPlan);
+        ASSERT_EQ(doubled.size(), 1);
+        EXPECT_EQ(doubled.at(0).at(0).value<QTreeWidgetItem *>(), plan);
+
+        // Files from outside arrive once the list takes them.
+        QMimeData files;
+        files.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.dwg")), QUrl::fromLocalFile(QStringLiteral("/tmp/b.dxf"))});
+        for (const bool accepts : {false, true}) {
+            list.setAcceptsFileDrops(accepts);
+            dropped.clear();
+            QDragEnterEvent enter(onPlan, Qt::CopyAction, &files, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(view->viewport(), &enter);
+            QDropEvent drop(onPlan.toPointF(), Qt::CopyAction, &files, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(view->viewport(), &drop);
+            EXPECT_EQ(dropped.size(), accepts ? 1 : 0);
+            if (accepts)
+                EXPECT_EQ(dropped.at(0).at(0).toStringList(), (QStringList{"/tmp/a.dwg", "/tmp/b.dxf"}));
+        }
+        list.setAcceptsFileDrops(false);
+    }
 }
 
 TEST(MenuTest, ItemsInTheOrderOfRegistration)

@@ -3,6 +3,7 @@
 #include "frame/start/kor2000.h"
 
 #include "cadsim/cadsystem.h"
+#include "platform/cadcontrols/controlregistration.h"
 
 #include "../framefixture.h"
 
@@ -12,7 +13,8 @@
 
 // A prefix ready for the program's start: the dictionary tables installed, the
 // activity log switched on, a version file, the simulated CAD system installed,
-// and an application object that serves nobody over the bus. The observer
+// our CAD controls registered (as main() registers them), and an application
+// object that serves nobody over the bus. The observer
 // records every step of the start.
 class StartTest : public FrameTest
 {
@@ -46,6 +48,7 @@ protected:
     // The numbers of the observed steps, in order.
     QList<int> stepNumbers() const;
 
+    cadcontrols::ControlRegistration cadControls;
     std::unique_ptr<cadsim::CadSystem> cad;
     std::unique_ptr<KOR2000> application;
     QList<Step> steps;

@@ -9,6 +9,7 @@
 #include "tables/windows/projekttreeitem.h"
 
 #include "projects/placeholderpage.h"
+#include "projects/tab_zeichn.h"
 #include "projects/wdtapm.h"
 #include "tables/pm_db.h"
 
@@ -50,6 +51,9 @@ QString openedAt(const WDTAPM *window)
         for (const QString &call : page->calls().filter(QStringLiteral("PB_BEARBEITEN ")))
             opened.append(call.mid(QStringLiteral("PB_BEARBEITEN ").size()));
     }
+    // The drawings page keeps its start file until it opens drawings.
+    if (const auto *page = qobject_cast<TAB_ZEICHN *>(tabs->currentWidget()); page && !page->startFile().isEmpty())
+        opened.append(page->startFile());
     return tabs->ANAMESYM().value(tabs->currentIndex()) + QStringLiteral(": ") + opened.join(u',');
 }
 

@@ -2,6 +2,7 @@
 
 #include "frame/kv/mylistview.h"
 #include "frame/myshellwindow.h"
+#include "platform/cadcontrols/controlregistration.h"
 
 #include "../../frame/framefixture.h"
 
@@ -17,7 +18,7 @@ class QTreeWidgetItem;
 // A work folder with the project table and the shell, on a computer named
 // PC1. Projects are added through a handle of their own, as another window
 // or workstation would; the explorer opens through the shell's command. The
-// shell opens projects into real project windows.
+// shell opens projects into real project windows, with our CAD controls.
 class ExplorerTest : public FrameTest
 {
 protected:
@@ -64,6 +65,7 @@ protected:
     static void click(QTreeWidget *view, QTreeWidgetItem *item);
     static void doubleClick(QTreeWidget *view, QTreeWidgetItem *item);
 
+    cadcontrols::ControlRegistration cadControls;
     std::unique_ptr<MYSHELLWINDOW> shell;
 
 private:
