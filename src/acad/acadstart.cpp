@@ -154,7 +154,8 @@ void ACADSTART()
             + QStringLiteral(" Aktuelles Verzeichnis: ") + currentFolder());
     const QString profile = profileName();
     const bool unloadTbBasis = acad::extrasString(options::kUnloadTbBasis) == u"1";
-    CHKACADCURVER();
+    // A missing CAD system has been reported; a start that fails for want of it says nothing more.
+    const bool installationReported = !CHKACADCURVER();
     presetStartProfile(profile);
     LOGGING(QStringLiteral("Aktuelles AutoCAD-Profil (vor AutoCAD-Start): ") + profile);
 
@@ -166,7 +167,8 @@ void ACADSTART()
         bool restarted = false;
         for (;;) {
             if (!attach(progId)) {
-                warnNotStarted();
+                if (!installationReported)
+                    warnNotStarted();
                 break;
             }
             next = prepare(profile, restarted);

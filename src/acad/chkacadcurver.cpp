@@ -60,8 +60,10 @@ bool CHKACADCURVER()
     if (isUsable(productName(current)))
         return result;
     if (products.isEmpty()) {
-        tell(kv::MessageIcon::Warning, QStringLiteral("Ich habe keine gültige AutoCAD Map-Version gefunden!\r\n"
-                                                      "Bitte überprüfen Sie die Installation!"));
+        // Without the release the user has been told already; one box is enough.
+        if (result)
+            tell(kv::MessageIcon::Warning, QStringLiteral("Ich habe keine gültige AutoCAD Map-Version gefunden!\r\n"
+                                                          "Bitte überprüfen Sie die Installation!"));
         return false;
     }
     for (const QString &product : products) {

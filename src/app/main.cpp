@@ -39,9 +39,9 @@ int fail(const QString &text)
 
 int main(int argc, char *argv[])
 {
-    // The program's trace is off unless QT_LOGGING_RULES (which wins over
+    // Every trace category is off unless QT_LOGGING_RULES (which wins over
     // these rules) switches it on.
-    QLoggingCategory::setFilterRules(QStringLiteral("korvanel.*.debug=false\nkv.*.debug=false"));
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     kv::keepFromAutolaunchingABus();
     // The welcome and about pages play their clip with Qt Multimedia.
     media::QtClipPlayer::chooseBackend();

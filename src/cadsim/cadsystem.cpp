@@ -35,9 +35,20 @@ public:
 
     QString caption() const override { return mSystem->caption(); }
 
-    void showMaximized() override { mSystem->record(Journal::Kind::Window, QStringLiteral("maximiert: ") + caption()); }
+    // As the desktop does it: a window shown maximised is visible.
+    void showMaximized() override
+    {
+        mSystem->record(Journal::Kind::Window, QStringLiteral("maximiert: ") + caption());
+        if (AcadApplication *application = mSystem->application())
+            application->Visible(true);
+        emit mSystem->shownMaximized();
+    }
 
-    void bringToFront() override { mSystem->record(Journal::Kind::Window, QStringLiteral("im Vordergrund: ") + caption()); }
+    void bringToFront() override
+    {
+        mSystem->record(Journal::Kind::Window, QStringLiteral("im Vordergrund: ") + caption());
+        emit mSystem->broughtToFront();
+    }
 
 private:
     CadSystem *mSystem;

@@ -142,6 +142,11 @@ signals:
     // The caption, visibility or running state changed.
     void changed();
 
+    // The desktop showed the instance's main window maximised, or brought it
+    // to the front; the journal window follows.
+    void shownMaximized();
+    void broughtToFront();
+
 private:
     class Window;
 

@@ -76,6 +76,14 @@ CadWindow::CadWindow(CadSystem *system, QWidget *parent)
     connect(&system->journal(), &Journal::cleared, mList, &QTreeWidget::clear);
     connect(&system->journal(), &Journal::cleared, this, &CadWindow::refresh);
     connect(system, &CadSystem::changed, this, &CadWindow::refresh);
+    // It stands for the CAD system's main window: what the desktop does to
+    // that, it does itself.
+    connect(system, &CadSystem::shownMaximized, this, &QWidget::showMaximized);
+    connect(system, &CadSystem::broughtToFront, this, [this] {
+        show();
+        raise();
+        activateWindow();
+    });
     resize(760, 480);
     refresh();
 }

@@ -12,7 +12,8 @@ namespace cadsim {
 class CadSystem;
 
 // A window that lets a person watch the simulated CAD system: its caption as the
-// title, its state, and the journal scrolling as entries arrive.
+// title, its state, and the journal scrolling as entries arrive. It stands for
+// the CAD system's main window: shown maximised or brought to the front, it is.
 class CadWindow : public QWidget
 {
     Q_OBJECT

@@ -193,6 +193,8 @@ bool CommandMenu::InsertItem(int id, const QString &caption, int beforeId)
         line->setSeparator(true);
         line->setData(id);
         menu->insertAction(before, line);
+        // Found by its id like any item (the recent projects' separator goes with them).
+        mActions.insert(id, line);
     } else {
         menu->insertAction(before, newAction(id, caption));
     }

@@ -60,9 +60,9 @@ constexpr MenuEntry kEntries[] = {
         item(7753, "MAILTOSUPPORT", "Email an den Zonara-Support")
             .describe("Schicken Sie eine Email an das Zonara-Supportteam").button(125, "Email an das Zonara-Supportteam"),
     end(),
-    popup(7754, "WINDOW", "&Fenster").describe("Arrange child windows"),
-        item(7755, "WINDOWCASCADE", "&Überlappend").describe("Arrange child windows in a cascade"),
-        item(7756, "WINDOWTILE", "&Nebeneinander").describe("Arrange child windows tiled"),
+    popup(7754, "WINDOW", "&Fenster").describe("Fenster anordnen"),
+        item(7755, "WINDOWCASCADE", "&Überlappend").describe("Fenster überlappend anordnen"),
+        item(7756, "WINDOWTILE", "&Nebeneinander").describe("Fenster nebeneinander anordnen"),
         separator(),
         item(7758, "AUTOCADANZEIGEN", "&AutoCAD anzeigen").button(126, "Zu AutoCAD Map umschalten"),
     end(),

@@ -2,10 +2,10 @@
 
 #include "frame/myshellwindow.h"
 
-#include "frame/kv/debug.h"
 #include "frame/settings/folders.h"
 #include "frame/settings/globals.h"
 #include "frame/settings/productlinks.h"
+#include "frame/settings/registrykeys.h"
 #include "frame/settings/version.h"
 
 #include "platform/ui/uiservices.h"
@@ -31,13 +31,31 @@ bool isPlainMailAddress(const QString &address)
     return plain.match(address).hasMatch();
 }
 
+// Why a link of the Internet menu goes nowhere: its setting is empty or holds
+// no address of its kind; the user learns where the installation keeps it.
+void tellMissingAddress(QWidget *owner, const QString &caption, const QString &what, const QString &value,
+                        const QString &valueName)
+{
+    const QString problem = value.isEmpty()
+        ? QStringLiteral("Für %1 ist keine Adresse eingerichtet.").arg(what)
+        : QStringLiteral("Die für %1 eingerichtete Adresse \"%2\" ist keine gültige Adresse.").arg(what, value);
+    kv::ui().messages->show(
+        {.owner = owner,
+         .text = problem + QStringLiteral("\r\nDie Adresse steht im Wert \"%1\" unter\r\nHKEY_LOCAL_MACHINE\\%2.")
+                               .arg(valueName, frame::kProductKey),
+         .caption = caption,
+         .icon = kv::MessageIcon::Information});
+}
+
 } // namespace
 
 void MYSHELLWINDOW::GOWWW()
 {
-    const QUrl homepage(frame::homepageSetting().trimmed(), QUrl::StrictMode);
+    const QString setting = frame::homepageSetting().trimmed();
+    const QUrl homepage(setting, QUrl::StrictMode);
     if (!isWebAddress(homepage)) {
-        qCDebug(kv::lcKv).noquote() << "GOWWW: no web address set:" << homepage.toString();
+        tellMissingAddress(this, QStringLiteral("Zonara Homepage"), QStringLiteral("die Zonara-Homepage"), setting,
+                           QStringLiteral("Homepage"));
         return;
     }
     kv::ui().desktop->openUrl(homepage);
@@ -61,7 +79,8 @@ void MYSHELLWINDOW::MAILTOSUPPORT()
 
     const QString address = frame::supportMailSetting().trimmed();
     if (!isPlainMailAddress(address)) {
-        qCDebug(kv::lcKv).noquote() << "MAILTOSUPPORT: no plain mail address set:" << address;
+        tellMissingAddress(this, QStringLiteral("Support-Email"), QStringLiteral("den Zonara-Support"), address,
+                           QStringLiteral("SupportMail"));
         return;
     }
     // Subject and body are encoded: a version text with "&" or "?" adds no field.

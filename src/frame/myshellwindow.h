@@ -98,9 +98,10 @@ public:
     // Opens a project: moves the name to the top of the recent projects, then
     // gives the focus to its open window or opens the window class WDTAPM with
     // the name (trailing blanks removed, upper case), the page and the start
-    // file, and keeps it when its project was found, else shows "<NAME> nicht
-    // gefunden!" and ends it. Enables "&AutoCAD anzeigen" while a project is
-    // open and shows the number of open projects in the status bar.
+    // file, and keeps it when its project was found, else shows "<name> nicht
+    // gefunden!" (the name as given) and ends it. Enables "&AutoCAD anzeigen"
+    // while a project is open and shows the number of open projects in the
+    // status bar.
     void DATEIPROJEKTBEARBEITEN(const QString &name, const QString &page = {}, const QString &startFile = {});
 
     // Open the project that the recent-projects item of that slot shows.
@@ -113,8 +114,13 @@ public:
     // Appends a project window under its name.
     void ADDPROJEKT(const ProjectEntry &entry);
 
-    // Removes the first entry of exactly that name; the number of entries left.
+    // Removes the first entry of exactly that name; the number of entries
+    // left, which the status bar then shows.
     int REMOVEPROJEKT(const QString &name);
+
+    // A project whose record was deleted leaves the recent-projects list and
+    // the file menu.
+    void dropRecentProject(const QString &name);
 
     // Whether a project of that name is open (names compared in upper case).
     bool ISOPENPROJEKT(const QString &name) const;
@@ -268,7 +274,8 @@ private:
     void closeProjectWindows();
     void openRecentProject(int slot);
     QWidget *openProjectWindow(const QString &name) const;
-    void openNewProjectWindow(const QString &name, const QString &page, const QString &startFile);
+    void openNewProjectWindow(const QString &name, const QString &shownName, const QString &page,
+                              const QString &startFile);
     void focusWindow(QWidget *window);
     QWidget *activeChild() const;
 

@@ -15,5 +15,6 @@ int MYWARNING::Show()
                                         .text = mText,
                                         .caption = mCaption,
                                         .icon = kv::MessageIcon::Warning,
-                                        .buttons = kv::MessageButtons::YesNo}));
+                                        .buttons = kv::MessageButtons::YesNo,
+                                        .defaultButton = kv::MessageAnswer::No}));
 }

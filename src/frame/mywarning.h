@@ -5,7 +5,8 @@
 #include <QWidget>
 
 // A Yes/No question with the warning icon (box type 52). Show gives 6 for Yes
-// and 7 for No; callers treat anything but 6 as not confirmed.
+// and 7 for No; callers treat anything but 6 as not confirmed. Its Yes deletes
+// wherever the program asks it, so No is the default button: Enter keeps.
 class MYWARNING
 {
 public:

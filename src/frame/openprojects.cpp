@@ -20,6 +20,7 @@
 #include "tables/pm_db.h"
 #include "xbase/fieldvalue.h"
 
+#include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
@@ -64,10 +65,14 @@ void MYSHELLWINDOW::DATEIPROJEKTBEARBEITEN(const QString &name, const QString &p
 {
     frame::moveRecentProjectToTop(name);
     const QString lookup = kv::upper(xbase::withoutTrailingBlanks(name));
-    if (QWidget *open = openProjectWindow(lookup))
+    if (QWidget *open = openProjectWindow(lookup)) {
         focusWindow(open);
-    else
-        openNewProjectWindow(lookup, page, startFile);
+        // A file asked for (a double click on it in the explorer) opens in the
+        // open window as in a new one.
+        if (!startFile.isEmpty())
+            QMetaObject::invokeMethod(open, "showPage", Q_ARG(QString, page), Q_ARG(QString, startFile));
+    } else
+        openNewProjectWindow(lookup, name, page, startFile);
     if (!mProjekte.isEmpty())
         shellMenu()->EnableItem(MENUGETID(shellMenu(), u"AUTOCADANZEIGEN"));
     statusBar()->showMessage(openProjectsText(mProjekte.size()));
@@ -85,7 +90,8 @@ QWidget *MYSHELLWINDOW::openProjectWindow(const QString &name) const
 // The window seeks its project, builds its pages and registers itself; the
 // shell looks the project up again in the window's own table and keeps the
 // window only when it is there.
-void MYSHELLWINDOW::openNewProjectWindow(const QString &name, const QString &page, const QString &startFile)
+void MYSHELLWINDOW::openNewProjectWindow(const QString &name, const QString &shownName, const QString &page,
+                                         const QString &startFile)
 {
     CHKZEICHNUNGSDB();
     QWidget *window = nullptr;
@@ -110,7 +116,8 @@ void MYSHELLWINDOW::openNewProjectWindow(const QString &name, const QString &pag
         focusWindow(window);
         return;
     }
-    kv::ui().messages->show({.text = name + QStringLiteral(" nicht gefunden!"),
+    // The user's own spelling of the name, not the key it was looked up by.
+    kv::ui().messages->show({.text = xbase::withoutTrailingBlanks(shownName) + QStringLiteral(" nicht gefunden!"),
                              .caption = QStringLiteral("Projekt laden"),
                              .icon = kv::MessageIcon::Warning});
     frame::closeWindow(window);
@@ -151,7 +158,26 @@ int MYSHELLWINDOW::REMOVEPROJEKT(const QString &name)
             break;
         }
     }
+    statusBar()->showMessage(openProjectsText(mProjekte.size()));
     return int(mProjekte.size());
+}
+
+void MYSHELLWINDOW::dropRecentProject(const QString &name)
+{
+    frame::dropRecentProject(name);
+    EMPTYSHELLMENU *menu = shellMenu();
+    bool listed = false;
+    for (int slot = 1; slot <= 5; ++slot) {
+        QAction *item = menu->itemAction(slot + 1);
+        if (!item)
+            continue;
+        if (xbase::withoutTrailingBlanks(frame::recentProjectName(menu->label(slot + 1))) == name)
+            item->setVisible(false);
+        listed = listed || item->isVisible();
+    }
+    // The separator below the items goes with the last of them.
+    if (QAction *separator = menu->itemAction(-1))
+        separator->setVisible(listed);
 }
 
 bool MYSHELLWINDOW::ISOPENPROJEKT(const QString &name) const

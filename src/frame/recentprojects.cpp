@@ -3,6 +3,7 @@
 #include "frame/kv/registryaccess.h"
 #include "frame/settings/loadlangstring.h"
 #include "frame/settings/registrykeys.h"
+#include "xbase/fieldvalue.h"
 
 namespace frame {
 
@@ -19,6 +20,13 @@ QString projectsKey()
 QString captionPrefix(int slot)
 {
     return u'&' + QString::number(slot) + u' ';
+}
+
+// Writes the five values, empty ones for the slots the list does not fill.
+void writeRecentProjects(const QStringList &names)
+{
+    for (int slot = 1; slot <= kSlots; ++slot)
+        RegistryWrite(QStringLiteral("CU"), projectsKey(), QString::number(slot), names.value(slot - 1));
 }
 
 } // namespace
@@ -43,8 +51,18 @@ void moveRecentProjectToTop(const QString &name)
     for (qsizetype slot = from; slot > 0; --slot)
         names[slot] = names[slot - 1];
     names[0] = name;
-    for (int slot = 1; slot <= kSlots; ++slot)
-        RegistryWrite(QStringLiteral("CU"), projectsKey(), QString::number(slot), names.at(slot - 1));
+    writeRecentProjects(names);
+}
+
+void dropRecentProject(const QString &name)
+{
+    if (name.isEmpty())
+        return;
+    QStringList names = recentProjects();
+    const qsizetype before = names.size();
+    names.removeIf([&](const QString &slot) { return xbase::withoutTrailingBlanks(slot) == name; });
+    if (names.size() != before)
+        writeRecentProjects(names);
 }
 
 HyperLabel recentProjectLabel(int slot, const QString &name)

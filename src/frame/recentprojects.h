@@ -21,6 +21,11 @@ QStringList recentProjects();
 // down by one; at the top nothing changes. Names compare whole, case counts.
 void moveRecentProjectToTop(const QString &name);
 
+// Takes a project out of the list (every slot whose name, without trailing
+// blanks, is the name) and closes the gap; the slots below move up and the
+// last ones stay free. Writes all five values back when it was there.
+void dropRecentProject(const QString &name);
+
 // The menu item of a slot's project: the command OPENPROJECT<slot>, the
 // caption "&" + slot + " " + the name (an "&" of the name shows as it is),
 // and the status-bar text "Projekt <name> öffnen" in the chosen language.

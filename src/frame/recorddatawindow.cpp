@@ -111,7 +111,8 @@ void RecordDataWindow::DS_DELETE()
          .text = QStringLiteral("Sind Sie sicher, daß Sie den markierten Datensatz löschen wollen?"),
          .caption = QStringLiteral("Datensatz löschen"),
          .icon = kv::MessageIcon::Question,
-         .buttons = kv::MessageButtons::YesNo});
+         .buttons = kv::MessageButtons::YesNo,
+         .defaultButton = kv::MessageAnswer::No}); // Enter keeps the record
     if (answer == kv::MessageAnswer::Yes)
         underRecordLock(*table, this, [table] { table->deleteRecord(); });
 }

@@ -1,5 +1,6 @@
 #include "frame/standardshellwindow.h"
 
+#include "frame/childwindowplacement.h"
 #include "frame/emptyshellmenu.h"
 #include "frame/menudispatch.h"
 #include "frame/stddatawindow.h"
@@ -22,6 +23,7 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 
 namespace {
@@ -48,6 +50,10 @@ STANDARDSHELLWINDOW::STANDARDSHELLWINDOW(QObject *owner)
     , mMdiArea(new QMdiArea(this))
 {
     mMdiArea->setObjectName(QStringLiteral("MdiArea"));
+    // A child window beyond the area's edge brings scroll bars, as on Windows,
+    // and never makes the shell grow.
+    mMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mMdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mMdiArea);
     xbase::Defaults::setHideDeleted(true);
     setAcceptDrops(true);
@@ -112,7 +118,24 @@ QMdiSubWindow *STANDARDSHELLWINDOW::addChildWindow(QWidget *window)
             });
     }
     window->show();
+    // However large the window wants to be, it opens inside the area.
+    frame->setGeometry(frame::keptInside(frame->geometry(), mMdiArea->viewport()->rect()));
     return frame;
+}
+
+// The child windows an arrangement places: the normal and maximised ones in
+// the given order, maximised ones shown normally first.
+QList<QMdiSubWindow *> STANDARDSHELLWINDOW::arrangedChildren(QMdiArea::WindowOrder order) const
+{
+    QList<QMdiSubWindow *> children;
+    for (QMdiSubWindow *child : mMdiArea->subWindowList(order)) {
+        if (child->isMinimized() || !child->isVisible())
+            continue;
+        if (child->isMaximized())
+            child->showNormal();
+        children.append(child);
+    }
+    return children;
 }
 
 void STANDARDSHELLWINDOW::showMenuOf(QMdiSubWindow *active)
@@ -267,14 +290,28 @@ void STANDARDSHELLWINDOW::REMOVECHILD(QObject *window)
     }
 }
 
+// Qt's own arrangements make room for each window's minimum size and grow the
+// shell for it; these keep every window inside the area.
 void STANDARDSHELLWINDOW::WINDOWCASCADE()
 {
-    mMdiArea->cascadeSubWindows();
+    const QList<QMdiSubWindow *> children = arrangedChildren(QMdiArea::StackingOrder);
+    QList<QSize> sizes;
+    for (const QMdiSubWindow *child : children)
+        sizes.append(child->sizeHint());
+    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, mMdiArea);
+    const QList<QRect> places = frame::cascadedRects(sizes, mMdiArea->viewport()->rect(), step);
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        children[i]->setGeometry(places[i]);
+        children[i]->raise();
+    }
 }
 
 void STANDARDSHELLWINDOW::WINDOWTILE()
 {
-    mMdiArea->tileSubWindows();
+    const QList<QMdiSubWindow *> children = arrangedChildren(QMdiArea::CreationOrder);
+    const QList<QRect> tiles = frame::tiledRects(int(children.size()), mMdiArea->viewport()->rect());
+    for (qsizetype i = 0; i < children.size() && i < tiles.size(); ++i)
+        children[i]->setGeometry(tiles[i]);
 }
 
 void STANDARDSHELLWINDOW::WINDOWICON()

@@ -7,12 +7,12 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QPointer>
 
 #include <memory>
 
 class EMPTYSHELLMENU;
-class QMdiArea;
 class QMdiSubWindow;
 class QPrinter;
 class STDDATAWINDOW;
@@ -82,7 +82,8 @@ public:
     // Takes a data window off the list; another object changes nothing.
     void REMOVECHILD(QObject *window);
 
-    // Arranges the child windows cascaded, tiled, or the minimised ones in a row.
+    // Arranges the child windows cascaded, tiled, or the minimised ones in a
+    // row; cascaded and tiled windows stay inside the area.
     Q_INVOKABLE KV_COMMAND void WINDOWCASCADE();
     Q_INVOKABLE KV_COMMAND void WINDOWTILE();
     Q_INVOKABLE KV_COMMAND void WINDOWICON();
@@ -104,6 +105,9 @@ protected:
     // Deletes every child window; for the destructors, which do it while their
     // part of the shell is still whole.
     void deleteChildWindows();
+
+    // The child windows that cascading and tiling arrange, in that order.
+    QList<QMdiSubWindow *> arrangedChildren(QMdiArea::WindowOrder order) const;
 
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;

@@ -2,7 +2,8 @@
 
 #include "platform/ui/uiservices.h"
 
-QString GetPMPfad(const QString &subject)
+QString GetPMPfad(const QString &subject, const QString &current)
 {
-    return kv::ui().files->chooseFolder({.title = QStringLiteral("Standardverzeichnis für ") + subject});
+    return kv::ui().files->chooseFolder(
+        {.title = QStringLiteral("Standardverzeichnis für ") + subject, .initialFolder = current});
 }

@@ -121,7 +121,7 @@ void WDLGEXTRASACAD::PBSTANDARD()
 
 void WDLGEXTRASACAD::PBFREI()
 {
-    const QString folder = GetPMPfad(QStringLiteral("Verzeichnis für Plotstiltabellen"));
+    const QString folder = GetPMPfad(QStringLiteral("Verzeichnis für Plotstiltabellen"), mSLEFREI->text());
     if (!folder.isEmpty())
         mSLEFREI->setText(winpath::withTrailingBackslash(folder));
 }

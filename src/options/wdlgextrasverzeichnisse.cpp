@@ -31,7 +31,7 @@ void WDLGEXTRASVERZEICHNISSE::SAVE()
 
 void WDLGEXTRASVERZEICHNISSE::PBZPFAD()
 {
-    const QString folder = GetPMPfad(QStringLiteral("Projektdaten"));
+    const QString folder = GetPMPfad(QStringLiteral("Projektdaten"), mSLEZPFAD->text());
     if (!folder.isEmpty())
         mSLEZPFAD->setText(folder);
 }

@@ -1,6 +1,7 @@
 #include "projects/placeholderpage.h"
 
 #include "frame/kv/debug.h"
+#include "projects/cannotopenyet.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -67,6 +68,7 @@ void PlaceholderPage::PB_BEARBEITEN()
 {
     note(QStringLiteral("PB_BEARBEITEN"), mStartFile);
     debug(QStringLiteral("PB_BEARBEITEN %1: die Seite öffnet noch nichts").arg(mStartFile));
+    tellCannotOpenYet(window(), mFolder + mStartFile);
 }
 
 void PlaceholderPage::note(const QString &member, const QString &argument)

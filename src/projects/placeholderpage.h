@@ -14,7 +14,8 @@ namespace projects {
 // Stands in for the drawings page and the file pages until their classes
 // come: it shows the folder and the file mask it was given and notes every
 // call of the page interface, in order, as one line each ("TYP *.TIF",
-// "CREATELISTVIEWITEMS", "PB_BEARBEITEN luft.tif"). Opening does nothing more.
+// "CREATELISTVIEWITEMS", "PB_BEARBEITEN luft.tif"). Opening tells the user
+// that this version opens no file from the project window.
 class PlaceholderPage : public QWidget, public ProjectPage
 {
     Q_OBJECT
@@ -33,7 +34,7 @@ public:
     void NAME(const QString &name) override;
     void STARTDATEI(const QString &file) override;
 
-    // Notes the file it would open: the start file.
+    // Notes the file it would open, the start file, and says that it cannot open it yet.
     Q_INVOKABLE virtual KV_COMMAND void PB_BEARBEITEN() override;
 
     // The calls received, in order.

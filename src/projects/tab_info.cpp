@@ -7,6 +7,7 @@
 #include "frame/kv/wdlgauswahl.h"
 #include "frame/settings/choosefolder.h"
 #include "frame/settings/workfolderpicture.h"
+#include "tables/fieldwidth.h"
 
 #include "platform/ui/uiservices.h"
 #include "xbase/table.h"
@@ -147,10 +148,15 @@ void TAB_INFO::moveFolders(const std::function<QString(const QString &folder)> &
     xbase::Table *table = tableServer();
     if (!table)
         return;
+    QStringList moved;
     for (QStringView field : folderFields()) {
-        const QString folder = move(table->valueTrimmed(field).toString());
-        setFieldValue(field, folder);
-        edit(field)->setText(folder);
+        moved.append(move(table->valueTrimmed(field).toString()));
+        if (refusesLongFolder(field, moved.last()))
+            return;
+    }
+    for (qsizetype i = 0; i < folderFields().size(); ++i) {
+        setFieldValue(folderFields().at(i), moved.at(i));
+        edit(folderFields().at(i))->setText(moved.at(i));
     }
     saveRecord();
 }
@@ -160,8 +166,29 @@ void TAB_INFO::chooseFolder(QStringView field)
     const QString folder = CHOOSEFOLDER(kFolderTitle);
     if (folder.isEmpty())
         return;
-    setFieldValue(field, folder.endsWith(u'\\') ? folder : folder + u'\\');
+    const QString value = folder.endsWith(u'\\') ? folder : folder + u'\\';
+    if (refusesLongFolder(field, value))
+        return;
+    setFieldValue(field, value);
     edit(field)->setText(folder);
+}
+
+// A folder is never cut when it is stored: one longer than its field is
+// refused, with the field and its limit, and the folders stay as they are.
+bool TAB_INFO::refusesLongFolder(QStringView field, const QString &folder)
+{
+    const xbase::Table *table = tableServer();
+    const std::optional<tables::FieldOverflow> overflow =
+        table ? tables::fieldOverflow(*table, field, folder) : std::nullopt;
+    if (!overflow)
+        return false;
+    kv::ui().messages->show({.owner = this,
+                             .text = QStringLiteral("Das Verzeichnis wäre zu lang: %1.\r\n"
+                                                    "Die Verzeichnisse bleiben, wie sie sind.")
+                                         .arg(tables::fieldOverflowText(*overflow)),
+                             .caption = kQuestionCaption,
+                             .icon = kv::MessageIcon::Warning});
+    return true;
 }
 
 bool TAB_INFO::saveRecord()

@@ -101,6 +101,7 @@ private:
     QVariant fieldValue(QStringView field) const;
     void setFieldValue(QStringView field, const QVariant &value);
     void chooseFolder(QStringView field);
+    bool refusesLongFolder(QStringView field, const QString &folder);
     void moveFolders(const std::function<QString(const QString &folder)> &move);
     bool saveRecord();
     void closeProject();

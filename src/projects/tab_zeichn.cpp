@@ -1,6 +1,7 @@
 #include "projects/tab_zeichn.h"
 
 #include "projects/balancetable.h"
+#include "projects/cannotopenyet.h"
 #include "projects/dbzeichn.h"
 #include "projects/drawingkey.h"
 #include "projects/drawingrecords.h"
@@ -499,7 +500,9 @@ void TAB_ZEICHN::PB_LOESCHEN()
 void TAB_ZEICHN::PB_BEARBEITEN()
 {
     const Command command(this);
-    qCDebug(projects::lcProjects).noquote() << "PB_BEARBEITEN: opening drawings is not built yet" << mStartFile;
+    const QString file = mStartFile.isEmpty() ? mSelectedName : mStartFile;
+    if (!file.isEmpty())
+        projects::tellCannotOpenYet(window(), mFolder + file);
 }
 
 void TAB_ZEICHN::PB_NEU()

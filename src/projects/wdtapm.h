@@ -70,6 +70,10 @@ public:
     Q_INVOKABLE KV_AUTOMATION QVariant LPROTOTYP() const { return mPrototyp; }
     Q_INVOKABLE KV_PROPPUT void LPROTOTYP(const QVariant &fromTemplate) { mPrototyp = fromTemplate.toBool(); }
 
+    // Selects the page of a tab symbol and opens the start file there, as
+    // the window does when it opens with them; the shell asks an open window.
+    Q_INVOKABLE void showPage(const QString &tab, const QString &startFile) { selectPage(tab, startFile); }
+
     // The window never refuses to close.
     bool QUERYCLOSE() override { return true; }
 

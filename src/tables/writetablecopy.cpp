@@ -70,6 +70,10 @@ bool writeTableCopy(MyServer &source, const QString &target, std::optional<qint6
     }
     if (!copied) {
         discard();
+        // The layer names the temporary files; the user knows only the files they become.
+        reason.replace(winpath::fileName(temporaryTable), winpath::fileName(target), Qt::CaseInsensitive);
+        if (!temporaryMemo.isEmpty())
+            reason.replace(winpath::fileName(temporaryMemo), winpath::fileName(memoTarget), Qt::CaseInsensitive);
         return fail(why, reason);
     }
     if (!moveFile(temporaryTable, target, MoveMode::ReplaceTarget)) {

@@ -12,6 +12,7 @@
 #include "xbase/xbasetrace.h"
 
 #include "platform/clock/clock.h"
+#include "platform/error/systemerror.h"
 #include "platform/text/lettercase.h"
 #include "platform/winpath/winpath.h"
 
@@ -21,7 +22,6 @@
 #include <QSet>
 
 #include <cerrno>
-#include <cstring>
 #include <unistd.h>
 
 namespace xbase {
@@ -175,7 +175,7 @@ QString keepAside(const QString &table, const QString &host)
         }
         if (errno != EEXIST)
             refuse(table, QStringLiteral("Die Datei %1 lässt sich nicht beiseitelegen: %2")
-                              .arg(windowsNameOf(host), QString::fromLocal8Bit(std::strerror(errno))));
+                              .arg(windowsNameOf(host), kv::systemErrorText(errno)));
     }
 }
 

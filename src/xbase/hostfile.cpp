@@ -2,11 +2,12 @@
 
 #include "xbase/xbaseerror.h"
 
+#include "platform/error/systemerror.h"
+
 #include <QFile>
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,7 +19,7 @@ namespace {
 
 QString systemReason(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return kv::systemErrorText(error);
 }
 
 } // namespace

@@ -122,7 +122,9 @@ TEST_F(AcadStartTest, LoadMapZeroPreparesTheRegistryOnlyAndPublishesAnEmptyObjec
     EXPECT_EQ(clock.nowMs(), 0);
 }
 
-TEST_F(AcadStartTest, ACadSystemThatIsNotInstalledIsReportedAndTheStartGoesOn)
+// One box says that the CAD system is missing; neither the missing product
+// nor the failed start repeats it.
+TEST_F(AcadStartTest, ACadSystemThatIsNotInstalledIsReportedOnceAndTheStartGoesOn)
 {
     makeSystem(cadsim::Release::R15, false);
 
@@ -130,11 +132,7 @@ TEST_F(AcadStartTest, ACadSystemThatIsNotInstalledIsReportedAndTheStartGoesOn)
 
     EXPECT_EQ(messages(),
               QStringList({"AutoCAD - Start: Ich habe keine gültige AutoCAD Map oder LDDT-Version gefunden!\r\n"
-                           "Bitte überprüfen Sie die Installation!",
-                           "AutoCAD - Start: Ich habe keine gültige AutoCAD Map-Version gefunden!\r\n"
-                           "Bitte überprüfen Sie die Installation!",
-                           "Start von AutoCAD: Ich konnte AutoCAD Map nicht starten\r\nBitte überprüfen Sie, ob "
-                           "AutoCAD Map korrekt installiert ist und ohne Fehlermeldungen startet"}));
+                           "Bitte überprüfen Sie die Installation!"}));
     EXPECT_TRUE(publishedAcad().isNull());
     EXPECT_TRUE(handled.isEmpty());
 }
@@ -149,8 +147,8 @@ TEST_F(AcadStartTest, Release14IsRestartedAfterTellingTheUserAndTakesItsCommands
 
     EXPECT_EQ(processEvents(system->journal()),
               QStringList({"gestartet (Automation, unsichtbar)", "beendet", "gestartet (Automation, unsichtbar)"}));
-    ASSERT_EQ(ui.messages().size(), 4);  // two of the release check, the support path, the restart
-    EXPECT_EQ(ui.messages().at(3).caption, "AutoCAD Supportpfad");
+    ASSERT_EQ(ui.messages().size(), 3);  // the release check, the support path, the restart
+    EXPECT_EQ(ui.messages().at(2).caption, "AutoCAD Supportpfad");
     EXPECT_GE(clock.nowMs(), 5000);
     EXPECT_LT(clock.nowMs(), 10000);
     QStringList dde;

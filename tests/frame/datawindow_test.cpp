@@ -110,7 +110,8 @@ TEST_F(DataWindowTest, DeleteAsksAndDeletesOnlyOnYes)
                                           .text = QStringLiteral("Sind Sie sicher, daß Sie den markierten Datensatz löschen wollen?"),
                                           .caption = QStringLiteral("Datensatz löschen"),
                                           .icon = kv::MessageIcon::Question,
-                                          .buttons = kv::MessageButtons::YesNo};
+                                          .buttons = kv::MessageButtons::YesNo,
+                                          .defaultButton = kv::MessageAnswer::No};
         EXPECT_EQ(ui.messages().last(), expected);
         other.goTo(2);
         EXPECT_EQ(other.isDeleted(), c.deleted);

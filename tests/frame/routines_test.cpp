@@ -88,7 +88,7 @@ TEST_F(SharedRoutinesTest, TabControlListsEveryAppendInCallOrder)
     EXPECT_TRUE(tabs.tabIcon(1).isNull());
 }
 
-TEST_F(SharedRoutinesTest, WarningIsAYesNoQuestionWithTheWarningIcon)
+TEST_F(SharedRoutinesTest, WarningIsAYesNoQuestionWithTheWarningIconAndNoAsDefault)
 {
     QWidget owner;
     ui.answerMessage(kv::MessageAnswer::No);
@@ -99,7 +99,8 @@ TEST_F(SharedRoutinesTest, WarningIsAYesNoQuestionWithTheWarningIcon)
                                       .text = QStringLiteral("Wirklich löschen?"),
                                       .caption = QStringLiteral("Projekt löschen"),
                                       .icon = kv::MessageIcon::Warning,
-                                      .buttons = kv::MessageButtons::YesNo};
+                                      .buttons = kv::MessageButtons::YesNo,
+                                      .defaultButton = kv::MessageAnswer::No};
     EXPECT_EQ(ui.messages().first(), expected);
 }
 

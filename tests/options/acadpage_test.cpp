@@ -225,9 +225,11 @@ TEST_F(AcadPageTest, TheFreeFolderIsChosenWithOneTrailingBackslashAndACancelChan
     };
     for (const auto &[answer, shown] : cases) {
         SCOPED_TRACE(answer.toStdString());
+        const QString before = field->text();
         ui.answerFolder(answer);
         control<QPushButton>(dialog, "PBFREI")->click();
         EXPECT_EQ(field->text(), shown);
+        EXPECT_EQ(ui.folderRequests().last().initialFolder, before) << "the chooser starts at the field's folder";
         EXPECT_EQ(ui.folderRequests().last().title, "Standardverzeichnis für Verzeichnis für Plotstiltabellen");
         EXPECT_EQ(ui.folderRequests().last().owner, nullptr);
     }

@@ -300,10 +300,13 @@ TEST_F(OptionsTest, TheBaseFolderIsChosenInTheSharedFolderDialogAndACancelChange
     EXPECT_EQ(field->text(), "D:\\DATEN");
     EXPECT_TRUE(applyEnabled(dialog));
 
-    // The library asked the program's one UI service, with no owner.
+    // The library asked the program's one UI service, with no owner, to start
+    // at the folder the field held.
     ASSERT_EQ(ui.folderRequests().size(), 2);
     EXPECT_EQ(ui.folderRequests().first().title, "Standardverzeichnis für Projektdaten");
     EXPECT_EQ(ui.folderRequests().first().owner, nullptr);
+    EXPECT_EQ(ui.folderRequests().first().initialFolder, "C:\\PROJEKTE\\");
+    EXPECT_EQ(ui.folderRequests().last().initialFolder, "C:\\PROJEKTE\\");
 }
 
 TEST_F(OptionsTest, TheBaseFolderIsStoredWithOneTrailingBackslash)

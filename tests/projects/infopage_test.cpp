@@ -323,7 +323,7 @@ TEST_F(InfoPageTest, ARenamedProjectClosesUnderTheNameItWasOpenedWithAndOpensUnd
         EXPECT_EQ(shell.ACTIVEDOCUMENT(), projectWindows(shell).first());
         ui.answerMessage(kv::MessageAnswer::Ok);
         shell.DATEIPROJEKTBEARBEITEN(QStringLiteral("Nord"));
-        EXPECT_EQ(ui.messages().last().text, QStringLiteral("NORD nicht gefunden!"));
+        EXPECT_EQ(ui.messages().last().text, QStringLiteral("Nord nicht gefunden!"));
         deleteClosedWindows();
         EXPECT_EQ(projectWindows(shell).size(), 1);
     });
@@ -394,6 +394,33 @@ TEST_F(InfoPageTest, ABaseFolderChangeWritesAllSixAtOnce)
         EXPECT_EQ(storedFolders(QStringLiteral("Nord")), nordFolders(QStringLiteral("D:\\ARCHIV")));
         EXPECT_EQ(shownFolders(page), nordFolders(QStringLiteral("D:\\ARCHIV")));
         EXPECT_TRUE(enabled(page, "PB_CHANGE"));
+    });
+}
+
+// A folder chosen, or a base folder that makes one of the six longer than its
+// field of 200 characters, is refused with the field and its limit: nothing
+// is cut, nothing changes.
+TEST_F(InfoPageTest, AFolderLongerThanItsFieldIsRefusedAndNothingChanges)
+{
+    const QString deep = QStringLiteral("D:\\") + QString(190, u'A');
+    onInfoPage(QStringLiteral("Nord"), [&](MYSHELLWINDOW &, TAB_INFO &page) {
+        ui.answerFolder(deep + QStringLiteral("\\Zeichnungen"));
+        ui.answerMessage(kv::MessageAnswer::Ok);
+        control<QPushButton>(page, "PBSUCHEZ_PFAD")->click();
+        EXPECT_EQ(ui.messages().last().text,
+                  QStringLiteral("Das Verzeichnis wäre zu lang: es hat 206 Zeichen, das Feld Z_PFAD fasst höchstens 200 "
+                                 "Zeichen.\r\nDie Verzeichnisse bleiben, wie sie sind."));
+        EXPECT_EQ(text(page, "Z_PFAD"), QStringLiteral("C:\\PROJEKTE\\NORD\\ZEICHNUNGEN\\"));
+        EXPECT_EQ(page.Z_PFAD().toString().trimmed(), QStringLiteral("C:\\PROJEKTE\\NORD\\ZEICHNUNGEN\\"));
+        EXPECT_FALSE(enabled(page, "PB_CHANGE"));
+
+        // The base folder would make the drawings folder too long: no folder moves.
+        ui.answerFolder(deep);
+        ui.answerMessage(kv::MessageAnswer::Ok);
+        control<QPushButton>(page, "PBCHANGEDIR")->click();
+        EXPECT_TRUE(ui.messages().last().text.contains(u"das Feld Z_PFAD fasst höchstens 200 Zeichen"));
+        EXPECT_EQ(storedFolders(QStringLiteral("Nord")), nordFolders(QStringLiteral("C:\\PROJEKTE")));
+        EXPECT_EQ(shownFolders(page), nordFolders(QStringLiteral("C:\\PROJEKTE")));
     });
 }
 

@@ -5,6 +5,8 @@
 #include "projects/pm_menu.h"
 
 #include "frame/windowclasses.h"
+#include "platform/ui/scriptedui.h"
+#include "platform/ui/uiservices.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,8 +53,13 @@ TEST(PmMenuTest, ACommandRunsThePagesMemberOfItsNameAndOneThePageLacksDoesNothin
     PM_MENU menu(&page);
     page.STARTDATEI(QStringLiteral("plan.dwg"));
 
+    // The placeholder says that it opens nothing yet.
+    kv::ScriptedUi ui;
+    const kv::UiScope scope(ui.services());
+    ui.answerMessage(kv::MessageAnswer::Ok);
     menu.itemAction(1431)->trigger();
     EXPECT_EQ(page.calls().last(), QStringLiteral("PB_BEARBEITEN plan.dwg"));
+    EXPECT_EQ(ui.pendingAnswers(), 0);
 
     // The page has none of these: nothing runs, no window opens.
     const qsizetype calls = page.calls().size();

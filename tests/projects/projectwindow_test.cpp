@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QStatusBar>
 #include <QRegularExpression>
 #include <QTest>
@@ -67,10 +68,14 @@ TEST_F(ProjectWindowTest, OpenOpenAgainMissingNameAndCloseWithCtrlF4)
         EXPECT_EQ(openNames(shell), QStringList{"Straße Süd"});
         EXPECT_EQ(shell.statusBar()->currentMessage(), QStringLiteral("1 Projekt geöffnet"));
 
-        // A name the table has only as the beginning of another project.
+        // A name the table has only as the beginning of another project: the
+        // message names it as the user knows it, not by the key it was sought by.
+        ui.answerMessage(kv::MessageAnswer::Ok);
+        shell.DATEIPROJEKTBEARBEITEN(QStringLiteral("Hafen Süd"));
+        EXPECT_EQ(ui.messages().last().text, QStringLiteral("Hafen Süd nicht gefunden!"));
         ui.answerMessage(kv::MessageAnswer::Ok);
         shell.DATEIPROJEKTBEARBEITEN(QStringLiteral("Hafen"));
-        EXPECT_EQ(ui.messages().last(), (kv::MessageRequest{.text = QStringLiteral("HAFEN nicht gefunden!"),
+        EXPECT_EQ(ui.messages().last(), (kv::MessageRequest{.text = QStringLiteral("Hafen nicht gefunden!"),
                                                             .caption = QStringLiteral("Projekt laden"),
                                                             .icon = kv::MessageIcon::Warning}));
         deleteClosedWindows();
@@ -84,6 +89,7 @@ TEST_F(ProjectWindowTest, OpenOpenAgainMissingNameAndCloseWithCtrlF4)
         shell.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(window->parentWidget()));
         QTest::keyClick(window, Qt::Key_F4, Qt::ControlModifier);
         EXPECT_TRUE(openNames(shell).isEmpty());
+        EXPECT_EQ(shell.statusBar()->currentMessage(), QStringLiteral("0 Projekt geöffnet"));
         EXPECT_FALSE(autocadItemEnabled(shell));
         EXPECT_FALSE(cad->application()->isVisible());
         deleteClosedWindows();
@@ -99,9 +105,54 @@ TEST_F(ProjectWindowTest, OpenOpenAgainMissingNameAndCloseWithCtrlF4)
         deleteClosedWindows();
 
         EXPECT_EQ(logSince(mark), (QStringList{"Öffnen von STRAßE SÜD", "STRAßE SÜD erfolgreich geöffnet",
+                                                "Öffnen von HAFEN SÜD", "HAFEN SÜD erfolgreich geöffnet", "geschlossen!",
                                                 "Öffnen von HAFEN", "HAFEN erfolgreich geöffnet", "geschlossen!",
                                                 "Straße Süd geschlossen!", "Öffnen von HAFEN",
                                                 "HAFEN erfolgreich geöffnet", "geschlossen!"}));
+    });
+}
+
+// However long a project's caption and however wide its window wants to be,
+// it opens inside the shell's area, and the commands of the menu "Fenster"
+// arrange the windows there without growing the shell beyond the screen.
+TEST_F(ProjectWindowTest, WindowsOpenAndAreArrangedInsideTheAreaAndTheShellStaysOnTheScreen)
+{
+    const QString longName = QStringLiteral("Hafen Süd Erweiterung Nord mit Gewerbegebiet am Kanal und Wohnbebauung "
+                                            "entlang der Bahntrasse Abschnitt zwei");
+    addProject(longName);
+    addProject(QStringLiteral("Werft"));
+    addProject(QStringLiteral("Deich"));
+    run([&](MYSHELLWINDOW &shell) {
+        QApplication::processEvents(); // the shell takes its maximised size
+        const QRect screen = shell.screen()->availableGeometry();
+        const QSize before = shell.size();
+        QMdiArea *area = shell.mdiArea();
+        auto expectInside = [&](const char *when) {
+            for (const QMdiSubWindow *child : area->subWindowList())
+                EXPECT_TRUE(area->viewport()->rect().contains(child->geometry()))
+                    << when << ": " << qPrintable(child->windowTitle());
+            EXPECT_LE(shell.width(), screen.width()) << when;
+            EXPECT_LE(shell.height(), screen.height()) << when;
+            EXPECT_EQ(shell.size(), before) << when;
+        };
+        for (const QString &name : {longName, QStringLiteral("Werft"), QStringLiteral("Deich")}) {
+            shell.DATEIPROJEKTBEARBEITEN(name);
+            expectInside("opened");
+        }
+        ASSERT_EQ(area->subWindowList().size(), 3);
+        // Fenster: Nebeneinander, Überlappend.
+        for (const int command : {7756, 7755}) {
+            shell.shellMenu()->choose(command);
+            QApplication::processEvents();
+            expectInside(command == 7756 ? "tiled" : "cascaded");
+        }
+        // Tiled, the windows do not overlap.
+        shell.shellMenu()->choose(7756);
+        const QList<QMdiSubWindow *> children = area->subWindowList();
+        for (qsizetype i = 0; i < children.size(); ++i) {
+            for (qsizetype j = i + 1; j < children.size(); ++j)
+                EXPECT_FALSE(children[i]->geometry().intersects(children[j]->geometry())) << i << ' ' << j;
+        }
     });
 }
 
@@ -118,6 +169,7 @@ TEST_F(ProjectWindowTest, TwoProjectsOfOneKeyStayReachableWhicheverCloses)
         WDTAPM *umlauts = windows.at(0);
         WDTAPM *plain = windows.at(1);
         EXPECT_EQ(shell.OPENPROJECTS()->count(), 2);
+        EXPECT_EQ(shell.statusBar()->currentMessage(), QStringLiteral("2 Projekte geöffnet"));
 
         // Item gives the one opened last; the active document is the active one.
         EXPECT_EQ(item(shell, QStringLiteral("STRASSE_SUED")), plain);
@@ -181,7 +233,20 @@ TEST_F(ProjectWindowTest, TheTabChosenAtOpeningAndItsStartFile)
     run([&](MYSHELLWINDOW &shell) {
         for (const Case &c : cases) {
             SCOPED_TRACE(c.tab.toStdString());
+            const qsizetype boxes = ui.messages().size();
+            if (c.opensStartFile)
+                ui.answerMessage(kv::MessageAnswer::Ok);
             shell.DATEIPROJEKTBEARBEITEN(QStringLiteral("Nord"), c.tab, QStringLiteral("luft.tif"));
+            // The page opens no file yet, and says so.
+            ASSERT_EQ(ui.messages().size(), boxes + (c.opensStartFile ? 1 : 0));
+            if (c.opensStartFile)
+                EXPECT_EQ(ui.messages().last(),
+                          (kv::MessageRequest{.owner = projectWindows(shell).value(0)->window(),
+                                              .text = QStringLiteral("Die Datei C:\\PROJEKTE\\NORD\\RASTER\\luft.tif "
+                                                                     "kann in dieser Version noch nicht aus dem "
+                                                                     "Projektfenster geöffnet werden."),
+                                              .caption = QStringLiteral("Datei öffnen"),
+                                              .icon = kv::MessageIcon::Information}));
             WDTAPM *window = projectWindows(shell).value(0);
             ASSERT_TRUE(window);
             const MYTABCONTROL *tabs = window->TABCONTROL();

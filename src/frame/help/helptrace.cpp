@@ -2,6 +2,6 @@
 
 namespace frame {
 
-Q_LOGGING_CATEGORY(lcHelp, "frame.help")
+Q_LOGGING_CATEGORY(lcHelp, "korvanel.help")
 
 } // namespace frame

@@ -67,7 +67,7 @@ void COMComponent::runWithoutBus(const QString &reason)
     const QString line = QStringLiteral("Automatisierungsserver nicht gestartet: %1 "
                                         "Andere Programme erreichen dieses Programm nicht.")
                              .arg(reason);
-    qCInfo(kv::lcKv).noquote() << line;
+    qCDebug(kv::lcKv).noquote() << line;
     frame::writeErrorLog(line);
 }
 

@@ -55,6 +55,14 @@ QString workFolder()
     return winpath::withTrailingBackslash(globals().workFolder);
 }
 
+// The CAD system's name and release as the start shows them; empty when no
+// CAD system is installed (the product's name is then missing).
+QString cadVersionText()
+{
+    const QString version = GETACADVERSION();
+    return version.startsWith(u',') ? QString() : version;
+}
+
 QLabel *statusItem(const QString &name, int width, const QString &text, QWidget *parent)
 {
     auto *item = new QLabel(text, parent);
@@ -209,7 +217,9 @@ void StartSequence::runStartupServices()
 
 void StartSequence::startCad()
 {
-    setAction(14, LOADLANGSTRING(QStringLiteral("Ich lade "), 5001) + GETACADVERSION());
+    const QString version = cadVersionText();
+    setAction(14, version.isEmpty() ? QStringLiteral("Ich suche das CAD-System...")
+                                    : LOADLANGSTRING(QStringLiteral("Ich lade "), 5001) + version);
     ACADSTART();
     done(14, QStringLiteral("ACADSTART"));
 }
@@ -242,7 +252,7 @@ void StartSequence::fillStatusBar()
     auto *permanent = new QLabel(LOADLANGSTRING(kCaption, 61002), bar);
     permanent->setObjectName(QStringLiteral("STATUSTEXT"));
     bar->addWidget(permanent, 1);
-    bar->addPermanentWidget(statusItem(QStringLiteral("MAPVERSION"), 380, QStringLiteral("CAD: ") + GETACADVERSION(), bar));
+    bar->addPermanentWidget(statusItem(QStringLiteral("MAPVERSION"), 380, QStringLiteral("CAD: ") + cadVersionText(), bar));
     bar->addPermanentWidget(statusItem(QStringLiteral("ZAVERSION"), 125, GETVERSION(), bar));
     done(20, QStringLiteral("status bar"));
 }

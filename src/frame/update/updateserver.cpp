@@ -33,11 +33,15 @@ QString updateFolder(const QString &edition)
     return editionFolder(machineValue("FTPDir"), edition);
 }
 
+QString updateServerAddress()
+{
+    const QString address = machineValue("FTPIP");
+    return address.isEmpty() ? machineValue("UpdateServer") : address;
+}
+
 std::optional<kv::FtpServer> updateServer()
 {
-    QString address = machineValue("FTPIP");
-    if (address.isEmpty())
-        address = machineValue("UpdateServer");
+    const QString address = updateServerAddress();
     if (address.isEmpty())
         return std::nullopt;
     // Only a host and a port: the address cannot bring an account, a path or

@@ -15,6 +15,10 @@ QString editionFolder(const QString &ftpDir, const QString &edition);
 // The server folder of an edition with the installation's FTPDir.
 QString updateFolder(const QString &edition);
 
+// The address of the update server as the installation sets it: FTPIP, or
+// UpdateServer when FTPIP is empty; empty when neither is set.
+QString updateServerAddress();
+
 // The update server as the installation sets it under HKEY_LOCAL_MACHINE
 // "SOFTWARE\Meridal\Zonara\Korvanel5": the address "host" or "host:port" from
 // FTPIP, or from UpdateServer when FTPIP is empty; TLS unless UpdateFtps is "0";

@@ -47,7 +47,8 @@ void WDTAINFO::INIT()
     const QDate cad = cadApplicationDate();
     LOGGING(QStringLiteral("Show wdtaInfo - x"));
     mFT_VERSION->setText(QStringLiteral("Version: ") + GETVERSION());
-    mFTDETAIL->setText(QStringLiteral("DB: 15.18.05 CAD: ") + kv::formatGermanDateField(cad));
+    // Without the CAD application there is no date: nothing follows "CAD:".
+    mFTDETAIL->setText(QStringLiteral("DB: 15.18.05 CAD: ") + (cad.isValid() ? kv::formatGermanDate(cad) : QString()));
     mFT_COPYRIGHT->setText(frame::makersNotice().first());
     mTXT9->setText(QStringLiteral("Meridal Softwareentwicklung"));
     mFT_1->setText(QStringLiteral("Projektverwaltung für die"));

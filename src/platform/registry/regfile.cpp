@@ -1,6 +1,7 @@
 #include "platform/registry/regfile.h"
 
 #include "platform/error/errorhandler.h"
+#include "platform/error/systemerror.h"
 #include "platform/registry/filelock.h"
 #include "platform/registry/regtext.h"
 
@@ -11,7 +12,6 @@
 #include <QSaveFile>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,7 +76,7 @@ void RegFile::refresh()
     struct stat st {};
     if (::stat(hostName.constData(), &st) != 0) {
         if (errno != ENOENT)
-            fail(unreadable(mPath, QString::fromLocal8Bit(std::strerror(errno))));
+            fail(unreadable(mPath, kv::systemErrorText(errno)));
         if (!mStamp || mStamp->exists) {
             forget();
             mTop = std::make_unique<RegKey>();
@@ -96,10 +96,10 @@ void RegFile::refresh()
     // Read through one descriptor so that the stamp belongs to the bytes read.
     const int fd = ::open(hostName.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        fail(unreadable(mPath, QString::fromLocal8Bit(std::strerror(errno))));
+        fail(unreadable(mPath, kv::systemErrorText(errno)));
     QFile file;
     if (::fstat(fd, &st) != 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        const QString reason = kv::systemErrorText(errno);
         ::close(fd);
         fail(unreadable(mPath, reason));
     }

@@ -1,5 +1,6 @@
 #include "platform/ui/drivefiledialog.h"
 
+#include "platform/ui/filelisttexts.h"
 #include "platform/ui/uiservices.h"
 #include "platform/winpath/winpath.h"
 
@@ -65,6 +66,7 @@ DriveFileDialog::DriveFileDialog(QWidget *owner, const QString &title, const QSt
     // The desktop's own dialog may hand back paths outside the drives (document
     // portals); Qt's dialog keeps the choice on the host file system we map.
     setOption(QFileDialog::DontUseNativeDialog);
+    setProxyModel(new FileListTexts(this));
     resize(720, 460);
     // Long plan names get the room, the type its words; the date column takes what is left.
     if (auto *details = findChild<QTreeView *>()) {

@@ -52,6 +52,8 @@ struct FolderRequest
 {
     QWidget *owner = nullptr;
     QString title{};
+    QString initialFolder{}; // Windows form; the chooser starts there, or at its nearest existing parent;
+                             // empty: at the root of the current drive
 
     friend bool operator==(const FolderRequest &, const FolderRequest &) = default;
 };

@@ -12,12 +12,18 @@ namespace kv {
 GuardedApplication::GuardedApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
-    auto *translator = new QTranslator(this);
-    if (translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(translator);
-    else
-        qCDebug(lcUi) << "Qt's German texts not found; its dialogs speak English";
+    // German whatever the environment says: Qt's texts, the file types of its
+    // dialogs and every text the default locale writes.
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QLocale::setDefault(german);
+    // "qt" brings Qt's modules (qtbase, qtmultimedia, ...); the help viewer has its own.
+    for (const QString &catalogue : {QStringLiteral("qt"), QStringLiteral("qt_help")}) {
+        auto *translator = new QTranslator(this);
+        if (translator->load(german, catalogue, QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            installTranslator(translator);
+        else
+            qCDebug(lcUi) << "Qt's German texts" << catalogue << "not found; they stay English";
+    }
 }
 
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)

@@ -58,11 +58,31 @@ FileChoice QtFileDialogService::chooseFiles(const FileRequest &request)
     return {dialog.selectedWindowsPaths(), chosenFilterIndex(request, dialog.selectedNameFilter())};
 }
 
+namespace {
+
+// The folder a folder chooser starts in: the one asked for or its nearest
+// existing parent; else, like the Windows folder browser, the root of the
+// current drive.
+QString startingFolder(const QString &asked)
+{
+    const winpath::Environment &environment = winpath::Environment::instance();
+    for (QString folder = winpath::withTrailingBackslash(asked.trimmed()); winpath::hasDrive(folder);) {
+        if (environment.isDir(folder))
+            return folder;
+        const QString parent = winpath::folderOf(folder.chopped(1));
+        if (parent.isEmpty() || parent.size() >= folder.size())
+            break;
+        folder = parent;
+    }
+    const QChar drive = environment.currentDrive();
+    return drive.isNull() ? QString() : QString(drive) + QStringLiteral(":\\");
+}
+
+} // namespace
+
 QString QtFileDialogService::chooseFolder(const FolderRequest &request)
 {
-    // Like the Windows folder browser, it starts at the top: the root of the current drive.
-    const QChar drive = winpath::Environment::instance().currentDrive();
-    DriveFileDialog dialog(request.owner, request.title, drive.isNull() ? QString() : QString(drive) + QStringLiteral(":\\"));
+    DriveFileDialog dialog(request.owner, request.title, startingFolder(request.initialFolder));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     if (dialog.exec() != QDialog::Accepted)

@@ -1,8 +1,62 @@
 #include "platform/zip/libziphandle.h"
 
+#include "platform/error/systemerror.h"
+
 #include <zip.h>
 
 namespace kv {
+
+namespace {
+
+QString zipCodeText(int code)
+{
+    switch (code) {
+    case ZIP_ER_RENAME:
+        return QStringLiteral("Die temporäre Datei lässt sich nicht umbenennen");
+    case ZIP_ER_CLOSE:
+        return QStringLiteral("Die Datei lässt sich nicht schließen");
+    case ZIP_ER_SEEK:
+    case ZIP_ER_TELL:
+        return QStringLiteral("In der Datei lässt sich nicht positionieren");
+    case ZIP_ER_READ:
+        return QStringLiteral("Die Datei lässt sich nicht lesen");
+    case ZIP_ER_WRITE:
+        return QStringLiteral("Die Datei lässt sich nicht schreiben");
+    case ZIP_ER_CRC:
+        return QStringLiteral("Die Prüfsumme stimmt nicht");
+    case ZIP_ER_NOENT:
+        return QStringLiteral("Die Datei ist nicht vorhanden");
+    case ZIP_ER_EXISTS:
+        return QStringLiteral("Die Datei ist bereits vorhanden");
+    case ZIP_ER_OPEN:
+        return QStringLiteral("Die Datei lässt sich nicht öffnen");
+    case ZIP_ER_TMPOPEN:
+        return QStringLiteral("Die temporäre Datei lässt sich nicht anlegen");
+    case ZIP_ER_ZLIB:
+    case ZIP_ER_COMPRESSED_DATA:
+        return QStringLiteral("Die gepackten Daten sind beschädigt");
+    case ZIP_ER_MEMORY:
+        return QStringLiteral("Zu wenig Arbeitsspeicher");
+    case ZIP_ER_COMPNOTSUPP:
+    case ZIP_ER_ENCRNOTSUPP:
+        return QStringLiteral("Das Packverfahren wird nicht unterstützt");
+    case ZIP_ER_EOF:
+        return QStringLiteral("Die Datei endet zu früh");
+    case ZIP_ER_NOZIP:
+        return QStringLiteral("Die Datei ist kein ZIP-Archiv");
+    case ZIP_ER_INCONS:
+    case ZIP_ER_MULTIDISK:
+        return QStringLiteral("Das Archiv ist beschädigt");
+    case ZIP_ER_REMOVE:
+        return QStringLiteral("Die Datei lässt sich nicht löschen");
+    case ZIP_ER_RDONLY:
+        return QStringLiteral("Das Archiv ist schreibgeschützt");
+    default:
+        return QStringLiteral("ZIP-Fehler %1").arg(code);
+    }
+}
+
+} // namespace
 
 void ZipDiscard::operator()(zip *archive) const
 {
@@ -13,9 +67,18 @@ QString libzipErrorText(int code)
 {
     zip_error_t error;
     zip_error_init_with_code(&error, code);
-    const QString text = QString::fromLocal8Bit(zip_error_strerror(&error));
+    const QString text = libzipErrorText(&error);
     zip_error_fini(&error);
     return text;
+}
+
+QString libzipErrorText(const zip_error *error)
+{
+    const QString text = zipCodeText(zip_error_code_zip(error));
+    const int system = zip_error_code_system(error);
+    if (zip_error_system_type(error) != ZIP_ET_SYS || system == 0)
+        return text;
+    return text + QStringLiteral(" (") + systemErrorText(system) + u')';
 }
 
 } // namespace kv

@@ -5,6 +5,7 @@
 #include <memory>
 
 struct zip;
+struct zip_error;
 
 namespace kv {
 
@@ -17,7 +18,9 @@ struct ZipDiscard
 // An archive of libzip, discarded unless it was closed.
 using LibzipHandle = std::unique_ptr<zip, ZipDiscard>;
 
-// libzip's text for one of its error codes.
+// What went wrong in libzip, in German: for one of its error codes, or for an
+// error it recorded (with the operating system's reason, where it has one).
 QString libzipErrorText(int code);
+QString libzipErrorText(const zip_error *error);
 
 } // namespace kv

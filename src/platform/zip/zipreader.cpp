@@ -113,7 +113,7 @@ bool ZipReader::extractEntry(const ZipEntry &entry, qint64 index, const QString 
     const QString damaged = QStringLiteral("Die Datei %1 im Archiv %2 ist beschädigt").arg(entry.name, mPath);
     std::unique_ptr<zip_file_t, EntryClose> in(zip_fopen_index(mArchive.get(), zip_uint64_t(index), 0));
     if (!in)
-        return refuse(damaged + QStringLiteral(": ") + QString::fromLocal8Bit(zip_strerror(mArchive.get())));
+        return refuse(damaged + QStringLiteral(": ") + libzipErrorText(zip_get_error(mArchive.get())));
     // The folder is fresh: the name is new in it.
     QFile out(hostFile);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
@@ -124,7 +124,7 @@ bool ZipReader::extractEntry(const ZipEntry &entry, qint64 index, const QString 
         const zip_int64_t read = zip_fread(in.get(), buffer.data(), std::min<zip_uint64_t>(kChunk, zip_uint64_t(left)));
         if (read <= 0)
             return refuse(damaged + QStringLiteral(": ")
-                          + (read < 0 ? QString::fromLocal8Bit(zip_file_strerror(in.get()))
+                          + (read < 0 ? libzipErrorText(zip_file_get_error(in.get()))
                                       : QStringLiteral("sie ist kürzer als angegeben.")));
         if (out.write(buffer.constData(), read) != read)
             return refuse(unpackFailure(entry, out));
@@ -138,7 +138,7 @@ bool ZipReader::extractEntry(const ZipEntry &entry, qint64 index, const QString 
         return refuse(damaged + QStringLiteral(": ")
                       + (crc ? QStringLiteral("die Prüfsumme stimmt nicht.")
                              : more > 0 ? QStringLiteral("sie ist länger als angegeben.")
-                                        : QString::fromLocal8Bit(zip_file_strerror(in.get()))));
+                                        : libzipErrorText(zip_file_get_error(in.get()))));
     }
     if (zip_fclose(in.release()) != 0)
         return refuse(damaged + QStringLiteral("."));

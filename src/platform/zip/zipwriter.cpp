@@ -64,7 +64,7 @@ bool writeZip(const QString &target, const QStringList &files, QString *why)
         if (index < 0) {
             if (source)
                 zip_source_free(source);
-            const QString reason = QString::fromLocal8Bit(zip_strerror(archive.get()));
+            const QString reason = libzipErrorText(zip_get_error(archive.get()));
             return fail(why, QStringLiteral("Die Datei %1 lässt sich nicht ins Archiv legen: %2")
                                  .arg(environment.toWindows(hostFile), reason));
         }
@@ -73,7 +73,7 @@ bool writeZip(const QString &target, const QStringList &files, QString *why)
     // The files are read now, into libzip's temporary file beside the target.
     if (zip_close(archive.get()) != 0)
         return fail(why, QStringLiteral("Das Archiv %1 lässt sich nicht schreiben: %2")
-                             .arg(target, QString::fromLocal8Bit(zip_strerror(archive.get()))));
+                             .arg(target, libzipErrorText(zip_get_error(archive.get()))));
     archive.release();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "tables/windows/importvalue.h"
 #include "tables/windows/newprojectnumber.h"
 
+#include "tables/fieldwidth.h"
 #include "tables/pm_db.h"
 
 #include "frame/settings/logging.h"
@@ -19,12 +20,27 @@
 #include "platform/winpath/currentfolderscope.h"
 #include "platform/winpath/winpath.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <array>
 
 namespace {
 
 const QString kCaption = QStringLiteral("Projektinformationen importieren");
+
+// Whether a file is a ZIP archive (the archive form of the export), by its
+// first bytes: a local file header, or the end record of an empty archive.
+// No table starts so: its first byte is its version.
+bool isZipArchive(const QString &file)
+{
+    const std::optional<QString> host = winpath::Environment::instance().tryResolve(file);
+    QFile bytes(host.value_or(QString()));
+    if (!host || !bytes.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = bytes.read(4);
+    return head == QByteArrayView("PK\x03\x04", 4) || head == QByteArrayView("PK\x05\x06", 4);
+}
 
 // The register's folder fields: with P_NAME, what makes a table one of projects.
 constexpr std::array<const char16_t *, 6> kFolderFields{u"Z_PFAD", u"T_PFAD", u"S_PFAD",
@@ -115,6 +131,15 @@ std::optional<QString> ProjectImport::chooseSource() const
     QString file = dialog.FileName();
     if (file.size() < 4 || file.at(file.size() - 4) != u'.')
         file += QStringLiteral(".PED");
+    // The archive form is for other installations; the user learns which form to export.
+    if (isZipArchive(file)) {
+        tell(kv::MessageIcon::Warning,
+             QStringLiteral("Ich kann die Daten nicht importieren!\r\nDie Datei ") + file
+                 + QStringLiteral(" ist ein Archiv; importiert werden kann die Tabellenform.\r\n"
+                                  "Exportieren Sie die Projekte dazu mit dem Dateityp "
+                                  "\"Projekt-Export-Datei (Format 7700q)\"."));
+        return std::nullopt;
+    }
     // The base is the file's name without its last extension, in its own folder.
     const QString base = winpath::withoutExtension(file);
     const winpath::Environment &environment = winpath::Environment::instance();
@@ -173,21 +198,48 @@ bool ProjectImport::wantsDuplicate(const xbase::Table &source, const QString &na
 // followed by the suffix.
 void ProjectImport::appendProject(const xbase::Table &source, const QString &name, const QString &suffix)
 {
-    mServer.Append();
-    mServer.FieldPut(u"P_NR", newProjectNumber());
+    QList<std::pair<int, QVariant>> values;
     for (int pos = 1; pos <= source.fieldCount(); ++pos) {
         const QString field = source.fieldName(pos);
         const int target = mServer.fieldPos(field);
-        if (target <= 0 || kv::equalsNoCase(field, u"P_NR"))
+        if (target <= 0 || kv::equalsNoCase(field, u"P_NR") || kv::equalsNoCase(field, u"P_NAME"))
             continue;
         const QVariant value = source.value(pos);
         if (const std::optional<QVariant> fitting = fittingValue(mServer.field(target), value))
-            mServer.setValue(target, *fitting);
+            values.append({target, *fitting});
         else if (!textForm(value).trimmed().isEmpty())
             LOGGING(QStringLiteral("Projektimport: der Wert \"%1\" passt nicht in das Feld %2 des Projekts %3; "
                                    "es bleibt leer")
                         .arg(textForm(value), mServer.field(target).name, name));
     }
-    mServer.FieldPut(u"P_NAME", name + suffix);
+    values.append({mServer.fieldPos(u"P_NAME"), name + suffix});
+    if (refusesLongValue(name, values))
+        return;
+    mServer.Append();
+    mServer.FieldPut(u"P_NR", newProjectNumber());
+    for (const auto &[target, value] : values)
+        mServer.setValue(target, value);
     mServer.SaveRecord();
+}
+
+// A name or folder is never cut when it is stored: a project with one longer
+// than the register's field is not imported, and the user is told which.
+// (Other texts go in as the table layer stores them.)
+bool ProjectImport::refusesLongValue(const QString &name, const QList<std::pair<int, QVariant>> &values) const
+{
+    for (const auto &[target, value] : values) {
+        const QString field = mServer.fieldName(target);
+        const bool nameOrFolder = kv::equalsNoCase(field, u"P_NAME")
+            || std::any_of(kFolderFields.begin(), kFolderFields.end(),
+                           [&](const char16_t *folder) { return kv::equalsNoCase(field, folder); });
+        if (value.typeId() != QMetaType::QString || !nameOrFolder)
+            continue;
+        if (const std::optional<tables::FieldOverflow> overflow = tables::fieldOverflow(mServer, field, value.toString())) {
+            tell(kv::MessageIcon::Warning, QStringLiteral("Ich kann das Projekt %1 nicht importieren:\r\n"
+                                                          "Der Wert für %2 ist zu lang, %3.")
+                                               .arg(name, overflow->field, tables::fieldOverflowText(*overflow)));
+            return true;
+        }
+    }
+    return false;
 }

@@ -29,6 +29,8 @@
 #include "platform/ui/uiservices.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -95,11 +97,11 @@ PROJEKTEXPLORER::PROJEKTEXPLORER(QWidget *owner)
     // have refilled the list.
     ListView()->viewport()->installEventFilter(this);
     connect(TreeView(), &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem *item) { TreeViewItemExpanded(item); });
-    TreeView()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(TreeView(), &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
-        if (mMenu)
-            mMenu->contextMenu()->popup(TreeView()->viewport()->mapToGlobal(position));
-    });
+    // The keys and the context menu of both panes (the menu comes by mouse on
+    // the tree's viewport, by key on the tree).
+    TreeView()->installEventFilter(this);
+    TreeView()->viewport()->installEventFilter(this);
+    ListView()->installEventFilter(this);
 
     OPENSERVER();
     BUILDTREEVIEWITEMS();
@@ -192,7 +194,8 @@ bool PROJEKTEXPLORER::keepsMissingProject()
     if (MYWARNING(this, QStringLiteral("Projektinformation"), text).Show() != MYWARNING::kYes)
         return true;
     // A record whose lock is refused stays, and is not shown this time.
-    deleteProjectRecord(*mServer, mServer->recNo(), name);
+    if (deleteProjectRecord(*mServer, mServer->recNo(), name) == ProjectDeletion::Deleted && mShell)
+        mShell->dropRecentProject(name);
     return false;
 }
 
@@ -268,6 +271,8 @@ void PROJEKTEXPLORER::BUILDLISTVIEWITEMS(const QString &kind, const QString &fol
             }
             mServer->goTo(current);
         });
+        AUTOSIZE();
+        // The projects have no size.
         if (list->topLevelItemCount() > 0)
             list->setColumnWidth(kSizeColumn, 0);
         return;
@@ -289,8 +294,10 @@ void PROJEKTEXPLORER::BUILDLISTVIEWITEMS(const QString &kind, const QString &fol
                                       file.time.toString(QStringLiteral("HH:mm:ss"))},
                                      folder->fileImage));
     }
+    // Every name shows whole: the columns fit what the list now holds.
+    AUTOSIZE();
     if (!files.isEmpty())
-        list->setColumnWidth(kSizeColumn, characters(list, 20));
+        list->setColumnWidth(kSizeColumn, std::max(list->columnWidth(kSizeColumn), characters(list, 20)));
 }
 
 void PROJEKTEXPLORER::DELETELISTVIEWITEMS()
@@ -333,7 +340,10 @@ void PROJEKTEXPLORER::PROJEKTLOESCHEN()
     const QString question = QStringLiteral("Wollen Sie das Projekt ") + name + QStringLiteral(" wirklich löschen?");
     if (MYWARNING(this, QStringLiteral("Projekt löschen"), question).Show() != MYWARNING::kYes)
         return;
-    kv::recover([&] { reportProjectDeletion(this, deleteProjectRecord(*mServer, recNo, name), name); });
+    kv::recover([&] {
+        if (reportProjectDeletion(this, deleteProjectRecord(*mServer, recNo, name), name) && mShell)
+            mShell->dropRecentProject(name);
+    });
     BUILDTREEVIEWITEMS();
 }
 
@@ -365,13 +375,16 @@ void PROJEKTEXPLORER::chooseTreeItem(ProjektTreeItem *item, bool clicked)
         if (mServer)
             kv::recover([&] { goToProjectRecord(*mServer, item->recNo(), mProjekt); });
         BUILDLISTVIEWITEMS(QStringLiteral("PROJEKT"));
+        // The commands for a project follow the project chosen.
+        if (clicked)
+            enableProjectCommands(true);
         return;
     }
     if (item->isRoot()) {
         BUILDLISTVIEWITEMS(QStringLiteral("ROOT"));
         if (clicked) {
             mProjekt.clear();
-            enableMenuItems({u"PROJEKTOEFFNEN", u"PROJEKTLOESCHEN", u"EXPORTCURRENTPROJECT"}, false);
+            enableProjectCommands(false);
         }
         return;
     }
@@ -386,7 +399,73 @@ void PROJEKTEXPLORER::chooseTreeItem(ProjektTreeItem *item, bool clicked)
     else
         DELETELISTVIEWITEMS();
     if (clicked)
-        enableMenuItems({u"PROJEKTOEFFNEN", u"PROJEKTLOESCHEN", u"EXPORTCURRENTPROJECT"}, true);
+        enableProjectCommands(true);
+}
+
+void PROJEKTEXPLORER::enableProjectCommands(bool enabled)
+{
+    enableMenuItems({u"PROJEKTOEFFNEN", u"PROJEKTLOESCHEN", u"EXPORTCURRENTPROJECT"}, enabled);
+}
+
+// The menu of the item it is opened on: that item becomes the chosen one,
+// and the commands for a project are there for a project or one of its
+// folders, not for the root.
+void PROJEKTEXPLORER::showContextMenu(QTreeWidgetItem *on, const QPoint &globalPosition)
+{
+    if (!mMenu)
+        return;
+    ProjektTreeItem *item = ProjektTreeItem::of(on ? on : TreeView()->currentItem());
+    if (item) {
+        if (TreeView()->currentItem() != item)
+            TreeView()->setCurrentItem(item);
+        chooseTreeItem(item, true);
+    }
+    mMenu->contextMenu()->popup(globalPosition);
+}
+
+void PROJEKTEXPLORER::showContextMenuBelowCurrentItem()
+{
+    // The platform may follow its context-menu key with a request of its own.
+    if (!mMenu || mMenu->contextMenu()->isVisible())
+        return;
+    QTreeWidget *tree = TreeView();
+    QTreeWidgetItem *current = tree->currentItem();
+    const QRect place = current ? tree->visualItemRect(current) : QRect();
+    showContextMenu(current, tree->viewport()->mapToGlobal(place.isValid() ? place.bottomLeft() : QPoint()));
+}
+
+// The item the keys work on: Enter opens a project or a folder's page, the
+// context-menu key and Shift+F10 open the menu below it.
+bool PROJEKTEXPLORER::treeKey(const QKeyEvent *key)
+{
+    QTreeWidget *tree = TreeView();
+    QTreeWidgetItem *current = tree->currentItem();
+    if (key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
+        showContextMenuBelowCurrentItem();
+        return true;
+    }
+    const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier;
+    const ProjektTreeItem *item = ProjektTreeItem::of(current);
+    if (!enter || !item || item->isRoot())
+        return false;
+    if (item->isProject())
+        PROJEKTOEFFNEN();
+    else if (const std::optional<QString> page = projektPageOfText(item->TextValue()))
+        PROJEKTOEFFNEN(*page);
+    return true;
+}
+
+// Enter on an entry of the list does what a double click on it does.
+bool PROJEKTEXPLORER::listKey(const QKeyEvent *key)
+{
+    QTreeWidgetItem *current = ListView()->currentItem();
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || key->modifiers() != Qt::NoModifier || !current)
+        return false;
+    ListViewMouseButtonDown(current, 0);
+    // A project of the list of all projects refills the list (which forgets
+    // the entry): the double click then meets no entry.
+    ListViewMouseButtonDoubleClick(mLVItem, 0);
+    return true;
 }
 
 void PROJEKTEXPLORER::TreeViewSelectionChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous)
@@ -497,8 +576,10 @@ void PROJEKTEXPLORER::showEvent(QShowEvent *event)
     Center();
     auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget());
     QWidget *area = frame ? frame->parentWidget() : nullptr;
-    if (area && !area->rect().contains(frame->geometry()))
+    if (area && !area->rect().contains(frame->geometry())) {
+        mGrowingArea = area;
         area->installEventFilter(this);
+    }
 }
 
 void PROJEKTEXPLORER::closeEvent(QCloseEvent *event)
@@ -512,11 +593,26 @@ void PROJEKTEXPLORER::closeEvent(QCloseEvent *event)
 
 bool PROJEKTEXPLORER::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((watched == TreeView() || watched == TreeView()->viewport()) && event->type() == QEvent::ContextMenu) {
+        const auto *request = static_cast<QContextMenuEvent *>(event);
+        if (request->reason() == QContextMenuEvent::Mouse)
+            showContextMenu(TreeView()->itemAt(TreeView()->viewport()->mapFromGlobal(request->globalPos())),
+                            request->globalPos());
+        else
+            showContextMenuBelowCurrentItem();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        if (watched == TreeView() && treeKey(static_cast<QKeyEvent *>(event)))
+            return true;
+        if (watched == ListView() && listKey(static_cast<QKeyEvent *>(event)))
+            return true;
+    }
     if (watched == ListView()->viewport()) {
         if (event->type() == QEvent::MouseButtonDblClick
             && !ListView()->itemAt(static_cast<QMouseEvent *>(event)->position().toPoint()))
             ListViewMouseButtonDoubleClick(nullptr, -1);
-    } else if (event->type() == QEvent::Resize) {
+    } else if (watched == mGrowingArea && event->type() == QEvent::Resize) {
         // The shell's area has grown after the first show.
         watched->removeEventFilter(this);
         Center();

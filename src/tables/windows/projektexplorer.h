@@ -20,11 +20,14 @@
 
 class MYSHELLWINDOW;
 class ProjektTreeItem;
+class QKeyEvent;
 
 // The project explorer, a child window of the shell: the tree of all projects,
 // each with its six data folders, and beside it the list of all projects or of
 // the files of one folder. From it the user opens a project at a page and file
-// (double click), creates one, and deletes a project's record (context menu).
+// (double click or Enter), creates one, and deletes a project's record
+// (context menu, by mouse, the context-menu key or Shift+F10; its commands
+// follow the item it was opened on).
 //
 // It keeps its own shared server on the project table; its current record is
 // the current project of every command. What the user chose is found by its
@@ -140,6 +143,11 @@ private:
     void addProject(ProjektTreeItem *root);
     bool keepsMissingProject();
     void enableMenuItems(std::initializer_list<QStringView> commands, bool enabled);
+    void enableProjectCommands(bool enabled);
+    void showContextMenu(QTreeWidgetItem *on, const QPoint &globalPosition);
+    void showContextMenuBelowCurrentItem();
+    bool treeKey(const QKeyEvent *key);
+    bool listKey(const QKeyEvent *key);
 
     QPointer<MYSHELLWINDOW> mShell;
     QPointer<PM_DB> mServer;
@@ -154,4 +162,5 @@ private:
     QTimer mPoll;
     bool mBusy = false; // a rebuild or a question runs: the poll waits
     bool mCentered = false;
+    QPointer<QWidget> mGrowingArea; // the shell's area, followed until it first grows
 };

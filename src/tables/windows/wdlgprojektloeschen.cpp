@@ -67,6 +67,8 @@ void WDLGPROJEKTLOESCHEN::deleteChosen(const QString &name)
     } catch (const kv::Error &) {
         return; // the error handler has shown it; the register is as it was
     }
-    if (shell())
+    if (shell()) {
+        shell()->dropRecentProject(name);
         shell()->PROJEKTCHANGED(true);
+    }
 }

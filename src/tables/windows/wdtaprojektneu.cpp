@@ -14,6 +14,7 @@
 #include "frame/settings/globals.h"
 #include "frame/settings/normalizedirpath.h"
 #include "options/extrasoptions.h"
+#include "tables/fieldwidth.h"
 #include "tables/pm_db.h"
 
 #include "platform/clock/clock.h"
@@ -78,7 +79,7 @@ void WDTAPROJEKTNEU::PB_WEITER()
         // project by the name without them.
         // A project of the same whole name, without regard to case, is taken.
         const QString name = text.trimmed();
-        if (refusesTakenName(name))
+        if (refusesLongValue(1, name) || refusesTakenName(name))
             return;
         held(1) = name;
         mFT_PROJEKTNAME->setText(name);
@@ -86,6 +87,8 @@ void WDTAPROJEKTNEU::PB_WEITER()
         break;
     }
     case 2:
+        if (refusesLongValue(2, NORMALIZEDIRPATH(text)))
+            return;
         held(2) = text;
         proposal = held(3).isEmpty() ? text : held(3);
         break;
@@ -93,10 +96,14 @@ void WDTAPROJEKTNEU::PB_WEITER()
     case 4:
     case 5:
     case 6:
+        if (refusesLongValue(mStep, NORMALIZEDIRPATH(text)))
+            return;
         held(mStep) = text;
         proposal = held(mStep + 1).isEmpty() ? tables::siblingFolder(text, mStep) : held(mStep + 1);
         break;
     case 7:
+        if (refusesLongValue(7, NORMALIZEDIRPATH(text)))
+            return;
         held(7) = text;
         showStepControls(false);
         mMLE_INFO->setFocus();
@@ -138,7 +145,12 @@ void WDTAPROJEKTNEU::PB_FERTIG()
     if (!kv::acceptStorableText(this, kCaption, tables::newProjectStep(tables::kLastNewProjectStep).caption,
                                    held(tables::kLastNewProjectStep)))
         return;
-    // Another workstation may have registered the name while the wizard was open.
+    // Nothing is cut when it is stored; another workstation may have
+    // registered the name while the wizard was open.
+    for (int step = tables::kFirstNewProjectStep; step < tables::kLastNewProjectStep; ++step) {
+        if (refusesLongValue(step, step == 1 ? held(1) : NORMALIZEDIRPATH(held(step))))
+            return;
+    }
     if (refusesTakenName(held(1)) || !writeProject())
         return;
     closeServer();
@@ -258,6 +270,22 @@ bool WDTAPROJEKTNEU::refusesTakenName(const QString &name)
     warn(this, QStringLiteral("Das Projekt >") + name
                    + QStringLiteral("< existiert bereits! Wählen Sie im Menü 'Projekt öffnen' oder geben ")
                    + QStringLiteral("Sie einen anderen Projektnamen ein!"));
+    return true;
+}
+
+// Whether the name (step 1) or a folder as it will be stored is longer than
+// its field holds; when it is, the user is told which field and its limit.
+bool WDTAPROJEKTNEU::refusesLongValue(int step, const QString &value)
+{
+    const std::optional<tables::FieldOverflow> overflow =
+        tables::fieldOverflow(*mServer, tables::newProjectStep(step).field, value);
+    if (!overflow)
+        return false;
+    const QString why = tables::fieldOverflowText(*overflow);
+    warn(this, step == 1 ? QStringLiteral("Der Projektname ist zu lang: ") + why
+                               + QStringLiteral(".\r\nBitte geben Sie einen kürzeren Namen ein!")
+                         : QStringLiteral("Das ") + tables::newProjectStep(step).caption + QStringLiteral(" ist zu lang: ")
+                               + why + QStringLiteral(".\r\nBitte geben Sie ein kürzeres Verzeichnis an!"));
     return true;
 }
 

@@ -23,9 +23,10 @@ class PM_DB;
 // and drops what was typed on the step it leaves. A name is refused when the
 // register has a project of the same whole name (without regard to case),
 // on step 1 and again at Fertig. A name, folder or description with a
-// character the register cannot hold is refused on its step. When the name is
-// taken at Fertig or a folder cannot be created, nothing is written and the
-// wizard stays on the last step.
+// character the register cannot hold is refused on its step; a name or folder
+// longer than its field holds is refused at its step and again at Fertig, for
+// nothing stored may be cut. When Fertig refuses or a folder cannot be
+// created, nothing is written and the wizard stays on the last step.
 class WDTAPROJEKTNEU : public WDTAPROJEKTNEU_FRM
 {
     Q_OBJECT
@@ -90,6 +91,7 @@ private:
     QString drawingsProposal(const QString &name) const;
     void showStepControls(bool folderSteps);
     bool refusesTakenName(const QString &name);
+    bool refusesLongValue(int step, const QString &value);
     bool writeProject();
     void putProject();
     void closeServer();

@@ -2,6 +2,8 @@
 
 #include "xbase/index/indexio.h"
 
+#include "platform/error/systemerror.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -60,7 +62,7 @@ bool IndexJournal::ensureOpen(QString *reason)
         return true;
     if (reason)
         *reason = QStringLiteral("Das Protokoll %1 kann nicht geöffnet werden: %2")
-                      .arg(mPath, QString::fromLocal8Bit(std::strerror(errno)));
+                      .arg(mPath, kv::systemErrorText(errno));
     return false;
 }
 
@@ -75,7 +77,7 @@ bool IndexJournal::writeAt(qint64 offset, const QByteArray &bytes, QString *reas
         if (n <= 0) {
             if (reason)
                 *reason = QStringLiteral("Das Protokoll %1 kann nicht geschrieben werden: %2")
-                              .arg(mPath, QString::fromLocal8Bit(std::strerror(errno)));
+                              .arg(mPath, kv::systemErrorText(errno));
             return false;
         }
         data += n;

@@ -1,11 +1,12 @@
 #include "xbase/index/newfile.h"
 
+#include "platform/error/systemerror.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,7 +16,7 @@ namespace {
 
 QString systemReason()
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return kv::systemErrorText(errno);
 }
 
 // A new, empty file beside the target with the permissions a new file gets
@@ -53,7 +54,10 @@ NewFile writeNewFile(const QString &hostPath, const std::function<bool(const QSt
         else if (errno == EEXIST)
             result = NewFile::Exists;
         else if (reason)
-            *reason = systemReason();
+            *reason = errno == EPERM || errno == EOPNOTSUPP
+                ? QStringLiteral("Das Dateisystem dieses Ordners kennt keine festen Verknüpfungen (Hardlinks), "
+                                 "mit denen das Programm neue Dateien anlegt")
+                : systemReason();
     }
     QFile::remove(temporary);
     return result;

@@ -2,12 +2,13 @@
 
 #include "xbase/index/indexio.h"
 
+#include "platform/error/systemerror.h"
+
 #include <QFile>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -69,7 +70,7 @@ bool PageFile::fail(const QString &what, QString *reason) const
 {
     if (reason)
         *reason = QStringLiteral("Die Indexdatei %1 %2: %3")
-                      .arg(mHostPath, what, QString::fromLocal8Bit(std::strerror(errno)));
+                      .arg(mHostPath, what, kv::systemErrorText(errno));
     return false;
 }
 

@@ -1,5 +1,8 @@
 #include "exitfixture.h"
 
+#include "cadsim/acadapplication.h"
+#include "cadsim/cadsystem.h"
+#include "cadsim/cadwindow.h"
 #include "cadsim/journal.h"
 #include "frame/kv/namedglobals.h"
 #include "frame/settings/globals.h"
@@ -15,6 +18,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
@@ -171,14 +175,31 @@ TEST_F(ExitTest, TheExplorerCommandOpensOneExplorerAndThenBringsItForward)
     frame::WindowClasses::instance().remove(u"PROJEKTEXPLORER");
 }
 
+// "AutoCAD anzeigen" shows the CAD system's window maximised in front: the
+// simulated one becomes visible, and its journal window, which stands for
+// that window, follows.
 TEST_F(ExitTest, TheCadMenuItemBringsTheCadSystemForward)
 {
     runCadSystem();
+    system->application()->Visible(false);
+    cadsim::CadWindow journal(system.get());
+    journal.show();
+    ASSERT_FALSE(journal.isMaximized());
+    const QLabel *state = nullptr;
+    for (const QLabel *label : journal.findChildren<QLabel *>()) {
+        if (label->text().contains(u"(Release"))
+            state = label;
+    }
+    ASSERT_TRUE(state && state->text().endsWith(u"läuft, unsichtbar")) << qPrintable(state->text());
 
     shell->shellMenu()->choose(7758);
 
     EXPECT_EQ(cadEvents(), QStringList({"AcadApplication.Caption()", "maximiert: AutoCAD Map - [Zeichnung1.dwg]",
                                         "im Vordergrund: AutoCAD Map - [Zeichnung1.dwg]"}));
+    EXPECT_TRUE(system->application()->isVisible());
+    EXPECT_TRUE(journal.isMaximized());
+    EXPECT_TRUE(journal.isVisible());
+    EXPECT_TRUE(state->text().endsWith(u"läuft, sichtbar")) << qPrintable(state->text());
 }
 
 namespace {

@@ -114,6 +114,24 @@ TEST_F(Commands, AMissingOrUnreadableLicenceGivesTheWarning)
     EXPECT_EQ(ui.messages(), (QList<kv::MessageRequest>{warning, warning}));
 }
 
+// The box that says why a link of the Internet menu goes nowhere and where
+// its address is set up.
+kv::MessageRequest missingAddress(QWidget *owner, const QString &caption, const QString &what,
+                                  const QString &setting, const QString &valueName)
+{
+    const QString value = setting.trimmed();
+    const QString problem = value.isEmpty()
+        ? QStringLiteral("Für %1 ist keine Adresse eingerichtet.").arg(what)
+        : QStringLiteral("Die für %1 eingerichtete Adresse \"%2\" ist keine gültige Adresse.").arg(what, value);
+    return {.owner = owner,
+            .text = problem
+                + QStringLiteral("\r\nDie Adresse steht im Wert \"%1\" unter\r\n"
+                                 "HKEY_LOCAL_MACHINE\\SOFTWARE\\Meridal\\Zonara\\Korvanel5.")
+                      .arg(valueName),
+            .caption = caption,
+            .icon = kv::MessageIcon::Information};
+}
+
 TEST_F(Commands, TheHomePageOpensOnlyAWebAddress)
 {
     const std::pair<const char *, bool> settings[] = {
@@ -128,12 +146,21 @@ TEST_F(Commands, TheHomePageOpensOnlyAWebAddress)
     QList<QUrl> expected;
     for (const auto &[setting, opens] : settings) {
         setMachine("Homepage", QString::fromLatin1(setting));
+        const qsizetype boxes = ui.messages().size();
         if (opens) {
             ui.answerDesktop(true);
             expected.append(QUrl(QString::fromLatin1(setting).trimmed()));
+        } else {
+            ui.answerMessage(MessageAnswer::Ok);
         }
         shell->shellMenu()->choose(7751);
         EXPECT_EQ(ui.openedUrls(), expected) << setting;
+        // Nothing opened: the user is told why and where the address is set up.
+        ASSERT_EQ(ui.messages().size(), boxes + (opens ? 0 : 1)) << setting;
+        if (!opens)
+            EXPECT_EQ(ui.messages().last(),
+                      missingAddress(shell.get(), QStringLiteral("Zonara Homepage"), QStringLiteral("die Zonara-Homepage"),
+                                     QString::fromLatin1(setting), QStringLiteral("Homepage")));
     }
 }
 
@@ -168,15 +195,20 @@ TEST_F(Commands, TheSupportMailShowsTheHintsAndOpensAnEncodedMailLink)
                   {"body", "Ich habe eine Frage zu Zonara Korvanel 5 Version: 5.0 SP1 & Test?cc=x@y.de"}}));
     EXPECT_FALSE(mail.toString(QUrl::FullyEncoded).contains(u' ')) << "blanks travel encoded";
 
-    // Only a plain address is written to; the hints still show.
+    // Only a plain address is written to; the hints still show, and then why
+    // no mail opens and where the address is set up.
     for (const char *address : {"", "support@zonara.example?cc=boss@zonara.example", "mailto:support@zonara.example",
                                 "sup port@zonara.example", "support@zonara.example&body=x", "support"}) {
         setMachine("SupportMail", QString::fromLatin1(address));
         ui.answerMessage(MessageAnswer::Ok);
+        ui.answerMessage(MessageAnswer::Ok);
         shell->shellMenu()->choose(7753);
         EXPECT_EQ(ui.openedUrls().size(), 1) << address;
+        EXPECT_EQ(ui.messages().last(),
+                  missingAddress(shell.get(), QStringLiteral("Support-Email"), QStringLiteral("den Zonara-Support"),
+                                 QString::fromLatin1(address), QStringLiteral("SupportMail")));
     }
-    EXPECT_EQ(ui.messages().size(), 7);
+    EXPECT_EQ(ui.messages().size(), 13);
 }
 
 // Stands in for the point-import program's automation server.

@@ -54,17 +54,30 @@ TEST_F(OnlineUpdateTest, WithoutAServerNothingIsAskedAndTestStaysSilent)
     testsupport::RecordingFtp ftp;
     ftp.files.insert(QStringLiteral("korva5/version.dat"), "5 311201");
 
-    // No server set: no connection, only the menu's word.
+    // No server set, or none that can be asked: no connection, and the menu
+    // says so instead of claiming that nothing newer was found.
+    const QString where = QStringLiteral(" Ich habe nicht nach einer aktuelleren Version gesucht.\r\nDer Server steht "
+                                         "im Wert \"FTPIP\" (oder \"UpdateServer\") unter\r\n"
+                                         "HKEY_LOCAL_MACHINE\\SOFTWARE\\Meridal\\Zonara\\Korvanel5.");
+    ui.answerMessage(kv::MessageAnswer::Ok);
+    shell.shellMenu()->choose(7749);
+    setMachine(QStringLiteral("FTPIP"), QStringLiteral("user@updates.example/pub"));
     ui.answerMessage(kv::MessageAnswer::Ok);
     shell.shellMenu()->choose(7749);
     EXPECT_TRUE(ftp.calls.isEmpty());
-    EXPECT_EQ(boxes(), QStringList{kNothingNewer});
+    EXPECT_EQ(boxes(), (QStringList{QStringLiteral("Online-Update: Es ist kein Update-Server eingerichtet.") + where,
+                                    QStringLiteral("Online-Update: Die Adresse des Update-Servers "
+                                                   "\"user@updates.example/pub\" ist ungültig.")
+                                        + where}));
+    EXPECT_EQ(ui.messages().first().icon, kv::MessageIcon::Information);
+    EXPECT_EQ(ui.messages().first().owner, &shell);
+    setMachine(QStringLiteral("FTPIP"), QString());
 
     // TEST runs the same check but drops its result.
     setMachine(QStringLiteral("UpdateServer"), QStringLiteral("updates.example:2121"));
     EXPECT_TRUE(frame::dispatchMenuCommand(&shell, {0, QStringLiteral("TEST"), nullptr}));
     EXPECT_EQ(ftp.calls, (QStringList{"connect updates.example:2121 tls", "cd korva5/", "head version.dat 100", "disconnect"}));
-    EXPECT_EQ(boxes().size(), 1);
+    EXPECT_EQ(boxes().size(), 2);
 }
 
 TEST_F(OnlineUpdateTest, TheDialogShowsTheProgressAndASecondCheckWaitsItsTurn)

@@ -76,7 +76,7 @@ TEST_F(AboutTest, ShowsTheVersionsTheCadApplicationsDateAndTheMakersLines)
     const DetailCase cases[] = {
         {"everything there", QDate(2002, 5, 3), true, true, "Version: 5 141226", "DB: 15.18.05 CAD: 03.05.2002",
          "Internet: www.zonara.example", "E-Mail: support@zonara.example"},
-        {"nothing there", QDate(), false, false, "Version: ", "DB: 15.18.05 CAD:   .  .    ", "", ""},
+        {"nothing there", QDate(), false, false, "Version: ", "DB: 15.18.05 CAD: ", "", ""},
     };
     INITGLOBALS();
     for (const DetailCase &c : cases) {
@@ -155,7 +155,7 @@ TEST_F(AboutTest, TheMenuAndAnAutomationClientOpenTheSamePageEachANewOne)
         EXPECT_TRUE(ofApplication->isWindow());
         EXPECT_EQ(ofApplication->parentWidget(), nullptr) << "the application object owns no window";
         EXPECT_EQ(linesOf(ofShell), linesOf(ofApplication));
-        EXPECT_EQ(textOf(ofShell, "FTDETAIL"), QStringLiteral("DB: 15.18.05 CAD:   .  .    "));
+        EXPECT_EQ(textOf(ofShell, "FTDETAIL"), QStringLiteral("DB: 15.18.05 CAD: "));
 
         // OK ends a page, its clip with it.
         const QPointer<const WDTAINFO> first = pages[0];

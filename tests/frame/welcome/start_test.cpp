@@ -7,6 +7,8 @@
 
 #include "acad/getacadversion.h"
 
+#include <QLabel>
+
 #include "../start/startfixture.h"
 
 namespace {
@@ -45,6 +47,34 @@ TEST_F(StartTest, ShowsTheWelcomePageWithItsProgressUntilTheShellComes)
     EXPECT_EQ(texts, (QStringList{QStringLiteral("Loading..."), QStringLiteral("Ich prüfe Datenkonsistenz..."),
                                   QStringLiteral("Ich lade ") + GETACADVERSION(),
                                   QStringLiteral("Ich prüfe die Umgebung...")}));
+}
+
+// Without a CAD system the welcome page names none, the status bar shows no
+// empty release, and one box tells the user.
+TEST_F(StartTest, WithoutACadSystemTheStartSaysSoOnce)
+{
+    cad->uninstall();
+    KOR2000 &app = makeApplication();
+    QStringList texts;
+    QString statusText;
+    app.setStepObserver([&](int, const QString &) {
+        const WDTAWELCOME *welcome = app.startSequence()->welcome();
+        if (welcome && welcome->isVisible() && (texts.isEmpty() || texts.last() != welcome->TXTACTION()))
+            texts.append(welcome->TXTACTION());
+    });
+    app.setMessageLoop([&] {
+        statusText = app.APPLICATIONWINDOW()->findChild<QLabel *>(QStringLiteral("MAPVERSION"))->text();
+        app.APPLICATIONWINDOW()->close();
+    });
+    ui.answerMessage(kv::MessageAnswer::Ok);
+    app.START();
+
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Loading..."), QStringLiteral("Ich prüfe Datenkonsistenz..."),
+                                  QStringLiteral("Ich suche das CAD-System..."),
+                                  QStringLiteral("Ich prüfe die Umgebung...")}));
+    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Ich habe keine gültige AutoCAD Map oder LDDT-Version "
+                                                         "gefunden!\r\nBitte überprüfen Sie die Installation!")});
+    EXPECT_EQ(statusText, QStringLiteral("CAD: "));
 }
 
 } // namespace

@@ -173,6 +173,32 @@ TEST_F(QtFileDialogTest, FolderChooserGivesTheFolderInWindowsForm)
     }
 }
 
+// The folder chooser starts at the folder asked for, else at its nearest
+// existing parent, else at the root of the current drive.
+TEST_F(QtFileDialogTest, TheFolderChooserStartsAtTheFolderItIsGiven)
+{
+    const struct
+    {
+        QString asked;
+        QString shown;
+    } cases[] = {
+        {QStringLiteral("C:\\ZONARA\\SYS\\"), QStringLiteral("C:\\ZONARA\\SYS")},
+        {QStringLiteral("c:\\zonara\\dbk"), QStringLiteral("C:\\ZONARA\\DBK")},
+        {QStringLiteral("C:\\ZONARA\\NEU\\PROJEKTE\\"), QStringLiteral("C:\\ZONARA")},
+        {QString(), QStringLiteral("C:\\")},
+        {QStringLiteral("Projekte"), QStringLiteral("C:\\")},
+    };
+    for (const auto &c : cases) {
+        QString shown;
+        testsupport::whenShown<kv::DriveFileDialog>([&](kv::DriveFileDialog *dialog) {
+            shown = dialog->windowsFolder();
+            dialog->reject();
+        });
+        mService.chooseFolder({.title = QStringLiteral("Ordner"), .initialFolder = c.asked});
+        EXPECT_EQ(shown, c.shown) << qPrintable(c.asked);
+    }
+}
+
 namespace {
 
 // Every text the dialog shows: titles, labels, fields, lists and tips.

@@ -10,6 +10,7 @@
 #include "frame/closewindow.h"
 #include "frame/emptyshellmenu.h"
 #include "frame/myshellwindow.h"
+#include "frame/kv/registryaccess.h"
 #include "tables/pm_db.h"
 
 #include "../../platform/ui/dialogdriver.h"
@@ -103,7 +104,8 @@ protected:
                 .text = QStringLiteral("Wollen Sie das Projekt ") + name + QStringLiteral(" wirklich löschen?"),
                 .caption = QStringLiteral("Projekt löschen"),
                 .icon = kv::MessageIcon::Warning,
-                .buttons = kv::MessageButtons::YesNo};
+                .buttons = kv::MessageButtons::YesNo,
+                .defaultButton = kv::MessageAnswer::No};
     }
 };
 
@@ -190,6 +192,42 @@ TEST_F(ChoiceDialogTest, OfTwoProjectsOfOneNameTheChosenOneIsDeletedAndItsFolder
     EXPECT_EQ(records().at(first - 1).values.value(QStringLiteral("INFO")), QStringLiteral("das erste"));
     EXPECT_TRUE(folderExists(QStringLiteral("C:\\ZONARA\\PROJEKTE\\Hafen\\CAD\\")));
     EXPECT_TRUE(prefix.host(QStringLiteral("C:\\ZONARA\\PROJEKTE\\Hafen\\CAD\\PLAN.DWG")).size() > 0);
+}
+
+// A deleted project is no recent project: its slot closes up, and its item
+// of the file menu goes (the separator with the last one).
+TEST_F(ChoiceDialogTest, ADeletedProjectLeavesTheRecentProjectsAndTheFileMenu)
+{
+    const qint64 hafen = addRecord(QStringLiteral("Hafen"));
+    const qint64 werft = addRecord(QStringLiteral("Werft"));
+    const QString recent = QStringLiteral("SOFTWARE\\Meridal\\Zonara\\Korvanel5\\Projekte");
+    RegistryWrite(QStringLiteral("CU"), recent, QStringLiteral("1"), QStringLiteral("Hafen"));
+    RegistryWrite(QStringLiteral("CU"), recent, QStringLiteral("2"), QStringLiteral("Werft"));
+    auto values = [&] {
+        QStringList names;
+        for (const char *slot : {"1", "2", "3", "4", "5"})
+            names.append(RegistryReadString(QStringLiteral("CU"), recent, QString::fromLatin1(slot)));
+        return names;
+    };
+    run([&](MYSHELLWINDOW &shell) {
+        EMPTYSHELLMENU *menu = shell.shellMenu();
+        auto shown = [&](int id) { return menu->itemAction(id)->isVisible(); };
+        ASSERT_TRUE(shown(2) && shown(3) && shown(-1));
+        for (const auto &[recNo, name] : {std::pair{hafen, QStringLiteral("Hafen")}, std::pair{werft, QStringLiteral("Werft")}}) {
+            deleteThroughMenu(shell, [&](WDLGPROJEKTLOESCHEN *dialog) {
+                clickEntry(dialog, recNo);
+                ui.answerMessage(kv::MessageAnswer::Yes);
+                click(dialog, QStringLiteral("PB_OK"));
+            });
+            if (name == u"Hafen") {
+                EXPECT_EQ(values(), (QStringList{"Werft", "", "", "", ""}));
+                EXPECT_FALSE(shown(2));
+                EXPECT_TRUE(shown(3) && shown(-1));
+            }
+        }
+        EXPECT_EQ(values(), (QStringList{"", "", "", "", ""}));
+        EXPECT_FALSE(shown(2) || shown(3) || shown(-1));
+    });
 }
 
 TEST_F(ChoiceDialogTest, NothingIsDeletedForAnOpenProjectALockedRecordOrANo)

@@ -105,11 +105,21 @@ TEST_F(ExplorerTest, DoubleClicksOpenTheProjectAtTheFolderPageWithTheFile)
     doubleClick(explorer->TreeView(), folderItem(projects[2], QStringLiteral("Rasterdaten")));
     EXPECT_EQ(openedAt(openWindow(*shell, QStringLiteral("Hafen Süd"))), QStringLiteral("RASTER: "));
 
-    // A file of the drawings list opens on the drawings page.
+    // A file of the drawings list opens on the drawings page, whose open
+    // command says that it cannot open it yet; so again with the project open.
     projects[1]->setExpanded(true);
     click(explorer->TreeView(), folderItem(projects[1], QStringLiteral("Zeichnungen")));
-    doubleClick(explorer->ListView(), explorer->ListView()->topLevelItem(0));
-    EXPECT_EQ(openedAt(openWindow(*shell, QStringLiteral("Deich"))), QStringLiteral("ZEICHNUNGEN: plan.dwg"));
+    const QString cannotOpen = QStringLiteral("Die Datei C:\\ZONARA\\PROJEKTE\\Deich\\DWG\\plan.dwg kann in dieser "
+                                              "Version noch nicht aus dem Projektfenster geöffnet werden.");
+    for (int time = 1; time <= 2; ++time) {
+        const qsizetype shown = ui.messages().size();
+        ui.answerMessage(kv::MessageAnswer::Ok);
+        doubleClick(explorer->ListView(), explorer->ListView()->topLevelItem(0));
+        EXPECT_EQ(openedAt(openWindow(*shell, QStringLiteral("Deich"))), QStringLiteral("ZEICHNUNGEN: plan.dwg"));
+        ASSERT_EQ(ui.messages().size(), shown + 1) << "double click " << time;
+        EXPECT_EQ(ui.messages().last().text, cannotOpen);
+    }
+    EXPECT_EQ(shell->APROJEKTE().size(), 2);
 
     // A project named like a folder opens at that page.
     doubleClick(explorer->TreeView(), projects[3]);
@@ -198,9 +208,10 @@ TEST_F(ExplorerTest, ClicksSetTheProjectAndTheItemsForIt)
     click(explorer->TreeView(), root);
     EXPECT_TRUE(explorer->cProjekt().isEmpty());
     EXPECT_EQ(enabledStates(explorer->menu()), disabled);
-    // A project item leaves the states as they are; a folder item enables them.
+    // A project item enables them again, as a folder item does.
     click(explorer->TreeView(), project);
-    EXPECT_EQ(enabledStates(explorer->menu()), disabled);
+    EXPECT_EQ(enabledStates(explorer->menu()), enabled);
+    click(explorer->TreeView(), root);
     click(explorer->TreeView(), folderItem(project, QStringLiteral("Texte")));
     EXPECT_EQ(enabledStates(explorer->menu()), enabled);
     EXPECT_EQ(explorer->cProjekt(), QStringLiteral("Hafen Süd"));
@@ -208,6 +219,115 @@ TEST_F(ExplorerTest, ClicksSetTheProjectAndTheItemsForIt)
     // Open runs the shell's command with the project and the information page.
     explorer->menu()->itemAction(6235)->trigger();
     EXPECT_EQ(openedAt(openWindow(*shell, QStringLiteral("Hafen Süd"))), QStringLiteral("TAB_INFO: "));
+}
+
+// The context menu follows the item it is opened on, by mouse or by key:
+// that item becomes the chosen one, and its commands act on it.
+TEST_F(ExplorerTest, TheContextMenuFollowsTheItemItIsOpenedOnByMouseAndByKey)
+{
+    addProject(QStringLiteral("Hafen Süd"));
+    addProject(QStringLiteral("Werft"));
+    PROJEKTEXPLORER *explorer = openExplorer();
+    ASSERT_TRUE(explorer);
+    QTreeWidget *tree = explorer->TreeView();
+    QTreeWidgetItem *root = tree->topLevelItem(0);
+    const QList<ProjektTreeItem *> projects = projectItems(explorer);
+    ASSERT_EQ(projects.size(), 2);
+    QMenu *menu = explorer->menu()->contextMenu();
+    const QStringList enabled{"6235 1", "6240 1", "6243 1"};
+    const QStringList disabled{"6235 0", "6240 0", "6243 0"};
+
+    struct Opening
+    {
+        const char *how;
+        std::function<void(QTreeWidgetItem *)> open;
+    };
+    const Opening openings[] = {
+        {"right mouse button",
+         [&](QTreeWidgetItem *item) {
+             const QPoint point = tree->visualItemRect(item).center();
+             QTest::mousePress(tree->viewport(), Qt::RightButton, {}, point);
+             QContextMenuEvent request(QContextMenuEvent::Mouse, point, tree->viewport()->mapToGlobal(point));
+             QApplication::sendEvent(tree->viewport(), &request);
+         }},
+        {"context-menu key",
+         [&](QTreeWidgetItem *item) {
+             tree->setCurrentItem(item);
+             QTest::keyClick(tree, Qt::Key_Menu);
+         }},
+        {"Shift+F10",
+         [&](QTreeWidgetItem *item) {
+             tree->setCurrentItem(item);
+             QTest::keyClick(tree, Qt::Key_F10, Qt::ShiftModifier);
+         }},
+        {"the platform's keyboard request",
+         [&](QTreeWidgetItem *item) {
+             tree->setCurrentItem(item);
+             QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), tree->mapToGlobal(QPoint()));
+             QApplication::sendEvent(tree, &request);
+         }},
+    };
+    for (const Opening &opening : openings) {
+        SCOPED_TRACE(opening.how);
+        click(tree, root);
+        ASSERT_EQ(enabledStates(explorer->menu()), disabled);
+        opening.open(projects[1]);
+        EXPECT_TRUE(menu->isVisible());
+        EXPECT_EQ(enabledStates(explorer->menu()), enabled);
+        EXPECT_EQ(explorer->cProjekt(), QStringLiteral("Werft"));
+        menu->hide();
+
+        opening.open(root);
+        EXPECT_TRUE(menu->isVisible());
+        EXPECT_EQ(enabledStates(explorer->menu()), disabled);
+        menu->hide();
+    }
+
+    // Opened on the first project after the root, its Open opens that project.
+    click(tree, root);
+    tree->setCurrentItem(projects[0]);
+    QTest::keyClick(tree, Qt::Key_F10, Qt::ShiftModifier);
+    explorer->menu()->itemAction(6235)->trigger();
+    menu->hide();
+    EXPECT_EQ(openedAt(openWindow(*shell, QStringLiteral("Hafen Süd"))), QStringLiteral("TAB_INFO: "));
+}
+
+// Enter opens what a double click opens: a project, a folder's page, a file.
+TEST_F(ExplorerTest, EnterOpensTheProjectTheFolderPageOrTheFile)
+{
+    addProject(QStringLiteral("Deich"));
+    addProject(QStringLiteral("Hafen"));
+    addProject(QStringLiteral("Werft"));
+    writeFile(projectFolder(QStringLiteral("Werft"), QStringLiteral("DWG")), QStringLiteral("PLAN1.DWG"));
+    PROJEKTEXPLORER *explorer = openExplorer();
+    ASSERT_TRUE(explorer);
+    QTreeWidget *tree = explorer->TreeView();
+    const QList<ProjektTreeItem *> projects = projectItems(explorer);
+    ASSERT_EQ(projects.size(), 3);
+
+    tree->setFocus();
+    tree->setCurrentItem(projects[0]);
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_EQ(openedAt(openWindow(*shell, QStringLiteral("Deich"))), QStringLiteral("TAB_INFO: "));
+
+    projects[1]->setExpanded(true);
+    tree->setCurrentItem(folderItem(projects[1], QStringLiteral("Texte")));
+    QTest::keyClick(tree, Qt::Key_Enter);
+    EXPECT_EQ(openedAt(openWindow(*shell, QStringLiteral("Hafen"))), QStringLiteral("TEXTE: "));
+
+    // The root opens nothing.
+    tree->setCurrentItem(tree->topLevelItem(0));
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_EQ(shell->APROJEKTE().size(), 2);
+
+    // A file of the list.
+    projects[2]->setExpanded(true);
+    tree->setCurrentItem(folderItem(projects[2], QStringLiteral("Zeichnungen")));
+    ASSERT_EQ(listColumn(explorer), QStringList{"PLAN1.DWG"});
+    explorer->ListView()->setCurrentItem(explorer->ListView()->topLevelItem(0));
+    ui.answerMessage(kv::MessageAnswer::Ok);
+    QTest::keyClick(explorer->ListView(), Qt::Key_Return);
+    EXPECT_EQ(openedAt(openWindow(*shell, QStringLiteral("Werft"))), QStringLiteral("ZEICHNUNGEN: PLAN1.DWG"));
 }
 
 TEST_F(ExplorerTest, NewProjectIsTheShellsCommand)
@@ -253,6 +373,7 @@ TEST_F(ExplorerTest, DeletingRemovesTheChosenRecordUnderItsLockAndKeepsTheFolder
     EXPECT_EQ(ui.messages().last().text, QStringLiteral("Wollen Sie das Projekt Zentrum wirklich löschen?"));
     EXPECT_EQ(ui.messages().last().caption, QStringLiteral("Projekt löschen"));
     EXPECT_EQ(ui.messages().last().buttons, kv::MessageButtons::YesNo);
+    EXPECT_EQ(ui.messages().last().defaultButton, kv::MessageAnswer::No);
     EXPECT_TRUE(recordAlive(second));
 
     // While another handle holds its lock nothing is deleted, which the user

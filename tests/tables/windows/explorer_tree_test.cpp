@@ -70,6 +70,7 @@ TEST_F(ExplorerTest, ShowsThisComputersProjectsAndAsksAboutItsOwnMissingFolders)
         EXPECT_EQ(request.caption, QStringLiteral("Projektinformation"));
         EXPECT_EQ(request.icon, kv::MessageIcon::Warning);
         EXPECT_EQ(request.buttons, kv::MessageButtons::YesNo);
+        EXPECT_EQ(request.defaultButton, kv::MessageAnswer::No) << "Enter keeps the project";
         EXPECT_EQ(request.owner, explorer);
     }
     EXPECT_EQ(messageTexts().value(0),

@@ -175,18 +175,53 @@ TEST_F(ExportTest, ImportsTheFormsItReadsAndRefusesAFileWithoutItsMemo)
          {},
          {"Neubaugebiet West"},
          {}},
-        {"the archive form is refused",
+        {"the archive form is recognised by its content and refused, a memo file beside it or not",
          [&] {
              kv::writeZip(kExchange + QStringLiteral("zip.PED"),
                           {QStringLiteral("C:\\ZONARA\\DBK\\PROJEKTE.DBF"),
                            QStringLiteral("C:\\ZONARA\\DBK\\PROJEKTE.FPT")});
+             QFile::copy(prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\PROJEKTE.FPT")),
+                         prefix.host(kExchange + QStringLiteral("zip.FPT")));
              return kExchange + QStringLiteral("zip.PED");
          },
          {MessageAnswer::Ok},
          {},
          {QStringLiteral("Projektinformationen importieren: Ich kann die Daten nicht importieren!\r\n"
-                         "Die Datei C:\\TAUSCH\\zip.FPT\r\nist nicht vorhanden. Bitte beachten Sie, dass beim "
+                         "Die Datei C:\\TAUSCH\\zip.PED ist ein Archiv; importiert werden kann die Tabellenform.\r\n"
+                         "Exportieren Sie die Projekte dazu mit dem Dateityp \"Projekt-Export-Datei (Format 7700q)\".")}},
+        {"a plain file without its memo file",
+         [&] {
+             plain(kExchange + QStringLiteral("ohne.PED"), {project(QStringLiteral("Ohne Memo"))});
+             QFile::remove(prefix.host(kExchange + QStringLiteral("ohne.FPT")));
+             return kExchange + QStringLiteral("ohne.PED");
+         },
+         {MessageAnswer::Ok},
+         {},
+         {QStringLiteral("Projektinformationen importieren: Ich kann die Daten nicht importieren!\r\n"
+                         "Die Datei C:\\TAUSCH\\ohne.FPT\r\nist nicht vorhanden. Bitte beachten Sie, dass beim "
                          "Export der Daten auch diese Datei mitgeliefert wird!")}},
+        {"a name or folder longer than the register's field leaves its project out",
+         [&] {
+             const QString longFolder = QStringLiteral("C:\\") + QString(226, u'L') + u'\\';
+             registertest::makeTable(kExchange + QStringLiteral("LANG.DBF"),
+                                     {{"NAME", 'C', 254}, {"INFO", 'M', 10}, {"Z_PFAD", 'C', 254}, {"ERZEUGER", 'C', 20}},
+                                     {{{{"NAME", QString(201, u'N')}}},
+                                      {{{"NAME", QStringLiteral("Langer Ordner")}, {"Z_PFAD", longFolder}}},
+                                      {{{"NAME", QStringLiteral("Kurz")},
+                                        {"Z_PFAD", projectFolder(QStringLiteral("Kurz"), QStringLiteral("DWG"))}}}},
+                                     xbase::MemoFormat::DbtIII);
+             QDir().mkpath(prefix.host(projectFolder(QStringLiteral("Kurz"), QStringLiteral("DWG"))));
+             return kExchange + QStringLiteral("LANG.DBF");
+         },
+         {MessageAnswer::Ok, MessageAnswer::Ok},
+         {"Kurz"},
+         {QStringLiteral("Projektinformationen importieren: Ich kann das Projekt %1 nicht importieren:\r\n"
+                         "Der Wert für P_NAME ist zu lang, es hat 201 Zeichen, das Feld P_NAME fasst höchstens "
+                         "200 Zeichen.")
+              .arg(QString(201, u'N')),
+          QStringLiteral("Projektinformationen importieren: Ich kann das Projekt Langer Ordner nicht importieren:\r\n"
+                         "Der Wert für Z_PFAD ist zu lang, es hat 230 Zeichen, das Feld Z_PFAD fasst höchstens "
+                         "200 Zeichen.")}},
         {"a folder with a dot in its name",
          [&] { return plain(kExchange + QStringLiteral("j.doe\\x.PED"), {project(QStringLiteral("Jahnstraße"))}); },
          {},
@@ -276,6 +311,38 @@ TEST_F(ExportTest, ImportsTheFormsItReadsAndRefusesAFileWithoutItsMemo)
                 == (QList<kv::FileFilter>{{"Projekt-Export-Datei", "*.PED"}, {"dBase-Datei", "*.DBF"}}));
     EXPECT_EQ(ui.fileRequests().last().title, kImportCaption);
     EXPECT_EQ(ui.fileRequests().last().initialName, QStringLiteral("*.PED"));
+}
+
+// Projects imported from another installation have no drawings folder here:
+// the rebuilt tree asks whether to delete them, and Enter (the default
+// button) keeps them.
+TEST_F(ExportTest, EnterOnTheQuestionsAfterAFreshImportKeepsEveryProject)
+{
+    explorer = openExplorer();
+    ASSERT_TRUE(explorer);
+    const QString file = kExchange + QStringLiteral("FREMD.PED");
+    QDir().mkpath(prefix.host(kExchange));
+    registertest::makeTable(file, PM_DB::structure(),
+                            {{{{"P_NR", 1}, {"P_NAME", QStringLiteral("Hafen Süd")},
+                               {"Z_PFAD", QStringLiteral("D:\\PLAENE\\HAFEN\\")}}},
+                             {{{"P_NR", 2}, {"P_NAME", QStringLiteral("Werft")},
+                               {"Z_PFAD", QStringLiteral("D:\\PLAENE\\WERFT\\")}}}});
+    answerFile(file);
+    // Every question gets its default answer, as when the user presses Enter.
+    ui.setUnscriptedHandler({});
+    const qsizetype mark = ui.messages().size();
+    explorer->menu()->itemAction(kImport)->trigger();
+
+    const QList<kv::MessageRequest> asked = ui.messages().sliced(mark);
+    ASSERT_EQ(asked.size(), 2);
+    for (const kv::MessageRequest &question : asked) {
+        EXPECT_EQ(question.caption, QStringLiteral("Projektinformation"));
+        EXPECT_EQ(question.defaultButton, kv::MessageAnswer::No);
+    }
+    EXPECT_EQ(namesOf(registerRecords()), (QStringList{"Hafen Süd", "Werft"}));
+    for (const Record &record : registerRecords())
+        EXPECT_FALSE(record.deleted);
+    EXPECT_EQ(projectItems(explorer).size(), 2);
 }
 
 TEST_F(ExportTest, AfterAnImportProjectsAreChosenDeletedAndExportedByTheirRecords)

@@ -15,6 +15,7 @@
 #include "runprogram.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QTreeWidget>
 
@@ -181,6 +182,55 @@ TEST_F(ExportTest, AFailedWriteIsReportedAndLeavesTheFileAsItWas)
     EXPECT_FALSE(QFile::exists(prefix.host(kWorkFolder + QStringLiteral("PROJEKTE.PED"))));
     EXPECT_EQ(QDir(prefix.host(kExchange)).entryList(QDir::Files, QDir::Name), QStringList{"ZA_PROJEKTE.PED"});
     EXPECT_EQ(registerRecords().size(), 4);
+}
+
+// A folder the program may not write into (read-only for a user, immutable
+// for root): both forms report the operating system's reason in German and
+// name the user's file, never a temporary one.
+TEST_F(ExportTest, AFolderThatRefusesTheFileIsNamedWithAGermanReason)
+{
+    ASSERT_NO_FATAL_FAILURE(openOnSampleProjects());
+    const QString locked = kExchange + QStringLiteral("GESPERRT\\");
+    const QString host = prefix.host(locked);
+    QDir().mkpath(host);
+    const QString probe = host + QStringLiteral("/probe");
+    auto refusesNewFile = [&] {
+        QFile file(probe);
+        const bool made = file.open(QIODevice::WriteOnly);
+        file.close();
+        QFile::remove(probe);
+        return !made;
+    };
+    QFile::setPermissions(host, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool rootLocked = !refusesNewFile()
+        && testsupport::runProgram(QStringLiteral("chattr"), {QStringLiteral("+i"), host}).exitCode == 0;
+    auto unlock = qScopeGuard([&] {
+        if (rootLocked)
+            testsupport::runProgram(QStringLiteral("chattr"), {QStringLiteral("-i"), host});
+        QFile::setPermissions(host, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    if (!refusesNewFile())
+        GTEST_SKIP() << "no folder here refuses a new file";
+    const QString reason = rootLocked ? QStringLiteral("Der Vorgang ist nicht erlaubt") : QStringLiteral("Zugriff verweigert");
+
+    const struct
+    {
+        int filter;
+        QString why;
+    } cases[] = {
+        {2, QStringLiteral("Die Tabelle %1 lässt sich nicht anlegen: %2")},
+        {1, QStringLiteral("Das Archiv %1 lässt sich nicht schreiben: Die temporäre Datei lässt sich nicht anlegen (%2)")},
+    };
+    for (const auto &c : cases) {
+        const QString file = locked + QStringLiteral("ALLE.PED");
+        const qsizetype mark = ui.messages().size();
+        answerFile(file, c.filter);
+        runCommand(kExportAll, {MessageAnswer::Ok});
+        EXPECT_EQ(messagesSince(mark),
+                  QStringList{QStringLiteral("Projektinformationen exportieren: Ich konnte die Datei ") + file
+                              + QStringLiteral(" nicht schreiben!\r\n") + c.why.arg(file, reason)});
+    }
+    EXPECT_TRUE(QDir(host).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(ExportTest, NoToTheReplaceQuestionAndYesToTheSpaceQuestionBringTheDialogBack)

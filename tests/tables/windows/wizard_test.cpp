@@ -322,6 +322,99 @@ TEST_F(WizardTest, NameOfAProjectInTheRegisterIsRefusedAPrefixIsNot)
     EXPECT_EQ(records().size(), 2);
 }
 
+// --- Names and folders longer than their fields ---
+
+struct LongCase
+{
+    const char *what;
+    int baseLength;   // PROJEKT_PFAD, "C:\\...\\" of this many characters
+    int nameLength;
+    int refusedAt;    // the step that refuses; 0: Fertig writes the project
+    const char *field;
+};
+
+void PrintTo(const LongCase &c, std::ostream *out)
+{
+    *out << c.what;
+}
+
+class WizardLongValues : public WizardTest, public ::testing::WithParamInterface<LongCase>
+{
+protected:
+    // A Windows-form folder of exactly that many characters, ending in "\\".
+    static QString folderOfLength(int length)
+    {
+        QString folder = QStringLiteral("C:\\");
+        while (folder.size() + 11 < length)
+            folder += QStringLiteral("Abschnitt\\");
+        return folder + QString(length - folder.size() - 1, u'P') + u'\\';
+    }
+};
+
+// The stored folders are the base, the name and one of CAD, SACHDAT, TEXTE,
+// TABELLEN and MULTIMEDIA: each step refuses the first that would not fit
+// its field of 200 characters, so nothing is cut and no folder is made.
+TEST_P(WizardLongValues, ANameOrFolderLongerThanItsFieldIsRefusedAtItsStep)
+{
+    const LongCase &c = GetParam();
+    const QString base = folderOfLength(c.baseLength);
+    ASSERT_EQ(base.size(), c.baseLength);
+    setProjectFolder(base);
+    const QString name = QStringLiteral("Hafen") + QString(c.nameLength - 5, u'x');
+    run([&](MYSHELLWINDOW &shell) {
+        WDTAPROJEKTNEU *wizard = openWizard(shell);
+        ASSERT_TRUE(wizard);
+        type(wizard, name);
+        if (c.refusedAt != 0)
+            ui.answerMessage(kv::MessageAnswer::Ok);
+        for (int step = 1; step < 8 && wizard->step() == step; ++step)
+            click(wizard, QStringLiteral("PB_WEITER"));
+        if (c.refusedAt == 0) {
+            ASSERT_EQ(wizard->step(), 8);
+            click(wizard, QStringLiteral("PB_FERTIG"));
+            return;
+        }
+        EXPECT_EQ(wizard->step(), c.refusedAt);
+        ASSERT_FALSE(ui.messages().isEmpty());
+        const kv::MessageRequest &refusal = ui.messages().last();
+        EXPECT_EQ(refusal.caption, QStringLiteral("Neues Projekt"));
+        EXPECT_EQ(refusal.icon, kv::MessageIcon::Warning);
+        EXPECT_TRUE(refusal.text.contains(QStringLiteral(", das Feld %1 fasst höchstens 200 Zeichen.").arg(c.field)))
+            << qPrintable(refusal.text);
+        EXPECT_TRUE(refusal.text.startsWith(c.refusedAt == 1 ? QStringLiteral("Der Projektname ist zu lang")
+                                                             : QStringLiteral("Das Verzeichnis für ")))
+            << qPrintable(refusal.text);
+        click(wizard, QStringLiteral("PB_ABBRUCH"));
+    });
+    if (c.refusedAt != 0) {
+        EXPECT_TRUE(records().isEmpty());
+        EXPECT_FALSE(folderExists(base));
+        return;
+    }
+    ASSERT_EQ(records().size(), 1);
+    const Record record = records().first();
+    EXPECT_EQ(record.values.value(QStringLiteral("P_NAME")).toString(), name);
+    const QString project = base + name + u'\\';
+    const QStringList expected{project + "CAD\\", project + "CAD\\", project + "SACHDAT\\", project + "TEXTE\\",
+                               project + "TABELLEN\\", project + "MULTIMEDIA\\"};
+    EXPECT_EQ(folders(record), expected);
+    for (const QString &folder : expected)
+        EXPECT_TRUE(folderExists(folder)) << qPrintable(folder);
+}
+
+// A base folder of 12 characters: the drawings folder takes 17
+// characters besides the name, SACHDAT 21, TEXTE 19, TABELLEN 22, MULTIMEDIA 24.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WizardLongValues,
+    ::testing::Values(LongCase{"a name longer than P_NAME", 12, 201, 1, "P_NAME"},
+                      LongCase{"195 characters: the drawings folder", 12, 195, 2, "Z_PFAD"},
+                      LongCase{"SACHDAT is the first too long", 12, 180, 4, "S_PFAD"},
+                      LongCase{"TABELLEN is the first too long", 12, 179, 6, "K_PFAD"},
+                      LongCase{"MULTIMEDIA is the first too long", 12, 177, 7, "M_PFAD"},
+                      LongCase{"everything just fits", 12, 176, 0, ""},
+                      LongCase{"a deep base folder and an ordinary name", 190, 12, 2, "Z_PFAD"},
+                      LongCase{"a deep base folder, MULTIMEDIA too long", 60, 130, 7, "M_PFAD"}));
+
 // The register holds Windows-1252 only: a character outside it would be
 // stored as "?", so that "Łódź" and "Śódź" became one name. Such input is
 // refused on its step, naming the character; the wizard stays there, and
