@@ -32,6 +32,11 @@ void WDLGNEUESPROFIL::PROFILNAME(const QString &name)
         mSLENAME->setEnabled(false);
 }
 
+void WDLGNEUESPROFIL::setNameLength(int length)
+{
+    mSLENAME->setMaxLength(length);
+}
+
 QString WDLGNEUESPROFIL::PROFILINFO() const
 {
     return mMLEINFO->toPlainText().replace(u'\n', QStringLiteral("\r\n"));

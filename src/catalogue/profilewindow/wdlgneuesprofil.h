@@ -27,6 +27,9 @@ public:
     QString PROFILNAME() const;
     void PROFILNAME(const QString &name);
 
+    // The longest name the profile table holds: no more can be typed.
+    void setNameLength(int length);
+
     // The description, its lines separated by CR LF.
     QString PROFILINFO() const;
     void PROFILINFO(const QString &info);

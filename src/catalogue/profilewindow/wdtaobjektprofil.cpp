@@ -104,6 +104,20 @@ void WDTAOBJEKTPROFIL::fillList()
     }
 }
 
+// The width of PNAME: a longer name would be cut where it is stored.
+int WDTAOBJEKTPROFIL::nameWidth() const
+{
+    return mServer->field(mServer->fieldPos(u"PNAME")).length;
+}
+
+// A name as the table keeps it: cut to the field's width, without trailing
+// blanks. Looked up in that form, a name too long cannot pass for a free one
+// and be stored as one that is taken.
+QString WDTAOBJEKTPROFIL::storedName(const QString &name) const
+{
+    return xbase::withoutTrailingBlanks(name.left(nameWidth()));
+}
+
 QString WDTAOBJEKTPROFIL::selectedName() const
 {
     const QListWidgetItem *item = mLSTPROFILE->currentItem();
@@ -209,12 +223,13 @@ void WDTAOBJEKTPROFIL::PBEINSTELL()
     const qint64 record = mServer->recNo();
     const QString oldName = mServer->FieldGetTrim(u"PNAME");
     WDLGNEUESPROFIL dialog(this, 2);
+    dialog.setNameLength(nameWidth());
     dialog.PROFILNAME(oldName);
     dialog.PROFILINFO(mServer->FieldGet(u"INFO").toString());
     if (dialog.Show() != WDLGNEUESPROFIL::kOk)
         return;
     // The name as the table keeps it: trailing blanks do not count.
-    const QString name = xbase::withoutTrailingBlanks(dialog.PROFILNAME());
+    const QString name = storedName(dialog.PROFILNAME());
     if (mServer->LocateProfile(name) && mServer->recNo() != record) {
         mServer->goTo(record);
         kv::ui().messages->show({.owner = this,

@@ -75,6 +75,8 @@ protected:
 
 private:
     void fillList();
+    int nameWidth() const;
+    QString storedName(const QString &name) const;
     QString selectedName() const;
     void selectName(const QString &name);
     bool locateSelected();

@@ -38,9 +38,12 @@ void warn(QWidget *owner, const QString &caption, const QString &text)
 QString WDTAOBJEKTPROFIL::APPENDPROFILE(const QString &name, const QString &info)
 {
     // Plan becomes Plan1, and when that is taken too Plan12: the digits add up.
-    QString profile = xbase::withoutTrailingBlanks(name);
+    // A name at the field's width gives up its last characters to them.
+    const int width = nameWidth();
+    QString profile = storedName(name);
     for (int counter = 1; mServer->LocateProfile(profile); ++counter) {
-        profile += QString::number(counter);
+        const QString digits = QString::number(counter);
+        profile = profile.left(width - digits.size()) + digits;
         kv::ui().messages->show({.owner = this,
                                  .text = QStringLiteral("Der von Ihnen eingegebene Name ist bereits vorhanden!\r\n"
                                                         "Ich ändere den Namen zu ")
@@ -68,6 +71,7 @@ void WDTAOBJEKTPROFIL::PBNEU()
     const qint64 marked = mServer->recNo();
     const QString source = mServer->FieldGetTrim(u"DATEI");
     WDLGNEUESPROFIL dialog(this, 1);
+    dialog.setNameLength(nameWidth());
     dialog.PROFILNAME({});
     dialog.PROFILINFO({});
     if (dialog.Show() != WDLGNEUESPROFIL::kOk)

@@ -15,6 +15,8 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -94,6 +96,53 @@ TEST_F(ProfileWindowTest, AProfileNumberOfFiveDigitsKeepsThemAll)
     click(*window, "PBNEU");
     EXPECT_EQ(profile(QStringLiteral("Groß"))->table, QStringLiteral("ZANT10000"));
     EXPECT_EQ(records(kWork + QStringLiteral("ZANT10000")), records(kWork + QStringLiteral("ZANT0007")));
+}
+
+TEST_F(ProfileWindowTest, ANameAtTheFieldsWidthStaysUniqueAndGivesUpCharactersToItsDigits)
+{
+    WDTAOBJEKTPROFIL *window = openWindow();
+    ASSERT_TRUE(window);
+    const QString longName = QString(60, u'L');
+    const QString stored = longName.left(50);
+    mark(*window, QStringLiteral("Alt"));
+
+    // The dialog takes no more than the table holds.
+    answerDialog(longName, {});
+    click(*window, "PBNEU");
+    ASSERT_TRUE(profile(stored));
+    EXPECT_TRUE(ui.messages().isEmpty());
+
+    // The same name again: taken, though longer than what is stored.
+    for (int box = 0; box < 3; ++box)
+        ui.answerMessage(kv::MessageAnswer::Ok);
+    mark(*window, QStringLiteral("Alt"));
+    answerDialog(longName, {});
+    click(*window, "PBNEU");
+    mark(*window, QStringLiteral("Alt"));
+    answerDialog(longName, {});
+    click(*window, "PBNEU");
+    // At the width the digits take the place of the last characters.
+    const QString first = stored.left(49) + u'1';
+    const QString second = stored.left(49) + u'2';
+    QStringList told;
+    for (const kv::MessageRequest &message : ui.messages())
+        told.append(message.text);
+    EXPECT_EQ(told, (QStringList{kInfoBox + first, kInfoBox + first, kInfoBox + second}));
+    EXPECT_TRUE(profile(first));
+    EXPECT_TRUE(profile(second));
+    EXPECT_EQ(profileNames().count(stored), 1);
+
+    // Renaming another to it: refused, though the names differ beyond the width.
+    mark(*window, QStringLiteral("Plan1"));
+    ui.answerMessage(kv::MessageAnswer::Ok);
+    whenDialogShows([&](WDLGNEUESPROFIL &dialog) {
+        dialog.findChild<QLineEdit *>(QStringLiteral("SLENAME"))->setText(stored + QStringLiteral("XYZ"));
+        EXPECT_EQ(dialog.PROFILNAME(), stored);
+        dialog.findChild<QPushButton *>(QStringLiteral("PBOK"))->click();
+    });
+    click(*window, "PBEINSTELL");
+    EXPECT_EQ(ui.messages().last().text, QStringLiteral("Der Name '") + stored + QStringLiteral("' ist bereits vergeben!"));
+    EXPECT_TRUE(profile(QStringLiteral("Plan1")));
 }
 
 TEST_F(ProfileWindowTest, DeletingAsksAndTakesTheRecordAndAllItsFiles)

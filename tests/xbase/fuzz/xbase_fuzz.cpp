@@ -17,6 +17,7 @@
 #include "platform/cadcontrols/dwgpreviewreader.h"
 
 #include "platform/error/error.h"
+#include "platform/text/lettercase.h"
 #include "platform/winpath/winpath.h"
 #include "platform/zip/zipfolder.h"
 #include "platform/zip/zipreader.h"
@@ -29,6 +30,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -95,19 +97,33 @@ void readAsBalance(xbase::Table &table)
 
 // The input as an archive that came from another computer (a profile or
 // project export): its entries listed and, up to a bound on what a run
-// writes, extracted into a private folder, which goes again.
+// writes, extracted into a private folder, which goes again. As the profile
+// import does, the later entry whose name contains ".DBF" is then read as a
+// table where it was extracted.
 void readAsArchive(const QString &dir, const char *data, size_t size)
 {
     writeFile(dir + QStringLiteral("/FUZZ.ZIP"), data, size);
     kv::ZipReader archive(QStringLiteral("F:\\FUZZ.ZIP"));
     QStringList names;
+    QString table;
     qint64 stated = 0;
     for (const kv::ZipEntry &entry : archive.entries()) {
         names.append(entry.name);
+        if (kv::upper(entry.name).contains(u".DBF"))
+            table = entry.name;
         stated += entry.size;
     }
-    if (archive.isReadable() && stated <= 1 << 20)
-        archive.extract(names, QStringLiteral("F:\\"));
+    if (!archive.isReadable() || stated > 1 << 20)
+        return;
+    const std::unique_ptr<kv::ZipFolder> extracted = archive.extract(names, QStringLiteral("F:\\"));
+    if (!extracted || table.isEmpty())
+        return;
+    try {
+        xbase::Table read;
+        read.open(extracted->filePath(table), xbase::OpenOptions().setReadOnly());
+        readEverything(read);
+    } catch (const kv::Error &) {
+    }
 }
 
 } // namespace
