@@ -11,13 +11,13 @@
 #include "catalogue/services/dbobjprof.h"
 
 #include "tables/ensuredictionarytables.h"
-#include "tables/server/dbautoinc.h"
 
 #include "frame/emptyshellmenu.h"
 #include "frame/myshellwindow.h"
 
 #include "platform/ui/scriptedui.h"
 
+#include "addprofile.h"
 #include "preview.h"
 #include "tempprefix.h"
 
@@ -43,15 +43,8 @@ int main(int argc, char **argv)
             {QStringLiteral("Flächennutzungsplan"), QStringLiteral("Darstellungen des Flächennutzungsplans")},
             {QStringLiteral("Altbestand"), QStringLiteral("Altbestand (importiert am 05.03.2002)")},
             {QStringLiteral("Ortsgestaltung"), QStringLiteral("Gestaltungssatzung der Altstadt")}};
-        for (const auto &[name, info] : added) {
-            const int number = NewID(QStringLiteral("OBJPROF"));
-            profiles.Append();
-            profiles.FieldPut(u"NR", double(number));
-            profiles.FieldPut(u"PNAME", name);
-            profiles.FieldPut(u"INFO", info);
-            profiles.FieldPut(u"DATEI", QStringLiteral("ZANT%1").arg(number, 4, 10, QLatin1Char('0')));
-            profiles.SaveRecord();
-        }
+        for (const auto &[name, info] : added)
+            addProfile(profiles, name, info);
     }
 
     MYSHELLWINDOW shell;

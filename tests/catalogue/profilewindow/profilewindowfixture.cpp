@@ -1,5 +1,7 @@
 #include "profilewindowfixture.h"
 
+#include "addprofile.h"
+
 #include "catalogue/profiles/profilecatalogueservices.h"
 #include "catalogue/profiles/profilefiles.h"
 #include "catalogue/profiles/templatetable.h"
@@ -41,19 +43,10 @@ ProfileWindowTest::ProfileWindowTest()
 
     {
         DBOBJPROF profiles; // makes Standard (ZANT0001)
-        const auto add = [&](const QString &name, const QString &info) {
-            const int number = NewID(QStringLiteral("OBJPROF"));
-            profiles.Append();
-            profiles.FieldPut(u"NR", double(number));
-            profiles.FieldPut(u"PNAME", name);
-            profiles.FieldPut(u"INFO", info);
-            profiles.FieldPut(u"DATEI", QStringLiteral("ZANT%1").arg(number, 4, 10, QLatin1Char('0')));
-            profiles.SaveRecord();
-        };
-        add(QStringLiteral("Plan"), QStringLiteral("Bebauungspläne\r\nab 2020"));
-        add(QStringLiteral("Plan1"), QStringLiteral("Entwurf"));
+        addProfile(profiles, QStringLiteral("Plan"), QStringLiteral("Bebauungspläne\r\nab 2020"));
+        addProfile(profiles, QStringLiteral("Plan1"), QStringLiteral("Entwurf"));
         setNextProfileNumber(7);
-        add(QStringLiteral("Alt"), QStringLiteral("Altbestand"));
+        addProfile(profiles, QStringLiteral("Alt"), QStringLiteral("Altbestand"));
     }
     for (const char *table : {"ZANT0001", "ZANT0002", "ZANT0003", "ZANT0007"})
         catalogue::makeMissingDesignationTable(QString::fromLatin1(table));
