@@ -18,6 +18,7 @@
 #include "platform/winpath/winpath.h"
 #include "tables/pm_db.h"
 
+#include "modaldialog.h"
 #include "projectfixture.h"
 #include "typing.h"
 
@@ -114,18 +115,6 @@ protected:
         edit->setFocus();
         edit->selectAll();
         testsupport::typeText(edit, text);
-    }
-
-    // Runs the action once the selection dialog that comes next is on screen.
-    static void whenChoiceShows(const std::function<void(wdlgAuswahl &)> &action)
-    {
-        QTimer::singleShot(0, [action] {
-            auto *dialog = qobject_cast<wdlgAuswahl *>(QApplication::activeModalWidget());
-            ASSERT_TRUE(dialog);
-            action(*dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        });
     }
 
     qsizetype mMessagesAtOpening = 0;
@@ -358,13 +347,13 @@ TEST_F(InfoPageTest, ADriveChangeOffersTheDrivesThatAreThereAndWritesAtOnce)
 
     onInfoPage(QStringLiteral("Nord"), [&](MYSHELLWINDOW &, TAB_INFO &page) {
         // Escape leaves everything as it is.
-        whenChoiceShows([](wdlgAuswahl &dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+        testsupport::whenModalShows<wdlgAuswahl>([](wdlgAuswahl &dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
         control<QPushButton>(page, "PBCHANGEDRIVE")->click();
         EXPECT_EQ(storedFolders(QStringLiteral("Nord")), nordFolders(QStringLiteral("C:\\PROJEKTE")));
         EXPECT_FALSE(enabled(page, "PB_CHANGE"));
 
         QStringList offered;
-        whenChoiceShows([&](wdlgAuswahl &dialog) {
+        testsupport::whenModalShows<wdlgAuswahl>([&](wdlgAuswahl &dialog) {
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Neues Laufwerk wählen"));
             for (int i = 0; i < dialog.LB_AUSWAHL()->count(); ++i)
                 offered.append(dialog.LB_AUSWAHL()->item(i)->text());

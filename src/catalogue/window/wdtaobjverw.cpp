@@ -79,6 +79,7 @@ WDTAOBJVERW::WDTAOBJVERW(QWidget *owner, const QString &code, const QString &tab
     xbase::Table *table = boundTable();
     if (table && table->isOpen())
         table->goTop();
+    selectCurrentItem();
     mCODE_NR->setEnabled(false);
 
     createPages();

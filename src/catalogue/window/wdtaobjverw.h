@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/window/keytree.h"
 #include "catalogue/window/wdtaobjverw_frm.h"
 
 #include "catalogue/pages/objectwindowstate.h"
@@ -10,13 +11,17 @@
 #include "platform/automation/automationtags.h"
 
 #include <QCursor>
+#include <QIcon>
 #include <QPointer>
 #include <QVariantList>
+
+#include <functional>
 
 class MYSHELLWINDOW;
 class MYTABCONTROL;
 class MNUOBJVERW;
 class QTimer;
+class QTreeWidgetItem;
 
 // The object-management window: the editor of the current object profile's
 // designation table, one record at a time, an MDI child of the shell. Only the
@@ -30,9 +35,12 @@ class QTimer;
 // at the end of construction. A one-second timer updates the save button and
 // the tabs' red and green marks (CHKPBSAVE).
 //
-// Still provisional: the key tree shows its root only, and the record
-// commands, navigation, drawing and the line-type list do nothing yet;
-// SAVERECORD lets every move and close go ahead.
+// The key tree on the left (KeyTree places its items) follows the current
+// record through the navigation routines; a selection made by code never runs
+// the tree's selection handler. Every move asks SAVERECORD first. After a
+// save or a deletion the family's designation server is told (CHKZAFSSERV).
+//
+// Still provisional: drawing, the line-type list, export and import do nothing yet.
 class WDTAOBJVERW : public WDTAOBJVERW_FRM, public catalogue::ObjectWindowState, public frame::ObjectManagementWindow
 {
     Q_OBJECT
@@ -96,20 +104,44 @@ public:
     // Writes the defaults of a new record into the current record.
     void SETDEFAULTS();
 
-    // --- Members the tree, the record commands and drawing fill in later ---
+    // --- Key tree and navigation ---
 
-    // The tree's style; its items, for now the root "Festsetzungen" only.
+    // The tree's style (no editing of the texts) and its 26 images.
     void INITTREEVIEW();
+
+    // Empties the tree and fills it from the table, in key order, with the
+    // server's notices held back and every page unbound; ends on the first record.
     void INITDATA();
 
-    // Whether the current record may be left; for now always TRUE.
+    // The tree's selection changed to current (from previous): asks
+    // SAVERECORD (refused: previous is selected again), then seeks the key.
+    void TREEVIEWSELECTIONCHANGED(QTreeWidgetItem *current, QTreeWidgetItem *previous);
+
+    // A double click on an item draws its designation unless it is the root or a group.
+    void TREEVIEWMOUSEBUTTONDOUBLECLICK(QTreeWidgetItem *item);
+
+    // Selects the first tree item of a symbol (the upper-case key) without
+    // running the selection handler; false when the tree has none.
+    bool selectTreeItem(const QString &symbol);
+
+    // The symbol of the tree's selected item; empty when none is selected.
+    QString selectedSymbol() const;
+
+    // --- Record commands ---
+
+    // Whether the current record may be left: asks whether to save unsaved
+    // changes. Cancel, or a save that failed, answers FALSE and keeps them.
     virtual bool SAVERECORD();
+
+    // Tells the family's designation server, when it runs or can be started,
+    // that the list ("REFRESHLIST") or one record ("RECORDCHANGE") changed.
+    void CHKZAFSSERV(const QString &what);
 
     // Adds the line types of the CAD system's line-type files to LINETYPES.
     void READLINETYPES();
 
     // The buttons and the tree's context menu.
-    Q_INVOKABLE KV_COMMAND void PBNEU();
+    Q_INVOKABLE KV_COMMAND void PBNEU(const QString &code = {});
     Q_INVOKABLE KV_COMMAND void PBCOPY();
     Q_INVOKABLE KV_COMMAND void PBLOESCHEN();
     Q_INVOKABLE KV_COMMAND void PBDRAW();
@@ -128,6 +160,10 @@ public:
     // Ends the window; its close query asks SAVERECORD.
     Q_INVOKABLE KV_COMMAND void PBABBRUCH();
 
+    // The field values the next PBNEU takes (one per field position; an
+    // invalid value leaves its field alone); the copy and the import fill it.
+    void setPendingValues(const QVariantList &values) { mPendingValues = values; }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -139,6 +175,16 @@ private:
     void enableDraw();
     void showContextMenu(const QPoint &position);
     void notYetBuilt(const char *member) const;
+    xbase::Table *openTable() const;
+    void addTreeItem(int index);
+    void search(const QStringList &fields, const QString &language);
+    void step(bool forward);
+    void moveQuietly(const std::function<void()> &move);
+    void selectCurrentItem();
+    bool saveAndTell();
+    bool saveChecked(xbase::Table &table);
+    QString promptNewKey(xbase::Table &table);
+    bool isValidNewKey(const QString &key) const;
 
     QPointer<MYSHELLWINDOW> mShell;
     QCursor mOwnerCursor;
@@ -146,6 +192,10 @@ private:
     QTimer *mTimer;
     MNUOBJVERW *mMenu;
     FRM25HELP mHelp;
-    QVariantList mPendingValues; // the field values the copy and the import hand to PBNEU
+    QVariantList mPendingValues;         // the field values the copy and the import hand to PBNEU
+    catalogue::KeyTree mKeyTree;         // where the tree's items stand
+    QList<QTreeWidgetItem *> mTreeItems; // the tree's items, in mKeyTree's order
+    QList<QIcon> mTreeImages;            // the tree's image list
+    bool mSelectingByCode = false;       // the tree's selection changes without the handler
     bool mDestroyed = false;
 };

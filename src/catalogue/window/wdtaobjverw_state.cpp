@@ -1,5 +1,5 @@
-// The window's state from the current record, selecting a key from outside,
-// the defaults of a new record and the user's edits.
+// The window's state from the current record, the defaults of a new record
+// and the user's edits.
 
 #include "catalogue/window/wdtaobjverw.h"
 
@@ -7,7 +7,6 @@
 #include "catalogue/services/designationtable.h"
 
 #include "frame/mytabcontrol.h"
-#include "frame/kv/debug.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,25 +37,6 @@ void WDTAOBJVERW::derive()
 void WDTAOBJVERW::enableDraw()
 {
     mPBDRAW->setEnabled(!catalogue::isGroupKey(CODE_NR()));
-}
-
-QWidget *WDTAOBJVERW::SELECTOBJECT(const QString &code)
-{
-    if (code.trimmed().isEmpty())
-        return this;
-    LOPENEDFORCODE(true);
-    xbase::Table *table = boundTable();
-    if (!table || !table->isOpen()) {
-        debug(QStringLiteral("server not used"));
-        return this;
-    }
-    table->goTop();
-    if (catalogue::seekKey(*table, code)) {
-        NOTIFY(catalogue::kRecordChanged);
-        if (auto *current = qobject_cast<MyDataWindow *>(TABCONTROL()->CURRENTPAGE()))
-            current->NOTIFY(catalogue::kRecordChanged);
-    }
-    return this;
 }
 
 void WDTAOBJVERW::SETDEFAULTS()

@@ -62,6 +62,33 @@
     ICON_AS(ICOFS2, "ICOFS2")                                                                         \
     ICON_AS(ICOOVRED, "ICOOVRED")                                                                     \
     ICON_AS(ICOOVGREEN, "ICOOVGREEN")                                                                 \
+    /* Object management: the key tree's images (ICOFS1: no window creates it) */                     \
+    ICON_AS(ICOFS1, "ICOFS1")                                                                         \
+    ICON_AS(ICOPLANZV01, "ICOPLANZV01")                                                               \
+    ICON_AS(ICOPLANZV02, "ICOPLANZV02")                                                               \
+    ICON_AS(ICOPLANZV03, "ICOPLANZV03")                                                               \
+    ICON_AS(ICOPLANZV04, "ICOPLANZV04")                                                               \
+    ICON_AS(ICOPLANZV05, "ICOPLANZV05")                                                               \
+    ICON_AS(ICOPLANZV06, "ICOPLANZV06")                                                               \
+    ICON_AS(ICOPLANZV07, "ICOPLANZV07")                                                               \
+    ICON_AS(ICOPLANZV08, "ICOPLANZV08")                                                               \
+    ICON_AS(ICOPLANZV09, "ICOPLANZV09")                                                               \
+    ICON_AS(ICOPLANZV10, "ICOPLANZV10")                                                               \
+    ICON_AS(ICOPLANZV11, "ICOPLANZV11")                                                               \
+    ICON_AS(ICOPLANZV12, "ICOPLANZV12")                                                               \
+    ICON_AS(ICOPLANZV13, "ICOPLANZV13")                                                               \
+    ICON_AS(ICOPLANZV14, "ICOPLANZV14")                                                               \
+    ICON_AS(ICOPLANZV15, "ICOPLANZV15")                                                               \
+    ICON_AS(ICOKORVA, "ICOKORVA")                                                                     \
+    ICON_AS(ICOHAUS, "ICOHAUS")                                                                       \
+    ICON_AS(ICOBAUM, "ICOBAUM")                                                                       \
+    ICON_AS(ICOAUTO, "ICOAUTO")                                                                       \
+    ICON_AS(ICOLEUCHTE, "ICOLEUCHTE")                                                                 \
+    ICON_AS(ICOMOEBEL, "ICOMOEBEL")                                                                   \
+    ICON_AS(ICOMENSCH, "ICOMENSCH")                                                                   \
+    ICON_AS(ICOSCHLEPPKURVE, "ICOSCHLEPPKURVE")                                                       \
+    ICON_AS(ICOWENDEANLAGE, "ICOWENDEANLAGE")                                                         \
+    ICON_AS(ICOPLANZVUDEF, "ICOPLANZVUDEF")                                                           \
     /* Representation pages */                                                                        \
     BITMAP_AS(BMPARROWDOWN, "BMPARROWDOWN")                                                           \
     BITMAP_AS(BMPOVSYMGESCHL, "BMPOVSYMGESCHL")                                                       \

@@ -9,10 +9,15 @@
 #include "frame/closewindow.h"
 #include "frame/windowclasses.h"
 
+#include "typing.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 RecordingPage::RecordingPage(QWidget *owner)
     : catalogue::CataloguePage(owner, 0, QStringLiteral("WDTAOBJVERWSYMBOLE_FRM"))
@@ -50,9 +55,9 @@ ObjectWindowTest::~ObjectWindowTest()
     catalogue::setCatalogueServices(nullptr);
 }
 
-void ObjectWindowTest::addDesignation(const QString &key, int kind, const QString &mode)
+void ObjectWindowTest::addDesignation(const QString &key, int kind, const QString &mode, const QString &name)
 {
-    additions.append({key, kind, mode});
+    additions.append({key, kind, mode, name});
 }
 
 void ObjectWindowTest::run(const std::function<void(MYSHELLWINDOW &)> &body)
@@ -70,6 +75,7 @@ void ObjectWindowTest::run(const std::function<void(MYSHELLWINDOW &)> &body)
                 table.setValue(catalogue::field::CODE_NR, addition.key);
                 table.setValue(catalogue::field::FLAECHE, double(addition.kind));
                 table.setValue(catalogue::field::MODE, addition.mode);
+                table.setValue(catalogue::field::TYPUS, addition.name);
                 table.save();
             }
         }
@@ -99,4 +105,64 @@ WDTAOBJVERW *ObjectWindowTest::openedWindow(const MYSHELLWINDOW &shell)
 RecordingPage *ObjectWindowTest::symbolPage(const WDTAOBJVERW &window)
 {
     return qobject_cast<RecordingPage *>(window.page(4));
+}
+
+QTreeWidget *ObjectWindowTest::tree(const WDTAOBJVERW &window)
+{
+    return window.findChild<QTreeWidget *>(QStringLiteral("TVFESTSETZ"));
+}
+
+xbase::Table *ObjectWindowTest::server(const WDTAOBJVERW &window)
+{
+    return qobject_cast<xbase::Table *>(window.SERVER());
+}
+
+QString ObjectWindowTest::currentKey(const WDTAOBJVERW &window)
+{
+    const xbase::Table *table = server(window);
+    return table && table->isOpen() && !table->isEof() ? table->value(catalogue::field::CODE_NR).toString().trimmed()
+                                                        : QString();
+}
+
+QTreeWidgetItem *ObjectWindowTest::treeItem(const WDTAOBJVERW &window, const QString &symbol)
+{
+    for (QTreeWidgetItemIterator it(tree(window)); *it; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toString() == symbol)
+            return *it;
+    }
+    return nullptr;
+}
+
+void ObjectWindowTest::clickItem(const WDTAOBJVERW &window, const QString &symbol)
+{
+    QTreeWidgetItem *item = treeItem(window, symbol);
+    ASSERT_TRUE(item) << qPrintable(symbol);
+    QTreeWidget *view = tree(window);
+    view->scrollToItem(item);
+    // Near the start of the text: a long one reaches past the visible part.
+    const QRect shown = view->visualItemRect(item);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(shown.left() + 24, shown.center().y()));
+}
+
+void ObjectWindowTest::typeName(const WDTAOBJVERW &window, const QString &text)
+{
+    auto *name = window.findChild<QLineEdit *>(QStringLiteral("TYPUS"));
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_End);
+    testsupport::typeText(name, text);
+}
+
+QStringList ObjectWindowTest::storedKeys()
+{
+    DBOBJVERW table;
+    QStringList keys;
+    for (table.goTop(); !table.isEof(); table.skip(1))
+        keys.append(table.value(catalogue::field::CODE_NR).toString().trimmed());
+    return keys;
+}
+
+QVariant ObjectWindowTest::storedValue(const QString &key, QStringView field)
+{
+    DBOBJVERW table;
+    return catalogue::seekKey(table, key) ? table.value(field) : QVariant();
 }

@@ -13,6 +13,12 @@
 #include <functional>
 
 class QLineEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace xbase {
+class Table;
+}
 
 // A page that shows SYMB and says what it was told: its controls are enabled
 // for areas and points (NTOPO 1 and 3), as a representation page decides.
@@ -44,7 +50,7 @@ protected:
     void run(const std::function<void(MYSHELLWINDOW &)> &body);
 
     // Adds a record to the current profile's table (made at start).
-    void addDesignation(const QString &key, int kind, const QString &mode);
+    void addDesignation(const QString &key, int kind, const QString &mode, const QString &name = {});
 
     // The object-management windows in the shell, in the order they were opened.
     static QList<WDTAOBJVERW *> objectWindows(const MYSHELLWINDOW &shell);
@@ -55,11 +61,35 @@ protected:
     // The recording page of a window.
     static RecordingPage *symbolPage(const WDTAOBJVERW &window);
 
+    // The window's key tree, its table server and the trimmed key of the
+    // server's record (empty at the end of the table).
+    static QTreeWidget *tree(const WDTAOBJVERW &window);
+    static xbase::Table *server(const WDTAOBJVERW &window);
+    static QString currentKey(const WDTAOBJVERW &window);
+
+    // The first tree item of a symbol; null when there is none.
+    static QTreeWidgetItem *treeItem(const WDTAOBJVERW &window, const QString &symbol);
+
+    // Clicks the tree item of a symbol as the user does, scrolled into view first.
+    static void clickItem(const WDTAOBJVERW &window, const QString &symbol);
+
+    // Appends text to the name field as the user types it.
+    static void typeName(const WDTAOBJVERW &window, const QString &text);
+
+    // The keys of the current profile's table, trimmed, in key order, read
+    // through a handle of their own.
+    static QStringList storedKeys();
+
+    // A field of the record of a key, read through a handle of its own; no
+    // value when the key is not stored.
+    static QVariant storedValue(const QString &key, QStringView field);
+
     struct Addition
     {
         QString key;
         int kind;
         QString mode;
+        QString name;
     };
     QList<Addition> additions;
 };

@@ -9,10 +9,13 @@
 #include "frame/kv/wdlgauswahl.h"
 
 #include "platform/text/codepage.h"
+#include "xbase/createtable.h"
+#include "xbase/table.h"
 
 #include "qtprinters.h"
 #include "tempprefix.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -104,9 +107,31 @@ TEST(MyDialogWindowTest, CenterPlacesTheDialogOverItsOwner)
     EXPECT_LE((ownerCentre - dialogCentre).manhattanLength(), 2);
 }
 
+// The ways the user ends a selection dialog.
+enum class Way { DoubleClick, Ok, Escape };
+
+// Ends a selection dialog as the user does: a double click on the entry shown
+// at a place of the view (a click, then the second press as a double click), OK, or Escape.
+void endChoice(wdlgAuswahl &dialog, QAbstractItemView *view, const QRect &entry, Way way)
+{
+    switch (way) {
+    case Way::DoubleClick:
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, entry.center());
+        break;
+    case Way::Ok:
+        dialog.findChild<QPushButton *>(QStringLiteral("PBOK"))->click();
+        break;
+    case Way::Escape:
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        break;
+    }
+    if (dialog.isVisible())
+        dialog.EndDialog(-1);
+}
+
 TEST(WdlgAuswahlTest, ADoubleClickOrOkConfirmsAndEscapeCancels)
 {
-    enum class Way { DoubleClick, Ok, Escape };
     struct Case
     {
         Way way;
@@ -128,27 +153,59 @@ TEST(WdlgAuswahlTest, ADoubleClickOrOkConfirmsAndEscapeCancels)
             ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
             QListWidget *list = dialog.LB_AUSWAHL();
             list->setCurrentRow(2);
-            switch (c.way) {
-            case Way::DoubleClick: {
-                // As the mouse sends it: a click, then the second press as a double click.
-                const QPoint at = list->visualItemRect(list->item(2)).center();
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-                break;
-            }
-            case Way::Ok:
-                dialog.findChild<QPushButton *>(QStringLiteral("PBOK"))->click();
-                break;
-            case Way::Escape:
-                QTest::keyClick(&dialog, Qt::Key_Escape);
-                break;
-            }
-            if (dialog.isVisible())
-                dialog.EndDialog(-1);
+            endChoice(dialog, list, list->visualItemRect(list->item(2)), c.way);
         });
         dialog.Show();
         EXPECT_EQ(dialog.RESULT(), c.result);
         EXPECT_EQ(dialog.AUSWAHL(), c.choice);
+    }
+}
+
+TEST(WdlgAuswahlTest, TheTableFormListsTheFieldsOfEveryRecordAndReportsTheOneChosen)
+{
+    const testsupport::TempPrefix prefix;
+    const QString path = QStringLiteral("C:\\ZONARA\\DBK\\AUSWAHL.DBF");
+    xbase::createTable(path, {{QStringLiteral("CODE_NR"), 'C', 20}, {QStringLiteral("TYPUS"), 'C', 40},
+                              {QStringLiteral("FLAECHE"), 'N', 1}});
+    xbase::Table table;
+    table.open(path);
+    for (const auto &[key, name] : {std::pair{"02110", "Baugrenze"}, {"01110", "Allgemeines Wohngebiet"},
+                                    {"09130", "Einfahrt"}}) {
+        table.append();
+        table.setValue(u"CODE_NR", QString::fromUtf8(key));
+        table.setValue(u"TYPUS", QString::fromUtf8(name));
+        table.setValue(u"FLAECHE", 1.0);
+        table.save();
+    }
+    const struct
+    {
+        Way way;
+        qint64 recNo;
+    } cases[] = {{Way::DoubleClick, 3}, {Way::Ok, 3}, {Way::Escape, 0}};
+    QWidget owner;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.way));
+        table.goTo(2);
+        wdlgAuswahl dialog(&owner, QStringLiteral("Suche Zonara Korvanel 5 Objekt"), &table,
+                           {QStringLiteral("TYPUS"), QStringLiteral("CODE_NR")}, QStringLiteral("DEUTSCH"));
+        EXPECT_EQ(table.recNo(), 2) << "the server is back on its record";
+        QTreeWidget *rows = dialog.LV_AUSWAHL();
+        ASSERT_TRUE(rows);
+        EXPECT_EQ(dialog.LB_AUSWAHL(), nullptr);
+        EXPECT_EQ(dialog.language(), QStringLiteral("DEUTSCH"));
+        ASSERT_EQ(rows->topLevelItemCount(), 3);
+        EXPECT_EQ(rows->headerItem()->text(0), QStringLiteral("TYPUS"));
+        EXPECT_EQ(rows->topLevelItem(0)->text(0), QStringLiteral("Baugrenze"));
+        EXPECT_EQ(rows->topLevelItem(0)->text(1), QStringLiteral("02110"));
+        EXPECT_EQ(rows->currentItem(), rows->topLevelItem(1)) << "the server's record is selected";
+        QTimer::singleShot(0, [&] {
+            ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+            rows->setCurrentItem(rows->topLevelItem(2));
+            endChoice(dialog, rows, rows->visualItemRect(rows->topLevelItem(2)), c.way);
+        });
+        dialog.Show();
+        EXPECT_EQ(dialog.nRecno(), c.recNo);
+        EXPECT_EQ(dialog.RESULT(), c.recNo ? wdlgAuswahl::kConfirmed : 0);
     }
 }
 
