@@ -1,5 +1,6 @@
 #include "app/windowclassesabove.h"
 
+#include "catalogue/objectpages/objectpages.h"
 #include "catalogue/plainview/wdtafestsetz.h"
 #include "catalogue/window/wdtaobjverw.h"
 #include "projects/wdtapm.h"
@@ -14,6 +15,7 @@ void registerWindowClassesAboveFrame()
 {
     WDTAFESTSETZ::registerWindowClass();
     WDTAOBJVERW::registerWindowClass();
+    catalogue::registerObjectPages();
     WDTAPM::registerWindowClass();
     PROJEKTEXPLORER::registerWindowClass();
     WDTAPROJEKTNEU::registerWindowClass();
