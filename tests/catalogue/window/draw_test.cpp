@@ -1,5 +1,5 @@
-// Drawing the current designation as the user does (the button, the tree's
-// double click) against the simulated CAD system: the string it receives, the
+// Drawing the current designation as the user does (the button; the tree's
+// double click is in navigation_test.cpp) against the simulated CAD system: the string it receives, the
 // visibility it is given, and the warning when a string must not be sent.
 
 #include "windowfixture.h"
@@ -173,34 +173,5 @@ TEST_F(DrawTest, TheRootSendsNothingAndABusyCadSystemGivesUpQuietly)
         EXPECT_EQ(cad->journal().commands(), QStringList());
         EXPECT_EQ(ui.messages().size(), shown);
         cad->setBusyUntil(-1);
-    });
-}
-
-TEST_F(DrawTest, ADoubleClickDrawsADesignationButNotAGroupOrTheRoot)
-{
-    addDesignation(QStringLiteral("01110"), 1, QStringLiteral("HA_FL"), QStringLiteral("Wohngebiet"));
-    run([&](MYSHELLWINDOW &shell) {
-        attach(*cad, QStringLiteral("15.0"));
-        shell.EXTRASOBJEKTVERWALTUNG();
-        WDTAOBJVERW *window = openedWindow(shell);
-        ASSERT_TRUE(window);
-        QTreeWidget *view = tree(*window);
-        const auto doubleClick = [&](QTreeWidgetItem *item) {
-            ASSERT_TRUE(item);
-            view->scrollToItem(item);
-            const QRect shown = view->visualItemRect(item);
-            const QPoint point(shown.left() + 24, shown.center().y());
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
-            ASSERT_EQ(view->currentItem(), item);
-            cad->journal().clear();
-            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, point);
-            QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, point);
-        };
-        doubleClick(treeItem(*window, QStringLiteral("01110")));
-        EXPECT_EQ(cad->journal().commands(), QStringList{QStringLiteral("za-fläche 01110 ")});
-        doubleClick(treeItem(*window, QStringLiteral("01000")));
-        EXPECT_EQ(cad->journal().commands(), QStringList()) << "a group";
-        doubleClick(view->topLevelItem(0));
-        EXPECT_EQ(cad->journal().commands(), QStringList()) << "the root";
     });
 }
