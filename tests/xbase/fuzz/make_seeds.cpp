@@ -129,6 +129,14 @@ int writeDrawingSeeds(const QString &folder)
     return seeds;
 }
 
+// A line-type file as the CAD system ships them: headers, patterns, a comment.
+int writeLineTypeSeed(const QString &folder)
+{
+    QFile file(folder + QStringLiteral("/lin_acad"));
+    const QByteArray bytes = ";; Linientypen\r\n*DASHED,__ __ __\r\nA,.5,-.25\r\n*Mein Typ,x\n*OHNEKOMMA\r\n";
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -172,6 +180,7 @@ int main(int argc, char **argv)
         seeds += writeSeed(out, QStringLiteral("real_") + QFileInfo(path).completeBaseName(), table, memo);
     }
     seeds += writeDrawingSeeds(out);
+    seeds += writeLineTypeSeed(out);
     std::printf("%d seeds written\n", seeds);
     return seeds > 0 ? 0 : 1;
 }

@@ -1,7 +1,8 @@
 // Fuzz target over opening and reading a table with its memo file, and one
 // write into what opened. Input: a little-endian 32-bit length n, n bytes of
 // the table, the rest the memo file (written as both FUZZ.FPT and FUZZ.DBT).
-// The whole input is also read as a drawing file by the preview reader, and
+// The whole input is also read as a drawing file by the preview reader and as
+// a line-type file, and
 // the table as a balance table, evaluated against a schema and, read as
 // element records, as a schema of its own.
 // Every failure must be a kv::Error; anything else (a crash, a hang, another
@@ -12,6 +13,8 @@
 #include "balances/services/amounttext.h"
 #include "balances/services/balanceruns.h"
 #include "balances/services/schemaevaluation.h"
+
+#include "catalogue/services/linetypefile.h"
 
 #include "platform/cadcontrols/dwgpreviewreader.h"
 
@@ -100,6 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         drawing.open(QIODevice::ReadOnly);
         cadcontrols::readDwgPreview(drawing, QStringLiteral("FUZZ.DWG"));
     }
+    catalogue::lineTypeNames(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
 
     const QString dir = folder();
     uint32_t tableSize = 0;
