@@ -100,6 +100,9 @@ TEST_F(LayerPageTest, TheGroupsFollowTheKindTheVariantAndTheFlagsOfTheWindow)
         WDTAOBJVERWLAYER *page = openLayerPage(shell, window);
         ASSERT_TRUE(page);
         EXPECT_EQ(window->TABCONTROL()->currentIndex(), 9) << "the tenth page";
+        window->TABCONTROL()->setCurrentIndex(0);
+        window->TABCONTROL()->setCurrentIndex(9);
+        EXPECT_EQ(window->focusWidget(), control<QLineEdit>(*page, "L_G_NAM")) << "the boundary name takes the focus";
         for (const Step &step : steps) {
             SCOPED_TRACE(step.what);
             window->NTOPO(step.topo);
