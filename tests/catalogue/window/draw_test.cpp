@@ -49,11 +49,19 @@ bool madeVisible(const cadsim::CadSystem &cad)
 class DrawTest : public ObjectWindowTest
 {
 protected:
-    // Starts the CAD system of the fixture and attaches the program to it.
-    void attach(cadsim::CadSystem &system, const QString &release)
+    // Starts the CAD system and attaches the program to it.
+    static void attach(cadsim::CadSystem &system, const QString &release)
     {
         acad::connection().OACAD = kv::AutomationRef(system.start());
         acad::connection().gcAcadVer = release;
+    }
+
+    // Opens the window attached to the release 15 of the fixture; null when it did not open.
+    WDTAOBJVERW *openAttached(MYSHELLWINDOW &shell)
+    {
+        attach(*cad, QStringLiteral("15.0"));
+        shell.EXTRASOBJEKTVERWALTUNG();
+        return openedWindow(shell);
     }
 
     ~DrawTest() override { acad::connection() = {}; }
@@ -88,9 +96,7 @@ TEST_F(DrawTest, TheButtonSendsTheRecordsCommandOrTheKindsAndRefusesWhatWouldCha
     addDesignation(area, 1, QStringLiteral("HA_FL"), QStringLiteral("Wohngebiet"));
     addDesignation(blank, 1, QStringLiteral("HA_FL"), QStringLiteral("Mit Leerzeichen"));
     run([&](MYSHELLWINDOW &shell) {
-        attach(*cad, QStringLiteral("15.0"));
-        shell.EXTRASOBJEKTVERWALTUNG();
-        WDTAOBJVERW *window = openedWindow(shell);
+        WDTAOBJVERW *window = openAttached(shell);
         ASSERT_TRUE(window);
         auto *draw = window->findChild<QPushButton *>(QStringLiteral("PBDRAW"));
         for (const Case &c : cases) {
@@ -147,9 +153,7 @@ TEST_F(DrawTest, TheRootSendsNothingAndABusyCadSystemGivesUpQuietly)
 {
     addDesignation(QStringLiteral("01110"), 1, QStringLiteral("HA_FL"), QStringLiteral("Wohngebiet"));
     run([&](MYSHELLWINDOW &shell) {
-        attach(*cad, QStringLiteral("15.0"));
-        shell.EXTRASOBJEKTVERWALTUNG();
-        WDTAOBJVERW *window = openedWindow(shell);
+        WDTAOBJVERW *window = openAttached(shell);
         ASSERT_TRUE(window);
         auto *draw = window->findChild<QPushButton *>(QStringLiteral("PBDRAW"));
 
