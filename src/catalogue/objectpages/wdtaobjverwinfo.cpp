@@ -4,14 +4,19 @@
 #include "catalogue/pages/objectwindowstate.h"
 #include "catalogue/services/designationtable.h"
 
+#include "frame/kv/storabletext.h"
+#include "tables/fieldwidth.h"
+
 #include "acad/wdlgdwgchoice.h"
 
 #include "platform/cadcontrols/controlregistration.h"
 #include "platform/cadcontrols/controlsite.h"
 #include "platform/cadcontrols/dwgthumbnailwidget.h"
 #include "platform/error/error.h"
+#include "platform/ui/uiservices.h"
 #include "platform/winpath/winpath.h"
 #include "xbase/fieldvalue.h"
+#include "xbase/table.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -112,11 +117,31 @@ void WDTAOBJVERWINFO::PBBLOCK()
         return; // the page went with its window while the dialog ran
     const QString name = dialog->DWG();
     delete dialog;
-    if (name.trimmed().isEmpty())
+    if (name.trimmed().isEmpty() || refusesBlockName(name))
         return;
     mSLEBLOCK->setText(name);
     FieldPut(field::LEGBLOCK, name);
     SHOWVORANSICHT();
+}
+
+// The table would cut a longer name and store a character outside its code
+// page as "?": the legend would name a block that does not exist. Such a
+// drawing is refused and the block stays.
+bool WDTAOBJVERWINFO::refusesBlockName(const QString &name)
+{
+    const xbase::Table *table = tableServer();
+    if (!table)
+        return false;
+    QString why = kv::unstorableText(QStringLiteral("Block"), name, table->codePage());
+    if (const std::optional<tables::FieldOverflow> overflow = tables::fieldOverflow(*table, field::LEGBLOCK, name))
+        why = QStringLiteral("Der Blockname %1 ist zu lang: %2.").arg(name, tables::fieldOverflowText(*overflow));
+    if (why.isEmpty())
+        return false;
+    kv::ui().messages->show({.owner = this,
+                             .text = why + QStringLiteral("\r\nDer Block bleibt, wie er ist."),
+                             .caption = QStringLiteral("Objektverwaltung"),
+                             .icon = kv::MessageIcon::Warning});
+    return true;
 }
 
 void WDTAOBJVERWINFO::SHOWVORANSICHT()

@@ -204,6 +204,56 @@ TEST_F(LegendPageTest, TheDotsButtonTakesAChosenBlockAndACancelChangesNothing)
     });
 }
 
+// The table would cut the name or store "?" for a character: the legend would
+// name a block that does not exist.
+TEST_F(LegendPageTest, ADrawingWhoseNameTheBlockFieldCannotHoldIsRefused)
+{
+    const QString longName = QStringLiteral("STRASSENBEGLEITGRUEN_MIT_BAUMREIHE_NORD_1");
+    ASSERT_EQ(longName.size(), 41);
+    const struct
+    {
+        const char *what;
+        QString file;
+        QString warning;
+    } cases[] = {
+        {"longer than the field", longName + QStringLiteral(".dwg"),
+         QStringLiteral("Objektverwaltung|Der Blockname ") + longName
+             + QStringLiteral(" ist zu lang: es hat 41 Zeichen, das Feld LEGBLOCK fasst höchstens 40 Zeichen.\r\n"
+                              "Der Block bleibt, wie er ist.")},
+        {"a character outside the table's code page", QStringLiteral("ŁĄKA.dwg"),
+         QStringLiteral("Objektverwaltung|Das Feld \"Block\" enthält das Zeichen \"Ł\" (U+0141), das die Tabellen "
+                        "nicht speichern können.\r\nBitte ersetzen Sie es durch ein Zeichen des Zeichensatzes "
+                        "Windows-1252.\r\nDer Block bleibt, wie er ist.")},
+    };
+    run([&](MYSHELLWINDOW &shell) {
+        WDTAOBJVERW *window = openLegend(shell, kEiche);
+        ASSERT_TRUE(window);
+        WDTAOBJVERWINFO *page = legendPage(*window);
+        ASSERT_TRUE(page);
+        const kv::AutomationRef document = kv::AutomationRef(cad->application()).getObject(QStringLiteral("ActiveDocument"));
+        QStringList expected;
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.what);
+            document.call(QStringLiteral("SaveAs"), {kFolderA + u'\\' + c.file});
+            ui.answerMessage(kv::MessageAnswer::Ok);
+            whenBlockChoiceShows([&](WDLGDWGCHOICE &dialog) {
+                const auto *list = dialog.findChild<QTreeWidget *>(QStringLiteral("LVDWG"));
+                const QList<QTreeWidgetItem *> rows = list->findItems(c.file, Qt::MatchExactly);
+                ASSERT_EQ(rows.size(), 1);
+                dialog.LISTVIEWMOUSEBUTTONDOWN(rows.first());
+                dialog.PBOK();
+            });
+            click(control<QPushButton>(*page, "PBBLOCK"));
+            expected.append(c.warning);
+            EXPECT_EQ(messages(), expected);
+            EXPECT_EQ(control<QLineEdit>(*page, "SLEBLOCK")->text(), QStringLiteral("EICHE"));
+            EXPECT_EQ(table(*window).valueTrimmed(field::LEGBLOCK).toString(), QStringLiteral("EICHE"));
+            EXPECT_EQ(thumbnail(*window)->DwgFileName(), kFolderB + QStringLiteral("\\EICHE.DWG"));
+            EXPECT_FALSE(table(*window).isChanged());
+        }
+    });
+}
+
 TEST_F(LegendPageTest, TheBlockFieldTakesNoTyping)
 {
     run([&](MYSHELLWINDOW &shell) {
@@ -339,6 +389,15 @@ TEST_F(LegendPageTest, AStatuteTextOfThreeLinesIsStoredInTheMemoFileAsTheOtherRe
         ASSERT_TRUE(catalogue::seekKey(reader, kNone));
         EXPECT_EQ(reader.memoBytes(reader.fieldPos(field::LEGSATZUNG)),
                   QByteArray("Gr\xFC" "nfl\xE4" "chen sind\r\n\xF6" "ffentlich zug\xE4" "nglich;\r\nMa\xDF" "e in m\xB2."));
+
+        // Read back into the page and edited again: each break stays one CR LF.
+        window->SELECTOBJECT(kLinde);
+        window->SELECTOBJECT(kNone);
+        EXPECT_EQ(statute->toPlainText(), QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        statute->setFocus();
+        statute->moveCursor(QTextCursor::End);
+        testsupport::typeText(statute, QStringLiteral(" Ende"));
+        EXPECT_EQ(table(*window).value(field::LEGSATZUNG).toString(), text + QStringLiteral(" Ende"));
     });
 }
 
