@@ -154,6 +154,14 @@ int writeDrawingSeeds(const QString &folder)
     return seeds;
 }
 
+// A line-type file as the CAD system ships them: headers, patterns, a comment.
+int writeLineTypeSeed(const QString &folder)
+{
+    QFile file(folder + QStringLiteral("/lin_acad"));
+    const QByteArray bytes = ";; Linientypen\r\n*DASHED,__ __ __\r\nA,.5,-.25\r\n*Mein Typ,x\n*OHNEKOMMA\r\n";
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -203,6 +211,7 @@ int main(int argc, char **argv)
     seeds += writeDrawingSeeds(out);
     seeds += kv::writeZip(QStringLiteral("W:\\ARCHIV.ZIP"), {QStringLiteral("W:\\OURSF5.DBF"), QStringLiteral("W:\\OURSF5.FPT")})
              && QFile::copy(work.filePath(QStringLiteral("ARCHIV.ZIP")), out + QStringLiteral("/zip_profile"));
+    seeds += writeLineTypeSeed(out);
     std::printf("%d seeds written\n", seeds);
     return seeds > 0 ? 0 : 1;
 }

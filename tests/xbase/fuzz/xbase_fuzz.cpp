@@ -4,10 +4,11 @@
 // and the table's production index FUZZ.CDX, which a second read-only open
 // walks and seeks in (with the long field names of a database container
 // that a Visual FoxPro table names).
-// The whole input is also read as a drawing file by the preview reader and
-// as a ZIP archive from elsewhere (listed, and extracted into a private folder
-// when its entries are small), and the table as a balance table, evaluated
-// against a schema and, read as element records, as a schema of its own.
+// The whole input is also read as a drawing file by the preview reader, as a
+// line-type file and as a ZIP archive from elsewhere (listed, and extracted
+// into a private folder when its entries are small), and the table as a
+// balance table, evaluated against a schema and, read as element records, as
+// a schema of its own.
 // Every failure must be a kv::Error; anything else (a crash, a hang, another
 // exception, an unbounded allocation) is a finding.
 
@@ -16,6 +17,8 @@
 #include "balances/services/amounttext.h"
 #include "balances/services/balanceruns.h"
 #include "balances/services/schemaevaluation.h"
+
+#include "catalogue/services/linetypefile.h"
 
 #include "platform/cadcontrols/dwgpreviewreader.h"
 
@@ -171,6 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         drawing.open(QIODevice::ReadOnly);
         cadcontrols::readDwgPreview(drawing, QStringLiteral("FUZZ.DWG"));
     }
+    catalogue::lineTypeNames(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
 
     const QString dir = folder();
     readAsArchive(dir, reinterpret_cast<const char *>(data), size);
