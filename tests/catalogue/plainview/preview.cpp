@@ -34,7 +34,8 @@ int main(int argc, char **argv)
     const QList<QMdiSubWindow *> children = shell.mdiArea()->subWindowList();
     if (children.isEmpty())
         return 1;
-    children.first()->showMaximized();
+    // Not maximized, so that its caption shows in its own title bar.
+    children.first()->setGeometry(16, 16, 1100, 600);
     preview.save(&shell, QStringLiteral("plain-view-shell"));
     if (auto *view = qobject_cast<WDTAFESTSETZ *>(children.first()->widget())) {
         view->ViewAs(frame::DataWindow::View::Form);
