@@ -166,10 +166,15 @@ void WEXPLFSTOP::TreeViewMouseButtonDoubleClick(QTreeWidgetItem *item, int colum
         return;
     MyExplorer::TreeViewMouseButtonDoubleClick(item, column);
     mCurrent = item;
-    ACADCMD();
+    draw();
 }
 
 void WEXPLFSTOP::ACADCMD()
+{
+    draw();
+}
+
+void WEXPLFSTOP::draw()
 {
     // Drawing is offered from a small helper window: whatever goes wrong is
     // noted in the trace and shown to nobody.

@@ -74,6 +74,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void draw();
     void sendDrawCommand();
 
     QPointer<xbase::Table> mServer;
