@@ -2,6 +2,7 @@
 
 #include "balances/viewer/wdtaflbil.h"
 #include "balances/viewer/wexplobjtop.h"
+#include "catalogue/objectpages/objectpages.h"
 #include "catalogue/plainview/wdtafestsetz.h"
 #include "catalogue/window/wdtaobjverw.h"
 #include "projects/wdtapm.h"
@@ -16,6 +17,7 @@ void registerWindowClassesAboveFrame()
 {
     WDTAFESTSETZ::registerWindowClass();
     WDTAOBJVERW::registerWindowClass();
+    catalogue::registerObjectPages();
     WDTAPM::registerWindowClass();
     PROJEKTEXPLORER::registerWindowClass();
     WDTAPROJEKTNEU::registerWindowClass();
