@@ -117,3 +117,4 @@ TEST_F(ViewerTest, CopyWithoutMessageSumsRunsOfExactKeyNumbers)
     EXPECT_EQ(lines.mid(2), (QStringList{"\tOhne Schlüssel\t300.00\t0.03", "ab12\tklein\t1.00\t0.0001",
                                          "AB12\tgroß\t2.00\t0.0002", "ab12\tklein\t3.00\t0.0003", ""}));
 }
+

@@ -4,6 +4,7 @@
 
 #include "balances/output/balanceclipboardtext.h"
 #include "balances/services/balancerows.h"
+#include "platform/error/error.h"
 #include "platform/ui/uiservices.h"
 #include "xbase/table.h"
 
@@ -17,7 +18,12 @@ void WDTAFLBILTABLE::PBKOPIEREN(bool showMessage)
         return;
     // The text is complete before the clipboard is touched: a table that
     // cannot be read leaves the old content there.
-    const QString text = balances::balanceClipboardText(balances::readBalanceRows(*table), mKind);
+    QString text;
+    try {
+        text = balances::balanceClipboardText(balances::readBalanceRows(*table), mKind);
+    } catch (const kv::Error &) {
+        return; // the error handler has said why
+    }
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(text);
