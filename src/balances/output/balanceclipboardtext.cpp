@@ -7,44 +7,36 @@ namespace balances {
 
 namespace {
 
-// What the text of a kind calls its amounts, as in "Einzelnachweis der Flächen".
-QString amountsWord(BalanceKind kind)
+// The fixed texts of a kind's clipboard text.
+struct KindTexts
 {
-    switch (kind) {
-    case BalanceKind::FLAECHEN:
-        return QStringLiteral("Flächen");
-    case BalanceKind::LINIEN:
-        return QStringLiteral("Längen");
-    case BalanceKind::MENGEN:
-        break;
-    }
-    return QStringLiteral("Mengen");
-}
+    const char16_t *title;         // the caption word: "Flächenbilanz"
+    const char16_t *amounts;       // as in "Einzelnachweis der Flächen"
+    const char16_t *detailHeader;  // without its "\r\n"
+    const char16_t *summaryHeader; // likewise
+};
 
-QString detailHeader(BalanceKind kind)
+const KindTexts &textsOf(BalanceKind kind)
 {
+    static const KindTexts areas{u"Flächenbilanz", u"Flächen",
+                                 u"SCHLÜSSEL\tBEZEICHNUNG\tGROESSE m²\tGROESSE ha\tNUMMER\tWERT1\tWERT2\tWERT3\t",
+                                 u"SCHLÜSSEL\tBEZEICHNUNG\tGROESSE m²\tGROESSE ha\t"};
+    static const KindTexts lines{u"Längenbilanz", u"Längen",
+                                 u"SCHLÜSSEL\tBEZEICHNUNG\tLÄNGE m\tLÄNGE km\tNUMMER\tWERT1\tWERT2\tWERT3\t",
+                                 u"SCHLÜSSEL\tBEZEICHNUNG\tLÄNGE m\tLÄNGE km\t"};
+    static const KindTexts quantities{
+        u"Mengenbilanz", u"Mengen",
+        u"SCHLÜSSEL\tBEZEICHNUNG\tANZAHL\tNUMMER\tWERT1\tWERT2\tWERT3\tGEBÄUDETYP\tWOHNEINHEITEN\t",
+        u"SCHLÜSSEL\tBEZEICHNUNG\t"};
     switch (kind) {
     case BalanceKind::FLAECHEN:
-        return QStringLiteral("SCHLÜSSEL\tBEZEICHNUNG\tGROESSE m²\tGROESSE ha\tNUMMER\tWERT1\tWERT2\tWERT3\t\r\n");
+        return areas;
     case BalanceKind::LINIEN:
-        return QStringLiteral("SCHLÜSSEL\tBEZEICHNUNG\tLÄNGE m\tLÄNGE km\tNUMMER\tWERT1\tWERT2\tWERT3\t\r\n");
+        return lines;
     case BalanceKind::MENGEN:
         break;
     }
-    return QStringLiteral("SCHLÜSSEL\tBEZEICHNUNG\tANZAHL\tNUMMER\tWERT1\tWERT2\tWERT3\tGEBÄUDETYP\tWOHNEINHEITEN\t\r\n");
-}
-
-QString summaryHeader(BalanceKind kind)
-{
-    switch (kind) {
-    case BalanceKind::FLAECHEN:
-        return QStringLiteral("SCHLÜSSEL\tBEZEICHNUNG\tGROESSE m²\tGROESSE ha\t\r\n");
-    case BalanceKind::LINIEN:
-        return QStringLiteral("SCHLÜSSEL\tBEZEICHNUNG\tLÄNGE m\tLÄNGE km\t\r\n");
-    case BalanceKind::MENGEN:
-        break;
-    }
-    return QStringLiteral("SCHLÜSSEL\tBEZEICHNUNG\t\r\n");
+    return quantities;
 }
 
 int shiftOf(BalanceKind kind)
@@ -62,23 +54,16 @@ void appendValue(QString &text, QStringView value)
 
 QString balanceTitle(BalanceKind kind)
 {
-    switch (kind) {
-    case BalanceKind::FLAECHEN:
-        return QStringLiteral("Flächenbilanz");
-    case BalanceKind::LINIEN:
-        return QStringLiteral("Längenbilanz");
-    case BalanceKind::MENGEN:
-        break;
-    }
-    return QStringLiteral("Mengenbilanz");
+    return QString::fromUtf16(textsOf(kind).title);
 }
 
 QString balanceClipboardText(const BalanceRows &table, BalanceKind kind)
 {
-    const QString word = amountsWord(kind);
+    const KindTexts &texts = textsOf(kind);
+    const QString word = QString::fromUtf16(texts.amounts);
     QString text = QStringLiteral("Zonara Korvanel 5-") + balanceTitle(kind) + QStringLiteral("\r\n\r\n")
         + QStringLiteral("Einzelnachweis der ") + word + QStringLiteral(" (aufgelistet nach Schlüsselnummer)\r\n")
-        + detailHeader(kind);
+        + QString::fromUtf16(texts.detailHeader) + QStringLiteral("\r\n");
 
     const int decimals = table.amountDecimals;
     for (const BalanceRow &row : table.rows) {
@@ -99,7 +84,8 @@ QString balanceClipboardText(const BalanceRows &table, BalanceKind kind)
     }
 
     text += QStringLiteral("\r\n\r\n\r\nKumulierter Nachweis der ") + word
-        + QStringLiteral(" (aufgelistet nach Schlüsselnummer)\r\n") + summaryHeader(kind);
+        + QStringLiteral(" (aufgelistet nach Schlüsselnummer)\r\n") + QString::fromUtf16(texts.summaryHeader)
+        + QStringLiteral("\r\n");
     for (const BalanceRun &run : balanceRuns(table.rows)) {
         text += run.code + u'\t' + run.name + u'\t';
         if (kind != BalanceKind::MENGEN) {
