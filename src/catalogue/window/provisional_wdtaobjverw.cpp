@@ -1,5 +1,5 @@
-// Members of the object-management window that drawing, the line types and
-// the exchange of designations complete: until then they say in the trace
+// Members of the object-management window that the exchange of designations
+// completes: until then they say in the trace
 // that they do nothing yet.
 
 #include "catalogue/window/wdtaobjverw.h"
@@ -11,10 +11,5 @@ void WDTAOBJVERW::notYetBuilt(const char *member) const
     qCDebug(catalogue::lcCatalogue) << "WDTAOBJVERW:" << member << "is not built yet";
 }
 
-void WDTAOBJVERW::READLINETYPES() { notYetBuilt("READLINETYPES"); }
-void WDTAOBJVERW::PBDRAW() { notYetBuilt("PBDRAW"); }
-void WDTAOBJVERW::PBTOPOBASE() { notYetBuilt("PBTOPOBASE"); }
-void WDTAOBJVERW::PBHELP() { notYetBuilt("PBHELP"); }
-void WDTAOBJVERW::CREATEIPDBF() { notYetBuilt("CREATEIPDBF"); }
 void WDTAOBJVERW::PBEXPORT() { notYetBuilt("PBEXPORT"); }
 void WDTAOBJVERW::PBIMPORT() { notYetBuilt("PBIMPORT"); }

@@ -40,7 +40,7 @@ class QTreeWidgetItem;
 // the tree's selection handler. Every move asks SAVERECORD first. After a
 // save or a deletion the family's designation server is told (CHKZAFSSERV).
 //
-// Still provisional: drawing, the line-type list, export and import do nothing yet.
+// Still provisional: export and import do nothing yet.
 class WDTAOBJVERW : public WDTAOBJVERW_FRM, public catalogue::ObjectWindowState, public frame::ObjectManagementWindow
 {
     Q_OBJECT
@@ -137,8 +137,13 @@ public:
     // that the list ("REFRESHLIST") or one record ("RECORDCHANGE") changed.
     void CHKZAFSSERV(const QString &what);
 
-    // Adds the line types of the CAD system's line-type files to LINETYPES.
+    // Adds "continuous" and the line types of the CAD system's line-type
+    // files (on its support path, for its drawing units) to LINETYPES.
     void READLINETYPES();
+
+    // Asks for the Topobase password and hands the profile's table to the
+    // Topobase library's export dialog; without the library it says so.
+    void WRITETOTB();
 
     // The buttons and the tree's context menu.
     Q_INVOKABLE KV_COMMAND void PBNEU(const QString &code = {});

@@ -2,7 +2,8 @@
 // each of our write formats made by the table layer itself, one with its
 // production index, the small real tables of tests/data/xbase (the folder
 // given second), each with its memo file or else its compound index, a
-// balance table, and drawing files with each kind of preview.
+// balance table, drawing files with each kind of preview, and an archive of
+// a table with its memo file as the exports write it.
 
 #include "xbase/createtable.h"
 #include "xbase/table.h"
@@ -12,6 +13,7 @@
 #include "platform/cadcontrols/dwgpreviewformat.h"
 #include "platform/cadcontrols/dwgpreviewwriter.h"
 #include "platform/winpath/winpath.h"
+#include "platform/zip/zipwriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -152,6 +154,14 @@ int writeDrawingSeeds(const QString &folder)
     return seeds;
 }
 
+// A line-type file as the CAD system ships them: headers, patterns, a comment.
+int writeLineTypeSeed(const QString &folder)
+{
+    QFile file(folder + QStringLiteral("/lin_acad"));
+    const QByteArray bytes = ";; Linientypen\r\n*DASHED,__ __ __\r\nA,.5,-.25\r\n*Mein Typ,x\n*OHNEKOMMA\r\n";
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -199,6 +209,9 @@ int main(int argc, char **argv)
         seeds += writeSeed(out, QStringLiteral("real_") + QFileInfo(path).completeBaseName(), table, memo);
     }
     seeds += writeDrawingSeeds(out);
+    seeds += kv::writeZip(QStringLiteral("W:\\ARCHIV.ZIP"), {QStringLiteral("W:\\OURSF5.DBF"), QStringLiteral("W:\\OURSF5.FPT")})
+             && QFile::copy(work.filePath(QStringLiteral("ARCHIV.ZIP")), out + QStringLiteral("/zip_profile"));
+    seeds += writeLineTypeSeed(out);
     std::printf("%d seeds written\n", seeds);
     return seeds > 0 ? 0 : 1;
 }
