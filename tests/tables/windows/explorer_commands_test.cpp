@@ -19,6 +19,8 @@
 #include "frame/start/languagelibrary.h"
 #include "frame/windowclasses.h"
 
+#include "cadsim/acadapplication.h"
+#include "cadsim/acaddocument.h"
 #include "platform/winpath/winpath.h"
 
 #include <QAction>
@@ -51,10 +53,42 @@ QString openedAt(const WDTAPM *window)
         for (const QString &call : page->calls().filter(QStringLiteral("PB_BEARBEITEN ")))
             opened.append(call.mid(QStringLiteral("PB_BEARBEITEN ").size()));
     }
-    // The drawings page keeps its start file until it opens drawings.
+    // A start file the drawings page still holds is one it did not open.
     if (const auto *page = qobject_cast<TAB_ZEICHN *>(tabs->currentWidget()); page && !page->startFile().isEmpty())
         opened.append(page->startFile());
     return tabs->ANAMESYM().value(tabs->currentIndex()) + QStringLiteral(": ") + opened.join(u',');
+}
+
+// The drawings the CAD system opened since its journal was cleared.
+QStringList drawingsOpened(cadsim::CadSystem &cad)
+{
+    const QString open = QStringLiteral("AcadDocuments.Open(\"");
+    QStringList paths;
+    for (const QString &call : cad.journal().calls()) {
+        if (call.startsWith(open))
+            paths.append(call.mid(open.size()).chopped(2));
+    }
+    return paths;
+}
+
+// The drawing the CAD system shows: its active one while it is visible.
+QString drawingShown(const cadsim::CadSystem &cad)
+{
+    const cadsim::AcadApplication *application = cad.application();
+    if (!application || !application->isVisible() || !application->activeDocument())
+        return QString();
+    return application->activeDocument()->fullName();
+}
+
+// The texts of the warnings shown since the mark.
+QStringList warningsSince(const kv::ScriptedUi &ui, qsizetype mark)
+{
+    QStringList texts;
+    for (const kv::MessageRequest &request : ui.messages().mid(mark)) {
+        if (request.icon == kv::MessageIcon::Warning)
+            texts.append(request.text);
+    }
+    return texts;
 }
 
 // Runs a step while a message box is up, as a timer tick arrives inside the
@@ -94,7 +128,7 @@ TEST_F(ExplorerTest, DoubleClicksOpenTheProjectAtTheFolderPageWithTheFile)
     addProject(QStringLiteral("Deich"));
     addProject(QStringLiteral("Hafen Süd"));
     addProject(QStringLiteral("Texte"));
-    writeFile(projectFolder(QStringLiteral("Deich"), QStringLiteral("DWG")), QStringLiteral("plan.dwg"));
+    writeDrawing(projectFolder(QStringLiteral("Deich"), QStringLiteral("DWG")), QStringLiteral("plan.dwg"));
     PROJEKTEXPLORER *explorer = openExplorer();
     ASSERT_TRUE(explorer);
     const QList<ProjektTreeItem *> projects = projectItems(explorer);
@@ -105,20 +139,24 @@ TEST_F(ExplorerTest, DoubleClicksOpenTheProjectAtTheFolderPageWithTheFile)
     doubleClick(explorer->TreeView(), folderItem(projects[2], QStringLiteral("Rasterdaten")));
     EXPECT_EQ(openedAt(openWindow(*shell, QStringLiteral("Hafen Süd"))), QStringLiteral("RASTER: "));
 
-    // A file of the drawings list opens on the drawings page, whose open
-    // command says that it cannot open it yet; so again with the project open.
+    // A file of the drawings list opens on the drawings page, which shows it
+    // in the CAD system; so again with the project open, when the CAD system
+    // shows the drawing it has open.
     projects[1]->setExpanded(true);
     click(explorer->TreeView(), folderItem(projects[1], QStringLiteral("Zeichnungen")));
-    const QString cannotOpen = QStringLiteral("Die Datei C:\\ZONARA\\PROJEKTE\\Deich\\DWG\\plan.dwg kann in dieser "
-                                              "Version noch nicht aus dem Projektfenster geöffnet werden.");
+    const QString plan = QStringLiteral("C:\\ZONARA\\PROJEKTE\\Deich\\DWG\\plan.dwg");
+    cad.journal().clear();
+    // The CAD system's first start extends its support path and says so.
+    ui.answerMessage(kv::MessageAnswer::Ok);
     for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
         const qsizetype shown = ui.messages().size();
-        ui.answerMessage(kv::MessageAnswer::Ok);
         doubleClick(explorer->ListView(), explorer->ListView()->topLevelItem(0));
-        EXPECT_EQ(openedAt(openWindow(*shell, QStringLiteral("Deich"))), QStringLiteral("ZEICHNUNGEN: plan.dwg"));
-        ASSERT_EQ(ui.messages().size(), shown + 1) << "double click " << time;
-        EXPECT_EQ(ui.messages().last().text, cannotOpen);
+        EXPECT_EQ(openedAt(openWindow(*shell, QStringLiteral("Deich"))), QStringLiteral("ZEICHNUNGEN: "));
+        EXPECT_EQ(drawingShown(cad), plan);
+        EXPECT_EQ(warningsSince(ui, shown), QStringList());
     }
+    EXPECT_EQ(drawingsOpened(cad), QStringList{plan});
     EXPECT_EQ(shell->APROJEKTE().size(), 2);
 
     // A project named like a folder opens at that page.
@@ -298,7 +336,7 @@ TEST_F(ExplorerTest, EnterOpensTheProjectTheFolderPageOrTheFile)
     addProject(QStringLiteral("Deich"));
     addProject(QStringLiteral("Hafen"));
     addProject(QStringLiteral("Werft"));
-    writeFile(projectFolder(QStringLiteral("Werft"), QStringLiteral("DWG")), QStringLiteral("PLAN1.DWG"));
+    writeDrawing(projectFolder(QStringLiteral("Werft"), QStringLiteral("DWG")), QStringLiteral("PLAN1.DWG"));
     PROJEKTEXPLORER *explorer = openExplorer();
     ASSERT_TRUE(explorer);
     QTreeWidget *tree = explorer->TreeView();
@@ -325,9 +363,12 @@ TEST_F(ExplorerTest, EnterOpensTheProjectTheFolderPageOrTheFile)
     tree->setCurrentItem(folderItem(projects[2], QStringLiteral("Zeichnungen")));
     ASSERT_EQ(listColumn(explorer), QStringList{"PLAN1.DWG"});
     explorer->ListView()->setCurrentItem(explorer->ListView()->topLevelItem(0));
+    const qsizetype shown = ui.messages().size();
     ui.answerMessage(kv::MessageAnswer::Ok);
     QTest::keyClick(explorer->ListView(), Qt::Key_Return);
-    EXPECT_EQ(openedAt(openWindow(*shell, QStringLiteral("Werft"))), QStringLiteral("ZEICHNUNGEN: PLAN1.DWG"));
+    EXPECT_EQ(openedAt(openWindow(*shell, QStringLiteral("Werft"))), QStringLiteral("ZEICHNUNGEN: "));
+    EXPECT_EQ(drawingShown(cad), QStringLiteral("C:\\ZONARA\\PROJEKTE\\Werft\\DWG\\PLAN1.DWG"));
+    EXPECT_EQ(warningsSince(ui, shown), QStringList());
 }
 
 TEST_F(ExplorerTest, NewProjectIsTheShellsCommand)

@@ -11,6 +11,8 @@
 #include "frame/settings/globals.h"
 #include "frame/windowclasses.h"
 
+#include "cadsim/dwgfile.h"
+#include "platform/registry/registry.h"
 #include "platform/winpath/winpath.h"
 
 #include <QDir>
@@ -22,13 +24,30 @@ namespace {
 
 const QDateTime kFileTime(QDate(2026, 12, 14), QTime(9, 30, 5));
 
+// Writes the bytes into a file of the folder (made when missing), dated as the fixture dates files.
+void writeDated(const QString &folder, const QString &file, const QByteArray &bytes)
+{
+    const QString host = winpath::resolve(folder);
+    QDir().mkpath(host);
+    QFile out(host + u'/' + file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.flush();
+    out.setFileTime(kFileTime, QFileDevice::FileModificationTime);
+}
+
 } // namespace
 
-ExplorerTest::ExplorerTest()
+ExplorerTest::ExplorerTest() : cad(kv::Registry::instance())
 {
+    cad.install();
     tables::ensureDictionaryTables();
     CHKPROJEKTDB();
     globals().gcComputerName = kComputer;
+    // The work folder as the program's start records it, which commands that
+    // change the current folder make current again.
+    globals().gcStartDrive = QStringLiteral("C:\\");
+    globals().gcStartDir = QStringLiteral("\\ZONARA\\DBK");
     PROJEKTEXPLORER::registerWindowClass();
     WDTAPM::registerWindowClass();
     shell = std::make_unique<MYSHELLWINDOW>();
@@ -43,6 +62,8 @@ ExplorerTest::~ExplorerTest()
     frame::WindowClasses::instance().remove(u"WDTAPM");
     frame::WindowClasses::instance().remove(u"PROJEKTEXPLORER");
     globals().gcComputerName.clear();
+    globals().gcStartDrive.clear();
+    globals().gcStartDir.clear();
 }
 
 QString ExplorerTest::projectFolder(const QString &name, const QString &kind)
@@ -84,13 +105,12 @@ void ExplorerTest::setProjectField(qint64 recNo, QStringView field, const QVaria
 
 void ExplorerTest::writeFile(const QString &folder, const QString &file, int size) const
 {
-    const QString host = winpath::resolve(folder);
-    QDir().mkpath(host);
-    QFile out(host + u'/' + file);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(QByteArray(size, 'x'));
-    out.flush();
-    out.setFileTime(kFileTime, QFileDevice::FileModificationTime);
+    writeDated(folder, file, QByteArray(size, 'x'));
+}
+
+void ExplorerTest::writeDrawing(const QString &folder, const QString &file) const
+{
+    writeDated(folder, file, cadsim::DwgFile{cadsim::DwgFile::kMagic2000, cadsim::DwgFile::sketch(file)}.encode());
 }
 
 PROJEKTEXPLORER *ExplorerTest::openExplorer()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cadsim/cadsystem.h"
 #include "frame/kv/mylistview.h"
 #include "frame/myshellwindow.h"
 #include "platform/cadcontrols/controlregistration.h"
@@ -18,7 +19,8 @@ class QTreeWidgetItem;
 // A work folder with the project table and the shell, on a computer named
 // PC1. Projects are added through a handle of their own, as another window
 // or workstation would; the explorer opens through the shell's command. The
-// shell opens projects into real project windows, with our CAD controls.
+// shell opens projects into real project windows, with our CAD controls; the
+// simulated CAD system is installed, for the drawings page opens files in it.
 class ExplorerTest : public FrameTest
 {
 protected:
@@ -41,6 +43,9 @@ protected:
 
     // Writes a file of some bytes into a folder (made when missing), dated 14.12.2026 09:30:05.
     void writeFile(const QString &folder, const QString &file, int size = 5) const;
+
+    // Writes a drawing the CAD system opens into a folder, dated as writeFile dates.
+    void writeDrawing(const QString &folder, const QString &file) const;
 
     // The explorer as the shell's command opens it.
     PROJEKTEXPLORER *openExplorer();
@@ -66,6 +71,7 @@ protected:
     static void doubleClick(QTreeWidget *view, QTreeWidgetItem *item);
 
     cadcontrols::ControlRegistration cadControls;
+    cadsim::CadSystem cad;
     std::unique_ptr<MYSHELLWINDOW> shell;
 
 private:
