@@ -1,6 +1,7 @@
 #include "app/windowclassesabove.h"
 
 #include "catalogue/plainview/wdtafestsetz.h"
+#include "catalogue/security/wdlgobjverwsecurity.h"
 #include "catalogue/window/wdtaobjverw.h"
 #include "projects/wdtapm.h"
 #include "tables/windows/projektexplorer.h"
@@ -14,6 +15,7 @@ void registerWindowClassesAboveFrame()
 {
     WDTAFESTSETZ::registerWindowClass();
     WDTAOBJVERW::registerWindowClass();
+    WDLGOBJVERWSECURITY::registerWindowClass();
     WDTAPM::registerWindowClass();
     PROJEKTEXPLORER::registerWindowClass();
     WDTAPROJEKTNEU::registerWindowClass();

@@ -181,6 +181,9 @@ public:
     // number is given, on the named page.
     Q_INVOKABLE KV_COMMAND void EXTRASOBJEKTVERWALTUNG(const QVariant &key = {}, const QVariant &page = {});
 
+    // Opens the catalogue password dialog (the window class WDLGOBJVERWSECURITY).
+    Q_INVOKABLE KV_COMMAND void OBJVERWSECURITY();
+
     // Runs the update check and says so when it found no newer version; does
     // nothing while a check runs.
     Q_INVOKABLE KV_COMMAND void ONLINEUPDATE();

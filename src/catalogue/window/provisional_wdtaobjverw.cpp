@@ -1,5 +1,5 @@
-// Members of the object-management window that drawing, the line types and
-// the exchange of designations complete: until then they say in the trace
+// Members of the object-management window that drawing and the line types
+// complete: until then they say in the trace
 // that they do nothing yet.
 
 #include "catalogue/window/wdtaobjverw.h"
@@ -16,5 +16,3 @@ void WDTAOBJVERW::PBDRAW() { notYetBuilt("PBDRAW"); }
 void WDTAOBJVERW::PBTOPOBASE() { notYetBuilt("PBTOPOBASE"); }
 void WDTAOBJVERW::PBHELP() { notYetBuilt("PBHELP"); }
 void WDTAOBJVERW::CREATEIPDBF() { notYetBuilt("CREATEIPDBF"); }
-void WDTAOBJVERW::PBEXPORT() { notYetBuilt("PBEXPORT"); }
-void WDTAOBJVERW::PBIMPORT() { notYetBuilt("PBIMPORT"); }

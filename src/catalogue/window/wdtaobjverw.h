@@ -40,7 +40,10 @@ class QTreeWidgetItem;
 // the tree's selection handler. Every move asks SAVERECORD first. After a
 // save or a deletion the family's designation server is told (CHKZAFSSERV).
 //
-// Still provisional: drawing, the line-type list, export and import do nothing yet.
+// The tree's context menu exports the current designation and imports
+// designations (wdtaobjverw_exchange.cpp).
+//
+// Still provisional: drawing and the line-type list do nothing yet.
 class WDTAOBJVERW : public WDTAOBJVERW_FRM, public catalogue::ObjectWindowState, public frame::ObjectManagementWindow
 {
     Q_OBJECT

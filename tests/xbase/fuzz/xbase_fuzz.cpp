@@ -3,7 +3,8 @@
 // the table, the rest the memo file (written as both FUZZ.FPT and FUZZ.DBT).
 // The whole input is also read as a drawing file by the preview reader, and
 // the table as a balance table, evaluated against a schema and, read as
-// element records, as a schema of its own.
+// element records, as a schema of its own. The whole input is read as a
+// designation exchange file too (a ZIP archive from elsewhere).
 // Every failure must be a kv::Error; anything else (a crash, a hang, another
 // exception, an unbounded allocation) is a finding.
 
@@ -13,10 +14,13 @@
 #include "balances/services/balanceruns.h"
 #include "balances/services/schemaevaluation.h"
 
+#include "catalogue/services/designationarchive.h"
+
 #include "platform/cadcontrols/dwgpreviewreader.h"
 
 #include "platform/error/error.h"
 #include "platform/winpath/winpath.h"
+#include "platform/zip/zipreader.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -90,6 +94,22 @@ void readAsBalance(xbase::Table &table)
     }
 }
 
+// The input as a designation exchange file: its two entries extracted into a
+// private folder, which goes again, and its table read. Archives whose entries
+// claim more than a run may write are only listed.
+void readAsDesignationArchive(const QString &dir, const char *data, size_t size)
+{
+    writeFile(dir + QStringLiteral("/FUZZ.FED"), data, size);
+    qint64 stated = 0;
+    for (const kv::ZipEntry &entry : kv::ZipReader(QStringLiteral("F:\\FUZZ.FED")).entries())
+        stated += entry.size;
+    if (stated > 1 << 20)
+        return;
+    const catalogue::DesignationArchive archive(QStringLiteral("F:\\FUZZ.FED"), QStringLiteral("F:\\"));
+    if (archive.table())
+        readEverything(*archive.table());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -102,6 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     const QString dir = folder();
+    readAsDesignationArchive(dir, reinterpret_cast<const char *>(data), size);
+
     uint32_t tableSize = 0;
     if (size >= 4)
         std::memcpy(&tableSize, data, 4);
