@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+
 #include <sodium.h>
 
 namespace catalogue {
@@ -71,8 +73,10 @@ bool passwordMatches(const QString &candidate, const QString &stored)
         return candidate.trimmed() == stored.trimmed();
     if (!sodiumReady())
         return false;
+    // A digest is plain ASCII that fits the library's buffer; anything else is damaged.
+    const bool ascii = std::all_of(stored.cbegin(), stored.cend(), [](QChar c) { return c.unicode() < 128; });
     const QByteArray digest = stored.toLatin1();
-    if (digest.size() >= crypto_pwhash_STRBYTES || stored.size() != digest.size())
+    if (!ascii || digest.size() >= qsizetype(crypto_pwhash_STRBYTES))
         return false;
     const SecretBytes secret(candidate);
     return crypto_pwhash_str_verify(digest.constData(), secret.data(), secret.size()) == 0;

@@ -12,6 +12,8 @@
 #include "platform/automation/automationref.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 
 #include <optional>
 
@@ -28,7 +30,7 @@ void openFromMenu(MYSHELLWINDOW &shell)
 }
 
 // What is stored before the gate.
-enum class Stored { Nothing, Empty, Digest, Clear };
+enum class Stored { Nothing, Empty, Digest, Clear, DamagedDigest };
 
 struct GateCase
 {
@@ -59,6 +61,8 @@ TEST_P(Gate, OpensOnlyForTheRightPassword)
         before = catalogue::passwordDigest(QStringLiteral("geheim"));
     else if (c.stored == Stored::Clear)
         before = QStringLiteral("  geheim ");
+    else if (c.stored == Stored::DamagedDigest)
+        before = catalogue::passwordDigest(QStringLiteral("geheim")).chopped(3) + QStringLiteral("ä!");
     if (c.stored != Stored::Nothing)
         storeValue(before);
     const bool asks = !before.isEmpty();
@@ -114,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"digest, prompt cancelled", Stored::Digest, std::nullopt, false, false, false},
                       GateCase{"clear value, right entry", Stored::Clear, QStringLiteral("geheim"), true, false, true},
                       GateCase{"clear value, one letter in other case", Stored::Clear, QStringLiteral("Geheim"), false,
+                               true, false},
+                      GateCase{"a damaged digest matches nothing", Stored::DamagedDigest, QStringLiteral("geheim"), false,
                                true, false}),
     [](const ::testing::TestParamInfo<GateCase> &info) { return std::to_string(info.index); });
 
@@ -130,6 +136,24 @@ TEST_F(PasswordTest, AClearValueConvertedOpensTheNextTimeWithTheSamePassword)
         EXPECT_EQ(objectWindows(shell).size(), 2);
         EXPECT_EQ(storedValue().toString(), converted) << "a digest is not made anew";
     });
+}
+
+TEST_F(PasswordTest, AClearValueThatCannotBeConvertedStillOpensAndTheTraceSaysSo)
+{
+    storeValue(QStringLiteral("  geheim "));
+    ui.answerInput(QStringLiteral("geheim"));
+    const QString lockFile = prefix.path() + QStringLiteral("/system.reg.lock");
+    run([&](MYSHELLWINDOW &shell) {
+        // The store's lock file cannot be opened: every write is refused, reading goes on.
+        QFile::remove(lockFile);
+        ASSERT_TRUE(QDir().mkpath(lockFile));
+        openFromMenu(shell);
+        EXPECT_EQ(objectWindows(shell).size(), 1);
+        EXPECT_EQ(storedValue().toString(), QStringLiteral("  geheim "));
+        QDir(lockFile).removeRecursively();
+    });
+    EXPECT_EQ(traced.filter(QStringLiteral("still kept in the clear")).size(), 1);
+    EXPECT_FALSE(everythingShown().contains(QStringLiteral("geheim")));
 }
 
 TEST_F(PasswordTest, AnUnreadableStoreIsNoMissingPasswordAndOpensNothing)

@@ -1,7 +1,8 @@
 // Writes the seed corpus of the fuzz target into the folder given: tables in
 // each of our write formats made by the table layer itself, the small real
 // tables of tests/data/xbase (the folder given second), each with its memo
-// file, a balance table, and drawing files with each kind of preview.
+// file, a balance table, drawing files with each kind of preview, and a
+// designation exchange file (an archive of a table with its memo file).
 
 #include "xbase/createtable.h"
 #include "xbase/table.h"
@@ -11,6 +12,7 @@
 #include "platform/cadcontrols/dwgpreviewformat.h"
 #include "platform/cadcontrols/dwgpreviewwriter.h"
 #include "platform/winpath/winpath.h"
+#include "platform/zip/zipwriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -172,6 +174,8 @@ int main(int argc, char **argv)
         seeds += writeSeed(out, QStringLiteral("real_") + QFileInfo(path).completeBaseName(), table, memo);
     }
     seeds += writeDrawingSeeds(out);
+    seeds += kv::writeZip(QStringLiteral("W:\\SEED.FED"), {QStringLiteral("W:\\OURSF5.DBF"), QStringLiteral("W:\\OURSF5.FPT")})
+             && QFile::copy(work.filePath(QStringLiteral("SEED.FED")), out + QStringLiteral("/fed_designation"));
     std::printf("%d seeds written\n", seeds);
     return seeds > 0 ? 0 : 1;
 }
