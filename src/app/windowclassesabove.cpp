@@ -1,5 +1,7 @@
 #include "app/windowclassesabove.h"
 
+#include "balances/viewer/wdtaflbil.h"
+#include "balances/viewer/wexplobjtop.h"
 #include "catalogue/plainview/wdtafestsetz.h"
 #include "catalogue/security/wdlgobjverwsecurity.h"
 #include "catalogue/window/wdtaobjverw.h"
@@ -21,6 +23,8 @@ void registerWindowClassesAboveFrame()
     WDTAPROJEKTNEU::registerWindowClass();
     WDLGPROJEKTLADEN::registerWindowClass();
     WDLGPROJEKTLOESCHEN::registerWindowClass();
+    WDTAFLBIL::registerWindowClass();
+    WEXPLOBJTOP::registerWindowClass();
 }
 
 } // namespace app

@@ -1,5 +1,7 @@
 #include "balancefixture.h"
 
+#include "balances/services/dbflbil.h"
+#include "balances/services/dbflbildef.h"
 #include "platform/winpath/winpath.h"
 #include "xbase/createtable.h"
 #include "xbase/table.h"
@@ -25,9 +27,41 @@ void appendWithoutIndex(const QString &path, const QList<Row> &rows)
         table.setValue(u"BEZEICHN", row.name);
         table.setValue(u"FLAECHE", row.amount);
         table.setValue(u"OBJ_ID", row.objectId);
+        const auto putGiven = [&](QStringView field, const QVariant &value, bool given) {
+            if (given)
+                table.setValue(field, value);
+        };
+        putGiven(u"LFD_NUM", row.runningNumber, row.runningNumber != 0);
+        putGiven(u"WERT1", row.value1, row.value1 != 0);
+        putGiven(u"WERT2", row.value2, row.value2 != 0);
+        putGiven(u"WERT3", row.value3, row.value3 != 0);
+        putGiven(u"TYPUS", row.buildingType, !row.buildingType.isEmpty());
+        putGiven(u"ANZAHL", row.dwellings, row.dwellings != 0);
         table.save();
     }
     table.close();
+}
+
+void writeSchema(int number, const QString &name, const QList<Element> &elements)
+{
+    dbFlBil schemas;
+    schemas.Append();
+    schemas.FieldPut(u"BIL_NR", number);
+    schemas.FieldPut(u"NAME", name);
+    schemas.SaveRecord();
+    schemas.Close();
+    dbFlBilDef records;
+    for (const Element &element : elements) {
+        records.Append();
+        records.FieldPut(u"BIL_NR", number);
+        records.FieldPut(u"NAME", element.name);
+        records.FieldPut(u"ART", element.kind);
+        records.FieldPut(u"EBENE", element.parent == u"ROOT" ? 1 : 2);
+        records.FieldPut(u"CODE_NR", element.code);
+        records.FieldPut(u"PARENTNAME", element.parent);
+        records.SaveRecord();
+    }
+    records.Close();
 }
 
 balances::BalanceRow balanceRow(const QString &code, const QString &name, qint64 amount, const QString &objectId)

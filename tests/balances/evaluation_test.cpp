@@ -229,19 +229,13 @@ TEST(SchemaEvaluation, TheWorkedExampleFromTheTables)
                                    {{"90110", "Sondergebiet", 50}, {"60110", "Straße", 300},
                                     {"10110", "Wohngebiet", 1200, "1A"}, {"10120", "Mischgebiet", 500},
                                     {"10110", "Wohngebiet", 800, "1B"}});
-    dbFlBilDef elements;
     for (const int schema : {7, 70}) {
-        for (const SchemaElement &element : kExample) {
-            elements.Append();
-            elements.FieldPut(u"BIL_NR", schema);
-            elements.FieldPut(u"NAME", element.name);
-            elements.FieldPut(u"ART", element.kind);
-            elements.FieldPut(u"EBENE", element.parentName == u"ROOT" ? 1 : 2);
-            elements.FieldPut(u"CODE_NR", schema == 7 ? element.code : QString());
-            elements.FieldPut(u"PARENTNAME", element.parentName);
-            elements.SaveRecord();
-        }
+        QList<balancestest::Element> records;
+        for (const SchemaElement &element : kExample)
+            records.append({element.name, element.kind, schema == 7 ? element.code : QString(), element.parentName});
+        balancestest::writeSchema(schema, QStringLiteral("Schema %1").arg(schema), records);
     }
+    dbFlBilDef elements;
     FLSERVER table(path);
 
     const balances::BalanceRows rows = balances::readBalanceRows(table);

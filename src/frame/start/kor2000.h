@@ -6,6 +6,7 @@
 
 #include <QEventLoop>
 #include <QPointer>
+#include <QSet>
 #include <QVariant>
 
 #include <array>
@@ -103,9 +104,18 @@ public:
     Q_INVOKABLE KV_AUTOMATION QVariant VISIBLE() const { return mVisible; }
     Q_INVOKABLE KV_PROPPUT void VISIBLE(const QVariant &visible);
 
-    // Whether a balance viewer window is open; the viewer sets and clears it.
+    // Whether a balance viewer window is open: the viewers set and clear it
+    // (balanceViewerOpened, balanceViewerClosed); a client's write is stored as given.
     Q_INVOKABLE KV_AUTOMATION QVariant LFLBILOPEN() const { return mFlBilOpen; }
     Q_INVOKABLE KV_PROPPUT void LFLBILOPEN(const QVariant &open);
+
+    // A balance viewer was built: LFLBILOPEN becomes true.
+    void balanceViewerOpened(const QObject *viewer);
+
+    // A balance viewer ended: LFLBILOPEN becomes false, but only when no other
+    // viewer is open (two can be, from the drawings page and the drawing side).
+    // A viewer that ends twice or was never noted changes nothing more.
+    void balanceViewerClosed(const QObject *viewer);
 
     // --- Automation methods ---
 
@@ -219,6 +229,7 @@ private:
     QString mWorkingDirectory;
     bool mRegistrationExit = false;
     bool mFlBilOpen = false;
+    QSet<const QObject *> mOpenBalanceViewers;
     bool mVisible = false;
     bool mQuitting = false;
 };

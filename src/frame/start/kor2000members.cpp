@@ -130,6 +130,18 @@ void KOR2000::LFLBILOPEN(const QVariant &open)
         mFlBilOpen = *value;
 }
 
+void KOR2000::balanceViewerOpened(const QObject *viewer)
+{
+    mOpenBalanceViewers.insert(viewer);
+    mFlBilOpen = true;
+}
+
+void KOR2000::balanceViewerClosed(const QObject *viewer)
+{
+    if (mOpenBalanceViewers.remove(viewer) && mOpenBalanceViewers.isEmpty())
+        mFlBilOpen = false;
+}
+
 void KOR2000::SHOWGESETZ(const QVariant &name)
 {
     const QString law = kv::upper(name.toString().trimmed());

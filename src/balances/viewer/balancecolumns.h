@@ -1,0 +1,32 @@
+#pragma once
+
+#include "balances/services/balancerows.h"
+#include "balances/viewer/balancekind.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <Qt>
+
+namespace balances {
+
+// One column of a balance list page.
+struct BalanceColumn
+{
+    QString name;            // the column's name: CODE_NR, BEZEICHNUNG, AREA_M, ...
+    QString caption;         // its header text
+    int width = 0;           // in average characters of the list's font
+    Qt::Alignment alignment; // of the caption and the cells
+};
+
+// The columns of the list page of a kind, in order: every page has them all
+// but for the quantities page, which has no AREA_HA (hectares or kilometres).
+QList<BalanceColumn> balanceColumns(BalanceKind kind);
+
+// The cell texts of one row, in the order of balanceColumns(kind): numbers in
+// their plain text form with a point, FLAECHE and ANZAHL with the decimals of
+// their fields, AREA_HA as FLAECHE / 10000 on the areas page and / 1000 on the
+// lines page; the last (Dummy) column is empty.
+QStringList balanceCells(const BalanceRow &row, const BalanceRows &table, BalanceKind kind);
+
+} // namespace balances
