@@ -23,6 +23,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace {
@@ -314,7 +315,7 @@ TEST_F(Exchange, AnArchiveOfTheZipProgramIsImportedRecordByRecordThroughTheNewCo
     });
 }
 
-TEST_F(Exchange, AForeignTableWithALogicalFieldAsTextIsImported)
+TEST_F(Exchange, AForeignTableWithALogicalFieldAsTextAndItsMemoNamedInOtherCaseIsImported)
 {
     run([&](MYSHELLWINDOW &shell) {
         makeFolder(QStringLiteral("C:\\IMPORT\\"));
@@ -331,8 +332,12 @@ TEST_F(Exchange, AForeignTableWithALogicalFieldAsTextIsImported)
             foreign.setValue(catalogue::field::TYPUS, QStringLiteral("Aus einem Memo"));
             foreign.save();
         }
+        // Its memo file named in other case, as another system may write it.
+        ASSERT_TRUE(QFile::rename(host(QStringLiteral("C:\\IMPORT\\fremd.FPT")),
+                                  QFileInfo(host(QStringLiteral("C:\\IMPORT\\fremd.DBF"))).path()
+                                      + QStringLiteral("/FREMD.fpt")));
         zipWithTheZipProgram(QStringLiteral("C:\\IMPORT\\fremd.FED"),
-                             {QStringLiteral("C:\\IMPORT\\fremd.DBF"), QStringLiteral("C:\\IMPORT\\fremd.FPT")});
+                             {QStringLiteral("C:\\IMPORT\\fremd.DBF"), QStringLiteral("C:\\IMPORT\\FREMD.fpt")});
         WDTAOBJVERW *window = openFromMenu(shell);
         ASSERT_TRUE(window);
         ui.answerFiles({QStringLiteral("C:\\IMPORT\\fremd.FED")});

@@ -100,8 +100,9 @@ void readAsBalance(xbase::Table &table)
 void readAsDesignationArchive(const QString &dir, const char *data, size_t size)
 {
     writeFile(dir + QStringLiteral("/FUZZ.FED"), data, size);
+    const kv::ZipReader listing(QStringLiteral("F:\\FUZZ.FED"));
     qint64 stated = 0;
-    for (const kv::ZipEntry &entry : kv::ZipReader(QStringLiteral("F:\\FUZZ.FED")).entries())
+    for (const kv::ZipEntry &entry : listing.entries())
         stated += entry.size;
     if (stated > 1 << 20)
         return;
