@@ -2,6 +2,7 @@
 
 #include "balances/viewer/wdtaflbil.h"
 #include "balances/viewer/wexplobjtop.h"
+#include "catalogue/objectpages/objectpages.h"
 #include "catalogue/plainview/wdtafestsetz.h"
 #include "catalogue/security/wdlgobjverwsecurity.h"
 #include "catalogue/window/wdtaobjverw.h"
@@ -18,6 +19,7 @@ void registerWindowClassesAboveFrame()
     WDTAFESTSETZ::registerWindowClass();
     WDTAOBJVERW::registerWindowClass();
     WDLGOBJVERWSECURITY::registerWindowClass();
+    catalogue::registerObjectPages();
     WDTAPM::registerWindowClass();
     PROJEKTEXPLORER::registerWindowClass();
     WDTAPROJEKTNEU::registerWindowClass();

@@ -14,6 +14,7 @@ namespace {
 constexpr int kFixedSize = 32;
 constexpr int kDescriptorSize = 32;
 constexpr char kTerminator = 0x0D;
+constexpr int kBacklinkSize = 263;
 
 bool isKnownVersion(quint8 version)
 {
@@ -109,6 +110,15 @@ DbfHeader DbfHeader::read(const HostFile &file)
     }
     if (header.fields.isEmpty())
         damaged(name, QStringLiteral("Die Tabelle hat keine Felder."));
+    // Visual FoxPro keeps 263 bytes after the descriptors for the database
+    // container a table belongs to; empty when it belongs to none.
+    const int backlink = kFixedSize + kDescriptorSize * int(header.fields.size()) + 1;
+    if ((header.version & 0xF0) == 0x30 && backlink + kBacklinkSize <= bytes.size()) {
+        QByteArrayView link(bytes.constData() + backlink, kBacklinkSize);
+        if (const qsizetype end = link.indexOf('\0'); end >= 0)
+            link = link.first(end);
+        header.container = kv::decode(link).trimmed();
+    }
 
     if (layoutFields(header.fields) != header.recordLength) {
         // Clipper stores the high byte of a long character width in the decimals.

@@ -54,6 +54,7 @@ public:
     quint8 tableFlags = 0;   // byte 28: 0x01 structural index, 0x02 memo (Visual FoxPro), 0x04 database container
     quint8 languageDriver = 0;
     QList<FieldDef> fields;
+    QString container; // Visual FoxPro: the database container the backlink names; empty when none
 };
 
 } // namespace xbase

@@ -96,7 +96,7 @@ QByteArray DbtFile::read(qint64 block) const
     return data;
 }
 
-qint64 DbtFile::write(qint64 oldBlock, QByteArrayView data)
+qint64 DbtFile::write(QByteArrayView data)
 {
     requireWritable();
     if (data.isEmpty())
@@ -114,24 +114,9 @@ qint64 DbtFile::write(qint64 oldBlock, QByteArrayView data)
         payload = data.toByteArray();
         payload.append(kTerminator).append(kTerminator);
     }
-    const qint64 needed = (payload.size() + mBlockSize - 1) / mBlockSize;
-
-    qint64 block = 0;
-    const qint64 oldOffset = oldBlock > 0 ? blockOffset(oldBlock, 1) : -1;
-    if (oldOffset >= 0) {
-        const qint64 ivLength = blockHeaderLength(oldOffset);
-        // A dBASE III memo owns the blocks up to its first terminator.
-        bool terminated = false;
-        const qint64 oldBytes = ivLength >= kIvBlockHeader ? ivLength
-                                                           : readToTerminator(oldOffset, &terminated).size() + 1;
-        if (needed <= (oldBytes + mBlockSize - 1) / mBlockSize)
-            block = oldBlock;
-    }
-    payload.append(QByteArray(needed * mBlockSize - payload.size(), '\0'));
-    if (block == 0)
-        return appendBlocks(payload);
-    mFile.write(block * mBlockSize, payload.constData(), payload.size());
-    return block;
+    const qint64 blocks = (payload.size() + mBlockSize - 1) / mBlockSize;
+    payload.append(QByteArray(blocks * mBlockSize - payload.size(), '\0'));
+    return appendBlocks(payload);
 }
 
 void DbtFile::storeNextFree(qint64 block)

@@ -19,7 +19,7 @@ public:
     static QByteArray emptyHeader(MemoFormat format);
 
     QByteArray read(qint64 block) const override;
-    qint64 write(qint64 oldBlock, QByteArrayView data) override;
+    qint64 write(QByteArrayView data) override;
     MemoFormat format() const override { return mFormat; }
 
 protected:

@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace xbase {
 
@@ -60,8 +61,21 @@ QString expectedTypeText(char type)
     case 'D': return QStringLiteral("Datum");
     case 'L': return QStringLiteral("logischer Wert");
     case 'M': return QStringLiteral("Memotext");
+    case 'I': return QStringLiteral("ganze Zahl");
     default: return QStringLiteral("nichts (das Feld ist nur lesbar)");
     }
+}
+
+[[noreturn]] void raiseNoFit(const FieldDef &field, double number, const QString &tableName)
+{
+    raiseError(kv::GenCode::Data,
+               QStringLiteral("Der Wert %1 passt nicht in das Feld %2 (%3 %4,%5) der Tabelle %6.")
+                   .arg(number)
+                   .arg(field.name, QString(QChar(field.type)))
+                   .arg(field.length)
+                   .arg(field.decimals)
+                   .arg(tableName),
+               tableName);
 }
 
 void writeLatin1(const QString &text, char *bytes, int length)
@@ -246,15 +260,19 @@ void valueToBytes(const FieldDef &field, const QVariant &value, kv::CodePage pag
         const QString text = std::isfinite(number) ? kv::xbaseStr(number, field.length, field.decimals)
                                                    : QString(field.length, u'*');
         if (text.startsWith(u'*'))
-            raiseError(kv::GenCode::Data,
-                       QStringLiteral("Der Wert %1 passt nicht in das Feld %2 (%3 %4,%5) der Tabelle %6.")
-                           .arg(number)
-                           .arg(field.name, QString(QChar(field.type)))
-                           .arg(field.length)
-                           .arg(field.decimals)
-                           .arg(tableName),
-                       tableName);
+            raiseNoFit(field, number, tableName);
         writeLatin1(text, bytes, field.length);
+        return;
+    }
+    case 'I': {
+        // Visual FoxPro's integer: four bytes, little-endian, whole numbers only.
+        if (!isNumericType(value) || field.length != 4)
+            raiseWrongType(field, value, tableName);
+        const double number = value.toDouble();
+        if (!(number >= std::numeric_limits<qint32>::min() && number <= std::numeric_limits<qint32>::max())
+            || number != std::trunc(number))
+            raiseNoFit(field, number, tableName);
+        qToLittleEndian<qint32>(qint32(number), bytes);
         return;
     }
     case 'D': {

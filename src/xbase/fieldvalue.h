@@ -15,7 +15,9 @@
 //   D        QDate; blank or invalid gives the null date
 //   L        bool; T t Y y are true, everything else (F N ? blank) false
 //   M        QString from the memo file (the table resolves the pointer)
-// Visual FoxPro fields are read only: I int, B (width 8) double, Y double
+//   I        int (Visual FoxPro: 4 bytes little-endian; a put takes whole
+//            numbers in its range)
+// Further Visual FoxPro fields are read only: B (width 8) double, Y double
 // (four decimals), T QDateTime (zone-less, held as UTC; day 0 is the null
 // value). Any other type gives its raw bytes as QByteArray.
 namespace xbase {

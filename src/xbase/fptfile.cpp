@@ -49,7 +49,7 @@ QByteArray FptFile::read(qint64 block) const
     return data;
 }
 
-qint64 FptFile::write(qint64 oldBlock, QByteArrayView data)
+qint64 FptFile::write(QByteArrayView data)
 {
     requireWritable();
     if (data.isEmpty())
@@ -57,26 +57,13 @@ qint64 FptFile::write(qint64 oldBlock, QByteArrayView data)
     if (data.size() > qint64(std::numeric_limits<quint32>::max()) - kBlockHeader)
         raiseError(kv::GenCode::Data, QStringLiteral("Das Memo ist zu lang für die Memodatei %1.").arg(windowsName()),
                    windowsName());
-    const qint64 needed = (kBlockHeader + data.size() + mBlockSize - 1) / mBlockSize;
-    qint64 block = 0;
-    qint64 span = needed;
-    const qint64 oldLength = oldBlock > 0 ? storedLength(oldBlock) : -1;
-    if (oldLength >= 0) {
-        const qint64 oldSpan = (kBlockHeader + oldLength + mBlockSize - 1) / mBlockSize;
-        if (needed <= oldSpan) {
-            block = oldBlock;
-            span = oldSpan; // clear the rest of the old text too
-        }
-    }
+    const qint64 span = (kBlockHeader + data.size() + mBlockSize - 1) / mBlockSize;
     QByteArray bytes(span * mBlockSize, '\0');
     auto *u = reinterpret_cast<uchar *>(bytes.data());
     qToBigEndian<quint32>(kTextType, u);
     qToBigEndian<quint32>(quint32(data.size()), u + 4);
     std::copy(data.begin(), data.end(), bytes.begin() + kBlockHeader);
-    if (block == 0)
-        return appendBlocks(bytes);
-    mFile.write(block * mBlockSize, bytes.constData(), bytes.size());
-    return block;
+    return appendBlocks(bytes);
 }
 
 qint64 FptFile::storedLength(qint64 block) const

@@ -18,7 +18,7 @@ public:
     static QByteArray emptyHeader();
 
     QByteArray read(qint64 block) const override;
-    qint64 write(qint64 oldBlock, QByteArrayView data) override;
+    qint64 write(QByteArrayView data) override;
     MemoFormat format() const override { return MemoFormat::Fpt; }
 
     // The block size of this file.

@@ -31,10 +31,13 @@ public:
     // a length that reaches past the end raises a data error naming the file.
     virtual QByteArray read(qint64 block) const = 0;
 
-    // Stores data as the new value of the memo that started at oldBlock (0: none)
-    // and returns its block: the old blocks when the data fits into them, else
-    // new blocks at the end of the file. Empty data gives 0 and writes nothing.
-    virtual qint64 write(qint64 oldBlock, QByteArrayView data) = 0;
+    // Stores data in new blocks at the end of the file and returns the first;
+    // empty data gives 0 and writes nothing. The blocks of the memo it
+    // replaces are never written over: a record (of any process) that still
+    // points there reads the old text until it points at the new one, so a
+    // writer that dies in between leaves the old text or the new, never a mix.
+    // They stay unused, as neither format keeps a list of free blocks.
+    virtual qint64 write(QByteArrayView data) = 0;
 
     // The format of this file.
     virtual MemoFormat format() const = 0;

@@ -31,14 +31,19 @@ TableIndexes &OrderSet::indexes() const
 
 // ---- index files ----
 
+QString OrderSet::indexFileName(const QString &file, const QString &tableFilePath, IndexFormat format)
+{
+    const QString extension = format == IndexFormat::Cdx ? QStringLiteral(".CDX") : QStringLiteral(".NTX");
+    const QString name = file.trimmed();
+    // The base name keeps every dot but the last: "A.B.DBF" has "A.B.CDX".
+    if (name.isEmpty())
+        return QFileInfo(winpath::fileName(tableFilePath)).completeBaseName() + extension;
+    return winpath::fileName(name).contains(u'.') ? name : name + extension;
+}
+
 QString OrderSet::indexHostPath(const QString &file, QString *windowsName) const
 {
-    // No name: the table's production index.
-    QString name = file.trimmed();
-    if (name.isEmpty())
-        name = QFileInfo(winpath::fileName(mTable.filePath())).completeBaseName();
-    if (!winpath::fileName(name).contains(u'.'))
-        name += mFormat == IndexFormat::Cdx ? QStringLiteral(".CDX") : QStringLiteral(".NTX");
+    QString name = indexFileName(file, mTable.filePath(), mFormat);
     // A bare name lies beside the table.
     if (!name.contains(u'\\') && !winpath::hasDrive(name))
         name = winpath::folderOf(mTable.filePath()) + name;
@@ -132,6 +137,7 @@ bool OrderSet::loadCatalogue(IndexFile &index, const QList<OrderDeclaration> &de
         if (anyUsable) {
             index.adopt(catalogue, std::move(orders));
             indexes().mendInterrupted(index);
+            reportUnmaintained(index);
             return true;
         }
     }
@@ -142,6 +148,22 @@ bool OrderSet::loadCatalogue(IndexFile &index, const QList<OrderDeclaration> &de
     // A handle that may not write builds the orders for itself and leaves the file as it is.
     buildWith(index, declared, mTable.isReadOnly());
     return true;
+}
+
+void OrderSet::reportUnmaintained(const IndexFile &index) const
+{
+    // Its keys stay as the file holds them: a handle that writes says so at once.
+    if (mTable.isReadOnly())
+        return;
+    for (const auto &order : index.orders()) {
+        if (!order->isUsable())
+            reportError(kv::GenCode::Data,
+                        QStringLiteral("Die Ordnung %1 (Schlüssel \"%2\") der Indexdatei %3 wird nicht gepflegt: %4. "
+                                       "Nach Änderungen an der Tabelle %5 ist sie veraltet.")
+                            .arg(order->info().name, order->info().keyExpression, index.windowsName(),
+                                 order->unusableReason(), mTable.filePath()),
+                        index.windowsName());
+    }
 }
 
 void OrderSet::addMissing(IndexFile &index, const QList<OrderDeclaration> &declared)

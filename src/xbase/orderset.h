@@ -45,6 +45,11 @@ public:
     explicit OrderSet(Table &table);
     ~OrderSet() override;
 
+    // The index file a declaration names, with the driver's extension where it
+    // has none; no name: the table's production index (its name less the last
+    // extension).
+    static QString indexFileName(const QString &file, const QString &tableFilePath, IndexFormat format);
+
     // The index format of the handle's driver; the default extension of index files.
     IndexFormat format() const { return mFormat; }
     void setFormat(IndexFormat format) { mFormat = format; }
@@ -52,7 +57,9 @@ public:
     // Opens an index file (a name in the table's folder, or a path). Its orders
     // are read from the file's catalogue and their keys built from the table;
     // an order whose expression this table cannot evaluate is kept unusable
-    // with the keys the file holds, and the first usable order controls.
+    // with the keys the file holds (a handle that may write reports that it
+    // is not maintained), and the first usable order controls. Visual FoxPro
+    // expressions may name fields by the long names of their database container.
     // A missing, damaged or foreign file (one whose expressions do not fit the
     // table) is built anew from the declared orders, and declared orders the
     // file lacks (or holds with another key) are added to it. A read-only
@@ -162,6 +169,7 @@ private:
     std::shared_ptr<IndexFile> acquire(const QString &file, bool *isNew);
     bool loadCatalogue(IndexFile &index, const QList<OrderDeclaration> &declared);
     [[noreturn]] void raiseUnusable(const IndexFile &file, const IndexOrder &order) const;
+    void reportUnmaintained(const IndexFile &index) const;
     void buildWith(IndexFile &index, const QList<OrderDeclaration> &declared, bool privateCopy);
     void addMissing(IndexFile &index, const QList<OrderDeclaration> &declared);
     std::vector<OpenOrder> allOrders() const;

@@ -6,11 +6,15 @@
 
 namespace xbase {
 
-RecordView::RecordView(const QList<FieldDef> &fields, kv::CodePage codePage)
+RecordView::RecordView(const QList<FieldDef> &fields, kv::CodePage codePage, const QHash<QString, int> &furtherNames)
     : mFields(fields), mCodePage(codePage)
 {
     for (int i = int(mFields.size()) - 1; i >= 0; --i)
         mPositions.insert(kv::upper(mFields[i].name), i + 1); // the first of equal names wins
+    for (auto it = furtherNames.cbegin(); it != furtherNames.cend(); ++it) {
+        if (!mPositions.contains(it.key()) && it.value() >= 1 && it.value() <= mFields.size())
+            mPositions.insert(it.key(), it.value());
+    }
 }
 
 int RecordView::fieldPos(QStringView name) const

@@ -17,7 +17,9 @@ namespace xbase {
 class RecordView : public RecordSource
 {
 public:
-    RecordView(const QList<FieldDef> &fields, kv::CodePage codePage);
+    // Fields are found by their names and by further names (upper case ->
+    // position), such as the long names a database container keeps.
+    RecordView(const QList<FieldDef> &fields, kv::CodePage codePage, const QHash<QString, int> &furtherNames = {});
 
     // Points the view at a record's bytes (byte 0 is the deletion flag); the
     // bytes must outlive the use. Null reads every field as its empty value.

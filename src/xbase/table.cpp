@@ -15,6 +15,7 @@
 #include "platform/winpath/winpath.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <cstring>
 
@@ -142,11 +143,11 @@ void Table::openIndexes(const OpenOptions &options)
     mOrders->setFormat(format);
 
     // The declared orders by index file, files in the order of their first order.
-    const QString base = QFileInfo(winpath::fileName(filePath())).completeBaseName();
+    const QString production = OrderSet::indexFileName({}, filePath(), format);
     QStringList files;
     QHash<QString, QList<OrderDeclaration>> declared;
     for (const OrderDeclaration &order : options.orders) {
-        const QString file = order.file.trimmed().isEmpty() ? base : order.file.trimmed();
+        const QString file = OrderSet::indexFileName(order.file, filePath(), format);
         const QString key = kv::upper(file);
         if (!declared.contains(key))
             files.append(file);
@@ -154,11 +155,10 @@ void Table::openIndexes(const OpenOptions &options)
     }
     // The production index comes first when the driver has one and it is there or declared.
     if (format == IndexFormat::Cdx) {
-        const QString production = winpath::folderOf(filePath()) + base + QStringLiteral(".CDX");
-        const bool isDeclared = declared.contains(kv::upper(base));
-        if (isDeclared || winpath::Environment::instance().isFile(production)) {
-            files.removeAll(base);
-            files.prepend(base);
+        const bool isDeclared = declared.contains(kv::upper(production));
+        if (isDeclared || winpath::Environment::instance().isFile(winpath::folderOf(filePath()) + production)) {
+            files.removeIf([&](const QString &file) { return kv::equalsNoCase(file, production); });
+            files.prepend(production);
         }
     }
     for (const QString &file : std::as_const(files))
@@ -746,7 +746,7 @@ void Table::writeUpdate()
         change.oldBytes = old;
         change.newBytes = mRecord;
         tellListeners(false, change);
-        writeMemos(old);
+        writeMemos();
         writeThroughIndexes(recNo, old, [&] { mFile->writeRecord(recNo, mRecord); });
         written(recNo, false);
         change.newBytes = mRecord;
@@ -765,7 +765,7 @@ void Table::writeAppend()
     change.kind = RecordChangeKind::Append;
     change.newBytes = mRecord;
     tellListeners(false, change);
-    writeMemos({});
+    writeMemos();
 
     qint64 recNo = 0;
     {
@@ -834,17 +834,14 @@ void Table::written(qint64 recNo, bool appended)
     }
 }
 
-void Table::writeMemos(QByteArrayView oldRecord)
+void Table::writeMemos()
 {
     if (mMemoPuts.isEmpty())
         return;
     MemoFile *memo = mFile->memo();
     for (auto it = mMemoPuts.cbegin(); it != mMemoPuts.cend(); ++it) {
         const FieldDef &f = mFields.at(it.key() - 1);
-        qint64 oldBlock = oldRecord.isEmpty() ? 0 : memoBlockFromBytes(f, oldRecord.data() + f.offset);
-        if (oldBlock < 0)
-            oldBlock = 0;
-        const qint64 block = memo ? memo->write(oldBlock, it.value()) : 0;
+        const qint64 block = memo ? memo->write(it.value()) : 0;
         memoBlockToBytes(f, block, mRecord.data() + f.offset);
     }
 }
@@ -877,14 +874,6 @@ void Table::otherWroteRecord(qint64 recNo, const QByteArray &bytes)
         return;
     std::memcpy(mRecord.data(), bytes.constData(), size_t(mRecord.size()));
     notify(Notification::RecordChanged);
-}
-
-void Table::otherPacked()
-{
-    dropCache();
-    if (!mEof && !mChanged && !mAppending)
-        load(mRecNo); // beyond the new end: the end of the file
-    notify(Notification::FileChanged);
 }
 
 void Table::setBulkMode(bool on)
@@ -923,44 +912,27 @@ void Table::endDeferredCount()
 void Table::pack()
 {
     requireWritable();
-    writePending();
-    // Another handle's unsaved change names its record by number, and the
-    // numbers move: it would land in another record.
-    for (const Table *other : mFile->handles()) {
-        if (other != this && other->mChanged && !other->mAppending)
-            raiseError(kv::GenCode::Lock,
-                       QStringLiteral("Die Tabelle %1 hat in einem anderen Fenster ungespeicherte Änderungen und "
-                                      "lässt sich nicht packen.")
-                           .arg(filePath()),
-                       filePath());
-    }
-    const bool hadLock = !mShared || mFileLocked;
-    if (!hadLock && !lockFile())
+    // Records move to other numbers: nobody else may read the table meanwhile,
+    // as xBase engines require. A shared handle that is the only one on the
+    // table holds it exclusively while it packs, so nobody opens it meanwhile.
+    const bool heldAlone = mShared && mLockFile.tryLock(lockmap::kOpenByte, 1, true);
+    if (mShared && !heldAlone)
         raiseError(kv::GenCode::Lock,
-                   QStringLiteral("Die Tabelle %1 wird von einem anderen Benutzer bearbeitet und lässt sich "
-                                  "nicht packen.")
+                   QStringLiteral("Die Tabelle %1 lässt sich nicht packen: exklusiver Zugriff erforderlich.")
                        .arg(filePath()),
                    filePath());
-    try {
-        mFile->compact();
-        dropCache();
+    const auto shareAgain = qScopeGuard([&] {
+        if (heldAlone)
+            mLockFile.tryLock(lockmap::kOpenByte, 1, false);
+    });
+    writePending();
+    mFile->compact();
+    dropCache();
+    if (mFile->hasIndexes()) {
+        indexes().rebuildAll();
         QString error;
-        if (mFile->hasIndexes()) {
-            indexes().rebuildAll();
-            if (!indexes().saveChanged(&error))
-                raiseError(kv::GenCode::Io, error, filePath());
-        }
-    } catch (...) {
-        if (!hadLock)
-            unlock();
-        throw;
-    }
-    if (!hadLock)
-        unlock();
-    const QList<Table *> handles = mFile->handles();
-    for (Table *other : handles) {
-        if (other != this)
-            other->otherPacked();
+        if (!indexes().saveChanged(&error))
+            raiseError(kv::GenCode::Io, error, filePath());
     }
     goTop();
 }

@@ -71,8 +71,8 @@ struct OpenOptions
 //    and after, with the old and new record bytes (recordlistener.h).
 //  - recordBytes() and recordBytesAt() give raw records for key evaluation;
 //    fieldvalue.h decodes a field from them in the handle's codePage().
-// Memo pointers must never be copied from record to record as raw bytes: a
-// memo that is rewritten reuses its blocks in place.
+// A changed memo goes to new blocks before its record points there; the old
+// blocks are never written over (memofile.h).
 class Table : public QObject
 {
     Q_OBJECT
@@ -294,10 +294,11 @@ public:
     void setBulkMode(bool on);
     bool isBulkMode() const { return mBulk; }
 
-    // Drops the deleted records for good. Needs the table exclusive or the file
-    // lock (taken and given back when this handle can get it); raises a lock
-    // error otherwise, and while another handle holds an unsaved change of a
-    // record. Memo texts stay with their records; the orders are rebuilt.
+    // Drops the deleted records for good. Records move, so nobody else may
+    // read the table meanwhile: it needs the table opened exclusively, or
+    // opened shared by this handle alone, which then holds it exclusively
+    // while it packs. Else it raises a lock error and changes nothing. Memo
+    // texts stay with their records; the orders are rebuilt.
     void pack();
 
     // --- Seams for orders ---
@@ -323,7 +324,6 @@ private:
     void openIndexes(const OpenOptions &options);
     void afterMove();
     void endDeferredCount();
-    void otherPacked();
     int checkedPos(int pos) const;
     int checkedPos(QStringView name) const;
     void requireOpen() const;
@@ -343,7 +343,7 @@ private:
     void writePending();
     void writeUpdate();
     void writeAppend();
-    void writeMemos(QByteArrayView oldRecord);
+    void writeMemos();
     void written(qint64 recNo, bool appended);
     void tellListeners(bool after, const RecordChange &change);
     void writeThroughIndexes(qint64 recNo, const QByteArray &old, const std::function<void()> &write);

@@ -1,5 +1,6 @@
 #include "xbase/tablefile.h"
 
+#include "xbase/containerfields.h"
 #include "xbase/lockmap.h"
 #include "xbase/tableindexes.h"
 #include "xbase/xbaseerror.h"
@@ -250,7 +251,8 @@ qint64 TableFile::compact()
 TableIndexes &TableFile::indexes(kv::CodePage codePage)
 {
     if (!mIndexes)
-        mIndexes = std::make_unique<TableIndexes>(*this, RecordView(mHeader.fields, codePage));
+        mIndexes = std::make_unique<TableIndexes>(
+            *this, RecordView(mHeader.fields, codePage, containerFieldNames(windowsName(), mHeader)));
     return *mIndexes;
 }
 

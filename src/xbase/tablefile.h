@@ -145,7 +145,8 @@ public:
 
     // Drops the records that are marked deleted by moving the others down and
     // cutting the file; memo pointers move with their records, so the memo
-    // file stays valid. Returns the new record count.
+    // file stays valid. Returns the new record count. Only for a handle that
+    // holds the table for itself: no other may read while records move.
     qint64 compact();
 
     // The index files open on this table in this process, shared by all its

@@ -66,10 +66,27 @@ void TableIndexes::raiseDamage(const IndexFile &index, const indexio::Damage &da
                index.windowsName());
 }
 
-bool TableIndexes::rebuildDamaged(IndexFile &index, const indexio::Damage &damage)
+bool TableIndexes::rebuildDamaged(IndexFile &index, const indexio::Damage &damage, bool journalFirst)
 {
     if (!index.isWritable() || index.isChanging())
         return false;
+    // A writer that failed or died half way left what it meant to write in
+    // the journal: that mends the file at the cost of a few pages.
+    if (journalFirst) {
+        QString error;
+        try {
+            switch (mendFromJournal(index, &error)) {
+            case Mending::Done:
+                return true;
+            case Mending::Failed:
+                raiseError(kv::GenCode::Io, error, index.windowsName());
+            case Mending::Nothing:
+                break;
+            }
+        } catch (const indexio::Damage &) {
+            // beyond the journal: built anew below
+        }
+    }
     // The keys of an order this table cannot evaluate cannot be read from a
     // damaged file nor built: such an order goes.
     std::vector<std::unique_ptr<IndexOrder>> orders = index.takeOrders();
@@ -131,48 +148,77 @@ void TableIndexes::build(IndexFile &index, std::vector<std::unique_ptr<IndexOrde
         raiseError(kv::GenCode::Create, error, index.windowsName());
 }
 
+TableIndexes::Mending TableIndexes::mendFromJournal(IndexFile &index, QString *error)
+{
+    std::optional<IndexJournal::Pending> pending;
+    try {
+        pending = index.beginChange();
+        if (pending && !mend(index, *pending, error))
+            return Mending::Failed;
+    } catch (...) {
+        if (index.isChanging())
+            index.pages()->unlock();
+        throw;
+    }
+    if (!index.endChange(error))
+        return Mending::Failed;
+    return pending ? Mending::Done : Mending::Nothing;
+}
+
 void TableIndexes::mendInterrupted(IndexFile &index)
 {
     if (!index.isWritable() || index.isChanging())
         return;
+    QString error;
     try {
-        if (const std::optional<IndexJournal::Pending> pending = index.beginChange())
-            mend(index, *pending);
+        if (mendFromJournal(index, &error) == Mending::Failed)
+            raiseError(kv::GenCode::Io, error, index.windowsName());
     } catch (const indexio::Damage &damage) {
-        if (index.isChanging())
-            index.pages()->unlock();
         raiseDamage(index, damage);
     }
-    QString error;
-    if (!index.endChange(&error))
-        raiseError(kv::GenCode::Io, error, index.windowsName());
 }
 
 void TableIndexes::beginWrite(quint32 recNo, const QByteArray &oldBytes)
 {
-    mChanging = writable();
-    QString error;
-    for (const auto &index : mChanging) {
-        try {
-            if (const std::optional<IndexJournal::Pending> pending = index->beginChange())
-                mend(*index, *pending);
-        } catch (const indexio::Damage &damage) {
-            abortWrite();
-            raiseDamage(*index, damage);
+    for (int attempt = 0;; ++attempt) {
+        mChanging = writable();
+        // A copy to walk: the error paths empty mChanging.
+        const std::vector<std::shared_ptr<IndexFile>> changing = mChanging;
+        for (const std::shared_ptr<IndexFile> &index : changing) {
+            QString error;
+            bool mended = true;
+            try {
+                if (const std::optional<IndexJournal::Pending> pending = index->beginChange())
+                    mended = mend(*index, *pending, &error);
+            } catch (const indexio::Damage &damage) {
+                // Found before the table sees the write: a file built anew
+                // from the table takes it as any other.
+                abortWrite();
+                if (attempt > 0 || !rebuildDamaged(*index, damage, true))
+                    raiseDamage(*index, damage);
+                break;
+            } catch (...) {
+                abortWrite();
+                throw;
+            }
+            if (!mended || !index->journal().noteRecord(recNo, oldBytes, &error)) {
+                abortWrite();
+                raiseError(kv::GenCode::Io, error, index->windowsName());
+            }
         }
-        if (!index->journal().noteRecord(recNo, oldBytes, &error)) {
-            abortWrite();
-            raiseError(kv::GenCode::Io, error, index->windowsName());
-        }
+        if (!mChanging.empty() || changing.empty())
+            return;
     }
 }
 
-void TableIndexes::mend(IndexFile &index, const IndexJournal::Pending &pending)
+bool TableIndexes::mend(IndexFile &index, const IndexJournal::Pending &pending, QString *error)
 {
     qCWarning(lcXbase).noquote() << "index" << index.windowsName() << "mended after an interrupted write";
     if (!pending.pages.empty()) {
-        index.restorePages(pending.pages);
-        return;
+        if (index.restorePages(pending.pages, error))
+            return index.endChange(error, true);
+        index.pages()->unlock();
+        return false;
     }
     // The pages were never written: the trees lack the records noted, as they are now.
     QByteArray current;
@@ -184,9 +230,7 @@ void TableIndexes::mend(IndexFile &index, const IndexJournal::Pending &pending)
         for (const auto &order : index.orders())
             order->mend(recNo, old.isEmpty() ? nullptr : &oldView, record);
     }
-    QString error;
-    if (!index.endChange(&error, true))
-        raiseError(kv::GenCode::Io, error, index.windowsName());
+    return index.endChange(error, true);
 }
 
 void TableIndexes::recordWritten(quint32 recNo, const QByteArray &oldBytes, const QByteArray &newBytes, bool bulk)
@@ -197,47 +241,57 @@ void TableIndexes::recordWritten(quint32 recNo, const QByteArray &oldBytes, cons
     newView.setRecord(newBytes.constData());
     RecordView oldView = mFields;
     oldView.setRecord(oldBytes.constData());
-    for (const auto &index : mChanging) {
+    // A copy to walk: the error path empties mChanging.
+    const std::vector<std::shared_ptr<IndexFile>> changing = mChanging;
+    for (const std::shared_ptr<IndexFile> &index : changing) {
         try {
             for (const auto &order : index->orders())
                 order->update(recNo, oldBytes.isEmpty() ? nullptr : &oldView, newView);
         } catch (const indexio::Damage &damage) {
-            // The record is written: a build from the table holds it.
+            // The record is written: the others take it from their journals,
+            // and a build from the table holds it.
             abortWrite();
-            if (!rebuildDamaged(*index, damage))
+            if (!rebuildDamaged(*index, damage, false))
                 raiseDamage(*index, damage);
             return;
         }
     }
-    const std::vector<std::shared_ptr<IndexFile>> changing = std::move(mChanging);
     mChanging.clear();
     // Bulk mode keeps the pages and the locks for a while; others wait that long.
     if (bulk && ++mBulkRecords < kBulkRecords)
         return;
     mBulkRecords = 0;
+    // Every file lets go of its lock, whatever another one met.
     QString error;
-    for (const auto &index : changing) {
-        if (!index->endChange(&error))
-            raiseError(kv::GenCode::Io, error, index->windowsName());
+    QString failedFile;
+    for (const std::shared_ptr<IndexFile> &index : changing) {
+        QString reason;
+        if (!index->endChange(&reason) && error.isEmpty()) {
+            error = reason;
+            failedFile = index->windowsName();
+        }
     }
+    if (!error.isEmpty())
+        raiseError(kv::GenCode::Io, error, failedFile);
 }
 
 void TableIndexes::abortWrite()
 {
-    const std::vector<std::shared_ptr<IndexFile>> changing = std::move(mChanging);
-    mChanging.clear();
-    for (const auto &index : changing) {
+    const std::vector<std::shared_ptr<IndexFile>> changing = std::exchange(mChanging, {});
+    for (const std::shared_ptr<IndexFile> &index : changing) {
         if (!index->isChanging())
             continue;
         try {
-            if (const std::optional<IndexJournal::Pending> pending = index->journal().pending())
-                mend(*index, *pending);
-            index->endChange(nullptr);
+            QString error;
+            const std::optional<IndexJournal::Pending> pending = index->journal().pending();
+            if (!pending || mend(*index, *pending, &error))
+                index->endChange(nullptr);
         } catch (...) {
-            // The journal stays for the next writer; the lock must not.
-            if (index->isChanging())
-                index->pages()->unlock();
+            // The journal stays for the next writer.
         }
+        // The lock must not.
+        if (index->isChanging())
+            index->pages()->unlock();
     }
 }
 

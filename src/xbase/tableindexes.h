@@ -43,15 +43,20 @@ public:
     // Opens the index files for a record write: each one's lock is taken (in
     // path order) and the record noted in its journal, before the table sees
     // the write. oldBytes is the record before the write, empty for an append.
+    // A file found damaged is built anew first; a journal that cannot be
+    // written raises the error naming the file, and nothing is locked then.
     void beginWrite(quint32 recNo, const QByteArray &oldBytes);
 
     // Changes every order after the record was written and writes the changed
     // pages and lets go of the locks; in bulk mode (only for the sole writer)
-    // that waits for a few hundred records or saveChanged().
+    // that waits for a few hundred records or saveChanged(). A file whose
+    // pages cannot be written keeps its journal, which the next write, read
+    // or open mends from; the first such failure is raised after every file
+    // let go of its lock.
     void recordWritten(quint32 recNo, const QByteArray &oldBytes, const QByteArray &newBytes, bool bulk);
 
     // The write failed: the trees are made to agree with the record as the
-    // file holds it, and the locks go.
+    // file holds it, and the locks go. Never raises.
     void abortWrite();
 
     // Writes what bulk mode kept back. False with a reason on failure.
@@ -62,32 +67,39 @@ public:
     void rebuildAll();
 
     // Runs a reading operation on the index file's current pages. A file
-    // found damaged is built anew from the table and the operation runs
-    // again; damage that stays (or a file this process may not write)
-    // raises an error naming the file.
+    // found damaged is mended from its journal (what a writer that failed or
+    // died left there) or else built anew from the table, and the operation
+    // runs again; damage that stays (or a file this process may not write)
+    // raises an error naming the file. A write of this process that failed
+    // half way is mended first; when that fails again, the read raises its error.
     template <typename Op>
     auto read(IndexFile &index, Op &&op) -> decltype(op())
     {
-        try {
-            return index.read(op);
-        } catch (const indexio::Damage &damage) {
-            if (!rebuildDamaged(index, damage))
-                raiseDamage(index, damage);
-        }
-        try {
-            return index.read(op);
-        } catch (const indexio::Damage &damage) {
-            raiseDamage(index, damage);
+        if (index.hasUnfinishedChange())
+            mendInterrupted(index);
+        // First what the journal mends, then a build, then it stays.
+        for (int attempt = 0;; ++attempt) {
+            try {
+                return index.read(op);
+            } catch (const indexio::Damage &damage) {
+                if (attempt >= 2 || !rebuildDamaged(index, damage, attempt == 0))
+                    raiseDamage(index, damage);
+            }
         }
     }
 
 private:
+    enum class Mending { Nothing, Done, Failed };
+
     std::vector<std::shared_ptr<IndexFile>> live();
     std::vector<std::shared_ptr<IndexFile>> writable();
-    void mend(IndexFile &index, const IndexJournal::Pending &pending);
+    // Under the index lock, the lock kept; false (the lock gone) with the reason when a write failed.
+    bool mend(IndexFile &index, const IndexJournal::Pending &pending, QString *error);
+    // Takes the lock, mends what the journal holds and lets go; throws indexio::Damage.
+    Mending mendFromJournal(IndexFile &index, QString *error);
     const RecordSource *recordAt(quint32 recNo, QByteArray &buffer, RecordView &view) const;
     [[noreturn]] void raiseDamage(const IndexFile &index, const indexio::Damage &damage) const;
-    bool rebuildDamaged(IndexFile &index, const indexio::Damage &damage);
+    bool rebuildDamaged(IndexFile &index, const indexio::Damage &damage, bool journalFirst);
 
     TableFile &mFile;
     RecordView mFields;

@@ -84,11 +84,16 @@ TEST(FieldValue, WritesEachTypeAndCutsLongText)
         {FieldDef("DATUM", 'D', 8), QDate(), "        "},
         {FieldDef("OK", 'L', 1), true, "T"},
         {FieldDef("OK", 'L', 1), false, "F"},
+        {FieldDef("ID", 'I', 4), 6, "\x06\x00\x00\x00"},
+        {FieldDef("ID", 'I', 4), qint64(-2), "\xFE\xFF\xFF\xFF"},
+        {FieldDef("ID", 'I', 4), 2147483647.0, "\xFF\xFF\xFF\x7F"},
+        {FieldDef("ID", 'I', 4), qint64(-2147483648LL), "\x00\x00\x00\x80"},
     };
     for (const Case &c : cases) {
         QByteArray bytes(c.field.length, '#');
         valueToBytes(c.field, c.value, kv::CodePage::Cp1252, bytes.data(), QStringLiteral("T.DBF"));
-        EXPECT_EQ(bytes, QByteArray(c.bytes)) << c.field.name.toStdString() << " " << c.value.toString().toStdString();
+        EXPECT_EQ(bytes, QByteArray(c.bytes, c.field.length))
+            << c.field.name.toStdString() << " " << c.value.toString().toStdString();
     }
 }
 
@@ -109,7 +114,11 @@ TEST(FieldValue, RefusesWrongTypesAndOverflow)
         {FieldDef("NR", 'N', 5), std::nan("")},
         {FieldDef("DATUM", 'D', 8), QStringLiteral("14.12.2026")},
         {FieldDef("OK", 'L', 1), 1},
-        {FieldDef("ID", 'I', 4), 1},
+        {FieldDef("ID", 'I', 4), 1.5},
+        {FieldDef("ID", 'I', 4), 2147483648.0},
+        {FieldDef("ID", 'I', 4), qint64(-2147483649LL)},
+        {FieldDef("ID", 'I', 4), QStringLiteral("6")},
+        {FieldDef("BETRAG", 'Y', 8, 4), 1.0},
     };
     for (const Case &c : cases) {
         QByteArray bytes(c.field.length, '#');

@@ -21,7 +21,17 @@ HandleInProbe::~HandleInProbe()
 
 QString HandleInProbe::run(const QString &line)
 {
+    send(line);
+    return answer();
+}
+
+void HandleInProbe::send(const QString &line)
+{
     mProcess.write(line.toUtf8() + '\n');
+}
+
+QString HandleInProbe::answer()
+{
     while (!mProcess.canReadLine()) {
         if (!mProcess.waitForReadyRead(10000))
             return QStringLiteral("no answer");

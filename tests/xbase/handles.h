@@ -38,6 +38,10 @@ public:
     HandleInProbe();
     ~HandleInProbe() override;
     QString run(const QString &line) override;
+    // Sends a command and leaves its answers for answer().
+    void send(const QString &line);
+    // The next line the probe answered.
+    QString answer();
     bool started = false;
 
 private:

@@ -5,6 +5,7 @@
 
 #include "xbase/index/cdxfile.h"
 #include "xbase/index/keyorder.h"
+#include "xbase/createtable.h"
 #include "xbase/index/ntxfile.h"
 #include "xbase/table.h"
 
@@ -19,6 +20,26 @@
 #include <set>
 
 using namespace xbase;
+
+namespace indexload {
+
+void makeTable(int records)
+{
+    createTable(kTable, fields());
+    Table table;
+    table.open(kTable, OpenOptions().setShared(false).setIndexDriver(IndexFormat::Cdx).setOrders(orders()));
+    QRandomGenerator random(17);
+    for (int i = 1; i <= records; ++i) {
+        table.append();
+        table.setValue(u"NAME", name(random, 0));
+        table.setValue(u"WERT", value(random));
+        table.setValue(u"SEQ", i);
+        table.save();
+    }
+    table.close();
+}
+
+} // namespace indexload
 
 namespace indexcheck {
 
@@ -142,14 +163,10 @@ void expectFilesMatch(const std::vector<Row> &rows)
     ASSERT_EQ(single.tags.size(), 1u);
     expectTagMatches(QStringLiteral("IDXNAME"), entries(single.tags.front()), rows, "NtxFile::read");
 
-    indexfixtures::PerlIndexDump perlCompound = indexfixtures::perlIndexDump(cdx);
+    const indexfixtures::PerlIndexDump perlCompound = indexfixtures::perlIndexDump(cdx);
     EXPECT_EQ(perlCompound.tags, (QStringList{"NAME", "WERT"}));
-    for (auto &[tag, keys] : perlCompound.entries) {
-        // Perl hands on the blanks a key shares with the key before it as zero bytes.
-        for (auto &entry : keys)
-            entry.first.replace('\0', ' ');
+    for (const auto &[tag, keys] : perlCompound.entries)
         expectTagMatches(tag, keys, rows, "Perl");
-    }
     const indexfixtures::PerlIndexDump perlSingle = indexfixtures::perlIndexDump(ntx);
     ASSERT_EQ(perlSingle.entries.size(), 1u);
     expectTagMatches(QStringLiteral("IDXNAME"), perlSingle.entries.begin()->second, rows, "Perl");

@@ -50,6 +50,10 @@ inline double value(QRandomGenerator &random)
     return (random.bounded(200) - 100) * 12.5;
 }
 
+// Makes the table with the orders of the load and `records` records, appended
+// one by one while the orders are open, so that the trees grow as writers grow them.
+void makeTable(int records);
+
 } // namespace indexload
 
 // Checks of index files against a brute-force sort of the table.

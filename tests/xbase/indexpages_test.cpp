@@ -6,6 +6,7 @@
 #include "index/indexfixtures.h"
 #include "indexcheck.h"
 #include "orderfixture.h"
+#include "writefaults.h"
 
 #include "xbase/expr/expression.h"
 #include "xbase/index/cdxfile.h"
@@ -36,30 +37,13 @@ namespace {
 class IndexPages : public xbasetest::TableTest
 {
 protected:
-    // IDX.DBF with the orders of the load and `records` records, appended one
-    // by one while the orders are open, so that the trees grow as writers grow them.
-    void makeTable(int records)
-    {
-        createTable(indexload::kTable, indexload::fields());
-        Table table;
-        table.open(indexload::kTable, OpenOptions()
-                                          .setShared(false)
-                                          .setIndexDriver(IndexFormat::Cdx)
-                                          .setOrders(indexload::orders()));
-        QRandomGenerator random(17);
-        for (int i = 1; i <= records; ++i) {
-            table.append();
-            table.setValue(u"NAME", indexload::name(random, 0));
-            table.setValue(u"WERT", indexload::value(random));
-            table.setValue(u"SEQ", i);
-            table.save();
-        }
-        table.close();
-    }
+    static void makeTable(int records) { indexload::makeTable(records); }
 
-    static std::unique_ptr<QProcess> startWorker(int worker, int ops, quint32 seed, const QStringList &more = {})
+    static std::unique_ptr<QProcess> startWorker(int worker, int ops, quint32 seed, const QStringList &more = {},
+                                                 const writefaults::Plan &faults = {})
     {
         auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(writefaults::environmentWith(faults));
         process->start(QStringLiteral(XBASE_INDEXWORKER),
                        QStringList{kv::Prefix::driveC(), QString::number(worker), QString::number(ops),
                                    QString::number(seed)}
@@ -157,6 +141,33 @@ TEST_F(IndexPages, FourWritersLeaveIndexesInBruteForceOrder)
     indexcheck::expectFilesMatch(rows);
     indexcheck::expectTableMatches(rows);
     indexcheck::expectFilesMatch(rows); // opening and reading changed nothing
+}
+
+// Four writers whose disk lags after each write of the page with the change
+// counter: another writer that drops its cached pages meanwhile sees the
+// counter moved before the pages it counts. Where new pages go it learns only
+// under the index lock, so no page is handed out twice: after every round the
+// CDX on disk holds the table in brute-force order.
+TEST_F(IndexPages, SlowHeaderWritesHandOutNoPageTwice)
+{
+    makeTable(300);
+    writefaults::Plan slowHeader;
+    slowHeader.fileSuffix = ".CDX";
+    slowHeader.headerPauseMs = 20;
+    for (int round = 1; round <= 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<std::unique_ptr<QProcess>> workers;
+        for (int worker = 1; worker <= 4; ++worker)
+            workers.push_back(startWorker(worker, 8, quint32(round * 31 + worker), {}, slowHeader));
+        for (const auto &process : workers) {
+            ASSERT_TRUE(process->waitForFinished(120000));
+            ASSERT_EQ(process->exitStatus(), QProcess::NormalExit);
+            ASSERT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+        }
+        indexcheck::expectFilesMatch(indexcheck::rows(indexload::kTable));
+        if (HasFailure())
+            break;
+    }
 }
 
 // What the next open may do to an index file a killed writer left: mend a few
@@ -299,6 +310,19 @@ protected:
         return entries;
     }
 
+    // The index file as Perl reads it.
+    indexfixtures::PerlIndexDump perlDump() const
+    {
+        // Perl knows compound files by their extension only.
+        QString perlCopy = indexHost();
+        if (indexName().endsWith(u".DCX")) {
+            perlCopy = prefix.host(QStringLiteral("C:\\ZONARA\\PERLCOPY.CDX"));
+            QFile::remove(perlCopy);
+            EXPECT_TRUE(QFile::copy(indexHost(), perlCopy));
+        }
+        return indexfixtures::perlIndexDump(perlCopy);
+    }
+
     // The file's tags against the table: the keys the scan gives, the walk in
     // the file's order, every key's seek landing on its first record; the file
     // in byte order, and Perl reading it alike.
@@ -307,14 +331,7 @@ protected:
         SCOPED_TRACE(when);
         const IndexContent content = readIndex();
         ASSERT_EQ(content.status, IndexContent::Ok) << content.reason.toStdString();
-        // Perl knows compound files by their extension only.
-        QString perlCopy = indexHost();
-        if (indexName().endsWith(u".DCX")) {
-            perlCopy = prefix.host(QStringLiteral("C:\\ZONARA\\PERLCOPY.CDX"));
-            QFile::remove(perlCopy);
-            ASSERT_TRUE(QFile::copy(indexHost(), perlCopy));
-        }
-        const indexfixtures::PerlIndexDump perl = indexfixtures::perlIndexDump(perlCopy);
+        const indexfixtures::PerlIndexDump perl = perlDump();
         Table table;
         open(table);
         int checked = 0;
@@ -368,10 +385,20 @@ protected:
     }
 };
 
+// The keys of every record but the one written read as they did: a leaf we
+// write again keeps its keys as its writer stored them (a blank key before
+// " None" shares no bytes with it).
 TEST_P(ForeignIndex, AgreesWithItsTableBeforeAndAfterARecordWrite)
 {
     expectAgrees("as the other program left it");
     const RealFile &file = GetParam();
+    const auto othersAsPerlReads = [&] {
+        indexfixtures::PerlIndexDump dump = perlDump();
+        for (auto &[tag, entries] : dump.entries)
+            std::erase_if(entries, [&](const Entry &entry) { return entry.second == quint32(file.recNo); });
+        return dump.entries;
+    };
+    const auto before = othersAsPerlReads();
     {
         Table table;
         open(table);
@@ -385,6 +412,7 @@ TEST_P(ForeignIndex, AgreesWithItsTableBeforeAndAfterARecordWrite)
         }
     }
     expectAgrees("after the write");
+    EXPECT_EQ(othersAsPerlReads(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -393,7 +421,7 @@ INSTANTIATE_TEST_SUITE_P(
         RealFile{"dbd-xbase", {"rooms.dbf", "rooms.cdx"}, "ROOMNAME", 3, QStringLiteral("Aula"), "ROOMNAME"},
         RealFile{"dbd-xbase", {"ntx-char.dbf", "ntx-char.ntx"}, "V1", 5, QStringLiteral("Zwischen"), "NTX-CHAR"},
         RealFile{"harbour", {"test.dbf", "test1.ntx"}, "LAST", 10, QStringLiteral("DiFrancesco"), "TEST1"},
-        // integer keys, which this table cannot write: a write beside them
+        // integer keys: a write beside them
         RealFile{"ruby-dbf/foxprodb", {"contacts.dbf", "contacts.FPT", "contacts.CDX"}, "LAST_NAME", 3,
                  QStringLiteral("Zimmermann"), ""},
         RealFile{"ruby-dbf/foxprodb", {"calls.dbf", "calls.FPT", "calls.CDX"}, "SUBJECT", 5, QStringLiteral("Rückruf"),

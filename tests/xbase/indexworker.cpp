@@ -7,79 +7,19 @@
 //
 // With the last argument the process kills itself (SIGKILL, nothing flushed)
 // just before its n-th write to a file, so that a test can stop a writer
-// between any two writes of a record, an index page or a header. Exit code 3:
-// a seek did not land on its name; 4: a record of its own was locked.
+// between any two writes of a record, an index page or a header; other
+// faults come through the environment (writefaults.h). Exit code 3: a seek
+// did not land on its name; 4: a record of its own was locked.
 
 #include "indexcheck.h"
 #include "workerstart.h"
+#include "writefaults.h"
 
 #include "xbase/table.h"
 
-
 #include <QCoreApplication>
 
-#include <atomic>
-#include <csignal>
 #include <cstdio>
-
-#include <dlfcn.h>
-#include <sys/stat.h>
-#include <sys/uio.h>
-#include <unistd.h>
-
-namespace {
-
-std::atomic<long> gWritesLeft{-1}; // negative: never die
-
-// Counts writes to regular files (not the pipes to the test) and dies before
-// the one that was asked for.
-void beforeWrite(int fd)
-{
-    if (gWritesLeft.load() < 0)
-        return;
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        return;
-    if (gWritesLeft.fetch_sub(1) == 1)
-        ::raise(SIGKILL);
-}
-
-template<typename Function>
-Function real(const char *name)
-{
-    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
-}
-
-} // namespace
-
-// The table layer writes with pwrite, Qt's files with write; both pass here first.
-extern "C" ssize_t pwrite(int fd, const void *data, size_t size, off_t offset) noexcept
-{
-    static const auto next = real<ssize_t (*)(int, const void *, size_t, off_t)>("pwrite");
-    beforeWrite(fd);
-    return next(fd, data, size, offset);
-}
-
-extern "C" ssize_t pwrite64(int fd, const void *data, size_t size, off64_t offset) noexcept
-{
-    static const auto next = real<ssize_t (*)(int, const void *, size_t, off64_t)>("pwrite64");
-    beforeWrite(fd);
-    return next(fd, data, size, offset);
-}
-
-extern "C" ssize_t write(int fd, const void *data, size_t size) noexcept
-{
-    static const auto next = real<ssize_t (*)(int, const void *, size_t)>("write");
-    beforeWrite(fd);
-    return next(fd, data, size);
-}
-
-extern "C" ssize_t pwritev(int fd, const struct iovec *parts, int count, off_t offset) noexcept
-{
-    static const auto next = real<ssize_t (*)(int, const struct iovec *, int, off_t)>("pwritev");
-    beforeWrite(fd);
-    return next(fd, parts, count, offset);
-}
 
 int main(int argc, char **argv)
 {
@@ -90,8 +30,12 @@ int main(int argc, char **argv)
     const int worker = arguments->worker;
     const int ops = arguments->ops;
     QRandomGenerator random(arguments->seed);
-    if (argc > 5)
-        gWritesLeft = QByteArray(argv[5]).toLong();
+    writefaults::planFromEnvironment();
+    if (argc > 5) {
+        writefaults::Plan plan;
+        plan.dieAt = QByteArray(argv[5]).toLong();
+        writefaults::setPlan(plan);
+    }
 
     QList<qint64> mine; // record numbers this worker appended
     try {

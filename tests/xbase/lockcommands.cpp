@@ -4,9 +4,22 @@
 
 #include "platform/error/error.h"
 
+#include <QThread>
+
 namespace xbasetest {
 
-QString runLockCommand(xbase::Table &table, const QString &line)
+namespace {
+
+void openOrdered(xbase::Table &table, const QString &name)
+{
+    table.open(name, xbase::OpenOptions()
+                         .setIndexDriver(xbase::IndexFormat::Cdx)
+                         .setOrders({{"CODE_NR", {}, "UPPER(CODE_NR)"}}));
+}
+
+} // namespace
+
+QString runLockCommand(xbase::Table &table, const QString &line, const std::function<void(const QString &)> &say)
 {
     const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
     const QString command = words.value(0);
@@ -25,9 +38,27 @@ QString runLockCommand(xbase::Table &table, const QString &line)
             table.setValue(1, words.value(1).toInt());
             table.save();
         } else if (command == u"openordered") {
-            table.open(words.value(1), xbase::OpenOptions()
-                                           .setIndexDriver(xbase::IndexFormat::Cdx)
-                                           .setOrders({{"CODE_NR", {}, "UPPER(CODE_NR)"}}));
+            openOrdered(table, words.value(1));
+        } else if (command == u"openwait") {
+            for (bool refused = false;; refused = true) {
+                try {
+                    openOrdered(table, words.value(1));
+                    break;
+                } catch (const kv::Error &error) {
+                    if (error.genCode() != kv::GenCode::Open)
+                        throw;
+                    if (!refused && say)
+                        say(QStringLiteral("waiting"));
+                    QThread::yieldCurrentThread();
+                }
+            }
+        } else if (command == u"walk") {
+            QStringList codes;
+            for (table.goTop(); !table.isEof(); table.skip())
+                codes.append(table.valueTrimmed(u"CODE_NR").toString());
+            return QStringLiteral("%1:%2").arg(table.recCount()).arg(codes.join(u','));
+        } else if (command == u"pack") {
+            table.pack();
         } else if (command == u"seek") {
             return table.orders().seek(words.value(1)) ? QString::number(table.recNo()) : QStringLiteral("eof");
         } else if (command == u"putcode" || command == u"appendcode") {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace xbase {
 class Table;
 }
@@ -19,8 +21,13 @@ namespace xbasetest {
 //   unlock | close                  -> ok
 // and for orders (a table with a text field CODE_NR):
 //   openordered <table>             -> ok      (shared, production index, order CODE_NR on UPPER(CODE_NR))
+//   openwait <table>                -> ok      (the same, tried again while it is refused; says
+//                                               "waiting" first when it was)
 //   seek <text>                     -> <recNo> | eof
 //   putcode <text> | appendcode <text> -> ok | error <code>
-QString runLockCommand(xbase::Table &table, const QString &line);
+//   walk                            -> <recCount>:<code>,<code>,...  (the order from the top)
+//   pack                            -> ok | error <code>
+QString runLockCommand(xbase::Table &table, const QString &line,
+                       const std::function<void(const QString &)> &say = {});
 
 } // namespace xbasetest

@@ -25,6 +25,7 @@ int main(int argc, char **argv)
         const QString line = in.readLine();
         if (line.isNull() || line == u"quit")
             return 0;
-        out << xbasetest::runLockCommand(table, line) << Qt::endl;
+        const auto say = [&out](const QString &what) { out << what << Qt::endl; };
+        out << xbasetest::runLockCommand(table, line, say) << Qt::endl;
     }
 }

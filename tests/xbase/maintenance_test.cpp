@@ -1,5 +1,6 @@
 // Copies, append-from, pack and bulk mode.
 
+#include "handles.h"
 #include "orderfixture.h"
 
 #include "xbase/tablecopy.h"
@@ -88,10 +89,8 @@ TEST_F(Maintenance, AppendFromTakesFieldsByNameAndTheDeletedFlagWhenShown)
 
 TEST_F(Maintenance, PackDropsDeletedRecordsAndKeepsMemos)
 {
-    Table other;
-    openOrdered(other);
     Table table;
-    openOrdered(table);
+    openOrdered(table, false);
     table.pack();
     EXPECT_EQ(table.recCount(), 3);
     EXPECT_EQ(all(table), (Recs{3, 2, 1})) << "orders rebuilt over the new record numbers";
@@ -100,8 +99,6 @@ TEST_F(Maintenance, PackDropsDeletedRecordsAndKeepsMemos)
     EXPECT_EQ(column(table, "OBJ_ID"), (std::vector<QString>{"1", "3", "4"}));
     EXPECT_EQ(column(table, "INFO"),
               (std::vector<QString>{"Grünfläche", "", "Mehrere Blöcke: " + QString(300, u'ä')}));
-    // the other handle sees the packed file and its keys
-    EXPECT_EQ(all(other), (Recs{3, 2, 1}));
 
     // a memo rewritten after the pack still lands in the right record
     table.goTo(3);
@@ -109,23 +106,57 @@ TEST_F(Maintenance, PackDropsDeletedRecordsAndKeepsMemos)
     table.save();
     table.goTo(1);
     EXPECT_EQ(table.value(u"INFO"), QVariant(QStringLiteral("Grünfläche")));
+    table.close();
+
+    // the next handle sees the packed file and its keys
+    Table other;
+    openOrdered(other);
+    EXPECT_EQ(all(other), (Recs{3, 2, 1}));
 }
 
-TEST_F(Maintenance, PackNeedsTheFileLock)
+// Records move in a pack, under the feet of every other reader: while
+// another handle (of this process or another) has the table open, a shared
+// handle's pack is refused, with the file lock or without, and nothing
+// changes. Alone on the table, the shared handle packs.
+TEST_F(Maintenance, PackNeedsTheTableForItself)
 {
-    Table holder;
-    holder.open(QStringLiteral("FL_TEST"));
-    holder.goTo(1);
-    ASSERT_TRUE(holder.lockRecord());
-    Table table;
-    table.open(QStringLiteral("FL_TEST"));
-    EXPECT_EQ(xbasetest::errorOf([&] { table.pack(); }).genCode(), kv::GenCode::Lock);
-    EXPECT_EQ(table.recCount(), 4);
+    const QByteArray before = fileBytes(QStringLiteral("FL_TEST.DBF"));
+    for (const bool otherProcess : {false, true}) {
+        for (const bool fileLock : {false, true}) {
+            SCOPED_TRACE(std::string(otherProcess ? "another process" : "another window")
+                         + (fileLock ? ", with the file lock" : ""));
+            Table window;
+            xbasetest::HandleInProbe probe;
+            if (otherProcess)
+                ASSERT_EQ(probe.run(QStringLiteral("open FL_TEST shared")), QStringLiteral("ok"));
+            else
+                window.open(QStringLiteral("FL_TEST"));
+            Table table;
+            openOrdered(table);
+            if (fileLock)
+                ASSERT_TRUE(table.lockFile());
+            const kv::Error error = xbasetest::errorOf([&] { table.pack(); });
+            EXPECT_EQ(error.subSystem(), QStringLiteral("BASE"));
+            EXPECT_EQ(error.genCode(), kv::GenCode::Lock);
+            EXPECT_TRUE(error.description().contains(u"exklusiver Zugriff erforderlich"))
+                << error.description().toStdString();
+            EXPECT_EQ(table.recCount(), 4);
+        }
+    }
+    EXPECT_EQ(fileBytes(QStringLiteral("FL_TEST.DBF")), before);
+
+    Table alone;
+    openOrdered(alone);
+    alone.pack();
+    EXPECT_EQ(alone.recCount(), 3);
+    Table next;
+    next.open(QStringLiteral("FL_TEST"));
+    EXPECT_EQ(next.recCount(), 3) << "shared again after the pack";
 }
 
-// Record numbers move in a pack: another window's unsaved change would land
-// in the record that moved into its place.
-TEST_F(Maintenance, PackWaitsForAnotherHandlesUnsavedChange)
+// Another window's unsaved change names its record by number: a pack asked
+// for meanwhile is refused, so the change lands where it belongs.
+TEST_F(Maintenance, AnotherWindowsUnsavedChangeKeepsItsRecord)
 {
     Table editor;
     editor.open(QStringLiteral("FL_TEST"));
@@ -135,14 +166,25 @@ TEST_F(Maintenance, PackWaitsForAnotherHandlesUnsavedChange)
     table.open(QStringLiteral("FL_TEST"));
     EXPECT_EQ(xbasetest::errorOf([&] { table.pack(); }).genCode(), kv::GenCode::Lock);
     EXPECT_EQ(table.recCount(), 4) << "nothing packed";
-
     editor.save();
-    table.pack();
-    table.goTo(2);
+    table.goTo(3);
     EXPECT_EQ(table.valueTrimmed(u"OBJ_ID"), QVariant(QStringLiteral("3")));
     EXPECT_EQ(table.valueTrimmed(u"CODE_NR"), QVariant(QStringLiteral("geändert")));
-    table.goTo(3);
-    EXPECT_EQ(table.valueTrimmed(u"CODE_NR"), QVariant(QStringLiteral("a")));
+}
+
+// Another workstation waits for its own open while the table is packed: its
+// first open comes after the pack and shows the packed table only.
+TEST_F(Maintenance, WaitingWorkstationSeesOnlyThePackedTable)
+{
+    xbasetest::HandleInProbe other;
+    ASSERT_TRUE(other.started) << XBASE_LOCKPROBE;
+    Table table;
+    openOrdered(table, false);
+    EXPECT_EQ(other.run(QStringLiteral("openwait FL_TEST")), QStringLiteral("waiting"));
+    table.pack();
+    table.close();
+    EXPECT_EQ(other.answer(), QStringLiteral("ok"));
+    EXPECT_EQ(other.run(QStringLiteral("walk")), QStringLiteral("3:a,b,c"));
 }
 
 TEST_F(Maintenance, BulkModeKeepsOrdersLiveAndWindowsQuiet)

@@ -1,10 +1,15 @@
-// Memo values in FPT and DBT files: reuse of blocks, growth at the end, long
-// texts and code pages.
+// Memo values in FPT and DBT files: changed texts in new blocks at the end,
+// long texts and code pages.
 
 #include "xbase/fielddef.h"
 
+#include "memoload.h"
 #include "tablefixture.h"
+#include "writefaults.h"
 
+#include "platform/winpath/prefix.h"
+
+#include <QProcess>
 #include <QtEndian>
 
 using namespace xbase;
@@ -35,7 +40,7 @@ protected:
     Table table;
 };
 
-TEST_P(Memos, ShorterTextReusesItsBlocksLongerTextMovesToTheEnd)
+TEST_P(Memos, ChangedTextGoesToNewBlocksAndTheOldOnesStayAsTheyWere)
 {
     const MemoCase &c = GetParam();
     table.append();
@@ -45,18 +50,22 @@ TEST_P(Memos, ShorterTextReusesItsBlocksLongerTextMovesToTheEnd)
     table.goTop();
     const qint64 first = pointer();
     EXPECT_EQ(first, c.headerBlocks);
+    const auto oldBlocks = [&] { return fileBytes(QString::fromLatin1(c.memoFile)).mid(first * c.blockSize, 3 * c.blockSize); };
+    const QByteArray before = oldBlocks();
     const qint64 sizeBefore = memoFileSize();
 
+    // Even a text that would fit: a reader (or a kill) finds the old text or the new, never a mix.
     table.setValue(u"TEXT", QStringLiteral("kürzer"));
     table.save();
-    EXPECT_EQ(pointer(), first) << "fits into the old blocks";
-    EXPECT_EQ(memoFileSize(), sizeBefore);
+    EXPECT_EQ(pointer() * c.blockSize, sizeBefore) << "at the end";
+    EXPECT_EQ(oldBlocks(), before) << "the old text stays as it was";
     EXPECT_EQ(table.value(u"TEXT").toString(), QStringLiteral("kürzer"));
 
     const QString longer(5 * c.blockSize, u'ö');
+    const qint64 end = memoFileSize();
     table.setValue(u"TEXT", longer);
     table.save();
-    EXPECT_GT(pointer(), first) << "does not fit: goes to the end";
+    EXPECT_EQ(pointer() * c.blockSize, end);
     EXPECT_EQ(memoFileSize() % c.blockSize, 0) << "blocks are padded";
     table.skip();
     EXPECT_EQ(table.value(u"TEXT").toString(), QStringLiteral("zweiter")) << "the neighbour is untouched";
@@ -85,6 +94,68 @@ TEST_P(Memos, LongTextAndPendingReads)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, Memos,
+                         ::testing::Values(MemoCase{MemoFormat::Fpt, "MEMOS.FPT", 8, 64},
+                                           MemoCase{MemoFormat::DbtIII, "MEMOS.DBT", 1, 512}),
+                         [](const ::testing::TestParamInfo<MemoCase> &info) {
+                             return info.param.format == MemoFormat::Fpt ? "Fpt" : "DbtIII";
+                         });
+
+// A writer killed before any one of the writes of a memo change (its new
+// text would fit the old blocks), its writes cut into pieces as a slow disk
+// takes them: every memo reads its old text or its new one, never a mix.
+class KilledMemoWriter : public xbasetest::TableTest, public ::testing::WithParamInterface<MemoCase>
+{
+};
+
+TEST_P(KilledMemoWriter, LeavesTheOldTextOrTheNew)
+{
+    constexpr int kRecords = 4;
+    constexpr int kPoints = 44; // every write of the change, then past the last
+    createTable(memoload::kTable, memoload::fields(), {GetParam().format});
+    {
+        Table table;
+        table.open(memoload::kTable);
+        for (int recNo = 1; recNo <= kRecords; ++recNo) {
+            table.append();
+            table.setValue(u"NR", recNo);
+            table.setValue(u"TEXT", memoload::text(recNo, 0));
+        }
+        table.close();
+    }
+    std::vector<int> version(kRecords + 1, 0); // what each record holds
+    int killed = 0;
+    for (int point = 1; point <= kPoints; ++point) {
+        SCOPED_TRACE("killed before write " + std::to_string(point));
+        const int recNo = (point - 1) % kRecords + 1;
+        writefaults::Plan plan;
+        plan.dieAt = point;
+        plan.pieceBytes = 64;
+        QProcess worker;
+        worker.setProcessEnvironment(writefaults::environmentWith(plan));
+        worker.start(QStringLiteral(XBASE_MEMOWORKER),
+                     {kv::Prefix::driveC(), QString::number(recNo), QString::number(point)});
+        ASSERT_TRUE(worker.waitForFinished(60000));
+        if (worker.exitStatus() == QProcess::CrashExit)
+            ++killed;
+        else
+            ASSERT_EQ(worker.exitCode(), 0) << worker.readAllStandardError().toStdString();
+
+        Table table;
+        table.open(memoload::kTable, OpenOptions().setReadOnly());
+        for (int r = 1; r <= kRecords; ++r) {
+            table.goTo(r);
+            const QString text = table.value(u"TEXT").toString();
+            if (r == recNo && text == memoload::text(r, point))
+                version[size_t(r)] = point;
+            else
+                ASSERT_EQ(text.toStdString(), memoload::text(r, version[size_t(r)]).toStdString()) << "record " << r;
+        }
+    }
+    EXPECT_GT(killed, 30);
+    EXPECT_LT(killed, kPoints) << "the last points are past the change";
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, KilledMemoWriter,
                          ::testing::Values(MemoCase{MemoFormat::Fpt, "MEMOS.FPT", 8, 64},
                                            MemoCase{MemoFormat::DbtIII, "MEMOS.DBT", 1, 512}),
                          [](const ::testing::TestParamInfo<MemoCase> &info) {
@@ -140,11 +211,11 @@ TEST_F(MemoFiles, DbaseIvMemosAreRewrittenInTheirOwnForm)
         t.skip();
         t.setValue(u"MEMO", longer);
         t.save();
-        EXPECT_EQ(t.rawValue(t.fieldPos(u"MEMO")), QByteArray("        10")) << "after the last block";
+        EXPECT_EQ(t.rawValue(t.fieldPos(u"MEMO")), QByteArray("        11")) << "after the last block";
     }
     const QByteArray memo = fileBytes(QStringLiteral("DBASE_8B.DBT"));
-    EXPECT_EQ(memo.mid(512, 12), QByteArray("\xFF\xFF\x08\x00\x0C\x00\x00\x00kurz", 12)) << "rewritten in place";
-    EXPECT_EQ(memo.mid(10 * 512, 8), QByteArray("\xFF\xFF\x08\x00\xC4\x02\x00\x00", 8));
+    EXPECT_EQ(memo.mid(10 * 512, 12), QByteArray("\xFF\xFF\x08\x00\x0C\x00\x00\x00kurz", 12));
+    EXPECT_EQ(memo.mid(11 * 512, 8), QByteArray("\xFF\xFF\x08\x00\xC4\x02\x00\x00", 8));
     Table t;
     t.open(QStringLiteral("DBASE_8B"));
     EXPECT_EQ(t.value(u"MEMO").toString(), QStringLiteral("kurz"));

@@ -7,6 +7,7 @@
 #include "xbase/index/ntxfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 using namespace xbase;
 using Recs = std::vector<qint64>;
@@ -80,6 +81,44 @@ TEST_F(Orders, ProductionIndexOpensWithTheCdxDriver)
     plain.open(QStringLiteral("FL_TEST"));
     EXPECT_EQ(plain.orders().orderNames(), QStringList());
     EXPECT_EQ(all(plain), (Recs{1, 2, 3}));
+}
+
+// A table whose name holds a dot: its index file drops the last extension
+// only ("A.B.DBF" has "A.B.CDX"), whether the order is declared or created.
+TEST_F(Orders, IndexOfADottedTableNameKeepsItsBaseName)
+{
+    struct Case
+    {
+        IndexFormat driver;
+        const char *indexFile;
+    };
+    for (const Case &c : {Case{IndexFormat::Cdx, "FL.TEST.CDX"}, Case{IndexFormat::Ntx, "FL.TEST.NTX"}}) {
+        SCOPED_TRACE(c.indexFile);
+        const QString indexFile = QStringLiteral("C:\\ZONARA\\DBK\\") + QLatin1String(c.indexFile);
+        createTable(QStringLiteral("FL.TEST.DBF"), {{"CODE_NR", 'C', 10}});
+        {
+            Table table;
+            table.open(QStringLiteral("FL.TEST.DBF"), OpenOptions().setIndexDriver(c.driver).setOrders(
+                                                          {{"CODE_NR", {}, "UPPER(CODE_NR)"}}));
+            for (const char *code : {"b", "a"}) {
+                table.append();
+                table.setValue(u"CODE_NR", QString::fromLatin1(code));
+                table.save();
+            }
+            EXPECT_EQ(all(table), (Recs{2, 1}));
+        }
+        EXPECT_TRUE(QFileInfo::exists(prefix.host(indexFile)));
+        EXPECT_FALSE(QFileInfo::exists(prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\FL.TEST"))));
+
+        Table again;
+        again.open(QStringLiteral("FL.TEST.DBF"), OpenOptions().setIndexDriver(c.driver));
+        again.orders().createOrder("CODE_NR", {}, "CODE_NR");
+        EXPECT_EQ(all(again), (Recs{2, 1}));
+        EXPECT_FALSE(QFileInfo::exists(prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\FL.TEST"))));
+        again.close();
+        QFile::remove(prefix.host(indexFile));
+        QFile::remove(prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\FL.TEST.DBF")));
+    }
 }
 
 struct BadIndex

@@ -4,6 +4,8 @@
 
 #include "xbase/index/cdxfile.h"
 
+#include "platform/error/errorhandler.h"
+
 #include <QFile>
 
 using namespace xbase;
@@ -70,9 +72,10 @@ TEST_F(RealIndex, FoxProCompoundIndexOpensWithItsTable)
     EXPECT_EQ(fileBytes(QStringLiteral("ROOMS.CDX")), before) << "reading leaves a foreign index as it is";
 }
 
-// A tag whose key names a long field name of the database container cannot be
-// evaluated: it is kept unusable beside the sound one, which controls and is
-// maintained; selecting it names it and its key, and it is traced once. The
+// A tag whose key names a long field name of a database container that is
+// not there cannot be evaluated: it is kept unusable beside the sound one,
+// which controls and is maintained; selecting it names it and its key, it is
+// traced once, and the handle that may write reports that it goes stale. The
 // file keeps the unusable tag's keys.
 TEST_F(RealIndex, TagThatCannotBeEvaluatedIsKeptUnusableBesideTheSoundOne)
 {
@@ -80,9 +83,17 @@ TEST_F(RealIndex, TagThatCannotBeEvaluatedIsKeptUnusableBesideTheSoundOne)
         copyIn(QStringLiteral("ruby-dbf/foxprodb/") + QString::fromLatin1(file), QString::fromLatin1(file).toUpper());
     const IndexContent before = CdxFile::read(prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\CONTACTS.CDX")));
     const xbasetest::TraceCapture trace;
+    QList<kv::Error> reported;
     Table contacts, second;
-    contacts.open(QStringLiteral("CONTACTS"), OpenOptions().setIndexDriver(IndexFormat::Cdx));
-    second.open(QStringLiteral("CONTACTS"), OpenOptions().setIndexDriver(IndexFormat::Cdx));
+    {
+        const kv::ErrorHandlerScope handler([&](const kv::Error &error) { reported.append(error); });
+        contacts.open(QStringLiteral("CONTACTS"), OpenOptions().setIndexDriver(IndexFormat::Cdx));
+        second.open(QStringLiteral("CONTACTS"), OpenOptions().setIndexDriver(IndexFormat::Cdx));
+    }
+    ASSERT_EQ(reported.size(), 1) << "once, when the file opens";
+    EXPECT_EQ(reported[0].subSystem(), QStringLiteral("BASE"));
+    EXPECT_TRUE(reported[0].description().contains(u"TYPE_ID")) << reported[0].description().toStdString();
+    EXPECT_TRUE(reported[0].description().contains(u"veraltet")) << reported[0].description().toStdString();
     EXPECT_EQ(contacts.orders().orderNames(), (QStringList{"CONTACT_ID", "TYPE_ID"}));
     EXPECT_EQ(contacts.orders().orderName(), "CONTACT_ID");
     EXPECT_EQ(xbasetest::OrderTest::all(contacts), (std::vector<qint64>{1, 2, 3, 4, 5}));
@@ -109,6 +120,49 @@ TEST_F(RealIndex, TagThatCannotBeEvaluatedIsKeptUnusableBesideTheSoundOne)
     EXPECT_EQ(after.tags[1].info.keyExpression, before.tags[1].info.keyExpression);
     EXPECT_EQ(after.tags[1].recNos, before.tags[1].recNos);
     EXPECT_EQ(after.tags[1].keys, before.tags[1].keys);
+}
+
+// With its database container beside it, a Visual FoxPro table's tags that
+// name fields by their long names are maintained like any other, and its
+// integer fields take appends and updates.
+TEST_F(RealIndex, ContainerTableTakesAppendsAndUpdates)
+{
+    for (const char *file : {"contacts.dbf", "contacts.FPT", "contacts.CDX", "FOXPRO-DB-TEST.DBC", "FOXPRO-DB-TEST.DCT",
+                             "FOXPRO-DB-TEST.DCX"})
+        copyIn(QStringLiteral("ruby-dbf/foxprodb/") + QString::fromLatin1(file), QString::fromLatin1(file).toUpper());
+    QList<kv::Error> reported;
+    const kv::ErrorHandlerScope handler([&](const kv::Error &error) { reported.append(error); });
+    {
+        Table contacts;
+        contacts.open(QStringLiteral("CONTACTS"), OpenOptions().setIndexDriver(IndexFormat::Cdx));
+        ASSERT_TRUE(contacts.orders().setOrder(QStringLiteral("TYPE_ID")));
+        EXPECT_EQ(xbasetest::OrderTest::all(contacts), (std::vector<qint64>{2, 4, 5, 1, 3}));
+        contacts.append();
+        contacts.setValue(u"CONTACT_ID", 6);
+        contacts.setValue(u"CONTACT_TY", 1);
+        contacts.setValue(u"LAST_NAME", QStringLiteral("Zimmermann"));
+        contacts.commit();
+        contacts.goTo(5);
+        contacts.setValue(u"CONTACT_TY", 3);
+        contacts.commit();
+        EXPECT_EQ(xbasetest::OrderTest::all(contacts), (std::vector<qint64>{2, 4, 6, 1, 3, 5})) << "equal types by record";
+        ASSERT_TRUE(contacts.orders().setOrder(QStringLiteral("CONTACT_ID")));
+        EXPECT_TRUE(contacts.orders().seek(6, SeekMode::Exact));
+        EXPECT_EQ(contacts.recNo(), 6);
+    }
+    EXPECT_TRUE(reported.isEmpty()) << reported.value(0).description().toStdString();
+
+    // On disk, as the next reader finds them.
+    const IndexContent after = CdxFile::read(prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\CONTACTS.CDX")));
+    ASSERT_EQ(after.status, IndexContent::Ok) << after.reason.toStdString();
+    ASSERT_EQ(after.tags.size(), 2u);
+    EXPECT_EQ(after.tags[0].recNos, (std::vector<quint32>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(after.tags[1].recNos, (std::vector<quint32>{2, 4, 6, 1, 3, 5}));
+    Table again;
+    again.open(QStringLiteral("CONTACTS"));
+    again.goTo(6);
+    EXPECT_EQ(again.value(u"CONTACT_ID"), QVariant(6));
+    EXPECT_EQ(again.value(u"CONTACT_TY"), QVariant(1));
 }
 
 // The container's own index: LOWER() and DELETED() evaluate, and the deleted

@@ -322,7 +322,10 @@ bool FieldBinding::takeText(QWidget *control, bool final)
     if (pos == 0 || (final && !mPending.contains(control)))
         return true;
     const xbase::FieldDef &field = mTable->field(pos);
-    const QString text = editText(control);
+    QString text = editText(control);
+    // A multi-line edit keeps its line breaks as the table's other readers do: CR LF.
+    if (textEdit(control))
+        text.replace(u'\n', QStringLiteral("\r\n"));
     const std::optional<QVariant> value = FieldText::parse(field, text, mTable->codePage());
     if (!value) {
         if (!final) {

@@ -20,7 +20,8 @@ namespace kv {
 //  - QLineEdit: text, number and date fields, shown and parsed as FieldText
 //    does; text that is no value of the field yet (a number half typed) is
 //    taken when it is, and refused when the user leaves the field;
-//  - QPlainTextEdit, QTextEdit: memo fields (and text fields);
+//  - QPlainTextEdit, QTextEdit: memo fields (and text fields), a line break
+//    stored as CR LF;
 //  - QCheckBox: logical fields, flag fields of type C ("1"/"0") and numbers (1/0);
 //  - QButtonGroup: a radio group with numbers, its buttons' ids; the id of the
 //    checked button is the value (a number, or its digits in a text field).

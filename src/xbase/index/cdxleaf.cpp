@@ -38,7 +38,7 @@ LeafFormat leafFormat(int keyLength, quint32 maxRecNo)
 }
 
 void decodeLeaf(const char *page, quint32 offset, int keyLength, char pad, QByteArray &previous,
-                QByteArray &keys, std::vector<quint32> &recNos)
+                QByteArray &keys, std::vector<quint32> &recNos, bool *padStored)
 {
     const auto *p = reinterpret_cast<const uchar *>(page);
     const int count = qFromLittleEndian<quint16>(p + 2);
@@ -67,6 +67,8 @@ void decodeLeaf(const char *page, quint32 offset, int keyLength, char pad, QByte
         if (stored < 0 || dup > previous.size() || keyEnd - stored < entriesEnd)
             throw indexio::Damage{QStringLiteral("Blatt %1 mit unmöglichem Schlüssel").arg(offset)};
         keyEnd -= stored;
+        if (padStored && trail == 0 && stored > 0 && page[keyEnd + stored - 1] == pad)
+            *padStored = true;
         previous.resize(keyLength);
         std::memcpy(previous.data() + dup, page + keyEnd, size_t(stored));
         std::memset(previous.data() + dup + stored, pad, size_t(trail));
@@ -84,11 +86,15 @@ LeafEncoder::LeafEncoder(char *page, int keyLength, char pad, LeafFormat format)
 bool LeafEncoder::add(QByteArrayView key, quint32 recNo)
 {
     int trail = 0;
-    while (trail < mKeyLength && key[mKeyLength - 1 - trail] == mPad)
+    while (!mFormat.padStored && trail < mKeyLength && key[mKeyLength - 1 - trail] == mPad)
         ++trail;
+    // Shared bytes are bytes the key before stored or shared: its trailing
+    // pad is neither, so a reader that rebuilds keys from stored bytes (as
+    // FoxPro does) would find nothing there.
     int dup = 0;
     if (mCount > 0) {
-        while (dup < mKeyLength - trail && key[dup] == mPrevious[dup])
+        const int shareable = std::min(mKeyLength - trail, mKeyLength - mPreviousTrail);
+        while (dup < shareable && key[dup] == mPrevious[dup])
             ++dup;
     }
     const int stored = mKeyLength - dup - trail;
@@ -102,6 +108,7 @@ bool LeafEncoder::add(QByteArrayView key, quint32 recNo)
         mPage[mEntriesEnd + b] = char((packed >> (8 * b)) & 0xFF);
     mEntriesEnd += mFormat.entryBytes;
     mPrevious = key;
+    mPreviousTrail = trail;
     ++mCount;
     return true;
 }

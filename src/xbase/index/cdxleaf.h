@@ -31,6 +31,7 @@ struct LeafFormat
 {
     int recBits, countBits, entryBytes;
     quint32 recMask;
+    bool padStored = false; // pad bytes stored as key bytes, not counted (FoxPro 2 FOR tags)
 };
 
 // The narrowest packing that holds record numbers up to maxRecNo.
@@ -39,9 +40,10 @@ LeafFormat leafFormat(int keyLength, quint32 maxRecNo);
 // Decodes the entries of the leaf page at offset (for messages), appending
 // full-length keys and record numbers. The first entry may take bytes over
 // from previous (the last key before it), which then holds the last key
-// decoded. Throws indexio::Damage when the page does not add up.
+// decoded. padStored (when asked) tells whether the writer stored pad bytes
+// instead of counting them. Throws indexio::Damage when the page does not add up.
 void decodeLeaf(const char *page, quint32 offset, int keyLength, char pad, QByteArray &previous,
-                QByteArray &keys, std::vector<quint32> &recNos);
+                QByteArray &keys, std::vector<quint32> &recNos, bool *padStored = nullptr);
 
 // Fills one leaf page entry by entry.
 class LeafEncoder
@@ -67,6 +69,7 @@ private:
     int mKeyEnd = kPage;
     int mEntriesEnd = kLeafHeader;
     QByteArrayView mPrevious;
+    int mPreviousTrail = 0;
 };
 
 } // namespace xbase::cdx

@@ -88,7 +88,7 @@ CdxTree::Node CdxTree::decode(quint32 offset)
     if (n.isLeaf()) {
         n.recMask = le32At(page + 14);
         QByteArray previous;
-        cdx::decodeLeaf(page, offset, keyLength, mPad, previous, n.keys, n.recNos);
+        cdx::decodeLeaf(page, offset, keyLength, mPad, previous, n.keys, n.recNos, &n.padStored);
         return n;
     }
     const int entrySize = keyLength + 8;
@@ -476,7 +476,9 @@ bool CdxTree::fits(const Node &n, int from, int to) const
     for (int i = from; i < to; ++i)
         maxRecNo = std::max(maxRecNo, n.recNos[size_t(i)]);
     char scratch[kPage];
-    cdx::LeafEncoder encoder(scratch, mInfo.keyLength, mPad, cdx::leafFormat(mInfo.keyLength, maxRecNo));
+    cdx::LeafFormat format = cdx::leafFormat(mInfo.keyLength, maxRecNo);
+    format.padStored = n.padStored;
+    cdx::LeafEncoder encoder(scratch, mInfo.keyLength, mPad, format);
     for (int i = from; i < to; ++i) {
         if (!encoder.add(keyOf(n, i), n.recNos[size_t(i)]))
             return false;
@@ -492,6 +494,7 @@ CdxTree::Node CdxTree::slice(const Node &n, int from, int to) const
     piece.left = n.left;
     piece.right = n.right;
     piece.recMask = n.recMask;
+    piece.padStored = n.padStored;
     piece.keys = n.keys.mid(qsizetype(from) * mInfo.keyLength, qsizetype(to - from) * mInfo.keyLength);
     piece.recNos.assign(n.recNos.begin() + from, n.recNos.begin() + to);
     if (!n.isLeaf())
@@ -505,6 +508,7 @@ void CdxTree::append(Node &to, const Node &from)
     to.recNos.insert(to.recNos.end(), from.recNos.begin(), from.recNos.end());
     to.children.insert(to.children.end(), from.children.begin(), from.children.end());
     to.recMask = std::max(to.recMask, from.recMask);
+    to.padStored = to.padStored || from.padStored;
 }
 
 // The parent's entry for a child: the child's last key and record number.
@@ -531,7 +535,8 @@ void CdxTree::write(Node n)
         quint32 maxRecNo = std::max<quint32>(n.recMask, 1);
         for (quint32 r : n.recNos)
             maxRecNo = std::max(maxRecNo, r);
-        const cdx::LeafFormat format = cdx::leafFormat(mInfo.keyLength, maxRecNo);
+        cdx::LeafFormat format = cdx::leafFormat(mInfo.keyLength, maxRecNo);
+        format.padStored = n.padStored;
         cdx::LeafEncoder encoder(page, mInfo.keyLength, mPad, format);
         for (int i = 0; i < n.count(); ++i) {
             if (!encoder.add(keyOf(n, i), n.recNos[size_t(i)]))

@@ -52,6 +52,7 @@ private:
         std::vector<quint32> recNos;
         std::vector<quint32> children; // interior nodes only
         quint32 recMask = 0;           // leaves: the record mask of the page's packing
+        bool padStored = false;        // leaves: the writer stored pad bytes rather than counting them
 
         bool isLeaf() const { return attributes & cdx::kLeafNode; }
         int count() const { return int(recNos.size()); }

@@ -151,16 +151,17 @@ std::optional<IndexJournal::Pending> IndexFile::beginChange()
     }
 }
 
-void IndexFile::restorePages(const std::vector<std::pair<quint32, QByteArray>> &pages)
+bool IndexFile::restorePages(const std::vector<std::pair<quint32, QByteArray>> &pages, QString *error)
 {
     for (const auto &[offset, bytes] : pages) {
-        QString reason;
-        if (!mPages->writeRaw(offset, bytes, &reason))
-            throw indexio::Damage{reason};
+        if (!mPages->writeRaw(offset, bytes, error)) {
+            mUnfinished = true;
+            return false;
+        }
     }
     mPages->resync();
     attachTrees(readCatalogue());
-    mJournal->clear();
+    return true;
 }
 
 bool IndexFile::endChange(QString *error, bool keepLock)
@@ -176,6 +177,7 @@ bool IndexFile::endChange(QString *error, bool keepLock)
     // A failed write leaves the journal for the next writer to finish.
     if (ok)
         ok = mJournal->clear(error);
+    mUnfinished = !ok;
     if (!keepLock || !ok)
         mPages->unlock();
     return ok;
@@ -264,6 +266,7 @@ bool IndexFile::build(std::vector<std::unique_ptr<IndexOrder>> orders, const Key
         if (!written)
             return false;
     }
+    mUnfinished = false;
     mPages->resync();
     try {
         adopt(read([this] { return readCatalogue(); }), std::move(orders));

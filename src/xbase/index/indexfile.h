@@ -113,16 +113,22 @@ public:
     // Whether this object holds the index lock for a change.
     bool isChanging() const { return mPages && mPages->holdsExclusive(); }
 
-    // Writes a dead writer's complete page images back (they were complete).
-    void restorePages(const std::vector<std::pair<quint32, QByteArray>> &pages);
+    // Writes the page images a writer that died or failed left complete in
+    // the journal back; false with a reason. The journal stays until endChange().
+    bool restorePages(const std::vector<std::pair<quint32, QByteArray>> &pages, QString *error);
 
     // The journal.
     IndexJournal &journal() { return *mJournal; }
 
     // Writes the changed pages through the journal, moves the counter and
     // releases the lock (keep: the lock stays for further changes). False
-    // with a reason; the changes are then dropped.
+    // with a reason; the changes are then dropped, the lock goes and the
+    // journal keeps what the next writer needs to finish them.
     bool endChange(QString *error, bool keepLock = false);
+
+    // A change of this process failed half way: until it is mended from the
+    // journal the pages may not show the table.
+    bool hasUnfinishedChange() const { return mUnfinished; }
 
     // Moves on every page change this process makes, and whenever cached pages
     // were dropped: a remembered cursor is only good while it stays.
@@ -149,6 +155,7 @@ private:
     std::vector<std::unique_ptr<IndexOrder>> mOrders;
     quint64 mChanges = 0;
     quint64 mOrdersGeneration = 0;
+    bool mUnfinished = false;
 };
 
 } // namespace xbase

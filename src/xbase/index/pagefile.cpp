@@ -81,21 +81,40 @@ bool PageFile::open(bool writable, QString *reason, bool evenIfShort)
     if (mFd < 0)
         return fail(QStringLiteral("kann nicht geöffnet werden"), reason);
     mWritable = writable;
+    // Size and counter of one state of the file: no writer is half way.
+    if (!lockRange(mFd, F_RDLCK)) {
+        fail(QStringLiteral("kann nicht gesperrt werden"), reason);
+        close();
+        return false;
+    }
+    const bool opened = readSizeAndCounter(reason, evenIfShort);
+    lockRange(mFd, F_UNLCK);
+    if (!opened)
+        close();
+    return opened;
+}
+
+bool PageFile::readSizeAndCounter(QString *reason, bool evenIfShort)
+{
     struct stat info;
     if (::fstat(mFd, &info) != 0 || (info.st_size < mHeaderSize && !evenIfShort)) {
         if (reason)
             *reason = QStringLiteral("Die Indexdatei %1 ist zu kurz.").arg(mHostPath);
-        close();
         return false;
     }
     mEnd = info.st_size;
-    if (mEnd >= mHeaderSize && !mapHeader()) {
-        fail(QStringLiteral("kann nicht gelesen werden"), reason);
-        close();
-        return false;
-    }
+    if (mEnd >= mHeaderSize && !mapHeader())
+        return fail(QStringLiteral("kann nicht gelesen werden"), reason);
     mKnownCounter = fileCounter();
     return true;
+}
+
+void PageFile::readEnd()
+{
+    struct stat info;
+    if (::fstat(mFd, &info) != 0)
+        throw indexio::Damage{QStringLiteral("Größe nicht lesbar")};
+    mEnd = info.st_size;
 }
 
 void PageFile::close()
@@ -131,7 +150,7 @@ PageFile::Cached &PageFile::load(quint32 offset)
         touch(it->second, offset);
         return it->second;
     }
-    if (offset % quint32(mPageSize) != 0 || qint64(offset) + mPageSize > mEnd)
+    if (offset % quint32(mPageSize) != 0)
         throw indexio::Damage{QStringLiteral("Seitenverweis %1 außerhalb der Datei").arg(offset)};
     evict();
     // Read under the shared lock, so that no writer is half way through, and
@@ -151,6 +170,12 @@ PageFile::Cached &PageFile::load(quint32 offset)
     } unlockAtEnd{this, locked};
     if (locked && !isCurrent())
         throw StaleCache{};
+    // The end as another writer left it counts only under a lock: read
+    // without one, it may lag behind the counter.
+    if (qint64(offset) + mPageSize > mEnd && locked)
+        readEnd();
+    if (qint64(offset) + mPageSize > mEnd)
+        throw indexio::Damage{QStringLiteral("Seitenverweis %1 außerhalb der Datei").arg(offset)};
     QByteArray bytes(mPageSize, '\0');
     qint64 done = 0;
     while (done < mPageSize) {
@@ -226,9 +251,24 @@ std::vector<std::pair<quint32, QByteArray>> PageFile::dirtyPages() const
 
 bool PageFile::flush(QString *reason)
 {
-    for (const auto &[offset, bytes] : dirtyPages()) {
-        if (!writeAll(mFd, bytes.constData(), bytes.size(), offset))
-            return fail(QStringLiteral("kann nicht geschrieben werden"), reason);
+    // New pages first, the file's own pages next, the header with the
+    // counter last: a disk that runs full fails on the new pages, before
+    // anything the file held has changed, and the counter never moves ahead
+    // of the pages it counts.
+    std::vector<std::pair<quint32, QByteArray>> pages = dirtyPages();
+    const auto rank = [this](quint32 offset) { return offset == 0 ? 2 : qint64(offset) >= mLockedEnd ? 0 : 1; };
+    std::stable_sort(pages.begin(), pages.end(),
+                     [&rank](const auto &a, const auto &b) { return rank(a.first) < rank(b.first); });
+    bool changedOwnPages = false;
+    for (const auto &[offset, bytes] : pages) {
+        changedOwnPages = changedOwnPages || qint64(offset) < mLockedEnd;
+        if (!writeAll(mFd, bytes.constData(), bytes.size(), offset)) {
+            const bool failed = fail(QStringLiteral("kann nicht geschrieben werden"), reason);
+            // The file is as it was: the space the new pages took goes back.
+            if (!changedOwnPages && ::ftruncate(mFd, off_t(mLockedEnd)) == 0)
+                mEnd = mLockedEnd;
+            return failed;
+        }
     }
     mDirty.clear();
     return true;
@@ -276,9 +316,6 @@ void PageFile::dropCache()
     mPages.clear();
     mAges.clear();
     mDirty.clear();
-    struct stat info;
-    if (mFd >= 0 && ::fstat(mFd, &info) == 0)
-        mEnd = info.st_size;
 }
 
 bool PageFile::writeRaw(qint64 offset, const QByteArray &bytes, QString *reason)
@@ -295,9 +332,10 @@ bool PageFile::writeRaw(qint64 offset, const QByteArray &bytes, QString *reason)
 bool PageFile::truncate(qint64 size, QString *reason)
 {
     dropCache();
-    if (::ftruncate(mFd, off_t(std::max<qint64>(size, mHeaderSize))) != 0)
+    const qint64 end = std::max<qint64>(size, mHeaderSize);
+    if (::ftruncate(mFd, off_t(end)) != 0)
         return fail(QStringLiteral("kann nicht gekürzt werden"), reason);
-    dropCache();
+    mEnd = end;
     return true;
 }
 
@@ -322,6 +360,14 @@ void PageFile::lockExclusive()
     if (!mWritable || !lockRange(mFd, F_WRLCK))
         throw indexio::Damage{QStringLiteral("Sperre nicht möglich")};
     mExclusive = true;
+    // Where new pages go: only now is the end the one every writer before us left.
+    try {
+        readEnd();
+    } catch (...) {
+        unlock();
+        throw;
+    }
+    mLockedEnd = mEnd;
 }
 
 void PageFile::unlock()

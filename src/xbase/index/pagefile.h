@@ -73,7 +73,9 @@ public:
     // kept elsewhere know to go.
     quint64 cacheEpoch() const { return mEpoch; }
 
-    // The size of the file, with pages appended but not yet written.
+    // The size of the file, with pages appended but not yet written. It is
+    // read from the file only under a lock (while no writer is half way), and
+    // where new pages go only under the exclusive one.
     qint64 size() const { return mEnd; }
 
     // The page at a byte offset (a multiple of the page size, inside the
@@ -93,7 +95,9 @@ public:
     // The changed pages with their offsets, in file order (for the journal).
     std::vector<std::pair<quint32, QByteArray>> dirtyPages() const;
 
-    // Writes the changed pages (the header too when it changed); false with a reason.
+    // Writes the changed pages (the header too when it changed, last); false
+    // with a reason, and when no page the file held was written yet the file
+    // is cut back to its size before.
     bool flush(QString *reason = nullptr);
 
     // Forgets changed pages without writing them.
@@ -130,6 +134,8 @@ private:
         std::list<quint32>::iterator age;
     };
 
+    bool readSizeAndCounter(QString *reason, bool evenIfShort);
+    void readEnd();
     Cached &load(quint32 offset);
     void touch(Cached &cached, quint32 offset);
     void evict();
@@ -150,6 +156,7 @@ private:
     bool mWritable = false;
     const char *mHeader = nullptr;
     qint64 mEnd = 0;
+    qint64 mLockedEnd = 0; // the end when the exclusive lock was granted
     std::unordered_map<quint32, Cached> mPages;
     std::list<quint32> mAges; // least recently used first
     std::unordered_map<quint32, bool> mDirty;

@@ -144,7 +144,7 @@ TEST_F(BindingTest, WhatTheUserEntersReachesTheRecordAsTyped)
 
     form.note->moveCursor(QTextCursor::End);
     testsupport::typeText(form.note, QStringLiteral(" ändern"));
-    EXPECT_EQ(table.value(QStringLiteral("LEGSATZUNG")).toString(), QStringLiteral("Satzung\nZeile 2 ändern"));
+    EXPECT_EQ(table.value(QStringLiteral("LEGSATZUNG")).toString(), QStringLiteral("Satzung\r\nZeile 2 ändern"));
 
     QTest::mouseClick(form.flag, Qt::LeftButton);
     EXPECT_EQ(table.value(QStringLiteral("MITSYMB")).toString(), QStringLiteral("0"));

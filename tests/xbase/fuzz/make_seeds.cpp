@@ -1,8 +1,9 @@
 // Writes the seed corpus of the fuzz target into the folder given: tables in
-// each of our write formats made by the table layer itself, the small real
-// tables of tests/data/xbase (the folder given second), each with its memo
-// file, a balance table, drawing files with each kind of preview, and a
-// designation exchange file (an archive of a table with its memo file).
+// each of our write formats made by the table layer itself, one with its
+// production index, the small real tables of tests/data/xbase (the folder
+// given second), each with its memo file or else its compound index, a
+// balance table, drawing files with each kind of preview, and a designation
+// exchange file (an archive of a table with its memo file).
 
 #include "xbase/createtable.h"
 #include "xbase/table.h"
@@ -33,18 +34,25 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The memo file beside a table, whatever its extension's case.
-QByteArray memoBeside(const QString &tablePath)
+// The file beside a table with one of the extensions, whatever their case.
+QByteArray fileBeside(const QString &tablePath, const QStringList &extensions)
 {
     const QFileInfo info(tablePath);
     const QStringList entries = info.dir().entryList(QDir::Files);
     for (const QString &entry : entries) {
         const QFileInfo other(entry);
-        if (other.completeBaseName() == info.completeBaseName()
-            && QStringList{"fpt", "dbt", "dct"}.contains(other.suffix().toLower()))
+        if (other.completeBaseName() == info.completeBaseName() && extensions.contains(other.suffix().toLower()))
             return readFile(info.dir().filePath(entry));
     }
     return {};
+}
+
+// The memo file beside a table, or else its production index: the target
+// reads the rest of its input as both.
+QByteArray memoOrIndexBeside(const QString &tablePath)
+{
+    const QByteArray memo = fileBeside(tablePath, {"fpt", "dbt", "dct"});
+    return memo.isEmpty() ? fileBeside(tablePath, {"cdx", "dcx"}) : memo;
 }
 
 bool writeSeed(const QString &folder, const QString &name, const QByteArray &table, const QByteArray &memo)
@@ -75,6 +83,21 @@ void makeTable(const QString &name, xbase::MemoFormat memo)
     }
     t.save();
     t.deleteRecord();
+}
+
+// A table without memos and its production index of two tags, built as rows are appended.
+void makeIndexedTable(const QString &name)
+{
+    xbase::createTable(name, {{"NAME", 'C', 12}, {"ZAHL", 'N', 8, 2}});
+    xbase::Table t;
+    t.open(name, xbase::OpenOptions().setIndexDriver(xbase::IndexFormat::Cdx).setOrders({
+                     {"NAME", {}, "UPPER(NAME)"}, {"ZAHL", {}, "STR(ZAHL,8,2)", "ZAHL>0"}}));
+    for (int i = 0; i < 40; ++i) {
+        t.append();
+        t.setValue(1, QStringLiteral("Fläche %1").arg((i * 7) % 40));
+        t.setValue(2, 2.5 * (i % 9));
+    }
+    t.save();
 }
 
 // A balance table whose rows, read as element records (WERT1 the kind, OBJ_ID
@@ -160,6 +183,10 @@ int main(int argc, char **argv)
         seeds += writeSeed(out, QString::fromLatin1(table.name), readFile(work.filePath(QString::fromLatin1(table.name) + ".DBF")), memo);
     }
 
+    makeIndexedTable(QStringLiteral("OURSIX"));
+    seeds += writeSeed(out, QStringLiteral("OURSIX"), readFile(work.filePath(QStringLiteral("OURSIX.DBF"))),
+                       readFile(work.filePath(QStringLiteral("OURSIX.CDX"))));
+
     makeBalanceTable(QStringLiteral("FL_SEED"));
     seeds += writeSeed(out, QStringLiteral("FL_SEED"), readFile(work.filePath(QStringLiteral("FL_SEED.DBF"))), {});
 
@@ -168,7 +195,7 @@ int main(int argc, char **argv)
     while (it.hasNext()) {
         const QString path = it.next();
         const QByteArray table = readFile(path);
-        const QByteArray memo = memoBeside(path);
+        const QByteArray memo = memoOrIndexBeside(path);
         if (table.size() + memo.size() > 16 * 1024)
             continue;
         seeds += writeSeed(out, QStringLiteral("real_") + QFileInfo(path).completeBaseName(), table, memo);

@@ -1,6 +1,9 @@
 // Fuzz target over opening and reading a table with its memo file, and one
 // write into what opened. Input: a little-endian 32-bit length n, n bytes of
-// the table, the rest the memo file (written as both FUZZ.FPT and FUZZ.DBT).
+// the table, the rest the memo file (written as both FUZZ.FPT and FUZZ.DBT)
+// and the table's production index FUZZ.CDX, which a second read-only open
+// walks and seeks in (with the long field names of a database container
+// that a Visual FoxPro table names).
 // The whole input is also read as a drawing file by the preview reader, and
 // the table as a balance table, evaluated against a schema and, read as
 // element records, as a schema of its own. The whole input is read as a
@@ -71,6 +74,27 @@ void readEverything(xbase::Table &table)
     table.goTo(table.recCount());
 }
 
+// Every order of the production index: walked both ways and sought in.
+void readOrders(xbase::Table &table)
+{
+    const QStringList names = table.orders().orderNames();
+    for (const QString &name : names) {
+        try {
+            if (!table.orders().setOrder(name))
+                continue;
+            int steps = 0;
+            for (table.goTop(); !table.isEof() && steps < 64; table.skip(), ++steps) {
+            }
+            table.goBottom();
+            for (steps = 0; !table.isBof() && steps < 64; table.skip(-1), ++steps) {
+            }
+            table.orders().seek(QStringLiteral("G"), xbase::SeekMode::Partial);
+            table.orders().seek(12, xbase::SeekMode::Exact);
+        } catch (const kv::Error &) {
+        }
+    }
+}
+
 // The table as balance rows: evaluated against a small schema and against the
 // schema its own rows make when read as element records (any names, parents,
 // cycles), with the runs and number texts of the lists.
@@ -134,6 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     writeFile(dir + QStringLiteral("/FUZZ.DBF"), bytes, tableSize);
     writeFile(dir + QStringLiteral("/FUZZ.FPT"), bytes + tableSize, payload - tableSize);
     writeFile(dir + QStringLiteral("/FUZZ.DBT"), bytes + tableSize, payload - tableSize);
+    writeFile(dir + QStringLiteral("/FUZZ.CDX"), bytes + tableSize, payload - tableSize);
 
     try {
         xbase::Table table;
@@ -143,6 +168,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } catch (const kv::Error &) {
         return 0;
     }
+    try {
+        xbase::Table table;
+        table.open(QStringLiteral("F:\\FUZZ.DBF"),
+                   xbase::OpenOptions().setReadOnly().setIndexDriver(xbase::IndexFormat::Cdx));
+        readOrders(table);
+    } catch (const kv::Error &) {
+    }
+    QFile::remove(dir + QStringLiteral("/FUZZ.CDX")); // the write below keeps to the table and its memo
     try {
         xbase::Table table;
         table.open(QStringLiteral("F:\\FUZZ.DBF"), xbase::OpenOptions().setShared(false));

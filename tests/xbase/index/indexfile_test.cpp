@@ -168,7 +168,7 @@ TEST(IndexFile, JournalTellsTheNextWriterWhatADeadOneLeft)
     pending = next.beginChange();
     ASSERT_TRUE(pending.has_value());
     EXPECT_FALSE(pending->pages.empty());
-    next.restorePages(pending->pages);
+    ASSERT_TRUE(next.restorePages(pending->pages, nullptr));
     ASSERT_TRUE(next.endChange(nullptr));
     EXPECT_EQ(countOf(next), 51);
     EXPECT_FALSE(next.beginChange().has_value());
