@@ -15,7 +15,7 @@
 #include "platform/automation/sessionbus.h"
 #include "platform/cadcontrols/controlregistration.h"
 #include "platform/error/errorhandler.h"
-#include "platform/media/qtclipplayer.h"
+#include "platform/media/cliplibrary.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/guardedapplication.h"
 #include "platform/winpath/prefix.h"
@@ -43,10 +43,11 @@ int main(int argc, char *argv[])
     // these rules) switches it on.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     kv::keepFromAutolaunchingABus();
-    // The welcome and about pages play their clip with Qt Multimedia.
-    media::QtClipPlayer::chooseBackend();
+    // The welcome and about pages play their clip with Qt Multimedia, loaded
+    // when there is a clip to play.
+    media::cliplibrary::chooseBackend();
     kv::GuardedApplication application(argc, argv);
-    const media::ClipPlayerScope clipPlayers(media::QtClipPlayer::create);
+    const media::ClipPlayerScope clipPlayers(media::cliplibrary::create, media::cliplibrary::prepare);
     QApplication::setApplicationName(QStringLiteral("korvanel"));
 
     const app::ProgramOptions options = app::ProgramOptions::parse(QApplication::arguments().mid(1));

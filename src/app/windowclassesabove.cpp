@@ -1,9 +1,11 @@
 #include "app/windowclassesabove.h"
 
+#include "balances/editor/wdtaflbildef.h"
 #include "balances/viewer/wdtaflbil.h"
 #include "balances/viewer/wexplobjtop.h"
 #include "catalogue/objectpages/objectpages.h"
 #include "catalogue/plainview/wdtafestsetz.h"
+#include "catalogue/profilewindow/wdtaobjektprofil.h"
 #include "catalogue/security/wdlgobjverwsecurity.h"
 #include "catalogue/window/wdtaobjverw.h"
 #include "projects/wdtapm.h"
@@ -20,6 +22,7 @@ void registerWindowClassesAboveFrame()
     WDTAOBJVERW::registerWindowClass();
     WDLGOBJVERWSECURITY::registerWindowClass();
     catalogue::registerObjectPages();
+    WDTAOBJEKTPROFIL::registerWindowClass();
     WDTAPM::registerWindowClass();
     PROJEKTEXPLORER::registerWindowClass();
     WDTAPROJEKTNEU::registerWindowClass();
@@ -27,6 +30,7 @@ void registerWindowClassesAboveFrame()
     WDLGPROJEKTLOESCHEN::registerWindowClass();
     WDTAFLBIL::registerWindowClass();
     WEXPLOBJTOP::registerWindowClass();
+    WDTAFLBILDEF::registerWindowClass();
 }
 
 } // namespace app

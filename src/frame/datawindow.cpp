@@ -98,6 +98,7 @@ void DataWindow::showBrowser(bool browse)
         if (!mBrowser && tableServer()) {
             auto *model = new RecordModel(tableServer());
             connect(model, &RecordModel::inputRefused, this, &DataWindow::refuseInput);
+            connect(model, &RecordModel::leavingRecord, this, &DataWindow::leaveRecord);
             mBrowser = new RecordBrowser(model, this);
             setNotAControl(mBrowser);
             mBrowser->hide();
@@ -162,6 +163,7 @@ void DataWindow::VIEWFORM()
 void DataWindow::navigate(void (*move)(xbase::Table &))
 {
     commitEdits();
+    leaveRecord();
     if (xbase::Table *table = tableServer(); table && table->isOpen())
         move(*table);
 }

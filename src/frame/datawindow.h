@@ -106,6 +106,11 @@ protected:
     // Shows both views afresh after changes they were not told of.
     void refreshViews();
 
+    // Called before a command or the browse view moves the handle off its
+    // record, whose pending edit the move writes; the base leaves that to the
+    // table layer.
+    virtual void leaveRecord() {}
+
 private:
     void fitViews();
     void navigate(void (*move)(xbase::Table &));

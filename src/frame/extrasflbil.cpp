@@ -2,11 +2,15 @@
 
 #include "frame/menudispatch.h"
 #include "frame/start/kor2000.h"
+#include "frame/windowclasses.h"
 
-#include "balances/services/schemawindow.h"
+#include "frame/kv/debug.h"
+#include "platform/error/error.h"
 #include "platform/ui/uiservices.h"
 #include "tables/restoreworkpath.h"
 
+// The schema editor is a window class of the balances, which makes itself
+// known by name at start. Each use opens a new editor.
 void MYSHELLWINDOW::EXTRASFLBIL()
 {
     const auto *application = qobject_cast<const KOR2000 *>(owner());
@@ -19,7 +23,18 @@ void MYSHELLWINDOW::EXTRASFLBIL()
                                  .icon = kv::MessageIcon::Warning});
         return;
     }
-    if (QWidget *window = balances::createSchemaWindow(this))
+    // The schema tables lie in the work folder, which the editor opens as the
+    // current one; a command before may have left another current.
+    RESTOREWORKPATH();
+    QWidget *window = nullptr;
+    try {
+        window = frame::WindowClasses::instance().create(u"WDTAFLBILDEF", this);
+        if (!window)
+            debug(QStringLiteral("EXTRASFLBIL: keine Verwaltung der Flächenbilanzen vorhanden"));
+    } catch (const kv::Error &) {
+        // the error handler has told the user why a table did not open
+    }
+    if (window)
         frame::showCreatedWindow(this, window);
     RESTOREWORKPATH();
 }

@@ -184,6 +184,9 @@ public:
     // Opens the catalogue password dialog (the window class WDLGOBJVERWSECURITY).
     Q_INVOKABLE KV_COMMAND void OBJVERWSECURITY();
 
+    // Opens a new window of the object profiles (the window class WDTAOBJEKTPROFIL).
+    Q_INVOKABLE KV_COMMAND void OBJEKTPROFILE();
+
     // Runs the update check and says so when it found no newer version; does
     // nothing while a check runs.
     Q_INVOKABLE KV_COMMAND void ONLINEUPDATE();

@@ -61,13 +61,17 @@ RecordDataWindow::RecordDataWindow(QWidget *owner, const QString &resourceId)
 {
 }
 
-bool saveRecordUnderLock(DataWindow &window)
+bool saveRecordUnderLock(DataWindow &window, RefusedEdit refused)
 {
     window.commitEdits();
     // At the end of the file there is no record, so nothing to save and no
     // lock to ask for.
     xbase::Table *table = onRecord(window.tableServer());
-    return !table || underRecordLock(*table, &window, [table] { table->commit(); });
+    if (!table || underRecordLock(*table, &window, [table] { table->commit(); }))
+        return true;
+    if (refused == RefusedEdit::Drop)
+        table->refresh();
+    return false;
 }
 
 void RecordDataWindow::VIEWAS(View view)

@@ -6,11 +6,17 @@
 
 namespace frame {
 
+// What becomes of an edit whose record lock is refused.
+enum class RefusedEdit {
+    Keep, // stays in the record buffer
+    Drop  // is dropped, the record read anew: no later move writes it without the lock
+};
+
 // Writes a data window's current record (what the user typed first) under a
 // record lock, which it releases again; a refused lock shows the warning
 // "Datensatz konnte nicht gesperrt werden, Daten nicht gespeichert!" and
 // writes nothing. True when the record was written or there is none.
-bool saveRecordUnderLock(DataWindow &window);
+bool saveRecordUnderLock(DataWindow &window, RefusedEdit refused = RefusedEdit::Keep);
 
 // MyDataWindow as this system extends it: the data window with the members
 // the system adds to the maker's class. Every data window of the system that

@@ -242,6 +242,7 @@ bool RecordModel::moveTo(int row)
         return false;
     if (recNo == currentRecord())
         return true;
+    emit leavingRecord();
     try {
         mTable->goTo(recNo);
     } catch (const kv::Error &) {

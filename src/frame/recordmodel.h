@@ -64,6 +64,10 @@ signals:
     // A value the user typed was not taken; the message says why, in German.
     void inputRefused(const QString &message);
 
+    // The handle is about to leave its current record for another row's; a
+    // window that writes only under a lock saves or drops the edit here.
+    void leavingRecord();
+
 private:
     void onNotified(xbase::Notification kind, int fieldPos);
     void followMove();

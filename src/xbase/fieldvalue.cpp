@@ -19,7 +19,6 @@ namespace {
 
 constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr quint64 kExactMantissa = quint64(1) << 53;
 
 // Slow path for exponents, long digit runs and other rare spellings.
 double parseWithFromChars(const char *begin, const char *end)
@@ -88,42 +87,44 @@ void writeLatin1(const QString &text, char *bytes, int length)
 
 double numberFromBytes(const char *bytes, int length)
 {
-    int begin = 0;
-    int end = length;
-    while (begin < end && bytes[begin] == ' ')
+    const char *begin = bytes;
+    const char *end = bytes + length;
+    while (begin < end && *begin == ' ')
         ++begin;
-    while (end > begin && (bytes[end - 1] == ' ' || bytes[end - 1] == '\0'))
+    while (end > begin && (end[-1] == ' ' || end[-1] == '\0'))
         --end;
     if (begin == end)
         return 0;
 
-    int i = begin;
-    const bool negative = bytes[i] == '-';
-    if (negative || bytes[i] == '+')
-        ++i;
+    // Digits, at most one point, nothing else: the common case, read here.
+    const char *p = begin;
+    const bool negative = *p == '-';
+    if (negative || *p == '+')
+        ++p;
+    const char *digits = p;
+    const char *point = nullptr;
     quint64 mantissa = 0;
-    int digits = 0;
-    int fraction = 0;
-    bool point = false;
-    for (; i < end; ++i) {
-        const char c = bytes[i];
-        if (c >= '0' && c <= '9') {
-            if (mantissa > (kExactMantissa - 10) / 10 || fraction >= 22)
-                return parseWithFromChars(bytes + begin, bytes + end);
-            mantissa = mantissa * 10 + quint64(c - '0');
-            ++digits;
-            if (point)
-                ++fraction;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            return parseWithFromChars(bytes + begin, bytes + end);
-        }
+    for (; p < end; ++p) {
+        const unsigned digit = unsigned(*p) - '0';
+        if (digit <= 9)
+            mantissa = mantissa * 10 + digit; // wraps only beyond 19 digits, which go the slow way
+        else if (*p == '.' && !point)
+            point = p;
+        else
+            return parseWithFromChars(begin, end);
     }
-    if (digits == 0 || mantissa == 0)
+    const qsizetype count = (end - digits) - (point ? 1 : 0);
+    const qsizetype fraction = point ? end - point - 1 : 0;
+    if (count == 0)
         return 0;
-    // Both operands are exact, so the division rounds correctly.
-    const double value = double(mantissa) / kPowersOfTen[fraction];
+    // Up to 15 digits the mantissa is exact in a double, and so is the power of
+    // ten: the division rounds correctly.
+    if (count > 15 || fraction > 22)
+        return parseWithFromChars(begin, end);
+    if (mantissa == 0)
+        return 0;
+    // A whole number needs no division, the slowest step here.
+    const double value = fraction == 0 ? double(mantissa) : double(mantissa) / kPowersOfTen[fraction];
     return negative ? -value : value;
 }
 
@@ -131,10 +132,18 @@ QDate dateFromBytes(const char *bytes, int length)
 {
     if (length < 8)
         return {};
-    char16_t text[8];
-    for (int i = 0; i < 8; ++i)
-        text[i] = char16_t(static_cast<unsigned char>(bytes[i]));
-    return kv::dateFromDtos(QStringView(text, 8));
+    // YYYYMMDD read here rather than through text: a date column of a long
+    // table costs no conversion.
+    int parts[3] = {0, 0, 0};
+    for (int i = 0; i < 8; ++i) {
+        const char c = bytes[i];
+        if (c < '0' || c > '9')
+            return {};
+        int &part = parts[i < 4 ? 0 : i < 6 ? 1 : 2];
+        part = part * 10 + (c - '0');
+    }
+    const QDate date(parts[0], parts[1], parts[2]);
+    return date.isValid() ? date : QDate();
 }
 
 bool logicalFromBytes(const char *bytes, int length)
@@ -203,6 +212,36 @@ QString withoutTrailingBlanks(QString text)
         --end;
     text.truncate(end);
     return text;
+}
+
+qsizetype lengthWithoutTrailingBlanks(const char *bytes, qsizetype length)
+{
+    // Text fields are mostly blanks at their end: 32, then 8 at a time.
+    constexpr quint64 kBlanks = 0x2020202020202020ULL;
+    qsizetype end = length;
+    while (end >= 32) {
+        quint64 words[4];
+        std::memcpy(words, bytes + end - 32, 32);
+        if (((words[0] ^ kBlanks) | (words[1] ^ kBlanks) | (words[2] ^ kBlanks) | (words[3] ^ kBlanks)) != 0)
+            break;
+        end -= 32;
+    }
+    while (end >= 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + end - 8, 8);
+        if (word != kBlanks)
+            break;
+        end -= 8;
+    }
+    while (end > 0 && bytes[end - 1] == ' ')
+        --end;
+    return end;
+}
+
+QString trimmedTextFromBytes(const char *bytes, qsizetype length, kv::CodePage page)
+{
+    const qsizetype end = lengthWithoutTrailingBlanks(bytes, length);
+    return end == 0 ? QString() : kv::decode(QByteArrayView(bytes, end), page);
 }
 
 QVariant blankValue(const FieldDef &field)

@@ -37,6 +37,13 @@ QVariant valueFromBytes(const FieldDef &field, const char *bytes, kv::CodePage p
 // Text without its trailing blanks, as FieldGetTrim gives a text field.
 QString withoutTrailingBlanks(QString text);
 
+// The length of text bytes without their trailing blanks.
+qsizetype lengthWithoutTrailingBlanks(const char *bytes, qsizetype length);
+
+// Text bytes decoded without their trailing blanks: only the bytes that stay
+// are decoded, into one allocation (none for a blank field).
+QString trimmedTextFromBytes(const char *bytes, qsizetype length, kv::CodePage page);
+
 // The value of a blank field (the empty value of its type).
 QVariant blankValue(const FieldDef &field);
 

@@ -134,15 +134,22 @@ void HostFile::sync()
 
 namespace {
 
-// One fcntl lock request on a byte range, repeated when a signal interrupts
-// it; 0 or the error number.
-int lockRange(int fd, int command, short type, qint64 start, qint64 length)
+// A lock request of a type on a byte range.
+struct flock rangeLock(short type, qint64 start, qint64 length)
 {
     struct flock lock {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
     lock.l_start = off_t(start);
     lock.l_len = off_t(length);
+    return lock;
+}
+
+// One fcntl lock request on a byte range, repeated when a signal interrupts
+// it; 0 or the error number.
+int lockRange(int fd, int command, short type, qint64 start, qint64 length)
+{
+    struct flock lock = rangeLock(type, start, length);
     while (::fcntl(fd, command, &lock) != 0) {
         if (errno != EINTR)
             return errno;
@@ -162,6 +169,16 @@ bool HostFile::tryLock(qint64 start, qint64 length, bool exclusive)
         raiseIo(QStringLiteral("Sperren"));
     }
     return true;
+}
+
+bool HostFile::canLock(qint64 start, qint64 length, bool exclusive) const
+{
+    struct flock lock = rangeLock(exclusive ? F_WRLCK : F_RDLCK, start, length);
+    while (::fcntl(mFd, F_OFD_GETLK, &lock) != 0) {
+        if (errno != EINTR)
+            raiseIo(QStringLiteral("Sperren"));
+    }
+    return lock.l_type == F_UNLCK;
 }
 
 void HostFile::lockWaiting(qint64 start, qint64 length, bool exclusive)
@@ -244,11 +261,7 @@ bool HostFile::lockWithin(qint64 start, qint64 length, bool exclusive, qint64 ti
     const WakeTimer timer(timeoutMs);
     if (!timer.isArmed())
         raiseIo(QStringLiteral("Sperren"));
-    struct flock lock {};
-    lock.l_type = exclusive ? F_WRLCK : F_RDLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = off_t(start);
-    lock.l_len = off_t(length);
+    struct flock lock = rangeLock(exclusive ? F_WRLCK : F_RDLCK, start, length);
     while (::fcntl(mFd, F_OFD_SETLKW, &lock) != 0) {
         if (errno != EINTR)
             raiseIo(QStringLiteral("Sperren"));

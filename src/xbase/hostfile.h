@@ -57,6 +57,10 @@ public:
     // description holds a conflicting lock. Shared locks work on read-only files.
     bool tryLock(qint64 start, qint64 length, bool exclusive);
 
+    // Whether tryLock would be granted now, without taking the lock: one
+    // system call where taking and giving back are two.
+    bool canLock(qint64 start, qint64 length, bool exclusive) const;
+
     // Takes a lock, waiting for the holder. Only for the short internal
     // sections during which no caller code runs.
     void lockWaiting(qint64 start, qint64 length, bool exclusive);

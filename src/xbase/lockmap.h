@@ -18,6 +18,11 @@
 //   [kRecordBase, kRecordBase + kRecordSpan)
 //                        exclusive file lock; it overlaps every record lock, so
 //                        a file lock and a record lock of two handles conflict.
+//   [kHeaderByte, kRecordBase + 1)
+//                        an append's header lock, asked for with the byte of
+//                        record 0, which no record lock uses and every file
+//                        lock covers: granted, it shows that nobody holds a
+//                        file lock the new record would fall under.
 //
 // Memo files use kHeaderByte of their own file while a block is allocated.
 namespace xbase::lockmap {

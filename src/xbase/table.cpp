@@ -24,8 +24,28 @@ namespace xbase {
 namespace {
 
 constexpr qint64 kReadAheadBytes = 64 * 1024;
+constexpr qint64 kWalkAheadBytes = 256 * 1024;
 constexpr char kDeleted = '*';
 constexpr quint8 kStructuralIndexFlag = 0x01;
+
+// Fields whose value is text (value() gives a QString).
+bool isTextField(const FieldDef &field)
+{
+    return field.type == 'C' || (field.type == 'M' && field.isMemo());
+}
+
+// Fields whose value is a number (value() gives a double or an int).
+bool isNumberField(const FieldDef &field)
+{
+    switch (field.type) {
+    case 'N':
+    case 'F': return true;
+    case 'I': return field.length == 4;
+    case 'B': return field.length == 8 && !field.isMemo();
+    case 'Y': return field.length == 8;
+    default: return false;
+    }
+}
 
 } // namespace
 
@@ -116,6 +136,8 @@ void Table::open(const QString &path, const OpenOptions &options)
         fillBlank(field, mBlank.data() + field.offset);
     mRecord = mBlank;
     mFile->attach(this);
+    if (isSoleWriter())
+        mFile->setCountDeferred(true);
     mOrders = std::make_unique<OrderSet>(*this);
     try {
         openIndexes(options);
@@ -189,6 +211,8 @@ void Table::releaseHandle()
         if (mOrders)
             mOrders->closeIndexes();
         unlock();
+        if (isSoleWriter())
+            mFile->setCountDeferred(false);
         if (mWroteFile)
             mFile->writeStampIfModified();
     } catch (const kv::Error &error) {
@@ -271,13 +295,11 @@ void Table::setStructuralIndexFlag(bool on)
     mFile->setTableFlag(kStructuralIndexFlag, on);
 }
 
-int Table::checkedPos(int pos) const
+int Table::raiseBadPos(int pos) const
 {
     requireOpen();
-    if (pos < 1 || pos > fieldCount())
-        raiseError(kv::GenCode::Arg, QStringLiteral("Die Tabelle %1 hat kein Feld Nummer %2.").arg(filePath()).arg(pos),
-                   filePath());
-    return pos;
+    raiseError(kv::GenCode::Arg, QStringLiteral("Die Tabelle %1 hat kein Feld Nummer %2.").arg(filePath()).arg(pos),
+               filePath());
 }
 
 int Table::checkedPos(QStringView name) const
@@ -335,15 +357,58 @@ QVariant Table::value(QStringView name) const
 
 QVariant Table::valueTrimmed(int pos) const
 {
-    QVariant v = value(pos);
-    if (v.typeId() != QMetaType::QString)
-        return v;
-    return withoutTrailingBlanks(v.toString());
+    const FieldDef &f = mFields.at(checkedPos(pos) - 1);
+    if (isTextField(f))
+        return textAt(pos);
+    return value(pos);
 }
 
 QVariant Table::valueTrimmed(QStringView name) const
 {
     return valueTrimmed(checkedPos(name));
+}
+
+QString Table::textAt(int pos) const
+{
+    const FieldDef &f = mFields.at(checkedPos(pos) - 1);
+    if (f.type == 'C')
+        return trimmedTextFromBytes(mRecord.constData() + f.offset, f.length, mCodePage);
+    if (!isTextField(f))
+        raiseNotOfKind(f, QStringLiteral("Textfeld"));
+    const QByteArray memo = memoBytes(pos);
+    return trimmedTextFromBytes(memo.constData(), memo.size(), mCodePage);
+}
+
+double Table::numberAt(int pos) const
+{
+    const FieldDef &f = mFields.at(checkedPos(pos) - 1);
+    if (f.type == 'N' || f.type == 'F')
+        return numberFromBytes(mRecord.constData() + f.offset, f.length);
+    if (!isNumberField(f))
+        raiseNotOfKind(f, QStringLiteral("Zahlenfeld"));
+    return valueFromBytes(f, mRecord.constData() + f.offset, mCodePage).toDouble();
+}
+
+QDate Table::dateAt(int pos) const
+{
+    const FieldDef &f = mFields.at(checkedPos(pos) - 1);
+    if (f.type != 'D')
+        raiseNotOfKind(f, QStringLiteral("Datumsfeld"));
+    return dateFromBytes(mRecord.constData() + f.offset, f.length);
+}
+
+bool Table::logicalAt(int pos) const
+{
+    const FieldDef &f = mFields.at(checkedPos(pos) - 1);
+    if (f.type != 'L')
+        raiseNotOfKind(f, QStringLiteral("logisches Feld"));
+    return logicalFromBytes(mRecord.constData() + f.offset, f.length);
+}
+
+void Table::raiseNotOfKind(const FieldDef &field, const QString &kind) const
+{
+    raiseError(kv::GenCode::Arg,
+               QStringLiteral("Das Feld %1 der Tabelle %2 ist kein %3.").arg(field.name, filePath(), kind), filePath());
 }
 
 QByteArray Table::rawValue(int pos) const
@@ -474,8 +539,10 @@ const char *Table::cachedRecord(qint64 recNo, bool backward) const
         || recNo >= mCacheFirst + mCacheCount) {
         // Read ahead only while the walk goes on from the buffer (natural
         // order); a jump (an index order) reads the record alone.
+        // A walk that goes on reads further ahead: fewer, larger reads.
         const bool goesOn = mCacheCount > 0 && (backward ? recNo == mCacheFirst - 1 : recNo == mCacheFirst + mCacheCount);
-        const qint64 span = goesOn || mCacheCount == 0 ? std::max<qint64>(1, kReadAheadBytes / length) : 1;
+        const qint64 ahead = goesOn ? kWalkAheadBytes : kReadAheadBytes;
+        const qint64 span = goesOn || mCacheCount == 0 ? std::max<qint64>(1, ahead / length) : 1;
         const qint64 first = backward ? std::max<qint64>(1, recNo - span + 1) : recNo;
         const qint64 count = std::min(span, mFile->recordCount() - first + 1);
         mCache.resize(count * length);
@@ -504,13 +571,23 @@ bool Table::shows(const char *recordBytes) const
            && (!mOrders || mOrders->passesFilter(recordBytes));
 }
 
-qint64 Table::visibleFrom(qint64 recNo, bool backward)
+// Reads recNo and, while navigation hides them, the records after (before)
+// it in the order, through the read-ahead buffer; the one that shows is
+// copied into the record buffer and its number returned, 0 when none shows.
+qint64 Table::loadVisibleFrom(qint64 recNo, bool backward)
 {
-    if (!hidesDeleted() && !(mOrders && mOrders->hasFilter()))
-        return recNo;
-    while (recNo != 0 && !shows(cachedRecord(recNo, backward)))
-        recNo = backward ? order().previousRecord(recNo) : order().nextRecord(recNo);
-    return recNo;
+    const bool checks = hidesDeleted() || (mOrders && mOrders->hasFilter());
+    // An order may name a record the file no longer holds: it is not shown.
+    for (; recNo != 0; recNo = backward ? order().previousRecord(recNo) : order().nextRecord(recNo)) {
+        const char *bytes = cachedRecord(recNo, backward);
+        if (checks ? shows(bytes) : bytes != nullptr) {
+            std::memcpy(mRecord.data(), bytes, size_t(mRecord.size()));
+            return recNo;
+        }
+        if (!checks)
+            return 0;
+    }
+    return 0;
 }
 
 void Table::load(qint64 recNo)
@@ -521,6 +598,12 @@ void Table::load(qint64 recNo)
         return;
     }
     std::memcpy(mRecord.data(), bytes, size_t(mRecord.size()));
+    settle(recNo);
+}
+
+// Makes recNo, whose bytes the record buffer holds, the current record.
+void Table::settle(qint64 recNo)
+{
     mRecNo = recNo;
     mEof = false;
     mChanged = false;
@@ -553,12 +636,13 @@ void Table::goToEnd(bool bottom)
     requireOpen();
     writePending();
     dropCache();
-    const qint64 recNo = bottom ? visibleFrom(order().lastRecord(), true) : visibleFrom(order().firstRecord(), false);
+    const qint64 recNo = bottom ? loadVisibleFrom(order().lastRecord(), true)
+                                : loadVisibleFrom(order().firstRecord(), false);
     if (recNo == 0) {
         setEof();
         mBof = true;
     } else {
-        load(recNo);
+        settle(recNo);
         mBof = false;
     }
     afterMove();
@@ -593,27 +677,27 @@ void Table::skip(qint64 count)
     } else if (count > 0) {
         mBof = false;
         for (; count > 0 && !mEof; --count) {
-            const qint64 next = visibleFrom(order().nextRecord(mRecNo), false);
+            const qint64 next = loadVisibleFrom(order().nextRecord(mRecNo), false);
             if (next == 0)
                 setEof();
             else
-                load(next);
+                settle(next);
         }
     } else {
         for (; count < 0; ++count) {
-            const qint64 previous = mEof ? visibleFrom(order().lastRecord(), true)
-                                         : visibleFrom(order().previousRecord(mRecNo), true);
+            const qint64 previous = mEof ? loadVisibleFrom(order().lastRecord(), true)
+                                         : loadVisibleFrom(order().previousRecord(mRecNo), true);
             if (previous == 0) {
                 // Before the first record: stay on it with BOF set.
-                const qint64 top = visibleFrom(order().firstRecord(), false);
+                const qint64 top = loadVisibleFrom(order().firstRecord(), false);
                 if (top == 0)
                     setEof();
                 else
-                    load(top);
+                    settle(top);
                 mBof = true;
                 break;
             }
-            load(previous);
+            settle(previous);
             mBof = false;
         }
     }
@@ -646,7 +730,8 @@ void Table::append()
     mAppending = true;
     mChanged = false;
     mEof = mBof = false;
-    mRecNo = mFile->refreshRecordCount() + 1;
+    // Provisional: the number is settled when the record is written.
+    mRecNo = mFile->recordCount() + 1;
     notify(Notification::Appended);
 }
 
@@ -769,22 +854,23 @@ void Table::writeAppend()
 
     qint64 recNo = 0;
     {
-        const TableFile::HeaderLock header(*mFile, true);
-        recNo = mFile->refreshRecordCount() + 1;
-        bool taken = false;
-        if (!takeWriteLock(recNo, taken))
+        // While the only writer keeps the count, nobody else appends: it needs
+        // no header lock and no count from the file.
+        std::optional<TableFile::AppendLock> header;
+        if (!mFile->isCountDeferred())
+            header.emplace(*mFile);
+        recNo = mFile->countForAppend() + 1;
+        // No one can hold the lock of a record that is not there yet, but
+        // another's file lock covers it: the header lock may have shown there
+        // is none, else asking is enough, under the header lock.
+        const bool noFileLock = header && header->excludesFileLocks();
+        if (!isLocked(recNo) && !noFileLock && !mLockFile.canLock(lockmap::kRecordBase + recNo, 1, true))
             raiseError(kv::GenCode::Lock,
                        QStringLiteral("Die Tabelle %1 ist von einem anderen Benutzer gesperrt; "
                                       "der neue Satz ist nicht gespeichert.")
                            .arg(filePath()),
                        filePath());
-        try {
-            writeThroughIndexes(recNo, {}, [&] { mFile->appendRecord(recNo, mRecord); });
-        } catch (...) {
-            releaseWriteLock(recNo, taken);
-            throw;
-        }
-        releaseWriteLock(recNo, taken);
+        writeThroughIndexes(recNo, {}, [&] { mFile->appendRecord(recNo, mRecord); });
     }
 
     mRecNo = recNo;
@@ -884,10 +970,7 @@ void Table::setBulkMode(bool on)
     if (on) {
         suspendNotification();
         mBulk = true;
-        // Only the sole writer may leave the header's count behind.
-        mBulkDeferredCount = !mReadOnly && (!mShared || mFileLocked);
-        if (mBulkDeferredCount)
-            mFile->setCountDeferred(true);
+        mBulkDeferredCount = isSoleWriter();
         return;
     }
     writePending();
@@ -906,7 +989,7 @@ void Table::endDeferredCount()
     if (!mBulkDeferredCount)
         return;
     mBulkDeferredCount = false;
-    mFile->setCountDeferred(false);
+    mFile->writeStampIfModified(); // the count the sole writer kept
 }
 
 void Table::pack()
@@ -1004,6 +1087,8 @@ bool Table::lockFileUntil(std::optional<qint64> deadlineMs)
     mFileLocked = true;
     dropCache();
     mFile->refreshRecordCount();
+    if (isSoleWriter())
+        mFile->setCountDeferred(true);
     if (!mEof && !mChanged && !mAppending)
         load(mRecNo);
     return true;
@@ -1014,7 +1099,9 @@ void Table::unlock()
     if (!mFile || !mShared)
         return;
     if (mFileLocked) {
-        endDeferredCount(); // others may append again: the header must be right
+        // Others may append again: the header must be right ...
+        mBulkDeferredCount = false;
+        mFile->setCountDeferred(false);
         // ... and find the index pages written and their locks free.
         QString error;
         if (mFile->hasIndexes() && !indexes().saveChanged(&error))

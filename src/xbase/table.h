@@ -114,6 +114,10 @@ public:
     // The position of a field by name without regard to case; 0 when missing.
     int fieldPos(QStringView name) const;
 
+    // The same for a field the caller needs: a missing one raises the error
+    // that names it. Walks look their fields up once, then read by position.
+    int fieldPosRequired(QStringView name) const { return checkedPos(name); }
+
     // The structure rows in field order.
     QList<FieldDef> structure() const { return mFields; }
 
@@ -158,6 +162,18 @@ public:
     // A text value without its trailing blanks; other types as value().
     QVariant valueTrimmed(int pos) const;
     QVariant valueTrimmed(QStringView name) const;
+
+    // Typed values for walks over many records, beside the QVariant ones: no
+    // wrapping, no allocation but the one of a text. They agree with value()
+    // and valueTrimmed(); a field of another kind raises a data error.
+    //   textAt     C and M fields, without trailing blanks (as valueTrimmed())
+    //   numberAt   N, F and the Visual FoxPro I, B and Y fields
+    //   dateAt     D fields (the null date when blank)
+    //   logicalAt  L fields
+    QString textAt(int pos) const;
+    double numberAt(int pos) const;
+    QDate dateAt(int pos) const;
+    bool logicalAt(int pos) const;
 
     // The field's bytes in the record as they are (for a memo: its pointer).
     QByteArray rawValue(int pos) const;
@@ -324,20 +340,29 @@ private:
     void openIndexes(const OpenOptions &options);
     void afterMove();
     void endDeferredCount();
-    int checkedPos(int pos) const;
+    bool isSoleWriter() const { return !mReadOnly && (!mShared || mFileLocked); }
+    int checkedPos(int pos) const
+    {
+        // Inline for the reads of a walk; a closed table has no fields.
+        return pos >= 1 && pos <= fieldCount() ? pos : raiseBadPos(pos);
+    }
+    [[noreturn]] int raiseBadPos(int pos) const;
     int checkedPos(QStringView name) const;
     void requireOpen() const;
     void requireWritable() const;
     void notify(Notification kind, int fieldPos = 0);
 
-    // Record access through the read-ahead buffer.
+    // Record access through the read-ahead buffer; the record a move goes to
+    // is copied from it into the record buffer.
     const char *cachedRecord(qint64 recNo, bool backward = false) const;
     void dropCache() const { mCacheCount = 0; }
     bool shows(const char *recordBytes) const; // record bytes (null: none) that navigation shows
-    qint64 visibleFrom(qint64 recNo, bool backward);
+    qint64 loadVisibleFrom(qint64 recNo, bool backward);
     void goToEnd(bool bottom);
     void load(qint64 recNo);
+    void settle(qint64 recNo);
     void setEof();
+    [[noreturn]] void raiseNotOfKind(const FieldDef &field, const QString &kind) const;
 
     // Writing.
     void writePending();
@@ -388,7 +413,7 @@ private:
     int mSuspended = 0;
     std::unique_ptr<OrderSet> mOrders;
     bool mBulk = false;
-    bool mBulkDeferredCount = false;
+    bool mBulkDeferredCount = false; // bulk mode of the sole writer: its header is written at the end
 
     mutable QByteArray mCache;
     mutable qint64 mCacheFirst = 0;

@@ -27,11 +27,31 @@ char kindOf(const FieldDef &field)
     }
 }
 
+// The value a field of the source gives the target field: the common kinds
+// read by the typed accessors (a text into a text field without its blanks,
+// which the put pads again), the others as they are.
+QVariant valueFor(const Table &source, int from, const FieldDef &to)
+{
+    switch (source.field(from).type) {
+    case 'C':
+        return to.type == 'C' ? QVariant(source.textAt(from)) : source.value(from);
+    case 'N':
+    case 'F':
+        return source.numberAt(from);
+    case 'D':
+        return source.dateAt(from);
+    case 'L':
+        return source.logicalAt(from);
+    default:
+        return source.value(from);
+    }
+}
+
 // Puts the source's current record into the target's current (new) record.
 void copyFields(const Table &source, Table &target, const std::vector<std::pair<int, int>> &pairs)
 {
     for (const auto &[from, to] : pairs)
-        target.setValue(to, source.value(from));
+        target.setValue(to, valueFor(source, from, target.field(to)));
 }
 
 } // namespace

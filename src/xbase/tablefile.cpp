@@ -127,6 +127,7 @@ void TableFile::checkLayout()
                                       .arg(whole);
     }
     mRecordCount = std::min(stated, whole);
+    mSizeHolds = whole;
 }
 
 QString TableFile::damage() const
@@ -158,12 +159,52 @@ TableFile::HeaderLock::~HeaderLock()
     }
 }
 
+TableFile::AppendLock::AppendLock(TableFile &file)
+    : mFile(file)
+{
+    if (mFile.mHeaderLocks == 0) {
+        mGate = mFile.mData.tryLock(lockmap::kHeaderByte, 2, true);
+        if (!mGate)
+            mFile.mData.lockWaiting(lockmap::kHeaderByte, 1, true);
+    }
+    ++mFile.mHeaderLocks;
+}
+
+TableFile::AppendLock::~AppendLock()
+{
+    if (--mFile.mHeaderLocks > 0)
+        return;
+    try {
+        mFile.mData.unlock(lockmap::kHeaderByte, mGate ? 2 : 1);
+    } catch (const kv::Error &error) {
+        qCWarning(lcXbase).noquote() << error.toString();
+    }
+}
+
 qint64 TableFile::countInFile() const
 {
     uchar bytes[4];
     if (mData.read(4, reinterpret_cast<char *>(bytes), 4) != 4)
         return mRecordCount;
-    return std::min<qint64>(qFromLittleEndian<quint32>(bytes), mHeader.recordsInSize(mData.size()));
+    mSizeHolds = mHeader.recordsInSize(mData.size());
+    return std::min<qint64>(qFromLittleEndian<quint32>(bytes), mSizeHolds);
+}
+
+qint64 TableFile::countForAppend()
+{
+    if (mCountDeferred)
+        return mRecordCount;
+    uchar bytes[4];
+    auto *into = reinterpret_cast<char *>(bytes);
+    if (!mMapping.copy(mData.descriptor(), 4, into, 4) && mData.read(4, into, 4) != 4)
+        return mRecordCount;
+    // Our programs write a count only after its records: the size needs no
+    // look while the count stays within what it was seen to hold.
+    const qint64 stated = qFromLittleEndian<quint32>(bytes);
+    if (stated > mSizeHolds)
+        mSizeHolds = mHeader.recordsInSize(mData.size());
+    mRecordCount = std::min(stated, mSizeHolds);
+    return mRecordCount;
 }
 
 qint64 TableFile::refreshRecordCount()
@@ -181,7 +222,10 @@ qint64 TableFile::readRecords(qint64 first, qint64 count, char *out) const
         return 0;
     const qint64 length = mHeader.recordLength;
     const qint64 offset = mHeader.recordOffset(first);
-    if (mMapping.copy(mData.descriptor(), offset, out, count * length))
+    // A record alone (a jump in an index order) costs no system call from the
+    // mapping; a stretch of them is read as a file is read: the kernel's copy
+    // beats faulting the pages of the mapping in one by one.
+    if (count == 1 && mMapping.copy(mData.descriptor(), offset, out, length))
         return count;
     return mData.read(offset, out, count * length) / length;
 }
@@ -199,6 +243,7 @@ void TableFile::appendRecord(qint64 recNo, const QByteArray &bytes)
     tail.append(kEndOfFile);
     mData.write(mHeader.recordOffset(recNo), tail.constData(), tail.size());
     mRecordCount = recNo;
+    mSizeHolds = std::max(mSizeHolds, recNo);
     ++mGeneration;
     if (mCountDeferred)
         mModified = true;
@@ -244,6 +289,7 @@ qint64 TableFile::compact()
     mData.truncate(end);
     mData.write(end, &kEndOfFile, 1);
     mRecordCount = kept;
+    mSizeHolds = kept;
     ++mGeneration;
     return kept;
 }
@@ -258,25 +304,38 @@ TableIndexes &TableFile::indexes(kv::CodePage codePage)
 
 void TableFile::writeStampIfModified()
 {
-    if (!mModified || !mData.isWritable())
+    // Appends since the last commit wrote the date they took then.
+    const QDate stamped = std::exchange(mStampDate, QDate());
+    if (!mData.isWritable() || (!mModified && stamped.isNull()))
         return;
-    const HeaderLock lock(*this, true);
-    if (mCountDeferred)
-        writeStamp(mRecordCount);
-    else
-        writeDate(); // the count is the appenders' alone
+    // Each commit takes the date anew, once.
+    if (mModified || stampDate() != stamped) {
+        const HeaderLock lock(*this, true);
+        if (mCountDeferred)
+            writeStamp(mRecordCount);
+        else
+            writeDate(); // the count is the appenders' alone
+    }
+    mStampDate = QDate();
+}
+
+QDate TableFile::stampDate()
+{
+    if (mStampDate.isNull())
+        mStampDate = kv::Clock::instance().currentDateTime().date();
+    return mStampDate;
 }
 
 void TableFile::writeDate()
 {
-    const QByteArray stamp = DbfHeader::dateAndCount(kv::Clock::instance().currentDateTime().date(), 0);
+    const QByteArray stamp = DbfHeader::dateAndCount(stampDate(), 0);
     mData.write(1, stamp.constData(), 3);
     mModified = false;
 }
 
 void TableFile::writeStamp(qint64 count)
 {
-    const QByteArray stamp = DbfHeader::dateAndCount(kv::Clock::instance().currentDateTime().date(), quint32(count));
+    const QByteArray stamp = DbfHeader::dateAndCount(stampDate(), quint32(count));
     mData.write(1, stamp.constData(), stamp.size());
     mModified = false; // the stamp just written is current
 }
@@ -327,6 +386,7 @@ void TableFile::repair()
     }
     mCountDamage.clear();
     mRecordCount = count;
+    mSizeHolds = count;
     ++mGeneration;
 }
 

@@ -28,7 +28,9 @@ class TableIndexes;
 // size holds (an append writes the record before the count, so a process that
 // dies in between leaves the header behind the data, never ahead of it). The
 // count is read and written only under the header lock, so that no process
-// sees an append half done or writes back a count older than the file's.
+// sees an append half done or writes back a count older than the file's; the
+// only writer (an exclusive open, a file lock) keeps it in memory instead and
+// writes it on commit, unlock and close.
 //
 // Damage found at open (a record length that does not match the fields, a
 // count beyond the file's end) is kept with the object and traced once; the
@@ -111,9 +113,36 @@ public:
         TableFile &mFile;
     };
 
+    // The header lock of an append, asked for in one request together with the
+    // first byte of the file lock's range (see lockmap.h): when granted, no
+    // other handle holds a file lock, and the new record needs no question of
+    // its own. When another holds either, it waits for the header lock alone.
+    class AppendLock
+    {
+    public:
+        explicit AppendLock(TableFile &file);
+        ~AppendLock();
+        AppendLock(const AppendLock &) = delete;
+        AppendLock &operator=(const AppendLock &) = delete;
+
+        // The lock showed that no other handle holds a file lock.
+        bool excludesFileLocks() const { return mGate; }
+
+    private:
+        TableFile &mFile;
+        bool mGate = false;
+    };
+
+    // The count an append goes on from: while the count is deferred the one
+    // kept here, else the header's, read from the mapping under the exclusive
+    // header lock the caller holds. The file's size is asked only for a count
+    // beyond what it was last seen to hold.
+    qint64 countForAppend();
+
     // Writes bytes as record recNo (the count + 1), the end-of-file mark after
-    // it, then the new count and today's date. The caller holds the header
-    // lock exclusively from reading the count to here.
+    // it, then, unless the count is deferred, the new count and the date. The
+    // caller holds the header lock exclusively from reading the count to here
+    // (while the count is deferred it needs none).
     void appendRecord(qint64 recNo, const QByteArray &bytes);
 
     // Writes today's date into the header when anything was written since the
@@ -139,9 +168,11 @@ public:
     // buffer is only good while the number stays the same.
     quint64 generation() const { return mGeneration; }
 
-    // While deferred (bulk mode of the only writer), appends leave the header's
-    // count and date alone; ending the deferral writes both.
+    // While deferred (the handle that is the only writer: an exclusive open or
+    // a file lock), appends leave the header's count and date alone; a commit
+    // and ending the deferral write both.
     void setCountDeferred(bool deferred);
+    bool isCountDeferred() const { return mCountDeferred; }
 
     // Drops the records that are marked deleted by moving the others down and
     // cutting the file; memo pointers move with their records, so the memo
@@ -175,6 +206,10 @@ private:
     void writeDate();
     void writeStamp(qint64 count);
 
+    // The date the header gets: taken from the clock once until the next
+    // commit, not for every record.
+    QDate stampDate();
+
     QString mHostPath;
     QString mCanonicalPath;
     HostFile mData;
@@ -182,6 +217,8 @@ private:
     DbfHeader mHeader;
     std::unique_ptr<MemoFile> mMemo;
     qint64 mRecordCount = 0;
+    mutable qint64 mSizeHolds = 0; // the records the file's size was last seen to hold
+    QDate mStampDate;              // null: to be taken from the clock
     quint64 mGeneration = 0;
     bool mModified = false;
     bool mCountDeferred = false;

@@ -1,17 +1,14 @@
 #include "balances/services/chkflbilindex.h"
 #include "balances/services/dbflbil.h"
 #include "balances/services/dbflbildef.h"
-#include "balances/services/schemawindow.h"
 
 #include "platform/error/errorhandler.h"
 #include "platform/text/lettercase.h"
-#include "platform/ui/scriptedui.h"
 #include "platform/winpath/winpath.h"
 
 #include "tempprefix.h"
 
 #include <QSet>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -218,17 +215,4 @@ TEST_F(BalancesTest, AfterDeletesAppendsAndAPackParentsStillComeFirst)
         seen.insert(kv::upper(element.name));
     }
     EXPECT_TRUE(handled.isEmpty());
-}
-
-TEST_F(BalancesTest, TheSchemaWindowIsNotThereYetAndTheUserIsTold)
-{
-    kv::ScriptedUi ui;
-    kv::UiScope scope(ui.services());
-    QWidget owner;
-
-    EXPECT_EQ(balances::createSchemaWindow(&owner), nullptr);
-
-    ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_EQ(ui.messages().first().caption, "Flächenbilanz");
-    EXPECT_EQ(ui.messages().first().owner, &owner);
 }

@@ -34,7 +34,7 @@ TEST_F(MenuCommands, EveryCommandOfTheShellMenuReachesTheShellExceptThoseNotBuil
     MYSHELLWINDOW shell;
     // The commands of subsystems that do not exist yet; each does nothing until
     // its subsystem is built.
-    const QStringList notBuilt{"OBJEKTPROFILE"};
+    const QStringList notBuilt{};
     EXPECT_EQ(frametest::commandsWithoutTarget(&shell, *shell.shellMenu()), notBuilt);
 
     // The items the start adds: the recent projects and the hidden maintenance command.

@@ -33,12 +33,39 @@ TEST(FieldValue, NumbersFromStoredText)
     }
 }
 
+// Text is trimmed on its bytes, 32 and 8 at a time from the end, before it is
+// decoded: only blanks go, never zero bytes or blanks in front.
+TEST(FieldValue, TrimmedTextFromBytes)
+{
+    const struct
+    {
+        QByteArray bytes;
+        int kept;
+    } cases[] = {
+        {"", 0}, {" ", 0}, {QByteArray(8, ' '), 0}, {QByteArray(220, ' '), 0}, {"a", 1}, {"a       ", 1},
+        {"a        ", 1}, {"       a", 8}, {"        a", 9}, {"Ma\xDF   ", 3}, {" a ", 2}, {QByteArray("a\0  ", 4), 2},
+        {QByteArray("\0\0\0\0\0\0\0\0", 8), 8}, {"a b             ", 3}, {"a" + QByteArray(219, ' '), 1},
+        {QByteArray(16, 'x') + QByteArray(7, ' '), 16}, {QByteArray(31, ' ') + 'x' + QByteArray(64, ' '), 32},
+        {QByteArray(33, 'x') + QByteArray(95, ' '), 33},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.bytes.toStdString());
+        EXPECT_EQ(lengthWithoutTrailingBlanks(c.bytes.constData(), c.bytes.size()), c.kept);
+        const QString trimmed = trimmedTextFromBytes(c.bytes.constData(), c.bytes.size(), kv::CodePage::Cp1252);
+        EXPECT_EQ(trimmed, withoutTrailingBlanks(kv::decode(c.bytes)));
+        EXPECT_EQ(trimmed.size(), c.kept);
+    }
+}
+
 TEST(FieldValue, DatesAndLogicals)
 {
     EXPECT_EQ(dateFromBytes("19960813", 8), QDate(1996, 8, 13));
     EXPECT_TRUE(dateFromBytes("        ", 8).isNull());
     EXPECT_TRUE(dateFromBytes("20240231", 8).isNull()) << "not a real date";
     EXPECT_TRUE(dateFromBytes("1996", 4).isNull()) << "too short";
+    EXPECT_TRUE(dateFromBytes("1996 813", 8).isNull()) << "a blank among the digits";
+    EXPECT_TRUE(dateFromBytes("00000000", 8).isNull());
+    EXPECT_EQ(dateFromBytes("20240229", 8), QDate(2024, 2, 29));
     for (const char *yes : {"T", "t", "Y", "y"})
         EXPECT_TRUE(logicalFromBytes(yes, 1)) << yes;
     for (const char *no : {"F", "f", "N", "n", "?", " "})

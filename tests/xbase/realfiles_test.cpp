@@ -11,6 +11,10 @@
 #include <QDir>
 #include <QDirIterator>
 
+#include <cmath>
+#include <functional>
+#include <map>
+
 using namespace xbase;
 
 namespace {
@@ -109,6 +113,63 @@ TEST_F(RealFiles, EveryTableOfTheCorpusOpensAndReadsToTheEnd)
         ++tables;
     }
     EXPECT_EQ(tables, 18);
+}
+
+// The typed accessors of the hot path agree with the QVariant ones on every
+// field of every record of the corpus, and refuse a field of another kind.
+TEST_F(RealFiles, TypedAccessorsAgreeWithValues)
+{
+    const QString root = testsupport::testDataDir() + QStringLiteral("/xbase");
+    QDirIterator it(root, {QStringLiteral("*.dbf"), QStringLiteral("*.DBC")}, QDir::Files, QDirIterator::Subdirectories);
+    std::map<char, int> compared; // by kind: t(ext), n(umber), d(ate), l(ogical), refused
+    while (it.hasNext()) {
+        const QString relative = QDir(root).relativeFilePath(it.next());
+        Table t;
+        t.open(QStringLiteral("T:\\") + QString(relative).replace(u'/', u'\\'), OpenOptions().setReadOnly());
+        for (t.goTop(); !t.isEof(); t.skip()) {
+            for (int pos = 1; pos <= t.fieldCount(); ++pos) {
+                SCOPED_TRACE(QStringLiteral("%1 record %2 field %3").arg(relative).arg(t.recNo()).arg(t.fieldName(pos))
+                                 .toStdString());
+                const QVariant value = t.value(pos);
+                switch (value.typeId()) {
+                case QMetaType::QString:
+                    ASSERT_EQ(t.textAt(pos), t.valueTrimmed(pos).toString());
+                    ++compared['t'];
+                    break;
+                case QMetaType::Double:
+                case QMetaType::Int: {
+                    const double number = t.numberAt(pos);
+                    if (std::isnan(value.toDouble()))
+                        ASSERT_TRUE(std::isnan(number));
+                    else
+                        ASSERT_EQ(number, value.toDouble());
+                    ++compared['n'];
+                    break;
+                }
+                case QMetaType::QDate:
+                    ASSERT_EQ(t.dateAt(pos), value.toDate());
+                    ++compared['d'];
+                    break;
+                case QMetaType::Bool:
+                    ASSERT_EQ(t.logicalAt(pos), value.toBool());
+                    ++compared['l'];
+                    break;
+                default:
+                    // Binary memos, time stamps and foreign types have no typed accessor.
+                    for (const auto &typed : std::initializer_list<std::function<void()>>{
+                             [&] { t.textAt(pos); }, [&] { t.numberAt(pos); }, [&] { t.dateAt(pos); },
+                             [&] { t.logicalAt(pos); }}) {
+                        ASSERT_EQ(xbasetest::errorOf(typed).genCode(), kv::GenCode::Arg);
+                    }
+                    ++compared['r'];
+                    break;
+                }
+            }
+        }
+    }
+    for (const char kind : {'t', 'n', 'd', 'l', 'r'})
+        EXPECT_GT(compared[kind], 0) << kind;
+    EXPECT_GT(compared['t'], 10000) << "every text of every record";
 }
 
 TEST_F(RealFiles, Headers)

@@ -80,6 +80,8 @@ TEST_F(SharedFile, RecordWrittenWithoutItsCountIsDroppedAndCutOff)
     exclusive.append();
     exclusive.setValue(1, 9);
     exclusive.save();
+    EXPECT_EQ(headerCount(bytes()), 2u) << "the only writer keeps the count until its commit";
+    exclusive.commit();
     EXPECT_EQ(headerCount(bytes()), 3u);
     EXPECT_EQ(bytes().mid(kHeaderLength + 2 * kRecordLength, kRecordLength), QByteArray("    9"));
 }
@@ -136,6 +138,42 @@ TEST_F(SharedFile, CommitWritesTheDateAndCount)
     t.commit();
     EXPECT_EQ(bytes().mid(1, 7), QByteArray("\x7F\x01\x02\x03\x00\x00\x00", 7));
     EXPECT_EQ(bytes().mid(kHeaderLength, kRecordLength), QByteArray("   42"));
+}
+
+// A shared writer's append writes the count at once, with the date taken from
+// the clock once until the next commit; the only writer (here by its file
+// lock) keeps the count until its unlock, and other processes see the header
+// it had before.
+TEST_F(SharedFile, TheOnlyWriterKeepsTheCountAndTheDateIsTakenOncePerCommit)
+{
+    const auto headerDate = [this] { return bytes().mid(1, 3); };
+    const QByteArray december14("\x7E\x0C\x0E", 3);
+    const QByteArray december15("\x7E\x0C\x0F", 3);
+    Table writer;
+    writer.open(QStringLiteral("ZAEHLER"));
+    auto appendNumber = [&](int number) {
+        writer.append();
+        writer.setValue(1, number);
+        writer.save();
+    };
+    appendNumber(4);
+    EXPECT_EQ(headerCount(bytes()), 4u);
+    EXPECT_EQ(headerDate(), december14);
+    clock.advance(qint64(24) * 3600 * 1000);
+    appendNumber(5);
+    EXPECT_EQ(headerCount(bytes()), 5u);
+    EXPECT_EQ(headerDate(), december14) << "the date of the first write until the commit";
+    writer.commit();
+    EXPECT_EQ(headerDate(), december15);
+
+    ASSERT_TRUE(writer.lockFile());
+    appendNumber(6);
+    appendNumber(7);
+    EXPECT_EQ(writer.recCount(), 7);
+    EXPECT_EQ(headerCount(bytes()), 5u) << "kept in memory while the file lock is held";
+    writer.unlock();
+    EXPECT_EQ(headerCount(bytes()), 7u);
+    EXPECT_EQ(bytes().mid(kHeaderLength + 6 * kRecordLength, kRecordLength), QByteArray("    7"));
 }
 
 TEST_F(SharedFile, OneOpenFileObjectPerPath)

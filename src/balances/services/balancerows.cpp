@@ -67,8 +67,19 @@ BalanceRows readBalanceRows(xbase::Table &table)
         table.resetNotification();
     });
 
-    const auto text = [&](int pos) { return pos ? table.valueTrimmed(pos).toString() : QString(); };
-    const auto number = [&](int pos) { return pos ? table.value(pos).toDouble() : 0.0; };
+    // The typed accessors where a field is of their kind (as in our balance
+    // tables); a table of other field types reads through its values as before.
+    const auto text = [&](int pos) {
+        if (!pos)
+            return QString();
+        return table.field(pos).type == 'C' ? table.textAt(pos) : table.valueTrimmed(pos).toString();
+    };
+    const auto number = [&](int pos) {
+        if (!pos)
+            return 0.0;
+        const char type = table.field(pos).type;
+        return type == 'N' || type == 'F' ? table.numberAt(pos) : table.value(pos).toDouble();
+    };
     const auto whole = [&](int pos) {
         return int(std::clamp<qint64>(amountUnits(number(pos), 0), std::numeric_limits<int>::min(),
                                       std::numeric_limits<int>::max()));

@@ -65,7 +65,7 @@ QList<balances::SchemaElement> dbFlBilDef::schemaElements(int schema)
     const int code = fieldPos(u"CODE_NR");
     const int parentName = fieldPos(u"PARENTNAME");
     orders().setOrder(QStringLiteral("EBENE"));
-    for (bool found = orders().seek(QStringLiteral("%1").arg(schema, 3)); found && !isEof(); skip()) {
+    for (bool found = orders().seek(schemaKey(schema)); found && !isEof(); skip()) {
         if (value(number).toInt() != schema)
             break;
         elements.append({valueTrimmed(name).toString(), value(kind).toInt(), valueTrimmed(code).toString(),

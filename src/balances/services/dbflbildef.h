@@ -29,4 +29,8 @@ public:
     // others in the order they were added, so that parents come before their
     // children. The order set before and the first record are restored.
     QList<balances::SchemaElement> schemaElements(int schema);
+
+    // The schema number as every key of the element table begins: right-aligned
+    // in three characters, so that a seek for schema 12 never finds 120 or 1.
+    static QString schemaKey(int schema) { return QStringLiteral("%1").arg(schema, 3); }
 };

@@ -1,6 +1,7 @@
-// The outputs of the balance pages stand in here until the clipboard text, the
-// report printing and the spreadsheet export come: each button is there and
-// does nothing yet. They replace these definitions.
+// The print buttons of the balance pages and the spreadsheet export of the
+// schema page stand in here until the report printing and the spreadsheet
+// export come: each button is there and does nothing yet. They replace these
+// definitions.
 
 #include "balances/viewer/wdtaflbilschema.h"
 #include "balances/viewer/wdtaflbiltable.h"
@@ -10,10 +11,5 @@ void WDTAFLBILSCHEMA::PBDRUCKEN() {}
 void WDTAFLBILSCHEMA::PBEXCEL() {}
 
 void WDTAFLBILTABLE::PBDRUCKEN() {}
-
-void WDTAFLBILTABLE::PBKOPIEREN(bool showMessage)
-{
-    Q_UNUSED(showMessage)
-}
 
 void WDTAFLBILTABLE::PBEXCEL() {}

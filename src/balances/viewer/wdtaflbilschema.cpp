@@ -4,9 +4,9 @@
 #include "balances/services/dbflbil.h"
 #include "balances/services/dbflbildef.h"
 #include "balances/viewer/showobject.h"
-#include "balances/viewer/waitpointer.h"
 #include "balances/viewer/wdtaflbil.h"
 
+#include "frame/kv/waitpointer.h"
 #include "frame/resources/resourceclasses.h"
 #include "platform/text/collation.h"
 #include "platform/text/lettercase.h"
@@ -35,7 +35,7 @@ WDTAFLBILSCHEMA::WDTAFLBILSCHEMA(WDTAFLBIL *owner, int id)
     : WDTAFLBILSCHEMA_FRM(owner, id)
     , mViewer(owner)
 {
-    const balances::WaitPointer wait;
+    const kv::WaitPointer wait;
     mSchemas = std::make_unique<dbFlBil>();
     mSchemas->orders().setOrder(QStringLiteral("FlBiln"));
     mElements = std::make_unique<dbFlBilDef>();
@@ -93,7 +93,7 @@ void WDTAFLBILSCHEMA::LISTBOXSELECT(QWidget *control)
 
 void WDTAFLBILSCHEMA::BUILDTREEVIEWITEMS()
 {
-    const balances::WaitPointer wait;
+    const kv::WaitPointer wait;
     mTRVSCHEMA->clear();
     mEvaluation = {};
     auto *table = qobject_cast<xbase::Table *>(SERVER());

@@ -14,4 +14,9 @@ inline const QString kStandardProfile = QStringLiteral("Standard");
 // store holds none; whether a profile of that name exists is the caller's question.
 QString storedCurrentProfile();
 
+// Makes a profile the current one in both stores, whatever "ACADVersion"
+// says: its name, trailing blanks removed, goes to the INI key and to the
+// registry value. False, with a trace of which, when a store could not be written.
+bool storeCurrentProfile(const QString &name);
+
 } // namespace catalogue

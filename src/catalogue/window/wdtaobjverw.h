@@ -42,8 +42,6 @@ class QTreeWidgetItem;
 //
 // The tree's context menu exports the current designation and imports
 // designations (wdtaobjverw_exchange.cpp).
-//
-// Still provisional: drawing and the line-type list do nothing yet.
 class WDTAOBJVERW : public WDTAOBJVERW_FRM, public catalogue::ObjectWindowState, public frame::ObjectManagementWindow
 {
     Q_OBJECT
@@ -140,8 +138,13 @@ public:
     // that the list ("REFRESHLIST") or one record ("RECORDCHANGE") changed.
     void CHKZAFSSERV(const QString &what);
 
-    // Adds the line types of the CAD system's line-type files to LINETYPES.
+    // Adds "continuous" and the line types of the CAD system's line-type
+    // files (on its support path, for its drawing units) to LINETYPES.
     void READLINETYPES();
+
+    // Asks for the Topobase password and hands the profile's table to the
+    // Topobase library's export dialog; without the library it says so.
+    void WRITETOTB();
 
     // The buttons and the tree's context menu.
     Q_INVOKABLE KV_COMMAND void PBNEU(const QString &code = {});
@@ -177,7 +180,6 @@ private:
     void derive();
     void enableDraw();
     void showContextMenu(const QPoint &position);
-    void notYetBuilt(const char *member) const;
     xbase::Table *openTable() const;
     void addTreeItem(int index);
     void search(const QStringList &fields, const QString &language);

@@ -2,6 +2,7 @@
 
 #include "frame/start/apperrorhandler.h"
 #include "frame/start/comcomponent.h"
+#include "frame/start/firstpaintreport.h"
 #include "frame/start/kor2000.h"
 #include "frame/start/languagelibrary.h"
 #include "frame/start/maintenancecode.h"
@@ -301,6 +302,7 @@ void StartSequence::checkProjectTable()
 
 void StartSequence::showShell()
 {
+    reportFirstPaint(mShell.get());
     mShell->showMaximized();
     done(29, QStringLiteral("shell shown"));
     mShell->DATEIPROJEKTEXPLORER();

@@ -59,16 +59,21 @@ void WDTAINFO::INIT()
     mFTEMAIL->setText(labelled(QStringLiteral("E-Mail: "), frame::supportMailSetting()));
     LOGGING(QStringLiteral("Show wdtaInfo - y"));
 
-    // The clip plays whenever there is a player; without the file it shows nothing.
+    // The clip plays whenever there is a player; without the file it shows
+    // nothing. The page does not wait for the player to load.
+    mFTVERMERK->hide();
+    media::prepareClipPlayers(this, [this] { playClip(); });
+}
+
+void WDTAINFO::playClip()
+{
     OCXFILM(media::createClipPlayer());
-    if (OCXFILM()->isWorking()) {
-        OCXFILM()->play(frame::workFolderFile(QStringLiteral("korva.mpg")));
-        mFTVERMERK->setText(LOADLANGSTRING(
-            QStringLiteral("Der Film entstand mit freundlicher Unterstützung des Planungsbüros Stadt & Raum, Kerbach."),
-            5026));
-    } else {
-        mFTVERMERK->hide();
-    }
+    if (!OCXFILM()->isWorking())
+        return;
+    OCXFILM()->play(frame::workFolderFile(QStringLiteral("korva.mpg")));
+    mFTVERMERK->setText(LOADLANGSTRING(
+        QStringLiteral("Der Film entstand mit freundlicher Unterstützung des Planungsbüros Stadt & Raum, Kerbach."), 5026));
+    mFTVERMERK->show();
 }
 
 void WDTAINFO::PBOK()

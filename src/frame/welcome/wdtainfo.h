@@ -20,4 +20,5 @@ public:
 
 private:
     void INIT();
+    void playClip();
 };

@@ -18,17 +18,39 @@ WDTAWELCOME::WDTAWELCOME(QObject *owner, const QString &caption, const QString &
     , mCaption(caption)
     , mVersion(version)
 {
-    OCXFILM(media::createClipPlayer());
-    const QString clip = frame::workFolderFile(QStringLiteral("korva.mpg"));
-    if (OCXFILM()->isWorking() && QFileInfo(clip).isFile()) {
-        mWSDTAWELCOMEBITMAP->hide();
-        OCXFILM()->play(clip);
-    } else {
-        mOCXFILM->hide();
-        playAnimation();
-    }
+    // The animation stands in until a player is ready; without a clip file
+    // nothing of the media stack is loaded at all.
+    mOCXFILM->hide();
+    playAnimation();
     QApplication::processEvents();
     mFTVERSION->setText(GETVER());
+    const QString clip = frame::workFolderFile(QStringLiteral("korva.mpg"));
+    if (QFileInfo(clip).isFile()) {
+        // Asked for when the event loop next turns, after the page is on the
+        // screen: the start's checks do not wait for the media stack, and a
+        // start that never turns the loop closes the page with its animation.
+        QMetaObject::invokeMethod(
+            this,
+            [this, clip] {
+                if (!mClosing)
+                    media::prepareClipPlayers(this, [this, clip] { playClip(clip); });
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void WDTAWELCOME::playClip(const QString &clip)
+{
+    if (mClosing)
+        return;
+    OCXFILM(media::createClipPlayer());
+    if (!OCXFILM()->isWorking()) {
+        mOCXFILM->releasePlayer();
+        return;
+    }
+    delete std::exchange(mAnimation, nullptr);
+    mOCXFILM->show();
+    OCXFILM()->play(clip);
 }
 
 void WDTAWELCOME::playAnimation()
@@ -51,6 +73,9 @@ QString WDTAWELCOME::TXTACTION() const
 QString WDTAWELCOME::TXTACTION(const QString &text)
 {
     mTXT_ACTION->setText(text);
+    // The start writes its progress between steps that do not turn the event loop.
+    if (isVisible())
+        mTXT_ACTION->repaint();
     return mTXT_ACTION->text();
 }
 
@@ -69,9 +94,11 @@ void WDTAWELCOME::SHOW(int showState)
 
 void WDTAWELCOME::DESTROY()
 {
+    mClosing = true;
     delete std::exchange(mAnimation, nullptr);
-    // The clip ends with the window, not at the next turn of the event loop.
-    OCXFILM()->stop();
+    // The clip and its player end with the window, not at the next turn of
+    // the event loop.
+    mOCXFILM->releasePlayer();
     close();
     deleteLater();
 }

@@ -10,7 +10,8 @@ class AnimationControl;
 
 // The welcome page the start shows while its checks run: the intro clip, or
 // without a player or clip file the animation, a progress text, the notice,
-// the version and the logo. A top-level window of its own; its only frame is
+// the version and the logo. The animation plays until the clip's player is
+// ready, which the page asks for once it is on the screen. A top-level window of its own; its only frame is
 // the one it paints, thick on the lower and left edges.
 class WDTAWELCOME : public WDTAWELCOME_FRM
 {
@@ -18,7 +19,7 @@ class WDTAWELCOME : public WDTAWELCOME_FRM
 
 public:
     // The page with its owner (the application object), product caption and
-    // version text, the clip or the animation playing; not yet shown.
+    // version text, the animation playing; not yet shown.
     WDTAWELCOME(QObject *owner, const QString &caption, const QString &version);
 
     // The progress text now shown.
@@ -31,7 +32,8 @@ public:
     // front), then fills in the notice and the version line.
     void SHOW(int showState = 1);
 
-    // Ends the animation, then closes and destroys the page.
+    // Ends the animation and the clip with its player, then closes and
+    // destroys the page.
     void DESTROY();
 
     // Paints the frame: 5 pixels on the lower and left edges, 2 on the upper
@@ -53,8 +55,10 @@ protected:
 
 private:
     void playAnimation();
+    void playClip(const QString &clip);
 
     frame::AnimationControl *mAnimation = nullptr;
+    bool mClosing = false; // DESTROY ran: no player is made any more
     QString mCaption;
     QString mVersion;
 };

@@ -12,6 +12,12 @@ ClipPlayerFactory &factoryInForce()
     return factory;
 }
 
+ClipPlayerPreparation &preparationInForce()
+{
+    static ClipPlayerPreparation preparation;
+    return preparation;
+}
+
 } // namespace
 
 std::unique_ptr<ClipPlayer> createClipPlayer()
@@ -19,14 +25,24 @@ std::unique_ptr<ClipPlayer> createClipPlayer()
     return factoryInForce()();
 }
 
-ClipPlayerScope::ClipPlayerScope(ClipPlayerFactory factory)
+void prepareClipPlayers(QObject *context, std::function<void()> ready)
+{
+    if (preparationInForce())
+        preparationInForce()(context, std::move(ready));
+    else
+        ready();
+}
+
+ClipPlayerScope::ClipPlayerScope(ClipPlayerFactory factory, ClipPlayerPreparation preparation)
     : mPrevious(std::exchange(factoryInForce(), std::move(factory)))
+    , mPreviousPreparation(std::exchange(preparationInForce(), std::move(preparation)))
 {
 }
 
 ClipPlayerScope::~ClipPlayerScope()
 {
     factoryInForce() = std::move(mPrevious);
+    preparationInForce() = std::move(mPreviousPreparation);
 }
 
 } // namespace media

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+class QObject;
 class QWidget;
 
 namespace media {
@@ -35,21 +36,32 @@ public:
 // Makes a player.
 using ClipPlayerFactory = std::function<std::unique_ptr<ClipPlayer>()>;
 
+// Readies what a factory's players need (libraries to load) without holding
+// up the caller, then runs ready on the thread of context, through its event
+// loop; never once context is gone.
+using ClipPlayerPreparation = std::function<void(QObject *context, std::function<void()> ready)>;
+
 // A new player from the factory in force; the null player unless a
 // ClipPlayerScope installed another (the program installs Qt Multimedia's).
 std::unique_ptr<ClipPlayer> createClipPlayer();
 
-// Installs a factory for the lifetime of the scope and restores the previous one.
+// Readies the factory in force (see ClipPlayerPreparation); a factory that
+// needs nothing runs ready at once, before this returns.
+void prepareClipPlayers(QObject *context, std::function<void()> ready);
+
+// Installs a factory, with its preparation if it needs one, for the lifetime
+// of the scope and restores the previous one.
 class ClipPlayerScope
 {
 public:
-    explicit ClipPlayerScope(ClipPlayerFactory factory);
+    explicit ClipPlayerScope(ClipPlayerFactory factory, ClipPlayerPreparation preparation = {});
     ~ClipPlayerScope();
     ClipPlayerScope(const ClipPlayerScope &) = delete;
     ClipPlayerScope &operator=(const ClipPlayerScope &) = delete;
 
 private:
     ClipPlayerFactory mPrevious;
+    ClipPlayerPreparation mPreviousPreparation;
 };
 
 } // namespace media

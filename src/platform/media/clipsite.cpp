@@ -9,8 +9,14 @@ ClipSite::ClipSite(QWidget *parent)
 
 ClipSite::~ClipSite()
 {
+    releasePlayer();
+}
+
+void ClipSite::releasePlayer()
+{
     if (mPlayer)
         mPlayer->stop();
+    mPlayer.reset();
 }
 
 void ClipSite::setPlayer(std::unique_ptr<ClipPlayer> player)

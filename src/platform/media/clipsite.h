@@ -25,6 +25,9 @@ public:
     // The player in the site; null while there is none.
     ClipPlayer *player() const { return mPlayer.get(); }
 
+    // Stops the player and lets it go now, not with the site.
+    void releasePlayer();
+
 private:
     std::unique_ptr<ClipPlayer> mPlayer;
 };

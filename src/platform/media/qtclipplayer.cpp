@@ -1,5 +1,7 @@
 #include "platform/media/qtclipplayer.h"
 
+#include "platform/media/clipview.h"
+#include "platform/media/framepicture.h"
 #include "platform/media/nullclipplayer.h"
 
 #include <QCoreApplication>
@@ -10,7 +12,7 @@
 #include <QPluginLoader>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QVideoWidget>
+#include <QVideoFrame>
 
 namespace media {
 
@@ -38,34 +40,68 @@ bool backendLoads()
     return false;
 }
 
+QLoggingCategory::CategoryFilter gPreviousFilter = nullptr;
+bool gTracesAsked = false;
+
+// The FFmpeg backend of Qt 6.4 writes its codec and hardware checks with plain
+// qDebug(). The program's own traces have categories of their own, so the
+// default category's debug lines are the backend's: off unless
+// QT_LOGGING_RULES asks for traces.
+void quietDefaultCategory(QLoggingCategory *category)
+{
+    if (gPreviousFilter)
+        gPreviousFilter(category);
+    if (!gTracesAsked && qstrcmp(category->categoryName(), "default") == 0)
+        category->setEnabled(QtDebugMsg, false);
+}
+
+void quietBackend()
+{
+    gTracesAsked = !qEnvironmentVariableIsEmpty("QT_LOGGING_RULES");
+    gPreviousFilter = QLoggingCategory::installFilter(quietDefaultCategory);
+}
+
 } // namespace
 
-void QtClipPlayer::chooseBackend()
+bool QtClipPlayer::prepare()
 {
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    static const bool loads = [] {
+        quietBackend();
+        return backendLoads();
+    }();
+    return loads;
 }
 
 std::unique_ptr<ClipPlayer> QtClipPlayer::create()
 {
-    static const bool loads = backendLoads();
-    if (!loads) {
+    if (!prepare()) {
         qCDebug(lcMedia) << "no media backend loads; the clips stay empty";
         return std::make_unique<NullClipPlayer>();
     }
     return std::unique_ptr<ClipPlayer>(new QtClipPlayer);
 }
 
+QtClipPlayer::QtClipPlayer()
+{
+    mPlayer.setVideoSink(&mSink);
+}
+
+QtClipPlayer::~QtClipPlayer()
+{
+    mPlayer.stop();
+}
+
 void QtClipPlayer::place(QWidget *area)
 {
     auto *layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *view = new QVideoWidget(area);
-    // The clips are made for their area; a dialog font of other proportions
-    // changes the area's a little, and the picture follows.
-    view->setAspectRatioMode(Qt::IgnoreAspectRatio);
-    layout->addWidget(view);
-    mPlayer.setVideoOutput(view);
+    mView = new ClipView(area);
+    layout->addWidget(mView);
+    // Frames come from the backend's thread; the view takes them on its own.
+    QObject::connect(&mSink, &QVideoSink::videoFrameChanged, mView, [view = mView](const QVideoFrame &frame) {
+        if (view)
+            view->setPicture(pictureOfFrame(frame));
+    });
 }
 
 void QtClipPlayer::play(const QString &file)

@@ -5,6 +5,7 @@
 #include <QList>
 
 #include <array>
+#include <cstring>
 
 namespace kv {
 
@@ -54,11 +55,64 @@ const ReverseTable &reverseOf(CodePage page)
     return cp1252;
 }
 
+// Whether the code page maps the bytes below 0x80 to the same code points
+// (looked at once per code page).
+bool asciiIsIdentity(CodePage page)
+{
+    static const auto identical = [] {
+        std::array<bool, 5> pages{};
+        for (CodePage p : {CodePage::Cp1252, CodePage::Cp437, CodePage::Cp850, CodePage::Cp866, CodePage::Cp1251}) {
+            const char16_t *table = tableOf(p);
+            bool same = true;
+            for (int b = 0; b < 0x80 && same; ++b)
+                same = table[b] == b;
+            pages[size_t(p)] = same;
+        }
+        return pages;
+    }();
+    return identical[size_t(page)];
+}
+
+// Whether none of the bytes has its high bit set (ASCII only), or with
+// c1Only none lies in 0x80..0x9F, where cp1252 alone differs from Latin-1.
+// Eight bytes at a time.
+bool decodesAsLatin1(QByteArrayView bytes, bool c1Only)
+{
+    constexpr quint64 kHigh = 0x8080808080808080ULL;
+    constexpr quint64 kOnes = 0x0101010101010101ULL;
+    constexpr quint64 kTop3 = 0xE0E0E0E0E0E0E0E0ULL;
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    qsizetype n = bytes.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        quint64 word;
+        std::memcpy(&word, p, 8);
+        if (!c1Only) {
+            if (word & kHigh)
+                return false;
+            continue;
+        }
+        // A byte of 0x80..0x9F becomes zero; any zero byte shows in the high bits.
+        const quint64 t = (word & kTop3) ^ kHigh;
+        if ((t - kOnes) & ~t & kHigh)
+            return false;
+    }
+    for (; n > 0; ++p, --n) {
+        if (c1Only ? (*p & 0xE0) == 0x80 : *p >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString decode(QByteArrayView bytes, CodePage page)
 {
     const char16_t *table = tableOf(page);
+    // Most stored text is plain ASCII, or Latin-1 in cp1252: Qt's own widening
+    // is much faster than one look-up per byte.
+    const bool cp1252 = page == CodePage::Cp1252;
+    if ((cp1252 || asciiIsIdentity(page)) && decodesAsLatin1(bytes, cp1252))
+        return QString::fromLatin1(bytes.data(), bytes.size());
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
     for (qsizetype i = 0; i < bytes.size(); ++i)

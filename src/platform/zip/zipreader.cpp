@@ -48,6 +48,7 @@ ZipReader::ZipReader(const QString &archive)
                    : QStringLiteral("Das Archiv %1 lässt sich nicht lesen: %2").arg(archive, libzipErrorText(code)));
         return;
     }
+    mIsArchive = true;
 
     QList<ZipEntry> entries;
     QSet<QString> seen;

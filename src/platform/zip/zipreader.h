@@ -35,6 +35,10 @@ public:
     // The archive opened and its entries are all fit to extract.
     bool isReadable() const { return mArchive != nullptr; }
 
+    // The file is a ZIP archive, whether or not it is readable: false for a
+    // file of another kind (and a missing one), which a caller may read otherwise.
+    bool isArchive() const { return mIsArchive; }
+
     // Why the archive is unreadable, or why the last extraction failed, in German.
     const QString &error() const { return mError; }
 
@@ -56,6 +60,7 @@ private:
     LibzipHandle mArchive;
     QList<ZipEntry> mEntries;
     QString mError;
+    bool mIsArchive = false;
 };
 
 } // namespace kv

@@ -3,14 +3,12 @@
 #include "tables/pm_db.h"
 #include "tables/writetablecopy.h"
 
-#include "frame/kv/debug.h"
+#include "frame/exporttarget.h"
 #include "frame/kv/mydir.h"
-#include "frame/standardfiledialog.h"
 #include "frame/welcome/wdlganimation.h"
 
 #include "platform/ui/uiservices.h"
 #include "platform/winpath/currentfolderscope.h"
-#include "platform/winpath/freespace.h"
 #include "platform/winpath/winpath.h"
 #include "platform/zip/zipwriter.h"
 
@@ -25,12 +23,6 @@ kv::MessageAnswer ask(QWidget *owner, const QString &text, kv::MessageButtons bu
     return kv::ui().messages->show({.owner = owner, .text = text, .caption = kCaption,
                                     .icon = kv::MessageIcon::Warning, .buttons = buttons,
                                     .defaultButton = defaultButton});
-}
-
-// The memo file of a plain copy: the chosen name with ".FPT" for its extension.
-QString memoFileOf(const QString &file)
-{
-    return winpath::withoutExtension(file) + QStringLiteral(".FPT");
 }
 
 } // namespace
@@ -64,56 +56,18 @@ std::optional<ProjectExport::Target> ProjectExport::chooseTarget(std::optional<q
     QList<kv::FileFilter> filters{{QStringLiteral("Projekt-Export-Datei"), QStringLiteral("*.PED")}};
     if (mScope == Scope::AllProjects)
         filters.append({QStringLiteral("Projekt-Export-Datei (Format 7700q)"), QStringLiteral("*.PED")});
-    STANDARDFILEDIALOG dialog({.owner = mOwner, .mode = kv::FileDialogMode::Save, .title = kCaption,
-                               .filters = filters, .initialName = QStringLiteral("ZA_PROJEKTE.PED")});
-    for (;;) {
-        if (!dialog.Show())
-            return std::nullopt;
-        Target target{dialog.FileName(), mScope == Scope::AllProjects && dialog.INDEX() == 1};
-        if (!target.file.endsWith(kExtension))
-            target.file += kExtension;
-        if (!tableSize) {
-            qCDebug(kv::lcKv) << "project export: no PROJEKTE.DBF in the current folder"
-                              << winpath::Environment::instance().currentDir();
-            return std::nullopt;
-        }
-        if (const QString taken = existingName(target); !taken.isEmpty()) {
-            const kv::MessageAnswer answer =
-                ask(mOwner,
-                    QStringLiteral("Dieser Ordner enthält bereits eine Datei namens ") + taken
-                        + QStringLiteral(".\r\nSoll die vorhandene Datei ersetzt werden?"),
-                    kv::MessageButtons::YesNoCancel, kv::MessageAnswer::No);
-            if (answer == kv::MessageAnswer::Cancel)
-                return std::nullopt;
-            if (answer != kv::MessageAnswer::Yes)
-                continue;
-        }
-        const std::optional<qint64> free = winpath::freeSpace(target.file);
-        if (free && *free < *tableSize) {
-            const kv::MessageAnswer answer = ask(
-                mOwner,
-                QStringLiteral("Auf dem gewählten Datenträger steht nicht genügend Speicherplatz zur Verfügung.\r\n"
-                               "Wollen Sie einen anderen Datenträger wählen?"),
-                kv::MessageButtons::YesNo);
-            if (answer == kv::MessageAnswer::Yes)
-                continue;
-            return std::nullopt;
-        }
-        return target;
-    }
-}
-
-// The name of a file the export would replace: the chosen file, or for a
-// plain copy its memo file, which may belong to another table; empty when
-// neither is there.
-QString ProjectExport::existingName(const Target &target) const
-{
-    const winpath::Environment &environment = winpath::Environment::instance();
-    if (environment.exists(target.file))
-        return target.file;
-    if (!target.archive && environment.exists(memoFileOf(target.file)))
-        return memoFileOf(target.file);
-    return {};
+    const bool archiveOffered = mScope == Scope::AllProjects;
+    const std::optional<frame::ExportTarget> chosen = frame::chooseExportTarget(
+        {.dialog = {.owner = mOwner, .mode = kv::FileDialogMode::Save, .title = kCaption, .filters = filters,
+                    .initialName = QStringLiteral("ZA_PROJEKTE.PED")},
+         .extension = kExtension,
+         .writesMemoBeside = [archiveOffered](int filter) { return !archiveOffered || filter != 1; },
+         .replaceCaption = kCaption,
+         .spaceCaption = kCaption},
+        tableSize);
+    if (!chosen)
+        return std::nullopt;
+    return Target{chosen->file, archiveOffered && chosen->filter == 1};
 }
 
 bool ProjectExport::write(const Target &target, QString *why) const
@@ -138,6 +92,6 @@ void ProjectExport::report(const Target &target, bool written, const QString &wh
         text = QStringLiteral("Ich habe die Datei ") + target.file
             + QStringLiteral(" erstellt.\r\nBitte beachten Sie, dass Sie bei der Weitergabe Ihrer \r\n"
                              "Projektinformationen folgende Dateien berücksichtigen müssen:\r\n\r\n")
-            + target.file + QStringLiteral(" und \r\n") + memoFileOf(target.file);
+            + target.file + QStringLiteral(" und \r\n") + frame::memoFileBeside(target.file);
     ask(mOwner, text, kv::MessageButtons::Ok);
 }

@@ -35,7 +35,6 @@ private:
     };
 
     std::optional<Target> chooseTarget(std::optional<qint64> tableSize) const;
-    QString existingName(const Target &target) const;
     bool write(const Target &target, QString *why) const;
     void report(const Target &target, bool written, const QString &why) const;
 

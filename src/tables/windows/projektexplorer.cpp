@@ -163,8 +163,9 @@ void PROJEKTEXPLORER::BUILDTREEVIEWITEMS()
     if (mServer) {
         kv::recover([&] {
             const qint64 current = mServer->recNo();
+            const int drawings = mServer->fieldPosRequired(u"Z_PFAD");
             for (mServer->goTop(); !mServer->isEof(); mServer->skip()) {
-                if (DIREXISTS(mServer->FieldGetTrim(u"Z_PFAD")) || keepsMissingProject()) {
+                if (DIREXISTS(mServer->textAt(drawings)) || keepsMissingProject()) {
                     addProject(root);
                     ++shown;
                 }
@@ -201,9 +202,9 @@ bool PROJEKTEXPLORER::keepsMissingProject()
 
 void PROJEKTEXPLORER::addProject(ProjektTreeItem *root)
 {
-    const QString name = mServer->FieldGetTrim(u"P_NAME");
+    const QString name = mServer->textAt(mServer->fieldPosRequired(u"P_NAME"));
     const qint64 recNo = mServer->recNo();
-    const QString number = QString::number(mServer->FieldGet(u"P_NR").toLongLong());
+    const QString number = QString::number(qRound64(mServer->numberAt(mServer->fieldPosRequired(u"P_NR"))));
     auto *project = new ProjektTreeItem(QStringLiteral("P_") + number, name, name, recNo);
     project->setImages(2, 1, mTreeImages);
     root->addChild(project);
@@ -260,13 +261,16 @@ void PROJEKTEXPLORER::BUILDLISTVIEWITEMS(const QString &kind, const QString &fol
             return;
         kv::recover([&] {
             const qint64 current = mServer->recNo();
+            const int drawings = mServer->fieldPosRequired(u"Z_PFAD");
+            const int name = mServer->fieldPosRequired(u"P_NAME");
+            const int lastWrite = mServer->fieldPosRequired(u"LASTWRITE");
+            const int lastTime = mServer->fieldPosRequired(u"LASTTIME");
             for (mServer->goTop(); !mServer->isEof(); mServer->skip()) {
-                if (mServer->isDeleted() || !DIREXISTS(mServer->FieldGetTrim(u"Z_PFAD")))
+                if (mServer->isDeleted() || !DIREXISTS(mServer->textAt(drawings)))
                     continue;
                 addEntry(kProjectImage,
-                         new ProjektListItem({mServer->FieldGetTrim(u"P_NAME"), QString(),
-                                              kv::formatGermanDate(mServer->FieldGet(u"LASTWRITE").toDate()),
-                                              mServer->FieldGetTrim(u"LASTTIME")},
+                         new ProjektListItem({mServer->textAt(name), QString(),
+                                              kv::formatGermanDate(mServer->dateAt(lastWrite)), mServer->textAt(lastTime)},
                                              kProjectImage, mServer->recNo()));
             }
             mServer->goTo(current);

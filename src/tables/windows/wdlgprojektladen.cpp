@@ -105,9 +105,10 @@ MYSHELLWINDOW *WDLGPROJEKTLADEN::shell() const
 void WDLGPROJEKTLADEN::fillList()
 {
     QList<ListEntry> entries;
+    const int name = mServer->fieldPosRequired(u"P_NAME");
     for (mServer->goTop(); !mServer->isEof(); mServer->skip()) {
         if (!mServer->isDeleted())
-            entries.append({mServer->FieldGetTrim(u"P_NAME"), mServer->recNo()});
+            entries.append({mServer->textAt(name), mServer->recNo()});
     }
     const kv::Collation &collation = kv::Collation::traditional();
     std::stable_sort(entries.begin(), entries.end(), [&](const ListEntry &a, const ListEntry &b) {

@@ -22,6 +22,7 @@ ObjectPagesTest::~ObjectPagesTest()
 {
     catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWART");
     catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWINFO");
+    catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWLAYER");
 }
 
 void ObjectPagesTest::putFields(const QString &key, const Fields &fields)

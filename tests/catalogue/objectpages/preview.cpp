@@ -1,5 +1,5 @@
-// Renders the object-management window on its type page and on its legend
-// page into PNG files for a person to look at: the real start on a temporary
+// Renders the object-management window on its type page, its legend page
+// and its layer page into PNG files for a person to look at: the real start on a temporary
 // prefix with the shipped catalogue, the window opened on a public green
 // space whose legend shows a block drawing the CAD system saved.
 // Usage: catalogue_objectpages_preview <folder>
@@ -105,6 +105,13 @@ int main(int argc, char **argv)
             window->SELECTOBJECT(QStringLiteral("01000"));
             window->CHKPBSAVE();
             preview.save(window, QStringLiteral("legend-page-group"));
+            window->SELECTOBJECT(kKey);
+            window->TABCONTROL()->setCurrentIndex(9);
+            window->CHKPBSAVE();
+            preview.save(window, QStringLiteral("layer-page"));
+            window->SELECTOBJECT(QStringLiteral("02110"));
+            window->CHKPBSAVE();
+            preview.save(window, QStringLiteral("layer-page-line"));
         }
         shell->close();
     });

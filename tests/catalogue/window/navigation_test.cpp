@@ -8,6 +8,9 @@
 
 #include "catalogue/services/designationtable.h"
 
+#include "acad/acadconnection.h"
+#include "cadsim/acadapplication.h"
+
 #include "frame/mytabcontrol.h"
 #include "frame/kv/wdlgauswahl.h"
 #include "frame/resources/pictures.h"
@@ -19,6 +22,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -195,32 +199,17 @@ TEST_F(ObjectWindowTest, ClickingAnItemShowsItsRecordAndTheRootShowsNone)
     });
 }
 
-// Counts the catalogue's trace lines that say the draw command ran.
-class DrawCounter
-{
-public:
-    DrawCounter() { sCount = 0, mPrevious = qInstallMessageHandler(&DrawCounter::handle); }
-    ~DrawCounter() { qInstallMessageHandler(mPrevious); }
-    int count() const { return sCount; }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext &context, const QString &message)
-    {
-        if (QByteArrayView(context.category) == "korvanel.catalogue" && message.contains(u"PBDRAW"))
-            ++sCount;
-    }
-
-    static inline int sCount = 0;
-    QtMessageHandler mPrevious;
-};
-
 TEST_F(ObjectWindowTest, ADoubleClickDrawsADesignationButNotAGroupOrTheRoot)
 {
     run([&](MYSHELLWINDOW &shell) {
+        acad::connection().OACAD = kv::AutomationRef(cad->start());
+        acad::connection().gcAcadVer = QStringLiteral("15.0");
+        const auto reset = qScopeGuard([] { acad::connection() = {}; });
         shell.EXTRASOBJEKTVERWALTUNG();
         WDTAOBJVERW *window = openedWindow(shell);
         ASSERT_TRUE(window);
-        const DrawCounter draws;
+        cad->journal().clear();
+        const auto draws = [&] { return cad->journal().commands().size(); };
         const auto doubleClick = [&](const char *symbol) {
             QTreeWidget *view = tree(*window);
             QTreeWidgetItem *item = treeItem(*window, QString::fromLatin1(symbol));
@@ -231,11 +220,11 @@ TEST_F(ObjectWindowTest, ADoubleClickDrawsADesignationButNotAGroupOrTheRoot)
             QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
         };
         doubleClick("02110");
-        EXPECT_EQ(draws.count(), 1);
+        EXPECT_EQ(cad->journal().commands(), QStringList{QStringLiteral("za-markierung 02110 ")});
         EXPECT_EQ(currentKey(*window), QStringLiteral("02110"));
         doubleClick("02000");
         doubleClick("ZANTROOT");
-        EXPECT_EQ(draws.count(), 1) << "a group and the root draw nothing";
+        EXPECT_EQ(draws(), 1) << "a group and the root draw nothing";
     });
 }
 

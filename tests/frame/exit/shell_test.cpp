@@ -258,17 +258,15 @@ TEST_F(ExitTest, TheSystemPathCheckOpensTheOptionsOnlyWithoutACadFolder)
     EXPECT_EQ(watch.runs, 1);
 }
 
-TEST_F(ExitTest, TheBalanceSchemaCommandStaysProvisionalAndReturnsToTheStartFolder)
+TEST_F(ExitTest, TheBalanceSchemaCommandWithoutItsWindowClassOpensNothingAndReturnsToTheStartFolder)
 {
     globals().gcStartDrive = QStringLiteral("C:\\");
     globals().gcStartDir = QStringLiteral("\\ZONARA\\DBK");
     winpath::Environment::instance().setCurrentDir(QStringLiteral("C:\\ZONARA\\SYS"));
-    ui.answerMessage(kv::MessageAnswer::Ok);
 
     shell->EXTRASFLBIL();
 
-    EXPECT_EQ(captions(), QStringList{"Flächenbilanz"});
-    EXPECT_EQ(ui.messages().first().icon, kv::MessageIcon::Information);
+    EXPECT_TRUE(ui.messages().isEmpty());
     EXPECT_TRUE(shell->mdiArea()->subWindowList().isEmpty());
     EXPECT_EQ(winpath::Environment::instance().currentDir(), "C:\\ZONARA\\DBK\\");
     globals().gcStartDrive.clear();

@@ -1,8 +1,9 @@
-// Renders the welcome page with its animation, the busy dialog and the about
-// page into PNG files, as a person sees them. On a real display (for example
-// under xvfb-run with -platform xcb) the pages play the clip with Qt
-// Multimedia and are also saved as the screen shows them, frame and clip
-// included ("<name>_screen.png").
+// Renders the welcome page with its animation and with the clip the
+// program's player shows once it is ready, the busy dialog, and the about page
+// without a player and with the clip, into PNG files, as a person sees them.
+// On a real display (for example under xvfb-run with -platform xcb) the pages
+// are also saved as the screen shows them, frame and clip included
+// ("<name>_screen.png").
 // Usage: frame_welcome_preview <folder> [-platform xcb]
 
 #include "frame/settings/globals.h"
@@ -11,7 +12,7 @@
 #include "frame/welcome/wdtainfo.h"
 #include "frame/welcome/wdtawelcome.h"
 
-#include "platform/media/qtclipplayer.h"
+#include "platform/media/cliplibrary.h"
 
 #include "preview.h"
 #include "tempprefix.h"
@@ -24,7 +25,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <optional>
 
 namespace {
 
@@ -65,7 +65,7 @@ void showFrame(frame::AnimationControl *animation, int frame)
 
 int main(int argc, char **argv)
 {
-    media::QtClipPlayer::chooseBackend();
+    media::cliplibrary::chooseBackend();
     const testsupport::Preview preview(argc, argv);
     const testsupport::TempPrefix prefix;
     prefix.writeFile(QStringLiteral("C:\\ZONARA\\SYS\\VERSION.DAT"), "5 141226");
@@ -87,6 +87,21 @@ int main(int argc, char **argv)
         saveScreen(preview, &welcome, QStringLiteral("welcome"));
     }
 
+    // The welcome page once the program's player is ready and a second of the clip played.
+    {
+        const media::ClipPlayerScope players(media::cliplibrary::create, media::cliplibrary::prepare);
+        QObject application;
+        WDTAWELCOME welcome(&application, QStringLiteral("Zonara Korvanel 5"), QStringLiteral("5 141226"));
+        welcome.TXTACTION(QStringLiteral("Ich prüfe Datenkonsistenz..."));
+        welcome.SHOW(3);
+        for (int waited = 0; welcome.animation() && waited < 20000; waited += 100)
+            wait(100);
+        wait(1000);
+        preview.save(&welcome, QStringLiteral("welcome_clip"));
+        saveScreen(preview, &welcome, QStringLiteral("welcome_clip"));
+        welcome.DESTROY();
+    }
+
     WDLGANIMATION busy;
     busy.INFO(QStringLiteral("Projekt Hafen Süd wird exportiert"));
     busy.SHOW();
@@ -95,12 +110,16 @@ int main(int argc, char **argv)
     saveScreen(preview, &busy, QStringLiteral("busy"));
     busy.ENDDIALOG();
 
-    // The about page plays the clip where a player works.
-    std::optional<media::ClipPlayerScope> players;
-    if (onRealDisplay())
-        players.emplace(media::QtClipPlayer::create);
+    // The about page without a player, and playing the clip with the program's.
+    {
+        WDTAINFO about;
+        about.show();
+        preview.save(&about, QStringLiteral("about_noplayer"));
+    }
+    const media::ClipPlayerScope players(media::cliplibrary::create, media::cliplibrary::prepare);
     auto *about = new WDTAINFO;
     about->show();
+    wait(1500);
     preview.save(about, QStringLiteral("about"));
     saveScreen(preview, about, QStringLiteral("about"));
     about->close();

@@ -7,6 +7,10 @@
 
 #include "acad/getacadversion.h"
 
+#include "platform/media/cliplibrary.h"
+
+#include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 
 #include "../start/startfixture.h"
@@ -48,6 +52,46 @@ TEST_F(StartTest, ShowsTheWelcomePageWithItsProgressUntilTheShellComes)
                                   QStringLiteral("Ich lade ") + GETACADVERSION(),
                                   QStringLiteral("Ich prüfe die Umgebung...")}));
 }
+
+// The start with the program's own clip players, whose library holds Qt
+// Multimedia: without a clip file nothing of the media stack is loaded; with
+// one, a start that never turns the event loop while the page is up does not
+// wait for it either, and the page closes with its animation.
+class StartMedia : public StartTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(StartMedia, LoadsNoMediaLibraryUnlessTheClipCanPlay)
+{
+    const media::ClipPlayerScope programPlayers(media::cliplibrary::create, media::cliplibrary::prepare);
+    const QString clipFile = prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\korva.mpg"));
+    ASSERT_TRUE(QFile::exists(clipFile));
+    if (!GetParam())
+        QFile::remove(clipFile);
+    KOR2000 &app = makeApplication();
+    bool animationShown = false;
+    app.setStepObserver([&](int step, const QString &) {
+        const WDTAWELCOME *welcome = app.startSequence()->welcome();
+        if (step == 12)
+            animationShown = welcome->isVisible() && welcome->animation() && welcome->animation()->isPlaying();
+    });
+    app.setMessageLoop([&] {
+        QCoreApplication::processEvents(); // the loop's first turn, the page closed
+        app.APPLICATIONWINDOW()->close();
+    });
+    app.START();
+    deleteClosedWindows();
+    EXPECT_TRUE(animationShown);
+
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray loaded = maps.readAll();
+    for (const char *library : {"libQt6Multimedia", "libavcodec", "libavutil", "korvanel_clipplayer"})
+        EXPECT_FALSE(loaded.contains(library)) << library;
+}
+
+INSTANTIATE_TEST_SUITE_P(, StartMedia, ::testing::Bool(),
+                         [](const auto &info) { return info.param ? "WithClipFile" : "WithoutClipFile"; });
 
 // Without a CAD system the welcome page names none, the status bar shows no
 // empty release, and one box tells the user.

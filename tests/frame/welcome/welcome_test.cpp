@@ -8,6 +8,7 @@
 
 #include "../framefixture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -52,6 +53,7 @@ TEST_P(WelcomeChoice, ShowsTheClipOrTheAnimationInThePlaceholdersPlace)
         removeFile(kWork + QStringLiteral("VEMO.GIF"));
 
     WDTAWELCOME page(&application, QStringLiteral("Zonara Korvanel 5"), QStringLiteral("5 141226"));
+    QCoreApplication::processEvents(); // the page asks for its player when the event loop turns
     const QWidget *film = page.findChild<QWidget *>(QStringLiteral("OCXFILM"));
     ASSERT_TRUE(film);
     EXPECT_FALSE(page.WELCOMEBITMAP()->isVisibleTo(&page)) << "the bordered placeholder is always hidden";
@@ -66,7 +68,7 @@ TEST_P(WelcomeChoice, ShowsTheClipOrTheAnimationInThePlaceholdersPlace)
         EXPECT_EQ(page.animation()->geometry(), page.WELCOMEBITMAP()->geometry());
         EXPECT_EQ(page.animation()->isPlaying(), c.animationFile) << "a missing animation file shows nothing";
         if (players)
-            EXPECT_EQ(players->log.calls, QStringList{QStringLiteral("place OCXFILM")}) << "nothing plays";
+            EXPECT_EQ(players->log.calls, QStringList()) << "without a clip file no player is made";
     }
 }
 
@@ -161,8 +163,11 @@ TEST_F(WelcomeTest, DestroyEndsTheClipOrTheAnimationAndThePage)
     RecordingClipPlayers players;
     QPointer<WDTAWELCOME> withClip = new WDTAWELCOME(&application, QStringLiteral("Zonara Korvanel 5"), QString());
     withClip->SHOW();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(withClip->OCXFILM());
     withClip->DESTROY();
     EXPECT_EQ(players.log.calls.last(), QStringLiteral("stop")) << "at once, not when the page is deleted";
+    EXPECT_EQ(withClip->OCXFILM(), nullptr) << "no player is left";
     EXPECT_FALSE(withClip->isVisible());
 
     removeFile(kWork + QStringLiteral("korva.mpg"));
@@ -174,6 +179,42 @@ TEST_F(WelcomeTest, DestroyEndsTheClipOrTheAnimationAndThePage)
     deleteClosedWindows();
     EXPECT_TRUE(withClip.isNull());
     EXPECT_TRUE(withAnimation.isNull());
+}
+
+// The program's player loads its libraries on a worker thread: the page shows
+// its animation meanwhile, asks only once it is on the screen and the event
+// loop turns, and a page closed first makes no player.
+TEST_F(WelcomeTest, TheAnimationStandsInUntilThePlayerIsReady)
+{
+    DeferredClipPlayers players;
+    {
+        WDTAWELCOME page(&application, QStringLiteral("Zonara Korvanel 5"), QString());
+        page.SHOW(3);
+        EXPECT_EQ(players.asked, 0) << "the start's first steps do not wait for the media stack";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(players.asked, 1);
+        ASSERT_TRUE(page.animation());
+        EXPECT_TRUE(page.animation()->isVisibleTo(&page));
+        EXPECT_EQ(page.OCXFILM(), nullptr);
+
+        players.finish();
+        EXPECT_EQ(page.animation(), nullptr);
+        EXPECT_TRUE(page.findChild<QWidget *>(QStringLiteral("OCXFILM"))->isVisibleTo(&page));
+        EXPECT_EQ(players.log.calls, (QStringList{QStringLiteral("place OCXFILM"),
+                                                  QStringLiteral("play ") + prefix.host(kWork + "korva.mpg")}));
+    }
+
+    players.log.calls.clear();
+    QPointer<WDTAWELCOME> closedFirst = new WDTAWELCOME(&application, QStringLiteral("Zonara Korvanel 5"), QString());
+    closedFirst->SHOW(3);
+    QCoreApplication::processEvents();
+    closedFirst->DESTROY();
+    players.finish();
+    EXPECT_EQ(players.log.calls, QStringList()) << "a page that closed makes no player";
+    deleteClosedWindows();
+    EXPECT_TRUE(closedFirst.isNull());
+    players.finish();
+    EXPECT_EQ(players.log.calls, QStringList());
 }
 
 } // namespace

@@ -33,6 +33,7 @@ TEST_F(ZipTest, AnArchiveOfTheZipProgramExtractsByteForByteIntoAPrivateFolder)
 
     ZipReader reader(kFolder + QStringLiteral("PLAN.ZIP"));
     ASSERT_TRUE(reader.isReadable()) << qPrintable(reader.error());
+    EXPECT_TRUE(reader.isArchive());
     EXPECT_EQ(reader.entries(), (QList<ZipEntry>{{QStringLiteral("Plan.DBF"), table.size()},
                                                  {QStringLiteral("Plan.FPT"), memo.size()}}));
 
@@ -75,6 +76,7 @@ TEST_F(ZipTest, NamesThatLeadOutOfTheFolderOrClashMakeTheArchiveUnreadable)
 
         ZipReader reader(kFolder + QStringLiteral("hostile.zip"));
         EXPECT_FALSE(reader.isReadable()) << qPrintable(label);
+        EXPECT_TRUE(reader.isArchive()) << qPrintable(label) << ": refused, but an archive all the same";
         EXPECT_TRUE(reader.entries().isEmpty()) << qPrintable(label);
         EXPECT_FALSE(reader.error().isEmpty()) << qPrintable(label);
         EXPECT_FALSE(reader.extract({QStringLiteral("ok.txt")}, kFolder)) << qPrintable(label);
@@ -119,8 +121,9 @@ TEST_F(ZipTest, DamagedEntriesAreReportedAndLeaveNothingBehind)
     EXPECT_EQ(reader.error(), QStringLiteral("Die Datei a.dbf ist nicht im Archiv C:\\TAUSCH\\damaged.zip."));
 
     put(QStringLiteral("table.ped"), sampleBytes(2));
-    EXPECT_EQ(ZipReader(kFolder + QStringLiteral("table.ped")).error(),
-              QStringLiteral("Die Datei C:\\TAUSCH\\table.ped ist kein ZIP-Archiv."));
+    const ZipReader table(kFolder + QStringLiteral("table.ped"));
+    EXPECT_EQ(table.error(), QStringLiteral("Die Datei C:\\TAUSCH\\table.ped ist kein ZIP-Archiv."));
+    EXPECT_FALSE(table.isArchive());
 }
 
 } // namespace

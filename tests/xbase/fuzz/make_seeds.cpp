@@ -2,8 +2,9 @@
 // each of our write formats made by the table layer itself, one with its
 // production index, the small real tables of tests/data/xbase (the folder
 // given second), each with its memo file or else its compound index, a
-// balance table, drawing files with each kind of preview, and a designation
-// exchange file (an archive of a table with its memo file).
+// balance table, drawing files with each kind of preview, a line-type file
+// and an archive of a table with its memo file as the exports write it (a
+// designation exchange file; the profile and project exports are alike).
 
 #include "xbase/createtable.h"
 #include "xbase/table.h"
@@ -154,6 +155,14 @@ int writeDrawingSeeds(const QString &folder)
     return seeds;
 }
 
+// A line-type file as the CAD system ships them: headers, patterns, a comment.
+int writeLineTypeSeed(const QString &folder)
+{
+    QFile file(folder + QStringLiteral("/lin_acad"));
+    const QByteArray bytes = ";; Linientypen\r\n*DASHED,__ __ __\r\nA,.5,-.25\r\n*Mein Typ,x\n*OHNEKOMMA\r\n";
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -202,7 +211,8 @@ int main(int argc, char **argv)
     }
     seeds += writeDrawingSeeds(out);
     seeds += kv::writeZip(QStringLiteral("W:\\SEED.FED"), {QStringLiteral("W:\\OURSF5.DBF"), QStringLiteral("W:\\OURSF5.FPT")})
-             && QFile::copy(work.filePath(QStringLiteral("SEED.FED")), out + QStringLiteral("/fed_designation"));
+             && QFile::copy(work.filePath(QStringLiteral("SEED.FED")), out + QStringLiteral("/zip_export"));
+    seeds += writeLineTypeSeed(out);
     std::printf("%d seeds written\n", seeds);
     return seeds > 0 ? 0 : 1;
 }

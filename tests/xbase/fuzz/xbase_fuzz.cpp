@@ -4,10 +4,11 @@
 // and the table's production index FUZZ.CDX, which a second read-only open
 // walks and seeks in (with the long field names of a database container
 // that a Visual FoxPro table names).
-// The whole input is also read as a drawing file by the preview reader, and
-// the table as a balance table, evaluated against a schema and, read as
-// element records, as a schema of its own. The whole input is read as a
-// designation exchange file too (a ZIP archive from elsewhere).
+// The whole input is also read as a drawing file by the preview reader, as a
+// line-type file, as a ZIP archive from elsewhere (listed, and extracted
+// into a private folder when its entries are small) and as a designation
+// exchange file, and the table as a balance table, evaluated against a schema
+// and, read as element records, as a schema of its own.
 // Every failure must be a kv::Error; anything else (a crash, a hang, another
 // exception, an unbounded allocation) is a finding.
 
@@ -18,11 +19,14 @@
 #include "balances/services/schemaevaluation.h"
 
 #include "catalogue/services/designationarchive.h"
+#include "catalogue/services/linetypefile.h"
 
 #include "platform/cadcontrols/dwgpreviewreader.h"
 
 #include "platform/error/error.h"
+#include "platform/text/lettercase.h"
 #include "platform/winpath/winpath.h"
+#include "platform/zip/zipfolder.h"
 #include "platform/zip/zipreader.h"
 
 #include <QBuffer>
@@ -33,6 +37,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -66,6 +71,17 @@ void readEverything(xbase::Table &table)
                 table.value(pos);
                 table.rawValue(pos);
             } catch (const kv::Error &) {
+            }
+            // The typed accessors read the same bytes their own way; a field of
+            // another kind is refused.
+            for (const auto &typed : {+[](xbase::Table &t, int p) { t.textAt(p); },
+                                      +[](xbase::Table &t, int p) { t.numberAt(p); },
+                                      +[](xbase::Table &t, int p) { t.dateAt(p); },
+                                      +[](xbase::Table &t, int p) { t.logicalAt(p); }}) {
+                try {
+                    typed(table, pos);
+                } catch (const kv::Error &) {
+                }
             }
         }
     }
@@ -118,6 +134,37 @@ void readAsBalance(xbase::Table &table)
     }
 }
 
+// The input as an archive that came from another computer (a profile or
+// project export): its entries listed and, up to a bound on what a run
+// writes, extracted into a private folder, which goes again. As the profile
+// import does, the later entry whose name contains ".DBF" is then read as a
+// table where it was extracted.
+void readAsArchive(const QString &dir, const char *data, size_t size)
+{
+    writeFile(dir + QStringLiteral("/FUZZ.ZIP"), data, size);
+    kv::ZipReader archive(QStringLiteral("F:\\FUZZ.ZIP"));
+    QStringList names;
+    QString table;
+    qint64 stated = 0;
+    for (const kv::ZipEntry &entry : archive.entries()) {
+        names.append(entry.name);
+        if (kv::upper(entry.name).contains(u".DBF"))
+            table = entry.name;
+        stated += entry.size;
+    }
+    if (!archive.isReadable() || stated > 1 << 20)
+        return;
+    const std::unique_ptr<kv::ZipFolder> extracted = archive.extract(names, QStringLiteral("F:\\"));
+    if (!extracted || table.isEmpty())
+        return;
+    try {
+        xbase::Table read;
+        read.open(extracted->filePath(table), xbase::OpenOptions().setReadOnly());
+        readEverything(read);
+    } catch (const kv::Error &) {
+    }
+}
+
 // The input as a designation exchange file: its two entries extracted into a
 // private folder, which goes again, and its table read. Archives whose entries
 // claim more than a run may write are only listed.
@@ -145,8 +192,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         drawing.open(QIODevice::ReadOnly);
         cadcontrols::readDwgPreview(drawing, QStringLiteral("FUZZ.DWG"));
     }
+    catalogue::lineTypeNames(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
 
     const QString dir = folder();
+    readAsArchive(dir, reinterpret_cast<const char *>(data), size);
     readAsDesignationArchive(dir, reinterpret_cast<const char *>(data), size);
 
     uint32_t tableSize = 0;

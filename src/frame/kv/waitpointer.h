@@ -3,10 +3,11 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-namespace balances {
+namespace kv {
 
-// The wait pointer over the whole program for the lifetime of the object (an
-// evaluation of a large balance table takes seconds); then the pointer before.
+// The hourglass over the whole program for the lifetime of the object, while a
+// window reads its tables or evaluates a large balance; then the pointer
+// before. Nested ones stack.
 class WaitPointer
 {
 public:
@@ -16,4 +17,4 @@ public:
     WaitPointer &operator=(const WaitPointer &) = delete;
 };
 
-} // namespace balances
+} // namespace kv

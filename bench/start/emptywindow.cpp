@@ -1,0 +1,38 @@
+// The anchor of the start benchmark: an empty QMainWindow, shown maximised,
+// that writes the same line as the program on its first paint.
+
+#include <QApplication>
+#include <QEvent>
+#include <QMainWindow>
+
+#include <cstdio>
+
+namespace {
+
+class EmptyWindow : public QMainWindow
+{
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !mPainted) {
+            mPainted = true;
+            std::fputs("korvanel: first paint\n", stdout);
+            std::fflush(stdout);
+        }
+        return QMainWindow::event(event);
+    }
+
+private:
+    bool mPainted = false;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    EmptyWindow window;
+    window.setWindowTitle(QStringLiteral("Zonara Korvanel 5 Manager"));
+    window.showMaximized();
+    return application.exec();
+}

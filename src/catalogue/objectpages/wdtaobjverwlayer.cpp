@@ -1,0 +1,251 @@
+#include "catalogue/objectpages/wdtaobjverwlayer.h"
+
+#include "catalogue/pages/getacadcolor.h"
+#include "catalogue/pages/objectwindowstate.h"
+
+#include "acad/acadconnection.h"
+
+#include "frame/kv/wdlgauswahl.h"
+#include "frame/settings/isenabled.h"
+
+#include "platform/error/recover.h"
+#include "platform/ui/uiservices.h"
+#include "xbase/table.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The CAD system's line weights in hundredths of a millimetre; -1 is the default.
+struct LineWeight
+{
+    const char *text;
+    int value;
+};
+
+constexpr LineWeight kLineWeights[] = {
+    {"Vorgabe", -1},  {"0.00 mm", 0},   {"0.05 mm", 5},   {"0.09 mm", 9},   {"0.13 mm", 13},
+    {"0.15 mm", 15},  {"0.18 mm", 18},  {"0.20 mm", 20},  {"0.25 mm", 25},  {"0.30 mm", 30},
+    {"0.35 mm", 35},  {"0.40 mm", 40},  {"0.50 mm", 50},  {"0.53 mm", 53},  {"0.60 mm", 60},
+    {"0.70 mm", 70},  {"0.80 mm", 80},  {"0.90 mm", 90},  {"1.00 mm", 100}, {"1.06 mm", 106},
+    {"1.20 mm", 120}, {"1.40 mm", 140}, {"1.58 mm", 158}, {"2.00 mm", 200}, {"2.11 mm", 211},
+};
+
+// The characters the CAD system refuses in a layer name, in the order they are reported.
+const QString kForbidden = QStringLiteral(" äöüÄÖÜß<>|,;.:#'+*~`´^°!§$%&/()=²³{[]}\\@€\"");
+
+QString withoutOuterBlanks(QString text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text.at(start) == u' ')
+        ++start;
+    qsizetype end = text.size();
+    while (end > start && text.at(end - 1) == u' ')
+        --end;
+    return text.mid(start, end - start);
+}
+
+} // namespace
+
+WDTAOBJVERWLAYER::WDTAOBJVERWLAYER(QWidget *owner, int id)
+    : WDTAOBJVERWLAYER_FRM(owner, id)
+{
+    // Release 14 knows no line weights and no plot flags of a layer.
+    const bool release14 = acad::connection().gcAcadVer.contains(QLatin1String("14"));
+    for (const Group &group : mGroups) {
+        fillWeights(group.weight);
+        if (release14) {
+            group.weight->hide();
+            group.plot->hide();
+        }
+        connect(group.weight, &QComboBox::activated, this,
+                [this, list = group.weight] { kv::recover([&] { LISTBOXSELECT(list); }); });
+    }
+    mCHKDUMMY->hide();
+    mCHKDUMMY->setEnabled(false);
+    connect(this, &MyDataWindow::editInput, this, [this](QObject *control) { kv::recover([&] { EDITCHANGE(control); }); });
+}
+
+void WDTAOBJVERWLAYER::fillWeights(QComboBox *list)
+{
+    for (const LineWeight &weight : kLineWeights)
+        list->addItem(QString::fromLatin1(weight.text), weight.value);
+}
+
+void WDTAOBJVERWLAYER::SHOW()
+{
+    mGroups[Grenzen].name->setFocus();
+}
+
+void WDTAOBJVERWLAYER::loadRecord()
+{
+    for (const Group &group : mGroups) {
+        // A weight the list does not hold selects nothing; the field keeps it.
+        const QVariant weight = FieldGet(group.weightField);
+        group.weight->setCurrentIndex(weight.isValid() ? group.weight->findData(weight.toInt()) : -1);
+        group.plot->setChecked(FieldGet(group.plotField).toInt() == 1);
+    }
+}
+
+void WDTAOBJVERWLAYER::EDITCHANGE(QObject *control)
+{
+    auto *edit = qobject_cast<QLineEdit *>(control);
+    const auto group = std::find_if(std::begin(mGroups), std::end(mGroups),
+                                    [edit](const Group &g) { return edit && g.name == edit; });
+    if (group == std::end(mGroups))
+        return;
+    // Each kind is reported and removed in turn: a pasted name with several
+    // kinds reaches the record clean.
+    QString text = withoutOuterBlanks(edit->text());
+    bool cleaned = false;
+    for (const QChar forbidden : kForbidden) {
+        if (!text.contains(forbidden))
+            continue;
+        kv::ui().messages->show({.owner = this,
+                                 .text = QStringLiteral("Das Zeichen '") + forbidden + QStringLiteral("' ist nicht zulässig!"),
+                                 .caption = QStringLiteral("Layername"),
+                                 .icon = kv::MessageIcon::Warning,
+                                 .buttons = kv::MessageButtons::Ok});
+        text.remove(forbidden);
+        cleaned = true;
+    }
+    if (!cleaned)
+        return;
+    FieldPut(edit->objectName(), text);
+    edit->setText(text);
+    edit->setCursorPosition(int(text.size()));
+    edit->setFocus();
+}
+
+void WDTAOBJVERWLAYER::LISTBOXSELECT(QComboBox *list)
+{
+    for (const Group &group : mGroups) {
+        if (group.weight == list && list->currentIndex() >= 0)
+            FieldPut(group.weightField, list->currentData().toInt());
+    }
+}
+
+void WDTAOBJVERWLAYER::BUTTONCLICK(QAbstractButton *button)
+{
+    WDTAOBJVERWLAYER_FRM::BUTTONCLICK(button);
+    for (const Group &group : mGroups) {
+        if (group.plot == button)
+            FieldPut(group.plotField, group.plot->isChecked() ? 1 : 0);
+    }
+}
+
+void WDTAOBJVERWLAYER::chooseLineType(const Group &group)
+{
+    const QStringList lineTypes = state() ? state()->LINETYPES() : QStringList();
+    wdlgAuswahl dialog(this, QStringLiteral("Linientyp wählen..."), lineTypes);
+    dialog.Show();
+    const QString choice = dialog.AUSWAHL();
+    if (withoutOuterBlanks(choice).size() <= 1)
+        return;
+    group.lineType->setText(choice);
+    FieldPut(group.lineType->objectName(), choice);
+}
+
+void WDTAOBJVERWLAYER::chooseColour(const Group &group)
+{
+    const int colour = GETACADCOLOR(group.colour->text().trimmed().toInt(), this);
+    if (colour < 0)
+        return;
+    group.colour->setText(QString::number(colour));
+    // Stored three wide and right-aligned, as the drawing side reads it.
+    if (xbase::Table *table = boundTable(); table && table->isOpen())
+        table->setValue(group.colour->objectName(), QStringLiteral("%1").arg(colour, 3));
+}
+
+void WDTAOBJVERWLAYER::PBSUCHELTPGRENZEN() { chooseLineType(mGroups[Grenzen]); }
+void WDTAOBJVERWLAYER::PBSUCHELTPSW() { chooseLineType(mGroups[Sw]); }
+void WDTAOBJVERWLAYER::PBSUCHELTPFARBE() { chooseLineType(mGroups[Farbe]); }
+void WDTAOBJVERWLAYER::PBSUCHELTPNEUTRAL() { chooseLineType(mGroups[Neutral]); }
+
+void WDTAOBJVERWLAYER::PBLAYERCLRGRENZEN() { chooseColour(mGroups[Grenzen]); }
+void WDTAOBJVERWLAYER::PBLAYERCLRSW() { chooseColour(mGroups[Sw]); }
+void WDTAOBJVERWLAYER::PBLAYERCLRFARBE() { chooseColour(mGroups[Farbe]); }
+void WDTAOBJVERWLAYER::PBLAYERCLRNEUTRAL() { chooseColour(mGroups[Neutral]); }
+
+void WDTAOBJVERWLAYER::switchGroup(const Group &group, bool enable)
+{
+    // Runs every second: an unchanged group is not touched (and not redrawn).
+    if (ISENABLED(group.box) == enable)
+        return;
+    for (QWidget *control : group.controls())
+        control->setEnabled(enable);
+}
+
+void WDTAOBJVERWLAYER::ENABLEGRENZEN() { switchGroup(mGroups[Grenzen], true); }
+void WDTAOBJVERWLAYER::DISABLEGRENZEN() { switchGroup(mGroups[Grenzen], false); }
+void WDTAOBJVERWLAYER::ENABLESW() { switchGroup(mGroups[Sw], true); }
+void WDTAOBJVERWLAYER::DISABLESW() { switchGroup(mGroups[Sw], false); }
+void WDTAOBJVERWLAYER::ENABLEFARBE() { switchGroup(mGroups[Farbe], true); }
+void WDTAOBJVERWLAYER::DISABLEFARBE() { switchGroup(mGroups[Farbe], false); }
+void WDTAOBJVERWLAYER::ENABLENEUTRAL() { switchGroup(mGroups[Neutral], true); }
+void WDTAOBJVERWLAYER::DISABLENEUTRAL() { switchGroup(mGroups[Neutral], false); }
+
+void WDTAOBJVERWLAYER::CHKCONTROLS()
+{
+    const catalogue::ObjectWindowState *window = state();
+    const int kind = window ? window->NTOPO() : 99;
+    switch (kind) {
+    case 0:
+    case 99:
+        DISABLECONTROLS();
+        break;
+    case 1: {
+        const bool sw = !(window->LSWKO() || window->LSWUM() || window->LSWNEUTRAL());
+        const bool colour = !(window->LFARBKO() || window->LFARBUM() || window->LFARBNEUTRAL());
+        const bool neutral = !(window->LNOSYMBOL()
+                               && ((window->LSWUM() && window->LFARBUM())
+                                   || (!window->LSWNEUTRAL() && !window->LFARBNEUTRAL())));
+        switchGroup(mGroups[Sw], sw);
+        switchGroup(mGroups[Farbe], colour);
+        switchGroup(mGroups[Neutral], neutral);
+        ENABLEGRENZEN();
+        break;
+    }
+    case 2:
+        switch (window->LINIENTYP()) {
+        case 1: // MARKI
+        case 3: // MARKI3
+            DISABLESW();
+            DISABLEFARBE();
+            DISABLEGRENZEN();
+            break;
+        case 2: // MARKI2
+            DISABLESW();
+            ENABLEFARBE();
+            DISABLEGRENZEN();
+            break;
+        case 5: // MARKI9
+            DISABLESW();
+            ENABLEFARBE();
+            ENABLEGRENZEN();
+            break;
+        case 4: // MARKI6
+            DISABLESW();
+            DISABLEFARBE();
+            ENABLEGRENZEN();
+            break;
+        default: // the black-and-white and colour groups stay as they are
+            DISABLEGRENZEN();
+            break;
+        }
+        ENABLENEUTRAL();
+        break;
+    case 3:
+        DISABLESW();
+        DISABLEFARBE();
+        ENABLENEUTRAL();
+        DISABLEGRENZEN();
+        break;
+    default:
+        break;
+    }
+}

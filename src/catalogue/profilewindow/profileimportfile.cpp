@@ -1,0 +1,95 @@
+#include "catalogue/profilewindow/profileimportfile.h"
+
+#include "catalogue/profilewindow/profiletables.h"
+
+#include "frame/exporttarget.h"
+
+#include "tables/server/filetools.h"
+#include "tables/server/myserver.h"
+
+#include "xbase/memofile.h"
+
+#include "platform/text/lettercase.h"
+#include "platform/winpath/winpath.h"
+#include "platform/zip/zipfolder.h"
+#include "platform/zip/zipreader.h"
+
+#include <memory>
+
+namespace catalogue {
+
+namespace {
+
+bool fail(QString *why, const QString &reason)
+{
+    if (why)
+        *why = reason;
+    return false;
+}
+
+// Copies a plain table, read where it is, to target. No index file beside
+// it is read (the NTX driver has no production index): the copy goes in
+// record order and writes none.
+bool copyPlainTable(const QString &table, const QString &target, QString *why)
+{
+    const std::unique_ptr<MyServer> source = openTableToCopy(table, QStringLiteral("DBFNTX"), why);
+    return source && copyProfileTable(*source, target, why);
+}
+
+// The table entry of an archive of two entries: the later one whose name contains ".DBF".
+QString tableEntry(const QList<kv::ZipEntry> &entries)
+{
+    QString table;
+    for (const kv::ZipEntry &entry : entries) {
+        if (kv::upper(entry.name).contains(u".DBF"))
+            table = entry.name;
+    }
+    return table;
+}
+
+bool copyArchivedTable(kv::ZipReader &archive, const QString &file, const QString &target,
+                       const QString &privateParent, QString *why)
+{
+    if (!archive.isReadable())
+        return fail(why, archive.error());
+    const QList<kv::ZipEntry> &entries = archive.entries();
+    if (entries.size() != 2)
+        return fail(why, QStringLiteral("Das Archiv %1 enthält %2 Dateien statt der Tabelle und ihrer Memodatei.")
+                             .arg(file)
+                             .arg(entries.size()));
+    const QString table = tableEntry(entries);
+    if (table.isEmpty())
+        return fail(why, QStringLiteral("Das Archiv %1 enthält keine Tabelle (.DBF).").arg(file));
+    const std::unique_ptr<kv::ZipFolder> folder =
+        archive.extract({entries.at(0).name, entries.at(1).name}, privateParent);
+    if (!folder)
+        return fail(why, archive.error());
+    return copyPlainTable(folder->filePath(table), target, why);
+}
+
+// A table without its memo file beside it: read from a copy beside an empty one.
+bool copyTableWithoutMemo(const QString &file, const QString &target, const QString &privateParent, QString *why)
+{
+    const kv::ZipFolder folder(privateParent);
+    if (!folder.isValid())
+        return fail(why, QStringLiteral("Im Ordner %1 lässt sich kein Ordner zum Lesen anlegen.").arg(privateParent));
+    const QString copy = folder.filePath(winpath::fileName(file));
+    const QByteArray emptyMemo = xbase::MemoFile::emptyFile(xbase::MemoFormat::Fpt);
+    if (!tables::copyFile(file, copy) || !tables::writeFile(frame::memoFileBeside(copy), emptyMemo))
+        return fail(why, QStringLiteral("Die Datei %1 lässt sich nicht lesen.").arg(file));
+    return copyPlainTable(copy, target, why);
+}
+
+} // namespace
+
+bool importProfileTable(const QString &file, const QString &target, const QString &privateParent, QString *why)
+{
+    if (winpath::Environment::instance().isFile(frame::memoFileBeside(file)))
+        return copyPlainTable(file, target, why);
+    kv::ZipReader archive(file);
+    if (archive.isArchive())
+        return copyArchivedTable(archive, file, target, privateParent, why);
+    return copyTableWithoutMemo(file, target, privateParent, why);
+}
+
+} // namespace catalogue

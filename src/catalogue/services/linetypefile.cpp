@@ -1,0 +1,38 @@
+#include "catalogue/services/linetypefile.h"
+
+#include "platform/text/codepage.h"
+#include "platform/text/lettercase.h"
+
+namespace catalogue {
+
+QStringList lineTypeNames(QByteArrayView content)
+{
+    QStringList names;
+    qsizetype start = 0;
+    while (start < content.size()) {
+        qsizetype end = content.indexOf('\n', start);
+        if (end < 0)
+            end = content.size();
+        QByteArrayView line = content.sliced(start, end - start);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.startsWith('*')) {
+            if (const qsizetype comma = line.indexOf(','); comma > 0)
+                names.append(kv::decode(line.sliced(1, comma - 1)));
+        }
+        start = end + 1;
+    }
+    return names;
+}
+
+bool isLineTypeFileForUnits(const QString &fileName, bool metric)
+{
+    const QString name = kv::upper(fileName);
+    if (name.contains(QLatin1String("ACADISO.LIN")) && !metric)
+        return false;
+    if (name.contains(QLatin1String("ACAD.LIN")) && metric)
+        return false;
+    return true;
+}
+
+} // namespace catalogue
