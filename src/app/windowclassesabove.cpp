@@ -6,6 +6,7 @@
 #include "catalogue/objectpages/objectpages.h"
 #include "catalogue/plainview/wdtafestsetz.h"
 #include "catalogue/profilewindow/wdtaobjektprofil.h"
+#include "catalogue/security/wdlgobjverwsecurity.h"
 #include "catalogue/window/wdtaobjverw.h"
 #include "projects/wdtapm.h"
 #include "tables/windows/projektexplorer.h"
@@ -19,6 +20,7 @@ void registerWindowClassesAboveFrame()
 {
     WDTAFESTSETZ::registerWindowClass();
     WDTAOBJVERW::registerWindowClass();
+    WDLGOBJVERWSECURITY::registerWindowClass();
     catalogue::registerObjectPages();
     WDTAOBJEKTPROFIL::registerWindowClass();
     WDTAPM::registerWindowClass();

@@ -181,6 +181,9 @@ public:
     // number is given, on the named page.
     Q_INVOKABLE KV_COMMAND void EXTRASOBJEKTVERWALTUNG(const QVariant &key = {}, const QVariant &page = {});
 
+    // Opens the catalogue password dialog (the window class WDLGOBJVERWSECURITY).
+    Q_INVOKABLE KV_COMMAND void OBJVERWSECURITY();
+
     // Opens a new window of the object profiles (the window class WDTAOBJEKTPROFIL).
     Q_INVOKABLE KV_COMMAND void OBJEKTPROFILE();
 

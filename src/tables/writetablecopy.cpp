@@ -1,11 +1,13 @@
 #include "tables/writetablecopy.h"
 
 #include "tables/server/filetools.h"
-#include "tables/server/myserver.h"
 #include "tables/structurerows.h"
 
 #include "platform/error/errorhandler.h"
+#include "platform/error/recover.h"
 #include "platform/winpath/winpath.h"
+#include "xbase/table.h"
+#include "xbase/tablecopy.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -30,7 +32,7 @@ bool fail(QString *why, const QString &reason)
 
 } // namespace
 
-bool writeTableCopy(MyServer &source, const QString &target, std::optional<qint64> count, QString *why)
+bool writeTableCopy(xbase::Table &source, const QString &target, std::optional<qint64> count, QString *why)
 {
     const QString memoExt = memoExtension(source.memoFormat());
     const QString memoTarget = memoExt.isEmpty() ? QString() : winpath::withoutExtension(target) + memoExt;
@@ -66,7 +68,10 @@ bool writeTableCopy(MyServer &source, const QString &target, std::optional<qint6
     {
         // The caller reports the failure; the layer's error only gives the reason.
         const kv::ErrorHandlerScope capture([&reason](const kv::Error &error) { reason = error.description(); });
-        copied = source.CopyDB(temporaryTable, count);
+        kv::recover([&] {
+            xbase::copyTable(source, temporaryTable, count);
+            copied = true;
+        });
     }
     if (!copied) {
         discard();

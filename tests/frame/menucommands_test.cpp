@@ -12,8 +12,10 @@
 #include "frame/recorddatawindow.h"
 #include "frame/standardshellmenu.h"
 #include "frame/stddatawindow.h"
+#include "frame/windowclasses.h"
 
 #include "platform/automation/dispatcher.h"
+#include "tables/chkzeichnungsdb.h"
 #include "xbase/table.h"
 
 #include "framefixture.h"
@@ -25,6 +27,17 @@ namespace {
 
 class MenuCommands : public FrameTest
 {
+protected:
+    // The registry and the shell's drawing-table preparation are the
+    // process's: what the registration set here goes again, so that the
+    // frame's later tests open no window of a subsystem above it.
+    ~MenuCommands() override
+    {
+        frame::WindowClasses::instance() = mClassesBefore;
+        tables::setDrawingTablePreparation({});
+    }
+
+    const frame::WindowClasses mClassesBefore = frame::WindowClasses::instance();
 };
 
 TEST_F(MenuCommands, EveryCommandOfTheShellMenuReachesTheShellExceptThoseNotBuiltYet)
@@ -34,7 +47,7 @@ TEST_F(MenuCommands, EveryCommandOfTheShellMenuReachesTheShellExceptThoseNotBuil
     MYSHELLWINDOW shell;
     // The commands of subsystems that do not exist yet; each does nothing until
     // its subsystem is built.
-    const QStringList notBuilt{"OBJVERWSECURITY"};
+    const QStringList notBuilt{};
     EXPECT_EQ(frametest::commandsWithoutTarget(&shell, *shell.shellMenu()), notBuilt);
 
     // The items the start adds: the recent projects and the hidden maintenance command.

@@ -40,7 +40,8 @@ class QTreeWidgetItem;
 // the tree's selection handler. Every move asks SAVERECORD first. After a
 // save or a deletion the family's designation server is told (CHKZAFSSERV).
 //
-// Still provisional: export and import do nothing yet.
+// The tree's context menu exports the current designation and imports
+// designations (wdtaobjverw_exchange.cpp).
 class WDTAOBJVERW : public WDTAOBJVERW_FRM, public catalogue::ObjectWindowState, public frame::ObjectManagementWindow
 {
     Q_OBJECT
@@ -179,7 +180,6 @@ private:
     void derive();
     void enableDraw();
     void showContextMenu(const QPoint &position);
-    void notYetBuilt(const char *member) const;
     xbase::Table *openTable() const;
     void addTreeItem(int index);
     void search(const QStringList &fields, const QString &language);

@@ -172,6 +172,9 @@ TEST_F(ObjectWindowTest, WithoutTheDesignationServerClosingAWindowForAKeyChanges
 
 TEST_F(ObjectWindowTest, AStoredPasswordKeepsItClosedAndAnUnknownTabShowsTheTypePage)
 {
+    // The password prompt of both openings is cancelled.
+    ui.cancelInput();
+    ui.cancelInput();
     run([&](MYSHELLWINDOW &shell) {
         RegistryWrite(QStringLiteral("LM"), frame::kProductKey + QStringLiteral("\\Objektverwaltung"),
                       QStringLiteral("Passwort"), QStringLiteral("geheim"));

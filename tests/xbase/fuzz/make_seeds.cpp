@@ -2,8 +2,9 @@
 // each of our write formats made by the table layer itself, one with its
 // production index, the small real tables of tests/data/xbase (the folder
 // given second), each with its memo file or else its compound index, a
-// balance table, drawing files with each kind of preview, and an archive of
-// a table with its memo file as the exports write it.
+// balance table, drawing files with each kind of preview, a line-type file
+// and an archive of a table with its memo file as the exports write it (a
+// designation exchange file; the profile and project exports are alike).
 
 #include "xbase/createtable.h"
 #include "xbase/table.h"
@@ -209,8 +210,8 @@ int main(int argc, char **argv)
         seeds += writeSeed(out, QStringLiteral("real_") + QFileInfo(path).completeBaseName(), table, memo);
     }
     seeds += writeDrawingSeeds(out);
-    seeds += kv::writeZip(QStringLiteral("W:\\ARCHIV.ZIP"), {QStringLiteral("W:\\OURSF5.DBF"), QStringLiteral("W:\\OURSF5.FPT")})
-             && QFile::copy(work.filePath(QStringLiteral("ARCHIV.ZIP")), out + QStringLiteral("/zip_profile"));
+    seeds += kv::writeZip(QStringLiteral("W:\\SEED.FED"), {QStringLiteral("W:\\OURSF5.DBF"), QStringLiteral("W:\\OURSF5.FPT")})
+             && QFile::copy(work.filePath(QStringLiteral("SEED.FED")), out + QStringLiteral("/zip_export"));
     seeds += writeLineTypeSeed(out);
     std::printf("%d seeds written\n", seeds);
     return seeds > 0 ? 0 : 1;

@@ -5,10 +5,10 @@
 // walks and seeks in (with the long field names of a database container
 // that a Visual FoxPro table names).
 // The whole input is also read as a drawing file by the preview reader, as a
-// line-type file and as a ZIP archive from elsewhere (listed, and extracted
-// into a private folder when its entries are small), and the table as a
-// balance table, evaluated against a schema and, read as element records, as
-// a schema of its own.
+// line-type file, as a ZIP archive from elsewhere (listed, and extracted
+// into a private folder when its entries are small) and as a designation
+// exchange file, and the table as a balance table, evaluated against a schema
+// and, read as element records, as a schema of its own.
 // Every failure must be a kv::Error; anything else (a crash, a hang, another
 // exception, an unbounded allocation) is a finding.
 
@@ -18,6 +18,7 @@
 #include "balances/services/balanceruns.h"
 #include "balances/services/schemaevaluation.h"
 
+#include "catalogue/services/designationarchive.h"
 #include "catalogue/services/linetypefile.h"
 
 #include "platform/cadcontrols/dwgpreviewreader.h"
@@ -164,6 +165,23 @@ void readAsArchive(const QString &dir, const char *data, size_t size)
     }
 }
 
+// The input as a designation exchange file: its two entries extracted into a
+// private folder, which goes again, and its table read. Archives whose entries
+// claim more than a run may write are only listed.
+void readAsDesignationArchive(const QString &dir, const char *data, size_t size)
+{
+    writeFile(dir + QStringLiteral("/FUZZ.FED"), data, size);
+    const kv::ZipReader listing(QStringLiteral("F:\\FUZZ.FED"));
+    qint64 stated = 0;
+    for (const kv::ZipEntry &entry : listing.entries())
+        stated += entry.size;
+    if (stated > 1 << 20)
+        return;
+    const catalogue::DesignationArchive archive(QStringLiteral("F:\\FUZZ.FED"), QStringLiteral("F:\\"));
+    if (archive.table())
+        readEverything(*archive.table());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -178,6 +196,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const QString dir = folder();
     readAsArchive(dir, reinterpret_cast<const char *>(data), size);
+    readAsDesignationArchive(dir, reinterpret_cast<const char *>(data), size);
 
     uint32_t tableSize = 0;
     if (size >= 4)

@@ -4,27 +4,21 @@
 #include "frame/objectmanagementwindow.h"
 #include "frame/windowclasses.h"
 
+#include "catalogue/services/cataloguegate.h"
 #include "frame/kv/debug.h"
-#include "frame/kv/registryaccess.h"
-#include "frame/settings/registrykeys.h"
 #include "platform/error/error.h"
 #include "platform/ui/uiservices.h"
 #include "tables/restoreworkpath.h"
 
 #include <QMdiSubWindow>
 
-// The object management is the catalogue's window class WDTAOBJVERW. Until the
-// password prompt is built, a stored catalogue password keeps it closed.
+// The object management is the catalogue's window class WDTAOBJVERW, behind
+// the catalogue password's gate.
 void MYSHELLWINDOW::EXTRASOBJEKTVERWALTUNG(const QVariant &key, const QVariant &page)
 {
     const QString code = key.isValid() ? key.toString() : QString();
-    if (!RegistryReadString(QStringLiteral("LM"), frame::kProductKey + QStringLiteral("\\Objektverwaltung"),
-                            QStringLiteral("Passwort"))
-             .isEmpty()) {
-        debug(QStringLiteral("EXTRASOBJEKTVERWALTUNG: ein Passwort schützt die Objektverwaltung, "
-                             "die Passwortabfrage gibt es noch nicht"));
+    if (!catalogue::passCatalogueGate(this))
         return;
-    }
     RESTOREWORKPATH();
     QWidget *window = nullptr;
     try {
