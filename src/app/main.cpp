@@ -17,6 +17,7 @@
 #include "platform/error/errorhandler.h"
 #include "platform/media/cliplibrary.h"
 #include "platform/registry/registry.h"
+#include "platform/spreadsheet/spreadsheetprogram.h"
 #include "platform/ui/guardedapplication.h"
 #include "platform/winpath/prefix.h"
 #include "platform/winpath/winpath.h"
@@ -92,6 +93,10 @@ int main(int argc, char *argv[])
 
     // The CAD system's controls the windows embed.
     const cadcontrols::ControlRegistration cadControls;
+
+    // The spreadsheet program the balance viewer exports to: stood in for, its
+    // workbooks handed to the user as .xlsx files.
+    const spreadsheet::SpreadsheetProgram spreadsheetProgram(QStringLiteral("Bilanz"));
 
     // Windows above the frame that the shell opens by their class name.
     app::registerWindowClassesAboveFrame();

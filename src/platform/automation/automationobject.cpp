@@ -19,4 +19,19 @@ void AutomationObject::screenCall(const AutomationCall &)
 {
 }
 
+void AutomationObject::addClientReference()
+{
+    ++mClientReferences;
+}
+
+void AutomationObject::releaseClientReference()
+{
+    if (mClientReferences > 0 && --mClientReferences == 0)
+        lastClientReleased();
+}
+
+void AutomationObject::lastClientReleased()
+{
+}
+
 } // namespace kv

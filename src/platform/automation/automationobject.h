@@ -36,8 +36,21 @@ public:
     // Whether disconnectClients() has run.
     bool isDisconnected() const { return mDisconnected; }
 
+    // How many client references of this process reach the object: copies of
+    // one AutomationRef count once, as one COM interface pointer does.
+    int clientReferences() const { return mClientReferences; }
+
+    // Counts a client reference in and out (AutomationRef does this).
+    void addClientReference();
+    void releaseClientReference();
+
 protected:
     friend class Dispatcher;
+
+    // Runs when the last client reference has gone, as COM's final Release:
+    // a server object may end itself here (nothing of it is touched after).
+    // Does nothing here.
+    virtual void lastClientReleased();
 
     // Sees every call before the member is looked up, also calls of names that do
     // not exist. Throws kv::Error to refuse it (busy, failing). Does nothing here.
@@ -45,6 +58,7 @@ protected:
 
 private:
     bool mDisconnected = false;
+    int mClientReferences = 0;
 };
 
 } // namespace kv

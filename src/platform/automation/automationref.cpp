@@ -1,6 +1,7 @@
 #include "platform/automation/automationref.h"
 
 #include "platform/automation/automationerror.h"
+#include "platform/automation/automationobject.h"
 #include "platform/automation/automationvalue.h"
 #include "platform/automation/dispatcher.h"
 
@@ -16,6 +17,15 @@ public:
         : mObject(object)
         , mIdentity(QStringLiteral("local:%1").arg(quintptr(object), 0, 16))
     {
+        if (auto *server = qobject_cast<AutomationObject *>(object))
+            server->addClientReference();
+    }
+
+    ~LocalTarget() override
+    {
+        // The last line: the object may end itself when this was its last reference.
+        if (auto *server = qobject_cast<AutomationObject *>(mObject.data()))
+            server->releaseClientReference();
     }
 
     QObject *localObject() const override { return mObject.data(); }

@@ -1,0 +1,61 @@
+#include "platform/spreadsheet/spreadsheetobject.h"
+
+#include "platform/automation/automationerror.h"
+#include "platform/automation/automationvalue.h"
+#include "platform/spreadsheet/excelapplication.h"
+#include "platform/spreadsheet/spreadsheetprogram.h"
+
+#include <cmath>
+
+namespace spreadsheet {
+
+SpreadsheetObject::SpreadsheetObject(ExcelApplication *application, QObject *parent, bool endsWithClients)
+    : kv::AutomationObject(parent)
+    , mApplication(application)
+    , mEndsWithClients(endsWithClients)
+{
+}
+
+int SpreadsheetObject::indexArgument(const QVariant &value, int maximum, const QString &member)
+{
+    double number = 0;
+    switch (value.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        number = value.toDouble();
+        break;
+    default:
+        throw kv::automationError(kv::AutomationFault::ArgumentType,
+                                  QStringLiteral("%1: Zahl erwartet, nicht %2.")
+                                      .arg(member, kv::automationTypeName(value)),
+                                  {value});
+    }
+    if (number != std::floor(number) || number < 1 || number > maximum)
+        throw kv::automationError(kv::AutomationFault::NotFound,
+                                  QStringLiteral("%1: Index außerhalb des gültigen Bereichs.").arg(member), {value});
+    return int(number);
+}
+
+void SpreadsheetObject::fail(const QString &description, const QVariantList &args)
+{
+    throw kv::automationError(kv::AutomationFault::Exception, description, args);
+}
+
+void SpreadsheetObject::screenCall(const kv::AutomationCall &call)
+{
+    mApplication->program()->screen(call);
+}
+
+void SpreadsheetObject::lastClientReleased()
+{
+    if (mEndsWithClients)
+        delete this;
+}
+
+} // namespace spreadsheet
