@@ -28,7 +28,8 @@ SpreadsheetProgram::~SpreadsheetProgram()
 
 void SpreadsheetProgram::screen(const kv::AutomationCall &call) const
 {
-    if (!mFailingMember.isEmpty() && kv::upper(call.member) == kv::upper(mFailingMember))
+    if (!mFailingMember.isEmpty() && kv::upper(call.member) == kv::upper(mFailingMember)
+        && (mFailingArgs.isEmpty() || mFailingArgs == call.args))
         throw kv::automationError(kv::AutomationFault::Exception,
                                   QStringLiteral("%1: Anwendungs- oder objektdefinierter Fehler.").arg(call.member),
                                   call.args);

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <memory>
 
@@ -39,9 +40,14 @@ public:
     SpreadsheetProgram(const SpreadsheetProgram &) = delete;
     SpreadsheetProgram &operator=(const SpreadsheetProgram &) = delete;
 
-    // Lets every call of the member (name without case) fail as the spreadsheet
-    // reports a failing call; empty for none (tests).
-    void setFailingMember(const QString &member) { mFailingMember = member; }
+    // Lets the calls of the member (name without case) fail as the spreadsheet
+    // reports a failing call: every call, or with arguments those that pass
+    // exactly these; an empty member for none (tests).
+    void setFailingMember(const QString &member, const QVariantList &args = {})
+    {
+        mFailingMember = member;
+        mFailingArgs = args;
+    }
 
     // The workbooks handed to the user, in order.
     const QList<ShownWorkbook> &shownWorkbooks() const { return mShown; }
@@ -56,6 +62,7 @@ private:
     QString mStem;
     std::unique_ptr<QObject> mApplications; // parent of the running applications
     QString mFailingMember;
+    QVariantList mFailingArgs;
     QList<ShownWorkbook> mShown;
 };
 
