@@ -98,3 +98,40 @@ TEST(ProgIdRegistry, AFactoryThatFailsIsReportedAsCreateFailed)
     EXPECT_EQ(faultOf([] { kv::RunningObjectTable::instance().registerObject(QStringLiteral("Kaputt.Anwendung"), nullptr); }),
               AutomationFault::NotRegistered);
 }
+
+namespace {
+
+// A server that notes its final release.
+class ReleaseCountingServer : public kv::AutomationObject
+{
+public:
+    int finalReleases = 0;
+
+protected:
+    void lastClientReleased() override { ++finalReleases; }
+};
+
+} // namespace
+
+TEST(ClientReferences, CopiesOfAReferenceCountOnceAndTheLastReleaseReachesTheServer)
+{
+    ReleaseCountingServer server;
+    {
+        const kv::AutomationRef first(&server);
+        const kv::AutomationRef copy = first;
+        EXPECT_EQ(server.clientReferences(), 1);
+        {
+            const kv::AutomationRef second(&server);
+            EXPECT_EQ(server.clientReferences(), 2);
+        }
+        EXPECT_EQ(server.finalReleases, 0);
+    }
+    EXPECT_EQ(server.clientReferences(), 0);
+    EXPECT_EQ(server.finalReleases, 1);
+
+    // A reference that outlives its server releases nothing.
+    auto *gone = new ReleaseCountingServer;
+    const kv::AutomationRef stale(gone);
+    delete gone;
+    EXPECT_EQ(faultOf([&] { stale.call(QStringLiteral("Caption")); }), AutomationFault::Disconnected);
+}
