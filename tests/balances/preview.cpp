@@ -9,6 +9,7 @@
 #include "balances/viewer/wexplobjtop.h"
 
 #include "frame/mytabcontrol.h"
+#include "platform/spreadsheet/spreadsheetprogram.h"
 #include "platform/ui/scriptedui.h"
 
 #include "preview.h"
@@ -59,6 +60,8 @@ int main(int argc, char **argv)
                                     {"80120", "Baum zu pflanzen", 36, "7E02", 2},
                                     {"80310", "Stellplatz", 52, "7E10", 3, 0, 0, 0, "Tiefgarage", 0}});
 
+    // With the spreadsheet program installed, as the program starts: the Excel button shows.
+    const spreadsheet::SpreadsheetProgram spreadsheetProgram(QStringLiteral("Bilanz"));
     WDTAFLBIL *viewer = WDTAFLBIL::create(nullptr, folder + QStringLiteral("FL_HAFEN.DBF"), true);
     viewer->SHOW();
     auto *tabs = viewer->findChild<MYTABCONTROL *>(QStringLiteral("TABFLBIL"));

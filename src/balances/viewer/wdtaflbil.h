@@ -33,10 +33,9 @@ class BalanceTableServer;
 // While a viewer is open the application object's LFLBILOPEN is true (the
 // schema editor refuses to open); it turns false when the last viewer ends.
 //
-// Hooks for what comes later: ISEXCELINSTALLED (excelinstalled.h) decides
-// whether PBEXCEL is offered; the pages' PBEXCEL, PBDRUCKEN and PBKOPIEREN
-// are theirs (provisional_pageoutputs.cpp); EXCEL holds the spreadsheet's
-// application object during one press of PBEXCEL.
+// ISEXCELINSTALLED (excelinstalled.h) decides whether PBEXCEL is offered;
+// the pages' PBEXCEL (balanceexcel.cpp), PBDRUCKEN and PBKOPIEREN are theirs;
+// EXCEL holds the spreadsheet's application object during one press of PBEXCEL.
 class WDTAFLBIL : public WDTAFLBILDATA_FRM
 {
     Q_OBJECT

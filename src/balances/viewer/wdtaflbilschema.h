@@ -20,9 +20,9 @@ class dbFlBilDef;
 // In a viewer on top of the CAD system with "Auto&Zoom" ticked, selecting an
 // area shows its object in the CAD system.
 //
-// "Drucken..." (PBDRUCKEN) prints the tree and PBEXCEL writes it to the
-// spreadsheet (the viewer's Excel button calls it), both from GETPRINTARRAY;
-// until those come they do nothing. Both are invokable by name.
+// "Drucken..." (PBDRUCKEN) prints the tree (it does nothing yet) and PBEXCEL
+// writes it to the spreadsheet (the viewer's Excel button calls it;
+// balanceexcel.cpp), both from GETPRINTARRAY. Both are invokable by name.
 class WDTAFLBILSCHEMA : public WDTAFLBILSCHEMA_FRM
 {
     Q_OBJECT

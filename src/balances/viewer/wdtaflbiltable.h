@@ -22,9 +22,9 @@ class Table;
 // system to it, else "&Zeigen..." does. The list is filled once.
 //
 // "&Drucken..." (PBDRUCKEN) and "&Kopieren..." (PBKOPIEREN) hand the table to
-// the report engine and the clipboard, "&Excel...." (PBEXCEL, hidden: the
-// viewer's Excel button calls it) writes the page's sheet; until those come
-// they do nothing. Each is invokable by name (the viewer's export asks every
+// the report engine (which does nothing yet) and the clipboard, "&Excel...."
+// (PBEXCEL, hidden: the viewer's Excel button calls it) writes the page's
+// sheet (balanceexcel.cpp). Each is invokable by name (the viewer's export asks every
 // page for PBEXCEL) and virtual, for the lines and quantities pages' versions.
 class WDTAFLBILTABLE : public WDTAFLBILTABLE_FRM
 {
