@@ -47,25 +47,6 @@ QString drawing(const char *name)
     return balancestest::kFolder + QString::fromUtf8(name);
 }
 
-// Rows 1 to last of a sheet (index from 1), each from column 1 to its last value.
-QList<QVariantList> rowsOf(const Workbook &workbook, int sheet, int last)
-{
-    QList<QVariantList> rows;
-    for (int row = 1; row <= last; ++row) {
-        QVariantList values;
-        const spreadsheet::Worksheet &worksheet = workbook.sheets.value(sheet - 1);
-        int lastColumn = 0;
-        for (auto it = worksheet.cells.cbegin(); it != worksheet.cells.cend(); ++it) {
-            if (it.key().first == row)
-                lastColumn = std::max(lastColumn, it.key().second);
-        }
-        for (int column = 1; column <= lastColumn; ++column)
-            values.append(worksheet.value(row, column));
-        rows.append(values);
-    }
-    return rows;
-}
-
 QList<int> fittedColumns(const Workbook &workbook, int sheet)
 {
     return workbook.sheets.value(sheet - 1).columnWidths.keys();

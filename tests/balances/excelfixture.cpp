@@ -49,6 +49,14 @@ QVariantList ExcelTest::rowOf(const spreadsheet::Workbook &workbook, int sheet, 
     return values;
 }
 
+QList<QVariantList> ExcelTest::rowsOf(const spreadsheet::Workbook &workbook, int sheet, int last)
+{
+    QList<QVariantList> rows;
+    for (int row = 1; row <= last; ++row)
+        rows.append(rowOf(workbook, sheet, row));
+    return rows;
+}
+
 QStringList ExcelTest::sheetNames(const spreadsheet::Workbook &workbook)
 {
     QStringList names;

@@ -29,6 +29,9 @@ protected:
     // value: empty cells as no value.
     static QVariantList rowOf(const spreadsheet::Workbook &workbook, int sheet, int row);
 
+    // Rows 1 to last of a sheet, each as rowOf gives it.
+    static QList<QVariantList> rowsOf(const spreadsheet::Workbook &workbook, int sheet, int last);
+
     // The sheets' names in index order.
     static QStringList sheetNames(const spreadsheet::Workbook &workbook);
 

@@ -29,6 +29,12 @@ void ExcelCell::Value(const QVariant &value)
 
 QVariant ExcelCell::cellValue(const QVariant &value)
 {
+    if (isNumber(value)) {
+        const double number = value.toDouble();
+        if (!std::isfinite(number))
+            fail(QStringLiteral("Value: Keine gültige Zahl."), {value});
+        return number;
+    }
     switch (value.metaType().id()) {
     case QMetaType::UnknownType:
         return {};
@@ -40,19 +46,6 @@ QVariant ExcelCell::cellValue(const QVariant &value)
     }
     case QMetaType::Bool:
         return value.toBool();
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        const double number = value.toDouble();
-        if (!std::isfinite(number))
-            fail(QStringLiteral("Value: Keine gültige Zahl."), {value});
-        return number;
-    }
     default:
         throw kv::automationError(kv::AutomationFault::ArgumentType,
                                   QStringLiteral("Value: Text oder Zahl erwartet, nicht %1.")

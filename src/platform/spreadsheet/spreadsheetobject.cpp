@@ -16,9 +16,8 @@ SpreadsheetObject::SpreadsheetObject(ExcelApplication *application, QObject *par
 {
 }
 
-int SpreadsheetObject::indexArgument(const QVariant &value, int maximum, const QString &member)
+bool SpreadsheetObject::isNumber(const QVariant &value)
 {
-    double number = 0;
     switch (value.metaType().id()) {
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -28,14 +27,20 @@ int SpreadsheetObject::indexArgument(const QVariant &value, int maximum, const Q
     case QMetaType::UShort:
     case QMetaType::Double:
     case QMetaType::Float:
-        number = value.toDouble();
-        break;
+        return true;
     default:
+        return false;
+    }
+}
+
+int SpreadsheetObject::indexArgument(const QVariant &value, int maximum, const QString &member)
+{
+    if (!isNumber(value))
         throw kv::automationError(kv::AutomationFault::ArgumentType,
                                   QStringLiteral("%1: Zahl erwartet, nicht %2.")
                                       .arg(member, kv::automationTypeName(value)),
                                   {value});
-    }
+    const double number = value.toDouble();
     if (number != std::floor(number) || number < 1 || number > maximum)
         throw kv::automationError(kv::AutomationFault::NotFound,
                                   QStringLiteral("%1: Index außerhalb des gültigen Bereichs.").arg(member), {value});

@@ -26,6 +26,9 @@ public:
     // The application object the object belongs to.
     ExcelApplication *application() const { return mApplication; }
 
+    // Whether the value is a number of any automation type.
+    static bool isNumber(const QVariant &value);
+
     // A whole number from 1 in an index argument; ArgumentType for anything
     // else, Exception ("out of range") beyond maximum.
     static int indexArgument(const QVariant &value, int maximum, const QString &member);
