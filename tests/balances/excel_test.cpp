@@ -7,9 +7,12 @@
 
 #include "balances/viewer/wdtaflbil.h"
 #include "balances/viewer/wdtaflbilschema.h"
+#include "balances/viewer/wdtalinebiltable.h"
+#include "balances/viewer/wdtamengbiltable.h"
 
 #include "platform/automation/automationerror.h"
 #include "platform/spreadsheet/workbookfile.h"
+#include "xbase/table.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,6 +187,11 @@ TEST_F(FourPagesTest, TheExcelButtonWritesEveryPagesSheetAtItsRowsAndColumns)
     EXPECT_EQ(fittedColumns(book, 3), QList<int>({2, 3}));
     EXPECT_EQ(fittedColumns(book, 4), QList<int>());
     EXPECT_EQ(book.sheets[1].columnWidths.value(2), double(QStringLiteral("Straßenbegrenzung").size() + 1));
+
+    // Each list page's table is left at its end.
+    for (const QObject *server : {viewer->SERVER(), viewer->findChild<WDTALINEBILTABLE *>()->SERVER(),
+                                  viewer->findChild<WDTAMENGBILTABLE *>()->SERVER()})
+        EXPECT_TRUE(qobject_cast<const xbase::Table *>(server)->isEof());
 }
 
 TEST_F(FourPagesTest, TheFileOpenpyxlReadsHasTheSheetsTypesAndWidths)
