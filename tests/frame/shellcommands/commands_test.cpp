@@ -258,6 +258,11 @@ struct RecordingEngine
                 {
                     calls->append(QStringList{"print", title, file, button, status}.join(u'|'));
                 }
+                void printPreview(const QString &title, const QString &file, const QString &button,
+                                  const QString &status) override
+                {
+                    calls->append(QStringList{"preview", title, file, button, status}.join(u'|'));
+                }
             };
             auto printed = std::make_unique<Printed>();
             printed->calls = &calls;
