@@ -20,7 +20,7 @@ QString pdfFileName(const QString &printFile)
 std::unique_ptr<QPrinter> QtPrintOutput::printerFor(const PrintJob &job)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    ReportDocument::prepare(*printer);
+    job.document->prepare(*printer);
     // The dialog proposes the document's name for a PDF file.
     const QString pdf = pdfFileName(job.printFile);
     printer->setDocName(pdf.left(pdf.size() - 4));

@@ -97,6 +97,10 @@ ReportDefinition definitionOf(const QJsonObject &root)
 {
     ReportDefinition definition;
     definition.title = text(root, "title", true);
+    const QString orientation = text(root, "orientation");
+    if (!orientation.isEmpty() && orientation != QLatin1String("portrait") && orientation != QLatin1String("landscape"))
+        refuse(QStringLiteral("\"orientation\" ist \"%1\", nicht portrait oder landscape").arg(orientation));
+    definition.landscape = orientation == QLatin1String("landscape");
     for (const QJsonValue &entry : array(root, "tables", kMaxTables)) {
         const QJsonObject table = object(entry, "tables");
         definition.tables.append({text(table, "alias", true), text(table, "file"), text(table, "order"),

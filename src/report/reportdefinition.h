@@ -49,6 +49,7 @@ struct ReportGroup
 struct ReportDefinition
 {
     QString title;                   // the heading of every page
+    bool landscape = false;          // A4 across, for many columns
     QList<ReportTable> tables;       // the first is the one whose rows are printed
     QList<ReportColumn> columns;
     std::optional<ReportGroup> group;

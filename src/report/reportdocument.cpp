@@ -26,17 +26,24 @@ constexpr qreal points(qreal pt)
     return pt * kLayoutDpi / 72.0;
 }
 
-constexpr qreal kPageWidth = mm(210);
-constexpr qreal kPageHeight = mm(297);
 constexpr qreal kMarginLeft = mm(20);
 constexpr qreal kMarginRight = mm(15);
 constexpr qreal kMarginTop = mm(12);
 constexpr qreal kMarginBottom = mm(12);
 constexpr qreal kHeadHeight = mm(16);
 constexpr qreal kFootHeight = mm(9);
-constexpr qreal kBodyWidth = kPageWidth - kMarginLeft - kMarginRight;
-constexpr qreal kBodyHeight = kPageHeight - kMarginTop - kMarginBottom - kHeadHeight - kFootHeight;
 constexpr qreal kIndentStep = mm(6);
+
+QSizeF pageSize(bool landscape)
+{
+    return landscape ? QSizeF(mm(297), mm(210)) : QSizeF(mm(210), mm(297));
+}
+
+QSizeF bodySize(const QSizeF &page)
+{
+    return {page.width() - kMarginLeft - kMarginRight,
+            page.height() - kMarginTop - kMarginBottom - kHeadHeight - kFootHeight};
+}
 
 const QString kFontFamily = QStringLiteral("DejaVu Sans");
 
@@ -45,6 +52,9 @@ QFont font(qreal pt, bool bold = false)
     QFont f(kFontFamily);
     f.setPixelSize(qRound(points(pt)));
     f.setBold(bold);
+    // Letter spacing keeps the shaper from joining "fl" and "fi" into one
+    // glyph, so that text copied or searched in a PDF reads as written.
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 32); // the least Qt keeps (1/64 steps)
     return f;
 }
 
@@ -98,7 +108,8 @@ void shade(QTextTable &table, int row, const QColor &colour)
     }
 }
 
-std::unique_ptr<QTextDocument> layOut(const ReportDefinition &definition, const QList<ReportLine> &lines)
+std::unique_ptr<QTextDocument> layOut(const ReportDefinition &definition, const QList<ReportLine> &lines,
+                                      const QSizeF &body)
 {
     auto document = std::make_unique<QTextDocument>();
     document->documentLayout()->setPaintDevice(&layoutDevice());
@@ -162,7 +173,7 @@ std::unique_ptr<QTextDocument> layOut(const ReportDefinition &definition, const 
         }
     }
     cursor.endEditBlock();
-    document->setPageSize(QSizeF(kBodyWidth, kBodyHeight));
+    document->setPageSize(body);
     return document;
 }
 
@@ -170,7 +181,9 @@ std::unique_ptr<QTextDocument> layOut(const ReportDefinition &definition, const 
 
 ReportDocument::ReportDocument(const ReportDefinition &definition, const QList<ReportLine> &lines,
                                const PageTexts &texts)
-    : mDocument(layOut(definition, lines))
+    : mLandscape(definition.landscape)
+    , mPage(pageSize(definition.landscape))
+    , mDocument(layOut(definition, lines, bodySize(mPage)))
     , mTexts(texts)
 {
 }
@@ -182,10 +195,10 @@ int ReportDocument::pageCount() const
     return mDocument->pageCount();
 }
 
-void ReportDocument::prepare(QPagedPaintDevice &device)
+void ReportDocument::prepare(QPagedPaintDevice &device) const
 {
     device.setPageSize(QPageSize(QPageSize::A4));
-    device.setPageOrientation(QPageLayout::Portrait);
+    device.setPageOrientation(mLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     device.setPageMargins(QMarginsF(0, 0, 0, 0));
     if (auto *printer = dynamic_cast<QPrinter *>(&device))
         printer->setFullPage(true);
@@ -196,7 +209,7 @@ void ReportDocument::paint(QPagedPaintDevice &device) const
     QPainter painter(&device);
     if (!painter.isActive())
         return;
-    const qreal scale = qMin(device.width() / kPageWidth, device.height() / kPageHeight);
+    const qreal scale = qMin(device.width() / mPage.width(), device.height() / mPage.height());
     const int pages = pageCount();
     for (int page = 0; page < pages; ++page) {
         if (page > 0)
@@ -210,8 +223,9 @@ void ReportDocument::paint(QPagedPaintDevice &device) const
 
 void ReportDocument::paintPage(QPainter &painter, int page) const
 {
-    const QRectF head(kMarginLeft, kMarginTop, kBodyWidth, kHeadHeight);
-    const QRectF foot(kMarginLeft, kPageHeight - kMarginBottom - kFootHeight, kBodyWidth, kFootHeight);
+    const QSizeF body = bodySize(mPage);
+    const QRectF head(kMarginLeft, kMarginTop, body.width(), kHeadHeight);
+    const QRectF foot(kMarginLeft, mPage.height() - kMarginBottom - kFootHeight, body.width(), kFootHeight);
     const QPen rule(QColor(0x40, 0x40, 0x40), 0.8);
 
     painter.setPen(Qt::black);
@@ -230,9 +244,9 @@ void ReportDocument::paintPage(QPainter &painter, int page) const
                      QStringLiteral("Seite %1 von %2").arg(page + 1).arg(pageCount()));
 
     painter.save();
-    painter.translate(kMarginLeft, kMarginTop + kHeadHeight - page * kBodyHeight);
+    painter.translate(kMarginLeft, kMarginTop + kHeadHeight - page * body.height());
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = QRectF(0, page * kBodyHeight, kBodyWidth, kBodyHeight);
+    context.clip = QRectF(0, page * body.height(), body.width(), body.height());
     painter.setClipRect(context.clip);
     context.palette.setColor(QPalette::Text, Qt::black);
     mDocument->documentLayout()->draw(&painter, context);

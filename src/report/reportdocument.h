@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QSizeF>
 #include <QString>
 
 #include <memory>
@@ -39,8 +40,9 @@ public:
     // The number of pages.
     int pageCount() const;
 
-    // Sets the device up for the report: A4 upright, the whole sheet painted.
-    static void prepare(QPagedPaintDevice &device);
+    // Sets the device up for the report: A4 in the report's orientation, the
+    // whole sheet painted.
+    void prepare(QPagedPaintDevice &device) const;
 
     // Paints every page on the device (a printer or a PDF writer), one sheet
     // each, scaled to the device's resolution; a sheet of another size gets
@@ -50,6 +52,8 @@ public:
 private:
     void paintPage(QPainter &painter, int page) const;
 
+    bool mLandscape;
+    QSizeF mPage; // in layout units
     std::unique_ptr<QTextDocument> mDocument;
     PageTexts mTexts;
 };

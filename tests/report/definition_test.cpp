@@ -13,6 +13,7 @@ TEST(ReportDefinition, ReadsEveryPartOfTheLayout)
 {
     const QByteArray bytes = R"json({
         "title": "Flächenbilanz",
+        "orientation": "landscape",
         "tables": [{"alias": "fl_bi", "file": "FL.DBF", "order": "CODE_NR", "key": "UPPER(CODE_NR)"},
                    {"alias": "zweite"}],
         "columns": [{"field": "CODE_NR", "caption": "Schlüssel", "width": 12},
@@ -24,6 +25,7 @@ TEST(ReportDefinition, ReadsEveryPartOfTheLayout)
     const auto definition = readReportDefinition(bytes, &error);
     ASSERT_TRUE(definition) << error.toStdString();
     EXPECT_EQ(definition->title, QStringLiteral("Flächenbilanz"));
+    EXPECT_TRUE(definition->landscape);
     ASSERT_EQ(definition->tables.size(), 2);
     EXPECT_EQ(definition->tables[0].file, QStringLiteral("FL.DBF"));
     EXPECT_EQ(definition->tables[0].orderKey, QStringLiteral("UPPER(CODE_NR)"));
@@ -68,6 +70,7 @@ TEST(ReportDefinition, RefusesWhatIsNoDefinition)
         with(R"("tables": [{"alias": "a", "order": "NR"}], )" + column), // an order without its key
         with(table + ", " + column + R"(, "group": {"heading": "x"})"),
         with(table + ", " + column + R"(, "title2": 1, "total": 5)"),
+        with(table + ", " + column + R"(, "orientation": "quer")"),
         with(table + R"(, "columns": [{"field": ")" + QByteArray(251, 'F') + R"("}])"),
         with(table + ", " + column + R"(, "total": ")" + QByteArray(70000, 'x') + R"("})"),
     };

@@ -36,7 +36,7 @@ void PdfPrintOutput::render(const QString &kind, const report::PrintJob &job)
     QPdfWriter writer(call.pdf);
     writer.setResolution(300);
     writer.setTitle(job.title);
-    report::ReportDocument::prepare(writer);
+    job.document->prepare(writer);
     job.document->paint(writer);
     mCalls.append(call);
 }
