@@ -118,10 +118,10 @@ std::unique_ptr<QTextDocument> layOut(const ReportDefinition &definition, const 
     const int columns = int(definition.columns.size());
 
     QTextTableFormat format;
-    format.setBorder(0.5);
-    format.setBorderBrush(QColor(0x80, 0x80, 0x80));
-    format.setBorderCollapse(true);
-    format.setCellPadding(2.5);
+    format.setBorder(0.3);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderBrush(QColor(0xa0, 0xa6, 0xb0));
+    format.setCellPadding(3);
     format.setCellSpacing(0);
     format.setHeaderRowCount(1);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
