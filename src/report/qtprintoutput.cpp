@@ -21,9 +21,13 @@ std::unique_ptr<QPrinter> QtPrintOutput::printerFor(const PrintJob &job)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     job.document->prepare(*printer);
-    // The dialog proposes the document's name for a PDF file.
+    // The print dialog proposes the document's name for a PDF file; without a
+    // printer of the system the preview's print command writes a PDF file
+    // straight away and proposes the printer's file name.
     const QString pdf = pdfFileName(job.printFile);
-    printer->setDocName(pdf.left(pdf.size() - 4));
+    printer->setDocName(pdf);
+    if (printer->outputFormat() == QPrinter::PdfFormat)
+        printer->setOutputFileName(QDir::home().filePath(pdf));
     printer->setCreator(QStringLiteral("Zonara Korvanel 5"));
     return printer;
 }

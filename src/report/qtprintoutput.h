@@ -17,7 +17,8 @@ public:
     void print(const PrintJob &job) override;
     void preview(const PrintJob &job) override;
 
-    // A printer set up for the job: A4, the print file's PDF name proposed.
+    // A printer set up for the job: A4 in the report's orientation, the print
+    // file's PDF name proposed.
     static std::unique_ptr<QPrinter> printerFor(const PrintJob &job);
 
     // The preview dialog of the job on that printer: caption the title, its
