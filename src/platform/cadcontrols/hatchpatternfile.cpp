@@ -154,8 +154,9 @@ QList<HatchPattern> readHatchPatternFile(const QString &windowsPath)
     }
     if (file.size() > kFileBytes)
         refuseSize(windowsPath);
-    // The parse checks the size again on what was read: the file may grow meanwhile.
-    const QByteArray content = file.read(kFileBytes + 1);
+    // One byte more than the file holds: the parse checks the size again, as
+    // the file may grow meanwhile.
+    const QByteArray content = file.read(file.size() + 1);
     if (file.error() != QFileDevice::NoError)
         refuse(kv::GenCode::Io, QStringLiteral("Die Musterdatei %1 lässt sich nicht lesen.").arg(windowsPath), windowsPath);
     return parseHatchPatterns(content, windowsPath);

@@ -2,8 +2,8 @@
 // each of our write formats made by the table layer itself, one with its
 // production index, the small real tables of tests/data/xbase (the folder
 // given second), each with its memo file or else its compound index, a
-// balance table, drawing files with each kind of preview, a line-type file
-// and an archive of a table with its memo file as the exports write it (a
+// balance table, drawing files with each kind of preview, a line-type file,
+// a hatch pattern file and an archive of a table with its memo file as the exports write it (a
 // designation exchange file; the profile and project exports are alike).
 
 #include "xbase/createtable.h"
@@ -163,6 +163,20 @@ int writeLineTypeSeed(const QString &folder)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// A hatch pattern file of our own: lines, a cross, dashes and dots, a header
+// without a comma, an umlaut, comments, and no line break at its end.
+int writePatternSeed(const QString &folder)
+{
+    QFile file(folder + QStringLiteral("/pat_eigen"));
+    const QByteArray bytes = ";; Muster des Planungsamts\r\n"
+                             "*SCHRAEG,Linien unter 45 Grad\r\n45, 0,0, 0,.125\r\n"
+                             "*Kreuz ,Gitter, eng\r\n0, 0,0, 0,.25\r\n90, 0,0, 0,.25 ; quer\r\n"
+                             "*STRICH\r\n0, 0,0, .5,.5, .25,-.125, 0,-.125\r\n"
+                             "*SOLID, Vollfl\xe4" "che\n45, 0,0, 0,.125\n"
+                             "*Gr\xfc" "nfl\xe4" "che\n30, 1e-1,-.5, .2,1E0, 0,-.1";
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -213,6 +227,7 @@ int main(int argc, char **argv)
     seeds += kv::writeZip(QStringLiteral("W:\\SEED.FED"), {QStringLiteral("W:\\OURSF5.DBF"), QStringLiteral("W:\\OURSF5.FPT")})
              && QFile::copy(work.filePath(QStringLiteral("SEED.FED")), out + QStringLiteral("/zip_export"));
     seeds += writeLineTypeSeed(out);
+    seeds += writePatternSeed(out);
     std::printf("%d seeds written\n", seeds);
     return seeds > 0 ? 0 : 1;
 }
