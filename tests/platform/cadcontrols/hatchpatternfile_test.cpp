@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "qtprinters.h"
 
@@ -153,10 +152,7 @@ TEST_F(HatchPatternFileTest, WhatItRefusesIsAnErrorNamingTheFileAndWhy)
 TEST_F(HatchPatternFileTest, AMissingFileAFolderOrAFifoCannotBeOpened)
 {
     const QString fifo = QStringLiteral("C:\\ZONARA\\SYS\\rohr.pat");
-    prefix.writeFile(fifo, "");
-    const QByteArray fifoHost = QFile::encodeName(prefix.host(fifo));
-    ASSERT_EQ(::unlink(fifoHost.constData()), 0);
-    ASSERT_EQ(::mkfifo(fifoHost.constData(), 0600), 0);
+    prefix.writeFifo(fifo);
     prefix.writeFile(QStringLiteral("C:\\ZONARA\\SYS\\ordner.pat\\x"), "");
 
     for (const QString &file : {QStringLiteral("C:\\ZONARA\\SYS\\fehlt.pat"), QStringLiteral("Q:\\fehlt.pat"), fifo,

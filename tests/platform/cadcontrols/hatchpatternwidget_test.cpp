@@ -74,26 +74,19 @@ protected:
         return preview->grab().toImage().copy(preview->contentsRect()).convertToFormat(QImage::Format_RGB32);
     }
 
-    // The rows (from the top) of a column that are dark.
-    static QList<int> darkRows(const QImage &image, int x)
+    // The dark rows of a column, or the dark columns of a row, from the top or the left.
+    static QList<int> dark(const QImage &image, Qt::Orientation along, int at)
     {
-        QList<int> rows;
-        for (int y = 0; y < image.height(); ++y) {
-            if (isDark(image.pixel(x, y)))
-                rows.append(y);
+        QList<int> found;
+        for (int i = 0; i < kSide; ++i) {
+            if (isDark(along == Qt::Vertical ? image.pixel(at, i) : image.pixel(i, at)))
+                found.append(i);
         }
-        return rows;
+        return found;
     }
 
-    static QList<int> darkColumns(const QImage &image, int y)
-    {
-        QList<int> columns;
-        for (int x = 0; x < image.width(); ++x) {
-            if (isDark(image.pixel(x, y)))
-                columns.append(x);
-        }
-        return columns;
-    }
+    static QList<int> darkRows(const QImage &image, int x) { return dark(image, Qt::Vertical, x); }
+    static QList<int> darkColumns(const QImage &image, int y) { return dark(image, Qt::Horizontal, y); }
 
     // Every interval-th row (or column) counted from the lower (or left) edge.
     static QList<int> every(int interval, bool fromBottom)
