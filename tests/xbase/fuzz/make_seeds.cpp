@@ -3,8 +3,9 @@
 // production index, the small real tables of tests/data/xbase (the folder
 // given second), each with its memo file or else its compound index, a
 // balance table, drawing files with each kind of preview, a line-type file,
-// a hatch pattern file and an archive of a table with its memo file as the exports write it (a
-// designation exchange file; the profile and project exports are alike).
+// a hatch pattern file and an archive of a table with its memo file as the
+// exports write it (a designation exchange file; the profile and project
+// exports are alike).
 
 #include "xbase/createtable.h"
 #include "xbase/table.h"
