@@ -9,8 +9,6 @@
 
 #include <stdexcept>
 
-#include <sys/stat.h>
-
 namespace testsupport {
 
 TempPrefix::TempPrefix()
@@ -42,14 +40,6 @@ void TempPrefix::writeFile(const QString &windowsPath, const QByteArray &bytes) 
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         throw std::runtime_error("cannot write " + path.toStdString());
-}
-
-void TempPrefix::writeFifo(const QString &windowsPath) const
-{
-    const QString path = host(windowsPath);
-    QDir().mkpath(QFileInfo(path).path());
-    if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
-        throw std::runtime_error("cannot make the FIFO " + path.toStdString());
 }
 
 QString testDataDir()

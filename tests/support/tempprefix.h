@@ -25,10 +25,6 @@ public:
     // Writes a file (bytes as given) at a Windows-form path, creating folders.
     void writeFile(const QString &windowsPath, const QByteArray &bytes) const;
 
-    // Makes a FIFO at a Windows-form path, creating folders: what a reader of
-    // files from outside must refuse instead of blocking on it.
-    void writeFifo(const QString &windowsPath) const;
-
 private:
     QTemporaryDir mDir;
 };

@@ -2,6 +2,7 @@
 #include "platform/cadcontrols/dwgpreviewreader.h"
 #include "platform/cadcontrols/dwgpreviewwriter.h"
 
+#include "fifo.h"
 #include "tempprefix.h"
 
 #include <QBuffer>
@@ -195,7 +196,7 @@ TEST_F(DwgPreviewTest, EveryCutOfADrawingIsAnErrorAndNeverACrash)
 TEST_F(DwgPreviewTest, OnlyARegularFileIsReadAndAHugeChunkIsRefusedUnread)
 {
     const QString fifo = QStringLiteral("C:\\ZONARA\\SYS\\A.DWG");
-    prefix.writeFifo(fifo);
+    writeFifo(prefix, fifo);
     const DwgPreview fromFifo = readDwgPreviewFile(fifo);
     EXPECT_EQ(fromFifo.status, Status::Unreadable);
     EXPECT_EQ(fromFifo.error, QStringLiteral("C:\\ZONARA\\SYS\\A.DWG ist keine Zeichnungsdatei."));

@@ -3,6 +3,7 @@
 
 #include "platform/error/error.h"
 
+#include "fifo.h"
 #include "tempprefix.h"
 
 #include <QFile>
@@ -152,7 +153,7 @@ TEST_F(HatchPatternFileTest, WhatItRefusesIsAnErrorNamingTheFileAndWhy)
 TEST_F(HatchPatternFileTest, AMissingFileAFolderOrAFifoCannotBeOpened)
 {
     const QString fifo = QStringLiteral("C:\\ZONARA\\SYS\\rohr.pat");
-    prefix.writeFifo(fifo);
+    writeFifo(prefix, fifo);
     prefix.writeFile(QStringLiteral("C:\\ZONARA\\SYS\\ordner.pat\\x"), "");
 
     for (const QString &file : {QStringLiteral("C:\\ZONARA\\SYS\\fehlt.pat"), QStringLiteral("Q:\\fehlt.pat"), fifo,
