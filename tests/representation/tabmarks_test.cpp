@@ -94,6 +94,14 @@ TEST_F(TabMarksTest, EachRecordSwitchesTheHalvesAndMarksOfBothPagesAfterOneTick)
             if (c.key == kGroup || c.key.isEmpty())
                 EXPECT_EQ(tabImages(*window), QList<int>(11, kRed)) << "every tab red";
         }
+        // The server's own go-top notice reloads and checks the page in front at once.
+        window->SELECTOBJECT(kPoUs);
+        window->CHKPBSAVE();
+        ASSERT_EQ(halfState(*offsets, kOffsetSw), QStringLiteral("an"));
+        server(*window)->goTop(); // the first record of the profile is a group
+        EXPECT_EQ(halfState(*offsets, kOffsetSw), QStringLiteral("aus"));
+        EXPECT_EQ(window->NTOPO(), 99);
+
         // The pages of other issues keep their placeholders: never green.
         window->SELECTOBJECT(kPoUs);
         window->CHKPBSAVE();

@@ -4,7 +4,6 @@
 
 #include "acad/acadconnection.h"
 
-#include "frame/settings/isenabled.h"
 
 #include "platform/ui/uiservices.h"
 #include "xbase/table.h"
@@ -157,10 +156,7 @@ void WDTAOBJVERWLAYER::PBLAYERCLRNEUTRAL() { chooseGroupColour(Neutral); }
 void WDTAOBJVERWLAYER::switchGroup(const Group &group, bool enable)
 {
     // Runs every second: an unchanged group is not touched (and not redrawn).
-    if (ISENABLED(group.box) == enable)
-        return;
-    for (QWidget *control : group.controls())
-        control->setEnabled(enable);
+    switchHalf(group.controls(), enable);
 }
 
 void WDTAOBJVERWLAYER::ENABLEGRENZEN() { switchGroup(mGroups[Grenzen], true); }

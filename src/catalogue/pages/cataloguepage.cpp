@@ -4,6 +4,7 @@
 #include "catalogue/pages/pagechoosers.h"
 
 #include "frame/menudispatch.h"
+#include "frame/settings/isenabled.h"
 
 #include "platform/error/recover.h"
 #include "xbase/table.h"
@@ -123,6 +124,12 @@ void CataloguePage::setControlsEnabled(const QList<QWidget *> &controls, bool en
 {
     for (QWidget *control : controls)
         control->setEnabled(enable);
+}
+
+void CataloguePage::switchHalf(const QList<QWidget *> &controls, bool enable)
+{
+    if (!controls.isEmpty() && ISENABLED(controls.first()) != enable)
+        setControlsEnabled(controls, enable);
 }
 
 bool CataloguePage::chooseBlock(QLineEdit *edit, QStringView field,

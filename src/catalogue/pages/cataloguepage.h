@@ -124,8 +124,12 @@ protected:
     // Whether the page is bound to a server with an open table.
     bool serverInUse() const;
 
-    // Switches a list of controls together (a half of the page).
+    // Switches a list of controls together (a half of the page), on every run.
     static void setControlsEnabled(const QList<QWidget *> &controls, bool enable);
+
+    // Switches a half only when its first control (its frame) is not in that
+    // state already, for checks that touch nothing unchanged.
+    static void switchHalf(const QList<QWidget *> &controls, bool enable);
 
     // The shared choices, each through its modal chooser (PageChoosers); each
     // writes nothing until its chooser has closed, and a cancel changes nothing.
