@@ -26,12 +26,17 @@ struct HalfResource
     const char *width;
 };
 
-constexpr HalfResource kSw{6,          "RBGSW",     "Schwarz-/Weiß-Fassung", "FTABSTANDSW", "Abstand vom Rand::",
-                           "RS_VSZ",   "FTLINIESW", "FTIDEALSW",             "RS_EINH",     "FTLBREITESW",
-                           "RS_PW_2"};
-constexpr HalfResource kColour{203,        "RBG_F",     "Farb-Fassung", "FTABSTAND_F", "Abstand vom Rand:",
-                               "RS_VSZ_F", "FTLINIE_F", "FTIDEAL_F",    "RS_EINH_F",   "FTLBREITE_F",
-                               "RS_PW_1"};
+// The offset label keeps the double colon of the black-and-white half.
+constexpr HalfResource kSw{6, "RBGSW", "Schwarz-/Weiß-Fassung",
+                           "FTABSTANDSW", "Abstand vom Rand::", "RS_VSZ",
+                           "FTLINIESW",
+                           "FTIDEALSW", "RS_EINH",
+                           "FTLBREITESW", "RS_PW_2"};
+constexpr HalfResource kColour{203, "RBG_F", "Farb-Fassung",
+                               "FTABSTAND_F", "Abstand vom Rand:", "RS_VSZ_F",
+                               "FTLINIE_F",
+                               "FTIDEAL_F", "RS_EINH_F",
+                               "FTLBREITE_F", "RS_PW_1"};
 
 constexpr int kFrameY = 6;
 constexpr int kFrameWidth = 189;

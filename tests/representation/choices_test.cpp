@@ -182,10 +182,11 @@ TEST_F(ChoicesTest, ABlockNameWithAFolderPartShowsNoPreviewAndStaysInTheField)
         WDTAOBJVERW *window = nullptr;
         prepareSupportPath();
         // Drawings each name would reach outside the support folders, or inside one of them.
-        const kv::AutomationRef document = kv::AutomationRef(cad->application()).getObject(QStringLiteral("ActiveDocument"));
+        const kv::AutomationRef document =
+            kv::AutomationRef(cad->application()).getObject(QStringLiteral("ActiveDocument"));
         ASSERT_TRUE(QDir().mkpath(prefix.host(kFolderB + QStringLiteral("\\A"))));
-        for (const QString &file : {QStringLiteral("C:\\ZONARA\\SUPPORT\\BAUM1.DWG"), kFolderB + QStringLiteral("\\A\\B.DWG"),
-                                    QStringLiteral("C:\\X.DWG")})
+        for (const QString &file : {QStringLiteral("C:\\ZONARA\\SUPPORT\\BAUM1.DWG"),
+                                    kFolderB + QStringLiteral("\\A\\B.DWG"), QStringLiteral("C:\\X.DWG")})
             document.call(QStringLiteral("SaveAs"), {file});
         putFields(kTree, {{"SYMB", "BAUM1"}});
         window = openOn(shell, kTree, QStringLiteral("SBL"));

@@ -40,7 +40,8 @@ protected:
     void prepare()
     {
         prepareSupportPath();
-        putFields(kOffsetsAndSections, {{"RS_PW_2", "0.25"}, {"RS_PW_1", "0.18"}, {"RS_VSZP2", "1.0"}, {"RS_VSZ", "2"}});
+        putFields(kOffsetsAndSections,
+                  {{"RS_PW_2", "0.25"}, {"RS_PW_1", "0.18"}, {"RS_VSZP2", "1.0"}, {"RS_VSZ", "2"}});
         putFields(kOther, {{"RS_PW_2", "0.70"}, {"RS_VSZP2", "3.5"}});
         putFields(kPointWithSymbol, {{"SYMB", "BAUM1"}, {"MITSYMB", "1"}});
     }

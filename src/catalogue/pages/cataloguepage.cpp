@@ -104,7 +104,8 @@ void CataloguePage::connectControls()
             handle([&] { EDITCHANGE(ControlEvent(control)); });
     });
     for (QComboBox *list : findChildren<QComboBox *>()) {
-        connect(list, &QComboBox::activated, this, [this, list] { handle([&] { LISTBOXSELECT(ControlEvent(list)); }); });
+        connect(list, &QComboBox::activated, this,
+                [this, list] { handle([&] { LISTBOXSELECT(ControlEvent(list)); }); });
     }
     for (QListWidget *list : findChildren<QListWidget *>()) {
         connect(list, &QListWidget::currentRowChanged, this,
