@@ -556,9 +556,14 @@ TEST_F(BalanceRequestTest, CreateTbPrototypInsertsEveryGfkDrawingAndSavesUnlessT
         prefix.writeFile(gfk + QStringLiteral("A.DWG"), "AC1015");
         prefix.writeFile(gfk + QStringLiteral("b.dwg"), "AC1015");
         prefix.writeFile(gfk + QStringLiteral("c.txt"), "kein Plan");
+        // A name the command string cannot carry is skipped and logged.
+        prefix.writeFile(gfk + QStringLiteral("Ω.dwg"), "AC1015");
+        const qsizetype mark = logLines().size();
         ui.answerMessage(kv::MessageAnswer::Ok);
         EXPECT_EQ(call(client, "CreateTBPrototyp"), QVariant(false));
         EXPECT_EQ(inserts(), (QStringList{sendCommand("A.DWG"), sendCommand("b.dwg"), save}));
+        EXPECT_EQ(logLines().mid(mark).filter(QStringLiteral("TB1")).size(), 1);
+        QFile::remove(host(gfk + QStringLiteral("Ω.dwg")));
 
         // The second insert fails: the CAD system refuses it, nothing more, not saved.
         const QMetaObject::Connection failSecond =
