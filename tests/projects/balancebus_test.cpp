@@ -11,34 +11,21 @@
 #include "frame/start/comcomponent.h"
 #include "platform/automation/dbusserver.h"
 
+#include "runprogram.h"
+
 #include <QDBusConnection>
-#include <QEventLoop>
 #include <QMap>
 #include <QProcess>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
 // Runs the client while the program keeps serving; its "key=value" lines.
 QMap<QString, QString> runClient(const QString &mode)
 {
-    QProcess client;
-    QEventLoop loop;
-    QObject::connect(&client, &QProcess::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&client, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
-    // A guard against a client that hangs; ctest's time-out is the other one.
-    QTimer::singleShot(60000, &loop, [&] { client.kill(); });
-    client.start(QStringLiteral(KORVANEL_BALANCE_CLIENT), {mode});
-    loop.exec();
-    EXPECT_EQ(client.exitCode(), 0) << client.readAllStandardError().toStdString();
-    QMap<QString, QString> values;
-    for (const QByteArray &line : client.readAllStandardOutput().split('\n')) {
-        const qsizetype equals = line.indexOf('=');
-        if (equals > 0)
-            values.insert(QString::fromUtf8(line.left(equals)), QString::fromUtf8(line.mid(equals + 1)));
-    }
-    return values;
+    const testsupport::ProgramOutput run = testsupport::runProgramServing(QStringLiteral(KORVANEL_BALANCE_CLIENT), {mode});
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    return testsupport::keyValueLines(run.out);
 }
 
 // The message boxes of the scripted UI, with something that runs while a box is open.
