@@ -99,13 +99,14 @@ QVariant BalanceRequests::CREATEDB(const QVariant &name, const QVariant &decimal
     const QString type = textOf(kind);
     LOGGING(QStringLiteral("ActiveX-Anfrage: CreateDB ") + drawing + u' ' + type);
     mToldNoTable = false;
+    // The client is done with the table it had: its next rows must not go
+    // there, and an own table left open would refuse the new one.
+    closeTable();
     if (!acceptedName(QStringLiteral("CreateDB"), drawing.trimmed(), type.trimmed()))
         return QStringLiteral("0");
     // The viewer holds the drawing's tables open; only "FL" in capitals ends it.
     if (type.trimmed() == u"FL" && mViewer)
         QMetaObject::invokeMethod(mViewer, "DESTROY");
-    // An own table left open from an earlier request would refuse the new one.
-    closeTable();
     const QString folder = mAttributeFolder();
     if (CREATEOBJEKTDB(drawing, textOf(decimals), type, folder, mShowStatus))
         openTable(balances::balanceTableBase(folder, type, drawing));

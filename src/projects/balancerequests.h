@@ -44,7 +44,8 @@ public:
     // Creates the table of a drawing and kind anew (an older one replaced),
     // opens it, and opens the designation table when none is open. "1" when
     // the table is open afterwards, else "0": the window's own table is closed
-    // first, "FL" ends the viewer first (it holds the tables open).
+    // first (also for a refused kind or name), "FL" ends the viewer first (it
+    // holds the tables open).
     QVariant CREATEDB(const QVariant &name, const QVariant &decimals, const QVariant &kind);
 
     // Opens an existing table on its first row in key-number order: "1"; a

@@ -52,9 +52,9 @@ void requests(const AutomationRef &window)
     show(window, "next2", "NextCodeDB");
     show(window, "next3", "NextCodeDB");
     show(window, "skip", "SkipDB");
-    show(window, "refused", "CreateDB", {QStringLiteral("..\\X"), QStringLiteral("2"), QStringLiteral("FL")});
     show(window, "close1", "CloseDB");
     show(window, "close2", "CloseDB");
+    show(window, "refused", "CreateDB", {QStringLiteral("..\\X"), QStringLiteral("2"), QStringLiteral("FL")});
     show(window, "showflbil", "ShowFlBil", {QStringLiteral("PLAN1")});
     show(window, "hideflbil", "HideFlBil");
     show(window, "prototyp", "CreateTBPrototyp");

@@ -322,6 +322,9 @@ TEST_F(BalanceRequestTest, KindsAndNamesThatWouldLeaveTheFolderAreRefused)
             table.setValue(u"CODE_NR", QStringLiteral("bleibt"));
             table.save();
         }
+        // A table the client had open is closed by the refused creation.
+        call(client, "CreateDB", {QStringLiteral("ALT"), QStringLiteral("0"), QStringLiteral("FL")});
+        ASSERT_TRUE(window.balanceRequests().balanceTable());
         const QByteArray before = readHost(host(sentinel));
         const qsizetype boxes = ui.messages().size();
         const qsizetype mark = logLines().size();
@@ -342,7 +345,7 @@ TEST_F(BalanceRequestTest, KindsAndNamesThatWouldLeaveTheFolderAreRefused)
             EXPECT_FALSE(call(client, "ShowObjList", {QString::fromLatin1(name)}).isValid()) << name;
         }
         EXPECT_EQ(readHost(host(sentinel)), before);
-        EXPECT_TRUE(QDir(host(kFolder)).entryList(QDir::Files).isEmpty());
+        EXPECT_EQ(QDir(host(kFolder)).entryList(QDir::Files), (QStringList{"FL_ALT.CDX", "FL_ALT.DBF"}));
         EXPECT_EQ(ui.messages().size(), boxes) << "a refusal shows no box";
         EXPECT_TRUE(openWindowsOf("WDTAFLBIL").isEmpty());
         EXPECT_TRUE(openWindowsOf("WEXPLOBJTOP").isEmpty());
