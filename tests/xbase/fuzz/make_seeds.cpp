@@ -10,7 +10,7 @@
 #include "xbase/createtable.h"
 #include "xbase/table.h"
 
-#include "balances/services/balancerows.h"
+#include "balances/services/balancetablefile.h"
 
 #include "platform/cadcontrols/dwgpreviewformat.h"
 #include "platform/cadcontrols/dwgpreviewwriter.h"
@@ -106,9 +106,9 @@ void makeIndexedTable(const QString &name)
 // the parent), also make a schema: the sum node, a group, areas.
 void makeBalanceTable(const QString &name)
 {
-    xbase::createTable(name, balances::balanceTableStructure(2), {xbase::MemoFormat::Fpt, true});
+    balances::createBalanceTable(QString(), name.left(2), name.mid(3), QStringLiteral("2"));
     xbase::Table t;
-    t.open(name);
+    t.open(name + QStringLiteral(".DBF"));
     const struct
     {
         const char *code;
