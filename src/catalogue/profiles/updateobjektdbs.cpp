@@ -1,5 +1,7 @@
 #include "catalogue/profiles/updateobjektdbs.h"
 
+#include "catalogue/profiles/designationvalue.h"
+
 #include "catalogue/services/adiff.h"
 #include "catalogue/services/cataloguetrace.h"
 #include "catalogue/services/dbcodeupdate.h"
@@ -10,7 +12,6 @@
 #include "tables/server/filetools.h"
 #include "tables/server/myserver.h"
 #include "tables/server/serveropen.h"
-#include "tables/windows/importvalue.h"
 
 #include "frame/settings/logging.h"
 
@@ -42,20 +43,6 @@ QString rightTrimmed(const QString &text)
     while (end > 0 && text.at(end - 1).isSpace())
         --end;
     return text.left(end);
-}
-
-// Puts a value into a field as the field takes it; one that does not fit even
-// through its text form leaves the field as it is and is logged.
-void putFitting(xbase::Table &table, int pos, const QVariant &value, const QString &where)
-{
-    const xbase::FieldDef &field = table.field(pos);
-    if (const std::optional<QVariant> fitting = fittingValue(field, value)) {
-        table.setValue(pos, *fitting);
-        return;
-    }
-    if (!textForm(value).trimmed().isEmpty())
-        logUpdate(QStringLiteral("der Wert \"%1\" passt nicht in das Feld %2 von %3; es bleibt leer")
-                      .arg(textForm(value), field.name, where));
 }
 
 // Pairs of field positions (from, to) of the fields both tables have by name.
@@ -136,9 +123,9 @@ void carryRecordsByName(xbase::Table &old, xbase::Table &fresh)
     for (old.goTop(); !old.isEof(); old.skip(1)) {
         fresh.append();
         for (const auto &[from, to] : pairs)
-            putFitting(fresh, to, old.value(from), where);
+            putFittingValue(fresh, to, old.value(from), where);
         if (altCode > 0 && oldAltCode > 0)
-            putFitting(fresh, altCode, old.value(oldAltCode), where);
+            putFittingValue(fresh, altCode, old.value(oldAltCode), where);
         fresh.save();
         if (old.isDeleted())
             fresh.deleteRecord();
@@ -279,7 +266,7 @@ void ProfileUpdate::merge(const Profile &profile, MyServer &templ, DBCODEUPDATE 
         else
             table.append();
         for (const auto &[from, to] : fill ? filled : added)
-            putFitting(table, to, templ.value(from), where);
+            putFittingValue(table, to, templ.value(from), where);
         if (edgeSide > 0 && table.value(edgeSide).toDouble() == 0)
             table.setValue(edgeSide, -1.0);
         table.save();

@@ -62,8 +62,13 @@ QStringList fieldNames(const QString &path)
 {
     xbase::Table table;
     table.open(path, xbase::OpenOptions().setReadOnly());
+    return namesOf(table.structure());
+}
+
+QStringList namesOf(const QList<xbase::FieldDef> &fields)
+{
     QStringList names;
-    for (const xbase::FieldDef &field : table.structure())
+    for (const xbase::FieldDef &field : fields)
         names.append(field.name);
     return names;
 }

@@ -31,4 +31,7 @@ QList<Record> recordsWithKey(const QString &path, const QString &key);
 // The names of a table's fields, in order.
 QStringList fieldNames(const QString &path);
 
+// The names of structure rows, in order.
+QStringList namesOf(const QList<xbase::FieldDef> &fields);
+
 } // namespace designationtest

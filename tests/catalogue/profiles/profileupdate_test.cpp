@@ -74,14 +74,6 @@ QList<xbase::FieldDef> without(QList<xbase::FieldDef> fields, const QStringList 
     return fields;
 }
 
-QStringList namesOf(const QList<xbase::FieldDef> &fields)
-{
-    QStringList names;
-    for (const xbase::FieldDef &field : fields)
-        names.append(field.name);
-    return names;
-}
-
 // A work folder with a template of five designations (a key in lower case,
 // "0111" beside "01110", an RSFP1VSZ of 0), ZA_CODE mapping one key to
 // another of the earlier scheme, and the profiles Alt (earlier scheme: no
