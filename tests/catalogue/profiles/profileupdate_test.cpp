@@ -228,6 +228,28 @@ TEST(Adiff, KeepsTheElementsOfTheFirstArrayThatTheSecondLacksInTheirOrder)
               (QStringList{QStringLiteral("CODE_NR"), QStringLiteral("WERT1")}));
 }
 
+TEST(ShippedKeyCodeTable, MapsEveryKeyOfTheShippedTemplateToItself)
+{
+    const testsupport::TempPrefix prefix;
+    ASSERT_TRUE(tables::ensureDictionaryTables(kWork));
+    ASSERT_TRUE(catalogue::ensureTemplateTable());
+    QStringList templateKeys;
+    for (const Record &record : records(work(QStringLiteral("ZANT.DBF"))))
+        templateKeys.append(record.value(QStringLiteral("CODE_NR")));
+    QStringList mapped;
+    for (const Record &record : records(work(QStringLiteral("ZA_CODE.DBF")))) {
+        EXPECT_EQ(record.value(QStringLiteral("CODE_14")), record.value(QStringLiteral("CODE_KOR")));
+        mapped.append(record.value(QStringLiteral("CODE_KOR")));
+    }
+    EXPECT_EQ(mapped, templateKeys);
+    EXPECT_EQ(fieldNames(work(QStringLiteral("ZA_CODE.DBF"))), (QStringList{QStringLiteral("CODE_KOR"), QStringLiteral("CODE_14")}));
+    DBCODEUPDATE codes;
+    ASSERT_TRUE(codes.Used());
+    EXPECT_EQ(codes.orders().orderNames(), (QStringList{QStringLiteral("CODE_KOR"), QStringLiteral("CODE_14")}));
+    EXPECT_EQ(codes.field(1).length, 20);
+    EXPECT_EQ(codes.earlierKey(QStringLiteral("01110")), QStringLiteral("01110"));
+}
+
 TEST_F(ProfileUpdateTest, WithoutTheMarkerTheStartLeavesEveryProfileAsItIs)
 {
     startUp(); // the start makes Standard's table and the orders
@@ -241,9 +263,11 @@ TEST_F(ProfileUpdateTest, WithoutTheMarkerTheStartLeavesEveryProfileAsItIs)
 TEST_F(ProfileUpdateTest, TheStartMergesTheTemplateIntoEveryProfileAndAsksForNewIndexes)
 {
     markUpdate();
+    prefix.writeFile(work(QStringLiteral("TMP.NTX")), "left behind");
     startUp();
 
     EXPECT_FALSE(exists(QStringLiteral("UPDATE.INI")));
+    EXPECT_FALSE(exists(QStringLiteral("TMP.NTX")));
     EXPECT_EQ(bytes(QStringLiteral("REORG.TXT")), QByteArray("DBK\\*.NTX\r\nDBK\\*.CDX\r\n"));
     EXPECT_TRUE(handled.isEmpty());
     EXPECT_TRUE(exists(QStringLiteral("ZA_CODE.CDX")));
