@@ -27,6 +27,7 @@
 #include "platform/error/error.h"
 #include "platform/text/codepage.h"
 #include "platform/text/lettercase.h"
+#include "platform/winpath/prefix.h"
 #include "platform/winpath/winpath.h"
 
 #include "../../frame/framefixture.h"
@@ -35,6 +36,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QProgressBar>
 #include <QSysInfo>
 
@@ -401,7 +403,7 @@ TEST_F(ProfileUpdateTest, ATableThatCannotBeRebuiltLosesNothingAndTheOthersAreMe
              });
          },
          false},
-        {"a second handle holds the table", [](catalogue::ProfileUpdate &) {}, true},
+        {"another workstation holds the table", [](catalogue::ProfileUpdate &) {}, true},
     };
     const QString frei = work(QStringLiteral("ZANT0013.DBF"));
     const QString alt = work(QStringLiteral("ZANT0011.DBF"));
@@ -415,13 +417,23 @@ TEST_F(ProfileUpdateTest, ATableThatCannotBeRebuiltLosesNothingAndTheOthersAreMe
         writeProfileTables(); // every case starts from the fixture's tables
         catalogue::installCatalogueServices();
         INITGLOBALS();
-        xbase::Table holder;
-        if (c.holdTable)
-            holder.open(frei, xbase::OpenOptions().setShared(true));
+        // The other workstation: a second process with the table open shared.
+        QProcess other;
+        if (c.holdTable) {
+            other.start(QStringLiteral(XBASE_LOCKPROBE), {kv::Prefix::driveC()});
+            ASSERT_TRUE(other.waitForStarted(10000)) << XBASE_LOCKPROBE;
+            other.write("open C:\\ZONARA\\DBK\\ZANT0013.DBF shared\n");
+            while (!other.canReadLine())
+                ASSERT_TRUE(other.waitForReadyRead(10000)) << "the other process does not answer";
+            ASSERT_EQ(other.readLine().trimmed(), "ok");
+        }
         catalogue::ProfileUpdate update;
         c.inject(update);
         update.run();
-        holder.close();
+        if (c.holdTable) {
+            other.write("quit\n");
+            EXPECT_TRUE(other.waitForFinished(10000));
+        }
         DESTROYGLOBALS();
 
         EXPECT_EQ(fieldNames(frei), freiFields) << "Frei keeps its structure";
