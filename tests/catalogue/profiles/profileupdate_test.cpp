@@ -369,7 +369,9 @@ TEST_F(ProfileUpdateTest, WithoutZaCodeEveryKeyOfTheEarlierSchemeStandsForItself
     CHKUPDATEOBJEKTDBS();
     DESTROYGLOBALS();
 
+    // Standard's table was never made (no start before): skipped, and the marker goes all the same.
     EXPECT_FALSE(exists(QStringLiteral("UPDATE.INI")));
+    EXPECT_TRUE(activityLog().contains(QStringLiteral("das Profil Standard (ZANT0001) wurde übergangen")));
     EXPECT_EQ(only(QStringLiteral("ZANT0011"), QStringLiteral("01110")).value(QStringLiteral("TYPUS")), QStringLiteral("Allgemeines Wohngebiet"));
     EXPECT_EQ(only(QStringLiteral("ZANT0011"), QStringLiteral("03010")).value(QStringLiteral("WERT1")), QString())
         << "no designation of the template has the key 03010";
