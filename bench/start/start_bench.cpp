@@ -6,7 +6,7 @@
 // prefix after one warm-up start; the prefix gets the CAD system's support
 // path a confirmed first start leaves, so that no message box waits. Prints
 // the medians' ratios of time, of processor time and of peak memory (VmHWM),
-// each taken at the first paint.
+// each taken at the first paint, and of the shared libraries mapped then.
 
 #include "cadsim/installation.h"
 #include "platform/registry/registry.h"
@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -36,6 +37,7 @@ struct Start
     double seconds = 0;
     double processorMs = 0;
     double peakMiB = 0;
+    int libraries = 0;
     QString failure;
 };
 
@@ -67,6 +69,25 @@ double processorMs(qint64 pid)
     return (rest[11].toDouble() + rest[12].toDouble()) * 1000.0 / double(::sysconf(_SC_CLK_TCK));
 }
 
+// The shared libraries and plugins a running process has mapped: each file
+// ending in .so or with .so. in its name counted once.
+int libraryCount(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return 0;
+    QSet<QByteArray> files;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const int slash = line.indexOf('/');
+        if (slash < 0)
+            continue;
+        const QByteArray file = line.mid(slash);
+        if (file.endsWith(".so") || file.contains(".so."))
+            files.insert(file);
+    }
+    return int(files.size());
+}
+
 // Starts a program, waits for its first-paint line, notes time and memory and ends it.
 Start startOnce(const QString &program, const QStringList &arguments)
 {
@@ -92,6 +113,7 @@ Start startOnce(const QString &program, const QStringList &arguments)
     start.seconds = double(timer.nsecsElapsed()) / 1e9;
     start.peakMiB = peakMiB(process.processId());
     start.processorMs = processorMs(process.processId());
+    start.libraries = libraryCount(process.processId());
     process.kill();
     process.waitForFinished();
     return start;
@@ -103,7 +125,10 @@ QString freshPrefix()
 {
     static QTemporaryDir folder;
     static const QString prefix = [] {
-        const QString path = folder.path() + QStringLiteral("/prefix");
+        // BENCH_START_PREFIX keeps the prefix where it says, for a profiler's run of the same start.
+        const QString path = qEnvironmentVariableIsEmpty("BENCH_START_PREFIX")
+                                 ? folder.path() + QStringLiteral("/prefix")
+                                 : qEnvironmentVariable("BENCH_START_PREFIX");
         kv::Prefix::setPath(path);
         QString error;
         if (!kv::Prefix::ensure(&error))
@@ -131,6 +156,7 @@ void runStarts(benchmark::State &state, const QString &program, const QStringLis
         state.SetIterationTime(start.seconds);
         state.counters["peak_MiB"] = start.peakMiB;
         state.counters["processor_ms"] = start.processorMs;
+        state.counters["libraries"] = start.libraries;
     }
 }
 
@@ -172,6 +198,9 @@ public:
                 const auto processor = run.counters.find("processor_ms");
                 if (processor != run.counters.end())
                     processorTimes[run.run_name.function_name] = processor->second.value;
+                const auto mapped = run.counters.find("libraries");
+                if (mapped != run.counters.end())
+                    libraries[run.run_name.function_name] = mapped->second.value;
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -179,6 +208,7 @@ public:
     std::map<std::string, double> times;
     std::map<std::string, double> peaks;
     std::map<std::string, double> processorTimes;
+    std::map<std::string, double> libraries;
 };
 
 void printRatio(const char *what, const std::map<std::string, double> &values, const char *target)
@@ -203,6 +233,7 @@ int main(int argc, char **argv)
     printRatio("start to the first paint (ms)", reporter.times, "target: at most 1.50");
     printRatio("processor time to the first paint (ms)", reporter.processorTimes, "the same, less sensitive to load");
     printRatio("peak memory at the first paint (MiB)", reporter.peaks, "target: at most 1.50");
+    printRatio("shared libraries mapped at the first paint", reporter.libraries, "what the start loads");
     benchmark::Shutdown();
     return 0;
 }

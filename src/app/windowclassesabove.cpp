@@ -9,6 +9,7 @@
 #include "catalogue/security/wdlgobjverwsecurity.h"
 #include "catalogue/window/wdtaobjverw.h"
 #include "projects/wdtapm.h"
+#include "representation/representationpages.h"
 #include "tables/windows/projektexplorer.h"
 #include "tables/windows/wdlgprojektladen.h"
 #include "tables/windows/wdlgprojektloeschen.h"
@@ -22,6 +23,7 @@ void registerWindowClassesAboveFrame()
     WDTAOBJVERW::registerWindowClass();
     WDLGOBJVERWSECURITY::registerWindowClass();
     catalogue::registerObjectPages();
+    representation::registerRepresentationPages();
     WDTAOBJEKTPROFIL::registerWindowClass();
     WDTAPM::registerWindowClass();
     PROJEKTEXPLORER::registerWindowClass();

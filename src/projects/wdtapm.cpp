@@ -1,5 +1,6 @@
 #include "projects/wdtapm.h"
 
+#include "projects/balancerequests.h"
 #include "projects/dbzeichn.h"
 #include "projects/projectpage.h"
 #include "projects/projectpages.h"
@@ -64,6 +65,8 @@ constexpr PageRow kFilePages[] = {
 WDTAPM::WDTAPM(QWidget *owner, const QString &name, const QString &tab, const QString &startFile)
     : WDTAPM_FRM(owner)
     , mShell(qobject_cast<MYSHELLWINDOW *>(owner))
+    , mBalance(std::make_unique<projects::BalanceRequests>(
+          this, [this] { return S_PFAD(); }, [this](const QString &text) { showStatus(text); }))
 {
     LOGGING(QStringLiteral("Öffnen von ") + name);
     setWindowIcon(ICOPROJEKTOPEN().icon());
@@ -202,13 +205,14 @@ void WDTAPM::closeEvent(QCloseEvent *event)
 
 void WDTAPM::DESTROY()
 {
-    if (!mRegistered || !mShell)
-        return;
-    mRegistered = false;
-    mShell->UNREGISTERPROJECT(this);
-    // Qt may have made the next project window active already; its name stays.
-    if (mShell->ACTIVEDOCUMENTNAME() == frame::projectKey(windowTitle()) && !mShell->ACTIVEDOCUMENT())
-        mShell->ACTIVEDOCUMENTNAME(QString());
+    if (mRegistered && mShell) {
+        mRegistered = false;
+        mShell->UNREGISTERPROJECT(this);
+        // Qt may have made the next project window active already; its name stays.
+        if (mShell->ACTIVEDOCUMENTNAME() == frame::projectKey(windowTitle()) && !mShell->ACTIVEDOCUMENT())
+            mShell->ACTIVEDOCUMENTNAME(QString());
+    }
+    mBalance->windowDestroyed();
 }
 
 bool WDTAPM::DISPATCH(QEvent *event)

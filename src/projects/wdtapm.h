@@ -11,8 +11,14 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
 class MYSHELLWINDOW;
 class PM_DB;
+
+namespace projects {
+class BalanceRequests;
+}
 
 // The window of one open project, an MDI child of the shell: its project
 // record in its own project-table server and one page per kind of project
@@ -74,6 +80,32 @@ public:
     // the window does when it opens with them; the shell asks an open window.
     Q_INVOKABLE void showPage(const QString &tab, const QString &startFile) { selectPage(tab, startFile); }
 
+    // The requests of the drawing side for its balance tables, the balance
+    // windows and Topobase (balancerequests.h); missing arguments are no value.
+    Q_INVOKABLE KV_AUTOMATION QVariant CREATEDB(const QVariant &name, const QVariant &decimals, const QVariant &kind);
+    Q_INVOKABLE KV_AUTOMATION QVariant OPENDB(const QVariant &name, const QVariant &kind);
+    Q_INVOKABLE KV_AUTOMATION QVariant GOTOPDB();
+    Q_INVOKABLE KV_AUTOMATION QVariant SKIPDB();
+    Q_INVOKABLE KV_AUTOMATION QVariant NEXTCODEDB();
+    Q_INVOKABLE KV_AUTOMATION QVariant FIELDGETDB(const QVariant &field);
+    Q_INVOKABLE KV_AUTOMATION QVariant WRITEDB(const QVariant &code, const QVariant &text, const QVariant &size,
+                                               const QVariant &objId, const QVariant &typus, const QVariant &anzahl,
+                                               const QVariant &wert1, const QVariant &wert2, const QVariant &wert3);
+    Q_INVOKABLE KV_AUTOMATION QVariant NUMDB();
+    Q_INVOKABLE KV_AUTOMATION QVariant GETHANDLE();
+    Q_INVOKABLE KV_AUTOMATION QVariant GETLFDNUM();
+    Q_INVOKABLE KV_AUTOMATION QVariant CLOSEDB();
+    Q_INVOKABLE KV_AUTOMATION QVariant SHOWFLBIL(const QVariant &name);
+    Q_INVOKABLE KV_AUTOMATION QVariant SHOWOBJLIST(const QVariant &name);
+    Q_INVOKABLE KV_AUTOMATION QVariant HIDEFLBIL();
+    Q_INVOKABLE KV_AUTOMATION QVariant REFRESHFLBIL();
+    Q_INVOKABLE KV_AUTOMATION QVariant WRITE2TB();
+    Q_INVOKABLE KV_AUTOMATION QVariant TBDWT();
+    Q_INVOKABLE KV_AUTOMATION QVariant CREATETBPROTOTYP();
+
+    // The balance table, designation table, viewer and explorer the requests hold.
+    projects::BalanceRequests &balanceRequests() const { return *mBalance; }
+
     // The window never refuses to close.
     bool QUERYCLOSE() override { return true; }
 
@@ -83,7 +115,9 @@ public:
     void CLOSE(QCloseEvent *event);
 
     // Destruction: out of the shell's collection, and the active document's
-    // name emptied while it still names this window.
+    // name emptied while it still names this window; the balance table closed
+    // and the balance-object explorer ended (the viewer and the designation
+    // table stay).
     void DESTROY();
 
     // Every window event; the window's activation makes it the shell's active
@@ -108,4 +142,5 @@ private:
     bool mPrototyp = false;
     bool mRegistered = false;
     bool mFollowsFrame = false;
+    std::unique_ptr<projects::BalanceRequests> mBalance;
 };

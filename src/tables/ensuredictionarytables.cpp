@@ -15,6 +15,8 @@
 #include "platform/winpath/prefix.h"
 #include "platform/winpath/winpath.h"
 
+#include <QFileInfo>
+
 #include <array>
 
 namespace tables {
@@ -23,6 +25,9 @@ namespace {
 
 const std::array<QString, 3> kTables{QStringLiteral("DATABASE"), QStringLiteral("STRUCTURE"),
                                      QStringLiteral("INDEX")};
+
+// The other tables shipped as text beside the dictionary, which describes them.
+const std::array<QString, 1> kShippedTables{QStringLiteral("ZA_CODE")};
 
 // The three texts read together.
 struct Texts
@@ -147,6 +152,26 @@ bool ensureDictionaryTables(const QString &workFolder, const QString &sourceFold
                 table.open(path, withOrders(*definition));
                 table.close();
             }
+        } catch (const kv::Error &failure) {
+            qCWarning(lcTables).noquote() << path << "not made:" << failure.toString();
+            complete = false;
+        }
+    }
+    for (const QString &name : kShippedTables) {
+        const QString path = folder + name + QStringLiteral(".DBF");
+        const QString source = sourceFolder + u'/' + name + QStringLiteral(".txt");
+        if (isRegularFile(path) || !QFileInfo::exists(source))
+            continue;
+        try {
+            const std::optional<DictionaryText> content = DictionaryText::read(source, &error);
+            const std::optional<TableDefinition> definition =
+                content ? definitionOf(*texts, name, &error) : std::nullopt;
+            if (!definition) {
+                qCWarning(lcTables).noquote() << path << "not made:" << error;
+                complete = false;
+                continue;
+            }
+            generate(path, *definition, *content);
         } catch (const kv::Error &failure) {
             qCWarning(lcTables).noquote() << path << "not made:" << failure.toString();
             complete = false;

@@ -1,9 +1,9 @@
 #include "tables/structureupgrade.h"
 
 #include "tables/dbstructure.h"
-#include "tables/server/filetools.h"
 #include "tables/getnewfields.h"
 #include "tables/structurerows.h"
+#include "tables/tablerebuild.h"
 #include "tables/tablestrace.h"
 #include "tables/valuefromtext.h"
 
@@ -13,7 +13,6 @@
 
 #include "frame/kv/namedglobals.h"
 
-#include "xbase/createtable.h"
 #include "xbase/table.h"
 
 #include "platform/error/errorhandler.h"
@@ -38,14 +37,6 @@ struct StructureUpgrade::Plan
 };
 
 namespace {
-
-// Ends the upgrade without a change; a reason is shown in the warning, a
-// silent refusal shows nothing.
-struct Refusal
-{
-    QString reason;
-    bool silent = false;
-};
 
 void warn(const QString &table, const QString &reason)
 {
@@ -72,7 +63,7 @@ void carry(const xbase::Table &from, int fromPos, xbase::Table &to, int toPos)
     const xbase::FieldDef &source = from.field(fromPos);
     const xbase::FieldDef &target = to.field(toPos);
     const auto refuse = [&] {
-        throw Refusal{QStringLiteral("Der Wert des Feldes %1 in Satz %2 passt nicht in die neue Beschreibung %3 %4,%5.")
+        throw RebuildRefusal{QStringLiteral("Der Wert des Feldes %1 in Satz %2 passt nicht in die neue Beschreibung %3 %4,%5.")
                           .arg(target.name)
                           .arg(from.recNo())
                           .arg(QChar(target.type))
@@ -205,7 +196,7 @@ StructureUpgrade::StructureUpgrade(QString file, QString driver, QString diction
     : mFile(std::move(file))
     , mDriver(std::move(driver))
     , mDictionaryName(std::move(dictionaryName))
-    , mMove([](const QString &from, const QString &to) { return moveFile(from, to, MoveMode::ReplaceTarget); })
+    , mMove(replacingMove())
 {
 }
 
@@ -235,17 +226,10 @@ StructureUpgrade::Plan StructureUpgrade::plan(const QList<xbase::FieldDef> &tabl
 bool StructureUpgrade::run()
 {
     mChanged = false;
-    bool result = false;
-    bool wroteNew = false;
-    QString folder;
     QString base;
-    QString newTable;
-    QString newMemo;
-    TableDriver driver = TableDriver::Cdx;
     try {
-        driver = parseTableDriver(mDriver);
+        const TableDriver driver = parseTableDriver(mDriver);
         const QString path = serverTablePath(mFile);
-        folder = winpath::folderOf(path);
         base = winpath::fileName(path);
         base.truncate(base.lastIndexOf(u'.'));
         const QString dictionaryName = mDictionaryName.isEmpty() ? base : mDictionaryName;
@@ -257,73 +241,31 @@ bool StructureUpgrade::run()
 
         xbase::Table old;
         if (!openExclusive(old, path))
-            throw Refusal{QStringLiteral("Sie wird gerade benutzt oder lässt sich nicht öffnen.")};
+            throw RebuildRefusal{QStringLiteral("Sie wird gerade benutzt oder lässt sich nicht öffnen.")};
         const Plan plan = this->plan(old.structure(), dictionaryRows);
         if (!plan.needed)
             return true;
 
         const qint64 count = old.recCount();
-        const xbase::MemoFormat memoFormat = memoFormatFor(driver);
-        newTable = folder + base + QStringLiteral("_New.DBF");
-        if (hasMemoField(plan.newStructure))
-            newMemo = folder + base + QStringLiteral("_New") + memoExtension(memoFormat);
-        xbase::CreateOptions options;
-        options.memo = memoFormat;
-        options.replace = true; // a leftover of an earlier run
-        wroteNew = true;
-        xbase::createTable(newTable, plan.newStructure, options);
-
-        xbase::Table fresh;
-        fresh.open(newTable, xbase::OpenOptions().setShared(false));
-        old.setHideDeleted(false);
-        fresh.setHideDeleted(false);
-        fresh.suspendNotification();
-        fresh.setBulkMode(true);
-        copyRecords(old, fresh);
+        rebuildTable(
+            old, plan.newStructure, driver,
+            [&](xbase::Table &from, xbase::Table &fresh) {
+                copyRecords(from, fresh);
+                Progress progress(int(plan.newFields.size()), count);
+                fillDefaults(fresh, plan.newFields, dictionary, dictionaryName, progress);
+            },
+            mMove);
         mChanged = !plan.newFields.isEmpty();
-        {
-            Progress progress(int(plan.newFields.size()), count);
-            fillDefaults(fresh, plan.newFields, dictionary, dictionaryName, progress);
-        }
-        fresh.setBulkMode(false);
-        const qint64 freshCount = fresh.recCount();
-        const xbase::MemoFormat oldMemoFormat = old.memoFormat();
-        fresh.close();
-        old.close();
-        dictionary.CLOSE();
-
-        if (freshCount != count)
-            throw Refusal{QString(), true};
-        const QString backup = folder + base + QStringLiteral(".BAK");
-        if (!copyFile(path, backup)
-            || (oldMemoFormat != xbase::MemoFormat::None
-                && !copyFile(folder + base + memoExtension(oldMemoFormat), folder + base + QStringLiteral(".BA1"))))
-            throw Refusal{QString(), true};
-        if (!mMove(newTable, path))
-            throw Refusal{};
-        if (!newMemo.isEmpty() && !mMove(newMemo, folder + base + memoExtension(memoFormat))) {
-            // The new table is in place without its memo file: the old one comes back.
-            if (!copyFile(backup, path))
-                qCWarning(lcTables).noquote() << path << "not restored; the original is" << backup;
-            throw Refusal{};
-        }
-        result = true;
-    } catch (const Refusal &refusal) {
+        return true;
+    } catch (const RebuildRefusal &refusal) {
         if (!refusal.silent)
             warn(base, refusal.reason);
+        else if (!refusal.reason.isEmpty())
+            qCDebug(lcTables).noquote() << "upgrade of" << mFile << "refused:" << refusal.reason;
     } catch (const kv::Error &error) {
         qCDebug(lcTables).noquote() << "upgrade of" << mFile << "failed:" << error.toString();
     }
-    if (wroteNew) {
-        if (!result) {
-            eraseFile(newTable);
-            if (!newMemo.isEmpty())
-                eraseFile(newMemo);
-            mChanged = false;
-        }
-        eraseFile(folder + base + indexExtension(driver));
-    }
-    return result;
+    return false;
 }
 
 } // namespace tables

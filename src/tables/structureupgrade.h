@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tables/tablerebuild.h"
+
 #include "xbase/fielddef.h"
 
 #include <QList>
@@ -31,7 +33,7 @@ class StructureUpgrade
 {
 public:
     // Renames a file over another; false when it fails.
-    using FileMove = std::function<bool(const QString &from, const QString &to)>;
+    using FileMove = tables::FileMove;
 
     // The upgrade of a table (a name with or without folder and ".DBF"; without
     // folder in the current folder) with its driver ("DBFCDX", "DBFNTX") by the

@@ -1,19 +1,25 @@
 #include "balancefixture.h"
 
 #include "balances/services/dbflbil.h"
+#include "balances/services/balancetablefile.h"
 #include "balances/services/dbflbildef.h"
 #include "platform/winpath/winpath.h"
-#include "xbase/createtable.h"
 #include "xbase/table.h"
 
 #include <QDir>
+
+#include <stdexcept>
 
 namespace balancestest {
 
 void makeBalanceTable(const QString &path, int decimals, const QList<Row> &rows)
 {
     QDir().mkpath(winpath::resolve(winpath::folderOf(path)));
-    xbase::createTable(path + QStringLiteral(".DBF"), balances::balanceTableStructure(decimals));
+    // The table as the project window creates it: folder, kind, "_", name.
+    const qsizetype nameAt = path.lastIndexOf(u'\\') + 1;
+    const QString file = path.mid(nameAt);
+    if (!balances::createBalanceTable(path.left(nameAt), file.left(2), file.mid(3), QString::number(decimals)))
+        throw std::runtime_error("balance table not created");
     appendWithoutIndex(path, rows);
 }
 

@@ -36,16 +36,6 @@ int decimalsOf(const xbase::Table &table, int pos)
 
 } // namespace
 
-QList<xbase::FieldDef> balanceTableStructure(int decimals)
-{
-    return {{QStringLiteral("CODE_NR"), 'C', 20},   {QStringLiteral("BEZEICHN"), 'C', 220},
-            {QStringLiteral("FLAECHE"), 'N', 10 + decimals, decimals},
-            {QStringLiteral("WERT1"), 'N', 3},      {QStringLiteral("WERT2"), 'N', 3},
-            {QStringLiteral("WERT3"), 'N', 3},      {QStringLiteral("OBJ_ID"), 'C', 10},
-            {QStringLiteral("LFD_NUM"), 'N', 4},    {QStringLiteral("TYPUS"), 'C', 30},
-            {QStringLiteral("ANZAHL"), 'N', 10, 2}};
-}
-
 BalanceRows readBalanceRows(xbase::Table &table)
 {
     const RowFields at(table);

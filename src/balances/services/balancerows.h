@@ -1,7 +1,5 @@
 #pragma once
 
-#include "xbase/fielddef.h"
-
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -36,9 +34,6 @@ struct BalanceRows
     int amountDecimals = 0;   // decimals of FLAECHE, chosen when the table was made
     int dwellingDecimals = 0; // decimals of ANZAHL
 };
-
-// The fields of a new balance table whose FLAECHE has the given decimals.
-QList<xbase::FieldDef> balanceTableStructure(int decimals);
 
 // Reads every visible row from the first in the table's current order, each
 // field once per record, with bound windows told nothing (notifications

@@ -78,9 +78,10 @@ int WDTAOBJVERWART::typeShown() const
     return mFLAECHE->checkedId();
 }
 
-void WDTAOBJVERWART::BUTTONCLICK(QAbstractButton *button)
+void WDTAOBJVERWART::BUTTONCLICK(const catalogue::ControlEvent &event)
 {
-    WDTAOBJVERWART_FRM::BUTTONCLICK(button);
+    WDTAOBJVERWART_FRM::BUTTONCLICK(event);
+    const QObject *button = event.Control();
     catalogue::ObjectWindowState *window = state();
     if (button == mCHKSYMB) {
         putFlag(field::MITSYMB, mCHKSYMB);

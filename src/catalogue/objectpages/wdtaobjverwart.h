@@ -29,7 +29,7 @@ public:
 
     // The check boxes write their fields ("1" or "0"); a type button sets
     // NTOPO, the symbol and island boxes, and the type's MODE.
-    void BUTTONCLICK(QAbstractButton *button) override;
+    void BUTTONCLICK(const catalogue::ControlEvent &event) override;
 
     // Enables and disables the controls from NTOPO and the type shown.
     void CHKCONTROLS() override;

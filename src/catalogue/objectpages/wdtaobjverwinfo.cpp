@@ -1,20 +1,14 @@
 #include "catalogue/objectpages/wdtaobjverwinfo.h"
 
-#include "catalogue/pages/findsupportfile.h"
 #include "catalogue/pages/objectwindowstate.h"
 #include "catalogue/services/designationtable.h"
 
 #include "frame/kv/storabletext.h"
 #include "tables/fieldwidth.h"
 
-#include "acad/wdlgdwgchoice.h"
 
-#include "platform/cadcontrols/controlregistration.h"
 #include "platform/cadcontrols/controlsite.h"
-#include "platform/cadcontrols/dwgthumbnailwidget.h"
-#include "platform/error/error.h"
 #include "platform/ui/uiservices.h"
-#include "platform/winpath/winpath.h"
 #include "xbase/fieldvalue.h"
 #include "xbase/table.h"
 
@@ -22,13 +16,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 
 namespace field = catalogue::field;
 
 WDTAOBJVERWINFO::WDTAOBJVERWINFO(QWidget *owner, int id)
     : WDTAOBJVERWINFO_FRM(owner, id)
+    , mPreview(mOCXPREVIEW)
 {
     mCHKDUMMY->setEnabled(false);
     mCHKDUMMY->hide();
@@ -36,8 +30,6 @@ WDTAOBJVERWINFO::WDTAOBJVERWINFO(QWidget *owner, int id)
                                  static_cast<QWidget *>(mFTINFO), static_cast<QWidget *>(mBESCHR)})
         description->hide();
     showBlockName();
-    // Without the control the page shows no preview; nothing to tell the user.
-    mOCXPREVIEW->CreateControl(cadcontrols::kThumbnailProgId);
     TOGGLECONTROLS();
     SHOWVORANSICHT();
 }
@@ -62,15 +54,15 @@ void WDTAOBJVERWINFO::showBlockName()
     mSLEBLOCK->setText(xbase::withoutTrailingBlanks(FieldGet(field::LEGBLOCK).toString()));
 }
 
-void WDTAOBJVERWINFO::BUTTONCLICK(QAbstractButton *button)
+void WDTAOBJVERWINFO::BUTTONCLICK(const catalogue::ControlEvent &event)
 {
-    WDTAOBJVERWINFO_FRM::BUTTONCLICK(button);
-    if (button == mCHKBLOCK) {
+    WDTAOBJVERWINFO_FRM::BUTTONCLICK(event);
+    if (event.is(mCHKBLOCK)) {
         const bool block = mCHKBLOCK->isChecked();
         FieldPut(field::LEGPUTBLK, block ? QStringLiteral("1") : QStringLiteral("0"));
         mSLEBLOCK->setEnabled(block);
         mPBBLOCK->setEnabled(block);
-    } else if (button == mCHKSATZUNG) {
+    } else if (event.is(mCHKSATZUNG)) {
         const bool statute = mCHKSATZUNG->isChecked();
         FieldPut(field::LEGPUTSATZ, statute ? QStringLiteral("1") : QStringLiteral("0"));
         mLEGSATZUNG->setEnabled(statute);
@@ -111,17 +103,8 @@ void WDTAOBJVERWINFO::CHKCONTROLS()
 
 void WDTAOBJVERWINFO::PBBLOCK()
 {
-    QPointer<WDLGDWGCHOICE> dialog = new WDLGDWGCHOICE(this, supportPath());
-    dialog->Show();
-    if (!dialog)
-        return; // the page went with its window while the dialog ran
-    const QString name = dialog->DWG();
-    delete dialog;
-    if (name.trimmed().isEmpty() || refusesBlockName(name))
-        return;
-    mSLEBLOCK->setText(name);
-    FieldPut(field::LEGBLOCK, name);
-    SHOWVORANSICHT();
+    if (chooseBlock(mSLEBLOCK, field::LEGBLOCK, [this](const QString &name) { return !refusesBlockName(name); }))
+        SHOWVORANSICHT();
 }
 
 // The table would cut a longer name and store a character outside its code
@@ -146,39 +129,11 @@ bool WDTAOBJVERWINFO::refusesBlockName(const QString &name)
 
 void WDTAOBJVERWINFO::SHOWVORANSICHT()
 {
-    const QString name = mSLEBLOCK->text().trimmed();
-    const QString drawing = name + QStringLiteral(".DWG");
-    // No folder holds it: the root of the current drive is looked at.
-    const QString file = FINDSUPPORTFILE(supportPath(), drawing, QStringLiteral("DWG")) + u'\\' + drawing;
-    if (winpath::Environment::instance().isFile(file)) {
-        preview(file);
+    if (mPreview.showBlock(supportPath(), mSLEBLOCK->text().trimmed()))
         mSLEBLOCK->setFocus();
-    } else {
-        preview({});
-    }
-}
-
-void WDTAOBJVERWINFO::preview(const QString &file)
-{
-    cadcontrols::DwgThumbnailWidget *control = thumbnail();
-    if (!control || (!file.isEmpty() && file == mUnreadable))
-        return;
-    mUnreadable.clear();
-    try {
-        control->DwgFileName(file);
-    } catch (const kv::Error &) {
-        // The application's error handler has told the user.
-        mUnreadable = file;
-        control->DwgFileName(QString());
-    }
 }
 
 cadcontrols::DwgThumbnailWidget *WDTAOBJVERWINFO::thumbnail() const
 {
-    return mOCXPREVIEW->control<cadcontrols::DwgThumbnailWidget>();
-}
-
-QStringList WDTAOBJVERWINFO::supportPath() const
-{
-    return state() ? state()->SUPPORTPATH() : QStringList();
+    return mPreview.thumbnail();
 }

@@ -4,6 +4,8 @@
 
 #include "platform/automation/automationtags.h"
 
+#include "catalogue/pages/drawingpreview.h"
+
 namespace cadcontrols {
 class DwgThumbnailWidget;
 }
@@ -15,11 +17,7 @@ class DwgThumbnailWidget;
 // page, and a statute text. Everything goes into the record buffer; saving is
 // the window's.
 //
-// The preview is the CAD system's drawing-thumbnail control, created in its
-// site by ProgID; without it the page works the same and shows no preview. A
-// drawing the preview cannot read is reported by the application's error
-// handler and leaves the preview empty; it is read again only after another
-// drawing was to be shown, so one record change reports it once.
+// The preview is the pages' shared drawing preview (DrawingPreview).
 class WDTAOBJVERWINFO : public WDTAOBJVERWINFO_FRM
 {
     Q_OBJECT
@@ -33,7 +31,7 @@ public:
     void SHOW() override;
 
     // The two boxes write their fields ("1" or "0") and switch their controls.
-    void BUTTONCLICK(QAbstractButton *button) override;
+    void BUTTONCLICK(const catalogue::ControlEvent &event) override;
 
     // The boxes from LEGPUTSATZ and LEGPUTBLK, with the statute text and the
     // block controls enabled only when ticked.
@@ -65,11 +63,5 @@ private:
     // when it cannot, the user is told why.
     bool refusesBlockName(const QString &name);
 
-    // The window's support folders; none without a window.
-    QStringList supportPath() const;
-
-    // Gives the thumbnail a drawing (empty: none).
-    void preview(const QString &file);
-
-    QString mUnreadable; // the drawing the thumbnail could not read, until another is to be shown
+    catalogue::DrawingPreview mPreview;
 };

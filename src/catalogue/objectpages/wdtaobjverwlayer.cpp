@@ -1,14 +1,10 @@
 #include "catalogue/objectpages/wdtaobjverwlayer.h"
 
-#include "catalogue/pages/getacadcolor.h"
 #include "catalogue/pages/objectwindowstate.h"
 
 #include "acad/acadconnection.h"
 
-#include "frame/kv/wdlgauswahl.h"
-#include "frame/settings/isenabled.h"
 
-#include "platform/error/recover.h"
 #include "platform/ui/uiservices.h"
 #include "xbase/table.h"
 
@@ -62,12 +58,9 @@ WDTAOBJVERWLAYER::WDTAOBJVERWLAYER(QWidget *owner, int id)
             group.weight->hide();
             group.plot->hide();
         }
-        connect(group.weight, &QComboBox::activated, this,
-                [this, list = group.weight] { kv::recover([&] { LISTBOXSELECT(list); }); });
     }
     mCHKDUMMY->hide();
     mCHKDUMMY->setEnabled(false);
-    connect(this, &MyDataWindow::editInput, this, [this](QObject *control) { kv::recover([&] { EDITCHANGE(control); }); });
 }
 
 void WDTAOBJVERWLAYER::fillWeights(QComboBox *list)
@@ -91,9 +84,9 @@ void WDTAOBJVERWLAYER::loadRecord()
     }
 }
 
-void WDTAOBJVERWLAYER::EDITCHANGE(QObject *control)
+void WDTAOBJVERWLAYER::EDITCHANGE(const catalogue::ControlEvent &event)
 {
-    auto *edit = qobject_cast<QLineEdit *>(control);
+    auto *edit = event.control<QLineEdit>();
     const auto group = std::find_if(std::begin(mGroups), std::end(mGroups),
                                     [edit](const Group &g) { return edit && g.name == edit; });
     if (group == std::end(mGroups))
@@ -121,63 +114,49 @@ void WDTAOBJVERWLAYER::EDITCHANGE(QObject *control)
     edit->setFocus();
 }
 
-void WDTAOBJVERWLAYER::LISTBOXSELECT(QComboBox *list)
+void WDTAOBJVERWLAYER::LISTBOXSELECT(const catalogue::ControlEvent &event)
 {
+    auto *list = event.control<QComboBox>();
     for (const Group &group : mGroups) {
         if (group.weight == list && list->currentIndex() >= 0)
             FieldPut(group.weightField, list->currentData().toInt());
     }
 }
 
-void WDTAOBJVERWLAYER::BUTTONCLICK(QAbstractButton *button)
+void WDTAOBJVERWLAYER::BUTTONCLICK(const catalogue::ControlEvent &event)
 {
-    WDTAOBJVERWLAYER_FRM::BUTTONCLICK(button);
+    WDTAOBJVERWLAYER_FRM::BUTTONCLICK(event);
     for (const Group &group : mGroups) {
-        if (group.plot == button)
+        if (event.is(group.plot))
             FieldPut(group.plotField, group.plot->isChecked() ? 1 : 0);
     }
 }
 
-void WDTAOBJVERWLAYER::chooseLineType(const Group &group)
+// The shared choices; the layer page's colours allow neither VonLayer nor VonBlock.
+void WDTAOBJVERWLAYER::chooseGroupLineType(GroupIndex group)
 {
-    const QStringList lineTypes = state() ? state()->LINETYPES() : QStringList();
-    wdlgAuswahl dialog(this, QStringLiteral("Linientyp wählen..."), lineTypes);
-    dialog.Show();
-    const QString choice = dialog.AUSWAHL();
-    if (withoutOuterBlanks(choice).size() <= 1)
-        return;
-    group.lineType->setText(choice);
-    FieldPut(group.lineType->objectName(), choice);
+    chooseLineType(mGroups[group].lineType, mGroups[group].lineType->objectName());
 }
 
-void WDTAOBJVERWLAYER::chooseColour(const Group &group)
+void WDTAOBJVERWLAYER::chooseGroupColour(GroupIndex group)
 {
-    const int colour = GETACADCOLOR(group.colour->text().trimmed().toInt(), this);
-    if (colour < 0)
-        return;
-    group.colour->setText(QString::number(colour));
-    // Stored three wide and right-aligned, as the drawing side reads it.
-    if (xbase::Table *table = boundTable(); table && table->isOpen())
-        table->setValue(group.colour->objectName(), QStringLiteral("%1").arg(colour, 3));
+    chooseColour(mGroups[group].colour, mGroups[group].colour->objectName(), false, false);
 }
 
-void WDTAOBJVERWLAYER::PBSUCHELTPGRENZEN() { chooseLineType(mGroups[Grenzen]); }
-void WDTAOBJVERWLAYER::PBSUCHELTPSW() { chooseLineType(mGroups[Sw]); }
-void WDTAOBJVERWLAYER::PBSUCHELTPFARBE() { chooseLineType(mGroups[Farbe]); }
-void WDTAOBJVERWLAYER::PBSUCHELTPNEUTRAL() { chooseLineType(mGroups[Neutral]); }
+void WDTAOBJVERWLAYER::PBSUCHELTPGRENZEN() { chooseGroupLineType(Grenzen); }
+void WDTAOBJVERWLAYER::PBSUCHELTPSW() { chooseGroupLineType(Sw); }
+void WDTAOBJVERWLAYER::PBSUCHELTPFARBE() { chooseGroupLineType(Farbe); }
+void WDTAOBJVERWLAYER::PBSUCHELTPNEUTRAL() { chooseGroupLineType(Neutral); }
 
-void WDTAOBJVERWLAYER::PBLAYERCLRGRENZEN() { chooseColour(mGroups[Grenzen]); }
-void WDTAOBJVERWLAYER::PBLAYERCLRSW() { chooseColour(mGroups[Sw]); }
-void WDTAOBJVERWLAYER::PBLAYERCLRFARBE() { chooseColour(mGroups[Farbe]); }
-void WDTAOBJVERWLAYER::PBLAYERCLRNEUTRAL() { chooseColour(mGroups[Neutral]); }
+void WDTAOBJVERWLAYER::PBLAYERCLRGRENZEN() { chooseGroupColour(Grenzen); }
+void WDTAOBJVERWLAYER::PBLAYERCLRSW() { chooseGroupColour(Sw); }
+void WDTAOBJVERWLAYER::PBLAYERCLRFARBE() { chooseGroupColour(Farbe); }
+void WDTAOBJVERWLAYER::PBLAYERCLRNEUTRAL() { chooseGroupColour(Neutral); }
 
 void WDTAOBJVERWLAYER::switchGroup(const Group &group, bool enable)
 {
     // Runs every second: an unchanged group is not touched (and not redrawn).
-    if (ISENABLED(group.box) == enable)
-        return;
-    for (QWidget *control : group.controls())
-        control->setEnabled(enable);
+    switchHalf(group.controls(), enable);
 }
 
 void WDTAOBJVERWLAYER::ENABLEGRENZEN() { switchGroup(mGroups[Grenzen], true); }

@@ -4,8 +4,6 @@
 
 #include "platform/automation/automationtags.h"
 
-class QAbstractButton;
-class QComboBox;
 
 // The layer page "Layer", the tenth page of the object-management window: the
 // CAD layers a designation is drawn on, one group per layer set (boundary,
@@ -29,13 +27,13 @@ public:
 
     // The user changed an edit: a layer name is cleaned of forbidden
     // characters, one warning per kind, and field and record get the clean name.
-    void EDITCHANGE(QObject *control);
+    void EDITCHANGE(const catalogue::ControlEvent &event) override;
 
     // The user chose a line weight: its value goes into the list's field.
-    void LISTBOXSELECT(QComboBox *list);
+    void LISTBOXSELECT(const catalogue::ControlEvent &event) override;
 
     // A plot box writes 1 when ticked and 0 when not into its field.
-    void BUTTONCLICK(QAbstractButton *button) override;
+    void BUTTONCLICK(const catalogue::ControlEvent &event) override;
 
     // The line-type buttons: a line type from the window's list.
     Q_INVOKABLE KV_COMMAND void PBSUCHELTPGRENZEN();
@@ -67,8 +65,8 @@ protected:
     void loadRecord() override;
 
 private:
-    void chooseLineType(const Group &group);
-    void chooseColour(const Group &group);
+    void chooseGroupLineType(GroupIndex group);
+    void chooseGroupColour(GroupIndex group);
     void switchGroup(const Group &group, bool enable);
     void fillWeights(QComboBox *list);
 };

@@ -1,8 +1,10 @@
 #include "catalogue/pages/cataloguepage.h"
 
 #include "catalogue/pages/objectwindowstate.h"
+#include "catalogue/pages/pagechoosers.h"
 
 #include "frame/menudispatch.h"
+#include "frame/settings/isenabled.h"
 
 #include "platform/error/recover.h"
 #include "xbase/table.h"
@@ -10,7 +12,9 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -30,11 +34,22 @@ ObjectWindowState *CataloguePage::state() const
     return dynamic_cast<ObjectWindowState *>(mOwner.data());
 }
 
+QStringList CataloguePage::supportPath() const
+{
+    return state() ? state()->SUPPORTPATH() : QStringList();
+}
+
+QStringList CataloguePage::lineTypes() const
+{
+    return state() ? state()->LINETYPES() : QStringList();
+}
+
 QVariant CataloguePage::NOTIFY(int code, const QVariant &description)
 {
     const QVariant answer = frame::RecordDataWindow::NOTIFY(code, description);
     switch (code) {
     case kRecordChanged:
+    case NOTIFYGOTOP: // the server's own notice when it went to the first record
         bindControls();
         loadRecord();
         CHKCONTROLS();
@@ -51,24 +66,52 @@ QVariant CataloguePage::NOTIFY(int code, const QVariant &description)
     return answer;
 }
 
+void CataloguePage::DESTROY()
+{
+    __UNLINK();
+}
+
+void CataloguePage::BUTTONCLICK(const ControlEvent &event)
+{
+    auto *push = event.control<QPushButton>();
+    if (push && !push->isCheckable())
+        frame::dispatchMenuCommand(this, {0, push->objectName(), nullptr});
+}
+
+void CataloguePage::handle(const std::function<void()> &handler)
+{
+    kv::recover(handler);
+}
+
 void CataloguePage::connectControls()
 {
-    // Bound first, so that a radio group's field is written before its click is handled.
+    // Bound first, so that a field is written before its control's handler runs.
     bindControls();
     for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
-        // An error has gone to the error handler; it must not cross the event loop.
-        const auto clicked = [this, button] { kv::recover([&] { BUTTONCLICK(button); }); };
+        const auto clicked = [this, button] { handle([&] { BUTTONCLICK(ControlEvent(button)); }); };
         if (QButtonGroup *group = button->group()) {
             connect(group, &QButtonGroup::buttonClicked, this, [button, clicked](QAbstractButton *which) {
                 if (which == button)
                     clicked();
             });
-        } else if (qobject_cast<QPushButton *>(button) && !button->isCheckable()) {
-            connect(button, &QAbstractButton::clicked, this,
-                    [this, button] { frame::dispatchMenuCommand(this, {0, button->objectName(), nullptr}); });
         } else {
             connect(button, &QAbstractButton::clicked, this, clicked);
         }
+    }
+    // The user's edits only: text the page or a record load sets is no change.
+    connect(this, &MyDataWindow::editInput, this, [this](QObject *control) {
+        if (qobject_cast<QLineEdit *>(control) || qobject_cast<QPlainTextEdit *>(control))
+            handle([&] { EDITCHANGE(ControlEvent(control)); });
+    });
+    for (QComboBox *list : findChildren<QComboBox *>()) {
+        connect(list, &QComboBox::activated, this,
+                [this, list] { handle([&] { LISTBOXSELECT(ControlEvent(list)); }); });
+    }
+    for (QListWidget *list : findChildren<QListWidget *>()) {
+        connect(list, &QListWidget::currentRowChanged, this,
+                [this, list] { handle([&] { LISTBOXSELECT(ControlEvent(list)); }); });
+        connect(list, &QListWidget::itemDoubleClicked, this,
+                [this, list] { handle([&] { LISTBOXCLICK(ControlEvent(list)); }); });
     }
 }
 
@@ -76,6 +119,56 @@ bool CataloguePage::serverInUse() const
 {
     const xbase::Table *table = tableServer();
     return table && table->isOpen();
+}
+
+void CataloguePage::setControlsEnabled(const QList<QWidget *> &controls, bool enable)
+{
+    for (QWidget *control : controls)
+        control->setEnabled(enable);
+}
+
+void CataloguePage::switchHalf(const QList<QWidget *> &controls, bool enable)
+{
+    if (!controls.isEmpty() && ISENABLED(controls.first()) != enable)
+        setControlsEnabled(controls, enable);
+}
+
+bool CataloguePage::chooseBlock(QLineEdit *edit, QStringView field,
+                                const std::function<bool(const QString &)> &accept)
+{
+    const QPointer<CataloguePage> self(this);
+    const QString name = PageChoosers::instance().chooseDrawing(this, supportPath());
+    if (!self || name.trimmed().isEmpty() || (accept && !accept(name)))
+        return false;
+    edit->setText(name);
+    FieldPut(field, name);
+    return true;
+}
+
+bool CataloguePage::chooseLineType(QLineEdit *edit, QStringView field)
+{
+    const QPointer<CataloguePage> self(this);
+    const QString choice =
+        PageChoosers::instance().chooseFromList(this, QStringLiteral("Linientyp wählen..."), lineTypes());
+    if (!self || choice.trimmed().size() <= 1)
+        return false;
+    edit->setText(choice);
+    FieldPut(field, choice);
+    return true;
+}
+
+bool CataloguePage::chooseColour(QLineEdit *edit, QStringView field, bool byLayer, bool byBlock)
+{
+    const QPointer<CataloguePage> self(this);
+    const int colour = PageChoosers::instance().chooseColour(this, edit->text().trimmed().toInt(), byLayer, byBlock);
+    if (!self || colour < 0)
+        return false;
+    edit->setText(QString::number(colour));
+    // Stored three wide and right-aligned, as the drawing side reads it; the
+    // edit keeps the number without blanks.
+    if (xbase::Table *table = boundTable(); table && table->isOpen())
+        table->setValue(field, QStringLiteral("%1").arg(colour, 3));
+    return true;
 }
 
 QVariant CataloguePage::fieldAccess(QStringView name) const

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "catalogue/pages/controlevent.h"
+
 #include "frame/recorddatawindow.h"
 
 #include <QHash>
 #include <QPointer>
 
-class QAbstractButton;
+#include <functional>
+
+class QLineEdit;
 
 // The generated accessor and assign of a control of a page's form, by its name.
 #define CATALOGUE_PAGE_FIELD(NAME)                                                                                     \
@@ -30,21 +34,24 @@ enum PageNotice {
 // after the fields they edit, so binding by name shows and edits the current
 // record (MyDataWindow).
 //
-// How a page plugs in:
+// How a page plugs in (a form class, a page class and one registration line):
 //  - derive the form class NAME_FRM from CataloguePage and the behaviour class
 //    NAME from the form; construct with (owner window, 0): the page binds to
 //    the owner's server at once and keeps the owner;
 //  - register the class by name where the program starts (PageRegistry), and
 //    the window creates it by that name;
 //  - the form creates its controls, then calls connectControls(): they are
-//    bound, a push button runs the page's command of its name and the other
-//    buttons' clicks reach BUTTONCLICK; the generated accessors of its
-//    controls are CATALOGUE_PAGE_FIELD(NAME);
+//    bound, and the user's actions reach the handlers below with a
+//    ControlEvent whose NAMESYM names the control; the generated accessors of
+//    its controls are CATALOGUE_PAGE_FIELD(NAME);
+//  - a group frame is a sibling created before the controls it surrounds,
+//    never their Qt parent, so that each control's enabled state is its own;
 //  - override loadRecord() for what binding does not show (previews, unbound
 //    controls), CHKCONTROLS() for the enabling check from the owner's state
 //    (state(): NTOPO, the variant flags, SUPPORTPATH, ...), recheck() for -1
-//    where the page asks for it, BUTTONCLICK() for its buttons and check
-//    boxes, and SHOW() for what happens when the page comes to the front.
+//    where the page's rule asks for it, the handlers for the controls, SHOW()
+//    for what happens when the page comes to the front and DESTROY() for what
+//    the page must release.
 // The owner binds the current page only (USE), unbinds the others (__UNLINK)
 // and sends: 3 after a record change and on binding, 9999 once a second to
 // every page, -1 between pages. It reads ALLCONTROLSDISABLED for the tab's mark.
@@ -62,26 +69,46 @@ public:
     void USE(QObject *server) { Use(server); }
 
     // The base's notice handling (bound controls follow a record move), then:
-    // 3 loadRecord() and CHKCONTROLS(), 9999 CHKCONTROLS(), -1 recheck().
+    // 3 and the server's go-top notice loadRecord() and CHKCONTROLS(), 9999
+    // CHKCONTROLS(), -1 recheck(); the base's result is returned.
     QVariant NOTIFY(int code, const QVariant &description = {}) override;
 
     // The enabling check: enables and disables the page's controls from the
     // owner's state. The base has nothing to check.
     virtual void CHKCONTROLS() {}
 
-    // The page came to the front (its tab was chosen).
+    // The page came to the front (its tab was chosen), after the base showed it.
     virtual void SHOW() {}
 
-    // A check box or radio button of the form was clicked (a button of a bound
-    // radio group after its field was written); a push button runs the page's
-    // command of its own name instead.
-    virtual void BUTTONCLICK(QAbstractButton *button) { Q_UNUSED(button) }
+    // The owner lets go of the page: it releases what it made itself, then
+    // the base unbinds it.
+    virtual void DESTROY();
+
+    // The user clicked a button: a push button runs the page's member of its
+    // name (KV_COMMAND); a check box or radio button reaches an override (a
+    // bound one after its field was written). An override calls the base.
+    virtual void BUTTONCLICK(const ControlEvent &event);
+
+    // The user changed the text of an edit (typed, pasted, cut); a bound
+    // edit's field holds the text already.
+    virtual void EDITCHANGE(const ControlEvent &event) { Q_UNUSED(event) }
+
+    // The user chose an entry of a list (a combo box's activation, a list's
+    // current row).
+    virtual void LISTBOXSELECT(const ControlEvent &event) { Q_UNUSED(event) }
+
+    // The user double-clicked an entry of a list.
+    virtual void LISTBOXCLICK(const ControlEvent &event) { Q_UNUSED(event) }
 
     // The window the page belongs to; null when gone.
     MyDataWindow *ownerWindow() const { return mOwner.data(); }
 
     // The owner's state; null when the owner is no object-management window.
     ObjectWindowState *state() const;
+
+    // The owner's SUPPORTPATH and LINETYPES; none without an owner.
+    QStringList supportPath() const;
+    QStringList lineTypes() const;
 
 protected:
     // Shows what binding does not: previews, controls bound under another name.
@@ -90,13 +117,34 @@ protected:
     // Answers -1; the base ignores it.
     virtual void recheck() {}
 
-    // Finishes a form whose controls stand: binds them by name, sends the
-    // clicks of its check boxes and radio buttons to BUTTONCLICK and runs a
-    // push button's command of its own name (KV_COMMAND).
+    // Finishes a form whose controls stand: binds them by name and connects
+    // the user's actions to the handlers.
     void connectControls();
 
     // Whether the page is bound to a server with an open table.
     bool serverInUse() const;
+
+    // Switches a list of controls together (a half of the page), on every run.
+    static void setControlsEnabled(const QList<QWidget *> &controls, bool enable);
+
+    // Switches a half only when its first control (its frame) is not in that
+    // state already, for checks that touch nothing unchanged.
+    static void switchHalf(const QList<QWidget *> &controls, bool enable);
+
+    // The shared choices, each through its modal chooser (PageChoosers); each
+    // writes nothing until its chooser has closed, and a cancel changes nothing.
+    //  - block: the drawing chosen from the owner's support folders; a name
+    //    empty after trimming, or one accept refuses, changes nothing; else
+    //    it goes into the edit and the field;
+    //  - line type: from the owner's LINETYPES, titled "Linientyp wählen...";
+    //    taken only when longer than one character after trimming;
+    //  - colour: the colour dialog at the edit's number; the edit shows the
+    //    number ("12"), the field keeps it three wide (" 12").
+    // True when a choice was taken (the page then refreshes its preview).
+    bool chooseBlock(QLineEdit *edit, QStringView field,
+                     const std::function<bool(const QString &)> &accept = {});
+    bool chooseLineType(QLineEdit *edit, QStringView field);
+    bool chooseColour(QLineEdit *edit, QStringView field, bool byLayer, bool byBlock);
 
     // The generated accessors: the value under a control's name through the
     // window's field access, the field's when the server has a field of that
@@ -107,6 +155,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Runs a handler; an error has gone to the error handler and must not cross the event loop.
+    void handle(const std::function<void()> &handler);
+
     QPointer<MyDataWindow> mOwner;
     QHash<QString, QVariant> mAssigned; // the values the generated assigns were given
 };

@@ -1,6 +1,7 @@
 #include "catalogue/profiles/profilecatalogueservices.h"
 
 #include "catalogue/profiles/profilefiles.h"
+#include "catalogue/profiles/updateobjektdbs.h"
 
 #include "catalogue/services/cataloguetrace.h"
 #include "catalogue/services/currentprofile.h"
@@ -42,8 +43,8 @@ void ProfileCatalogueServices::prepareProfileTable()
 
 bool ProfileCatalogueServices::updateObjectProfiles()
 {
-    qCDebug(lcCatalogue) << "the profile update is not built yet: UPDATE.INI stays";
-    return false;
+    UPDATEOBJEKTDBS();
+    return true;
 }
 
 void installCatalogueServices()

@@ -16,8 +16,9 @@ public:
     QString currentProfileName() override;
     void prepareProfileTable() override;
 
-    // The merge of the template into the profiles is not built yet: false, so
-    // that the start keeps the marker UPDATE.INI for a later version.
+    // Merges the template into every profile (UPDATEOBJEKTDBS): true once it
+    // ran, also when single profiles were skipped; raises when the template or
+    // the profile table cannot be opened.
     bool updateObjectProfiles() override;
 
 private:

@@ -1,6 +1,8 @@
 #include "catalogue/profilewindow/wdtaobjektprofil.h"
 
+#include "catalogue/profilewindow/profilelist.h"
 #include "catalogue/profilewindow/wdlgneuesprofil.h"
+#include "catalogue/profilewindow/wdlgobjprofjoin.h"
 
 #include "catalogue/services/cataloguetrace.h"
 #include "catalogue/services/currentprofile.h"
@@ -15,7 +17,6 @@
 
 #include "platform/automation/activation.h"
 #include "platform/error/error.h"
-#include "platform/text/collation.h"
 #include "platform/text/lettercase.h"
 #include "platform/ui/uiservices.h"
 
@@ -26,7 +27,6 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 
-#include <algorithm>
 
 namespace {
 
@@ -84,21 +84,10 @@ void WDTAOBJEKTPROFIL::registerWindowClass()
 
 void WDTAOBJEKTPROFIL::fillList()
 {
-    struct Entry
-    {
-        QString name;
-        QString table;
-    };
-    QList<Entry> entries;
-    for (mServer->goTop(); !mServer->isEof(); mServer->skip(1))
-        entries.append({mServer->FieldGetTrim(u"PNAME"), mServer->FieldGetTrim(u"DATEI")});
-    const kv::Collation &collation = kv::Collation::traditional();
-    std::stable_sort(entries.begin(), entries.end(),
-                     [&](const Entry &a, const Entry &b) { return collation.compare(a.name, b.name) < 0; });
-
+    const QList<catalogue::ProfileEntry> entries = catalogue::sortedProfiles(*mServer);
     const QSignalBlocker quiet(mLSTPROFILE);
     mLSTPROFILE->clear();
-    for (const Entry &entry : std::as_const(entries)) {
+    for (const catalogue::ProfileEntry &entry : entries) {
         auto *item = new QListWidgetItem(entry.name, mLSTPROFILE);
         item->setData(Qt::UserRole, entry.table);
     }
@@ -261,7 +250,8 @@ void WDTAOBJEKTPROFIL::PBEINSTELL()
 
 void WDTAOBJEKTPROFIL::PBJOIN()
 {
-    qCDebug(catalogue::lcCatalogue) << "the reconciliation of two profiles is not built yet";
+    WDLGOBJPROFJOIN dialog(this);
+    dialog.Show();
 }
 
 void WDTAOBJEKTPROFIL::PBOK()

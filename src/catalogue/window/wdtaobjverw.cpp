@@ -198,6 +198,10 @@ void WDTAOBJVERW::DESTROY()
     mPendingValues.clear();
     SUPPORTPATH({});
     LINETYPES({});
+    for (const QPointer<catalogue::CataloguePage> &tab : ATABS()) {
+        if (tab)
+            tab->DESTROY();
+    }
     setPages({});
     LOGGING(QStringLiteral("Objektverwaltung schliessen (") + windowTitle() + u')');
 }

@@ -14,7 +14,8 @@
 QVariant WDTAOBJVERW::NOTIFY(int code, const QVariant &description)
 {
     const QVariant answer = WDTAOBJVERW_FRM::NOTIFY(code, description);
-    if (code == catalogue::kRecordChanged)
+    // The server's go-top notice is a record change too.
+    if (code == catalogue::kRecordChanged || code == NOTIFYGOTOP)
         derive();
     enableDraw();
     if (code == catalogue::kRecheck)

@@ -20,13 +20,14 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-#include <cmath>
 
 namespace kv {
 
 namespace {
 
 constexpr char kExcluded[] = "kvNotBoundByName";
+constexpr char kLinkedPosition[] = "kvFieldPosition";
+constexpr char kButtonValue[] = "kvButtonValue";
 
 QAbstractScrollArea *textEdit(QObject *object)
 {
@@ -99,30 +100,45 @@ QVariant tickValue(const xbase::FieldDef &field, bool ticked)
     }
 }
 
-// A radio group's number as the field keeps it, and back; -1 for none.
-int groupNumber(const xbase::FieldDef &field, const QVariant &value)
+// The value a radio button stands for: the one given, else its id.
+QVariant buttonValue(const QButtonGroup *group, QAbstractButton *button)
 {
-    if (field.type == 'N' || field.type == 'F')
-        return int(std::lround(value.toDouble()));
-    bool ok = false;
-    const int number = value.toString().trimmed().toInt(&ok);
-    return ok ? number : -1;
+    const QVariant given = button->property(kButtonValue);
+    return given.isValid() ? given : QVariant(group->id(button));
 }
 
-QVariant groupValue(const xbase::FieldDef &field, int number)
+// Whether a button's value is the field's: numbers compared as numbers
+// ("1", " 1", 1.0), any other text without its blanks.
+bool sameValue(const QVariant &button, const QVariant &field)
 {
-    if (field.type == 'N' || field.type == 'F')
-        return double(number);
-    return QString::number(number);
+    const QString buttonText = button.toString().trimmed();
+    const QString fieldText = field.toString().trimmed();
+    bool buttonIsNumber = false;
+    bool fieldIsNumber = false;
+    const double buttonNumber = buttonText.toDouble(&buttonIsNumber);
+    const double fieldNumber = fieldText.toDouble(&fieldIsNumber);
+    if (buttonIsNumber && fieldIsNumber)
+        return buttonNumber == fieldNumber;
+    return buttonText == fieldText;
 }
 
-void checkNumber(QButtonGroup *group, int number)
+// A button's value as the field keeps it.
+QVariant fieldValue(const xbase::FieldDef &field, const QVariant &value)
 {
-    if (QAbstractButton *button = group->button(number)) {
-        button->setChecked(true);
-        return;
+    if (field.type == 'N' || field.type == 'F')
+        return value.toDouble();
+    return value.toString();
+}
+
+void checkValue(QButtonGroup *group, const QVariant &value)
+{
+    for (QAbstractButton *button : group->buttons()) {
+        if (value.isValid() && sameValue(buttonValue(group, button), value)) {
+            button->setChecked(true);
+            return;
+        }
     }
-    // No button has the number: none is checked.
+    // No button has the value: none is checked.
     const bool exclusive = group->exclusive();
     group->setExclusive(false);
     for (QAbstractButton *button : group->buttons())
@@ -141,6 +157,16 @@ FieldBinding::FieldBinding(QWidget *form)
 void FieldBinding::exclude(QWidget *subtree)
 {
     subtree->setProperty(kExcluded, true);
+}
+
+void FieldBinding::link(QObject *control, int position)
+{
+    control->setProperty(kLinkedPosition, position);
+}
+
+void FieldBinding::setButtonValue(QObject *button, const QVariant &value)
+{
+    button->setProperty(kButtonValue, value);
 }
 
 void FieldBinding::setTable(xbase::Table *table)
@@ -236,15 +262,22 @@ bool FieldBinding::eventFilter(QObject *watched, QEvent *event)
 
 int FieldBinding::fieldOf(const QObject *control) const
 {
-    if (!mTable || !mTable->isOpen() || control->objectName().isEmpty())
+    if (!mTable || !mTable->isOpen())
         return 0;
-    return mTable->fieldPos(control->objectName());
+    if (const QVariant linked = control->property(kLinkedPosition); linked.isValid()) {
+        const int position = linked.toInt();
+        return position >= 1 && position <= mTable->fieldCount() ? position : 0;
+    }
+    return control->objectName().isEmpty() ? 0 : mTable->fieldPos(control->objectName());
 }
 
 QObject *FieldBinding::control(QStringView field) const
 {
+    const int position = mTable && mTable->isOpen() ? mTable->fieldPos(field) : 0;
+    if (position == 0)
+        return nullptr;
     for (const QPointer<QObject> &control : mControls) {
-        if (control && control->objectName().compare(field, Qt::CaseInsensitive) == 0 && fieldOf(control) > 0)
+        if (control && fieldOf(control) == position)
             return control;
     }
     return nullptr;
@@ -284,7 +317,7 @@ void FieldBinding::loadControl(QObject *control)
     if (auto *box = qobject_cast<QCheckBox *>(control)) {
         box->setChecked(isTicked(field, value));
     } else if (auto *group = qobject_cast<QButtonGroup *>(control)) {
-        checkNumber(group, groupNumber(field, value));
+        checkValue(group, value);
     } else {
         if (auto *line = qobject_cast<QLineEdit *>(control); line && FieldText::kindOf(field) == FieldText::Kind::Text)
             line->setMaxLength(field.length);
@@ -308,8 +341,8 @@ void FieldBinding::clicked(QObject *control)
         const xbase::FieldDef &field = mTable->field(pos);
         if (auto *box = qobject_cast<QCheckBox *>(control))
             put(control, pos, tickValue(field, box->isChecked()));
-        else if (auto *group = qobject_cast<QButtonGroup *>(control); group && group->checkedId() != -1)
-            put(control, pos, groupValue(field, group->checkedId()));
+        else if (auto *group = qobject_cast<QButtonGroup *>(control); group && group->checkedButton())
+            put(control, pos, fieldValue(field, buttonValue(group, group->checkedButton())));
     }
     emit input(control);
 }

@@ -23,8 +23,12 @@ namespace kv {
 //  - QPlainTextEdit, QTextEdit: memo fields (and text fields), a line break
 //    stored as CR LF;
 //  - QCheckBox: logical fields, flag fields of type C ("1"/"0") and numbers (1/0);
-//  - QButtonGroup: a radio group with numbers, its buttons' ids; the id of the
-//    checked button is the value (a number, or its digits in a text field).
+//  - QButtonGroup: a radio group; each button's value is the one given with
+//    setButtonValue, else its id. The group shows the button whose value
+//    equals the field (numbers compared as numbers, texts without their
+//    blanks), none for any other value; a click writes the button's value.
+// A control can also be linked to a field by its position (link), whatever
+// its name.
 // Text the window's code sets, and what load() shows, is no input: it never
 // reaches the record. The controls of a nested data window (a page), of a
 // window of its own and of an excluded subtree belong to someone else.
@@ -64,6 +68,13 @@ public:
 
     // Marks a subtree of a form whose controls bind themselves (a generated form).
     static void exclude(QWidget *subtree);
+
+    // Links a control to the field at a position (1-based) of the table it is
+    // bound to, in place of the field its name names.
+    static void link(QObject *control, int position);
+
+    // The value a radio button stands for in its group, in place of its id.
+    static void setButtonValue(QObject *button, const QVariant &value);
 
 signals:
     // The user changed a control's value (typed, pasted, cut, clicked); when

@@ -3,6 +3,7 @@
 #include "frame/resources/svgpicture.h"
 #include "platform/text/lettercase.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 // The resource system's registration lives in this static library; naming it
@@ -64,15 +65,26 @@ QString Pictures::root()
 QIcon Pictures::icon(QStringView name)
 {
     const QString path = picturePath(QStringLiteral("icon"), name);
-    const QSize size = svgSize(path);
+    if (path.isEmpty())
+        return {};
+    // The start alone asks for some icons three times (the explorer's tree and
+    // its two lists): each is drawn once and kept, as the pictures never
+    // change while the program runs. Pixmaps belong to the GUI thread, and so
+    // does this cache.
+    static QHash<QString, QIcon> drawn;
+    if (const auto found = drawn.constFind(path); found != drawn.constEnd())
+        return *found;
+    const SvgPicture picture(path);
+    const QSize size = picture.size();
     if (!size.isValid())
         return {};
     QIcon result;
-    result.addPixmap(QPixmap::fromImage(renderSvg(path, size)));
+    result.addPixmap(QPixmap::fromImage(picture.render(size)));
     for (const int side : {16, 32}) {
         if (side < size.width() && side < size.height())
-            result.addPixmap(QPixmap::fromImage(renderSvg(path, QSize(side, side))));
+            result.addPixmap(QPixmap::fromImage(picture.render(QSize(side, side))));
     }
+    drawn.insert(path, result);
     return result;
 }
 
@@ -95,11 +107,10 @@ QPixmap Pictures::bitmap(QStringView name)
             return PictureStrip::fromCells(folder, strip.cells, kCellSize).pixmap();
         }
     }
-    const QString path = picturePath(QStringLiteral("bitmap"), name);
-    const QSize size = svgSize(path);
-    if (!size.isValid())
+    const SvgPicture picture(picturePath(QStringLiteral("bitmap"), name));
+    if (!picture.isValid())
         return {};
-    return QPixmap::fromImage(renderSvg(path, size));
+    return QPixmap::fromImage(picture.render(picture.size()));
 }
 
 PictureStrip Pictures::stockImages()

@@ -73,6 +73,9 @@ public:
     // Whether StartUp may publish on the session bus (tests run without it).
     void setBusAllowed(bool allowed) { mBusAllowed = allowed; }
 
+    // The server on the session bus while the component publishes there; null otherwise.
+    const kv::DBusServer *bus() const { return mBus.get(); }
+
     // The ProgIDs published on the bus now.
     const QStringList &publishedProgIds() const { return mPublished; }
 

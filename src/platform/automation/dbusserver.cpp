@@ -158,6 +158,24 @@ bool DBusServer::handle(const QDBusMessage &message)
     if (!message.interface().isEmpty() && message.interface() != kDBusInterface)
         return false;
 
+    // A call that arrives while another runs (inside a box that call shows)
+    // waits for its answer: requests never overlap, and run in arrival order.
+    if (mRunning) {
+        message.setDelayedReply(true);
+        mWaiting.append(message);
+        return true;
+    }
+    mRunning = true;
+    answer(message);
+    while (!mWaiting.isEmpty())
+        answer(mWaiting.takeFirst());
+    mRunning = false;
+    return true;
+}
+
+void DBusServer::answer(const QDBusMessage &message)
+{
+    const bool isPut = message.member() == QLatin1String("Put");
     const QString client = message.service();
     const DBusValueCodec codec(
         [this, &client](const AutomationRef &ref) {
@@ -202,7 +220,6 @@ bool DBusServer::handle(const QDBusMessage &message)
         reply = message.createErrorReply(dbusErrorName(AutomationFault::Exception), QString::fromLocal8Bit(error.what()));
     }
     mConnection.send(reply);
-    return true;
 }
 
 } // namespace kv

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -9,7 +11,6 @@
 
 #include <memory>
 
-class QDBusMessage;
 class QDBusServiceWatcher;
 
 namespace kv {
@@ -18,8 +19,10 @@ namespace kv {
 // told otherwise). A published object is reached under its ProgID's bus name and
 // path (dbusnames.h); objects it hands out travel as object paths of their own,
 // which end when the object is destroyed. Calls arrive through the event loop on
-// the thread of this object and run one at a time through kv::Dispatcher; a
-// failure goes back to the client as a D-Bus error that carries its fault.
+// the thread of this object and run one at a time through kv::Dispatcher: one
+// that arrives while another runs (in the event loop of a box it shows) is
+// answered after the running one, in arrival order. A failure goes back to the
+// client as a D-Bus error that carries its fault.
 // A client that leaves the bus lets go of the objects it was handed: an object
 // held by its clients alone (clientheld.h) is deleted once no client holds it.
 // The session bus admits only processes of the same user, as a local COM server does.
@@ -41,6 +44,9 @@ public:
     // The path under which an object travels; exports it on first use.
     QString pathOf(QObject *object);
 
+    // The calls that arrived while another ran and wait for their turn.
+    qsizetype waitingCalls() const { return mWaiting.size(); }
+
     // The object behind a path, or nullptr when it is gone or was never exported.
     QObject *objectAt(const QString &path) const;
 
@@ -49,6 +55,7 @@ private:
     friend class Node;
 
     bool handle(const QDBusMessage &message);
+    void answer(const QDBusMessage &message);
     void forget(QObject *object);
     void handOut(const QString &path, const QString &client);
     void clientLeft(const QString &client);
@@ -62,6 +69,8 @@ private:
     QHash<QString, QSet<QString>> mHolders;         // path of a handed-out object -> clients given it
     QDBusServiceWatcher *mClients = nullptr;        // the clients that hold objects, until they leave
     quint64 mNextObject = 1;
+    bool mRunning = false;                          // a call is being answered
+    QList<QDBusMessage> mWaiting;                   // calls that arrived meanwhile, oldest first
 };
 
 } // namespace kv

@@ -1,7 +1,7 @@
 #include "platform/cadcontrols/dwgpreviewreader.h"
 
 #include "platform/cadcontrols/dwgpreviewformat.h"
-#include "platform/winpath/winpath.h"
+#include "platform/cadcontrols/regularfile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -9,10 +9,6 @@
 #include <QtEndian>
 
 #include <optional>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace cadcontrols {
 
@@ -135,27 +131,16 @@ DwgPreview unreadable(const QString &text, const QString &name, const QByteArray
 
 DwgPreview readDwgPreviewFile(const QString &windowsPath)
 {
-    const QString cannotOpen = QStringLiteral("Die Zeichnung %1 lässt sich nicht öffnen.");
-    const std::optional<QString> host = winpath::Environment::instance().tryResolve(windowsPath);
-    if (!host)
-        return unreadable(cannotOpen, windowsPath);
-    // A FIFO, socket or device named like a drawing would block the window on
-    // its open or its first read: opened without waiting, and read only when
-    // the opened file is a regular one.
-    const int fd = ::open(QFile::encodeName(*host).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return unreadable(cannotOpen, windowsPath);
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return unreadable(QStringLiteral("%1 ist keine Zeichnungsdatei."), windowsPath);
-    }
     QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return unreadable(cannotOpen, windowsPath);
+    switch (openRegularFile(windowsPath, file)) {
+    case OpenOutcome::Opened:
+        return readDwgPreview(file, windowsPath);
+    case OpenOutcome::NotAFile:
+        return unreadable(QStringLiteral("%1 ist keine Zeichnungsdatei."), windowsPath);
+    case OpenOutcome::CannotOpen:
+        break;
     }
-    return readDwgPreview(file, windowsPath);
+    return unreadable(QStringLiteral("Die Zeichnung %1 lässt sich nicht öffnen."), windowsPath);
 }
 
 DwgPreview readDwgPreview(QIODevice &device, const QString &name)

@@ -1,6 +1,6 @@
 #include "platform/ftp/ftpclient.h"
 
-#include "platform/ftp/curlftpclient.h"
+#include "platform/ftp/ftplibrary.h"
 
 namespace kv {
 
@@ -8,7 +8,7 @@ namespace {
 
 FtpClientMaker &installed()
 {
-    static FtpClientMaker maker = [] { return std::make_unique<CurlFtpClient>(); };
+    static FtpClientMaker maker = [] { return ftplibrary::create(); };
     return maker;
 }
 

@@ -63,7 +63,7 @@ public:
     virtual QString lastErrorText() const = 0;
 };
 
-// Makes clients: libcurl's, unless an FtpClientScope installs another maker.
+// Makes clients: libcurl's (see ftplibrary.h), unless an FtpClientScope installs another maker.
 using FtpClientMaker = std::function<std::unique_ptr<FtpClient>()>;
 
 // A new client of the kind in force.

@@ -66,6 +66,12 @@ void chooseBackend()
 {
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    // A short small clip decodes in software: no hardware device list ("," is
+    // the backend's empty list) unless the user names one. The FFmpeg backend
+    // reads this from Qt 6.8 on; before, the player library stands in for the
+    // device search (see clipplayermodule.cpp).
+    if (!qEnvironmentVariableIsSet("QT_FFMPEG_DECODING_HW_DEVICE_TYPES"))
+        qputenv("QT_FFMPEG_DECODING_HW_DEVICE_TYPES", ",");
 }
 
 std::unique_ptr<ClipPlayer> create()

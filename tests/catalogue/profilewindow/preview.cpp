@@ -1,14 +1,17 @@
 // Renders the object-profile window and its profile dialog into PNG files for
 // a person to look at: a work folder with a few profiles, the window opened
-// from the shell's menu with one profile marked, and the dialog as the copy
-// command shows it, filled in.
+// from the shell's menu with one profile marked, the dialog as the copy
+// command shows it, filled in, the reconciliation dialog halfway through and
+// the progress dialog of the profile update at the start.
 // Usage: catalogue_profilewindow_preview <folder>
 
 #include "catalogue/profiles/profilecatalogueservices.h"
 #include "catalogue/profiles/templatetable.h"
 #include "catalogue/profilewindow/wdlgneuesprofil.h"
+#include "catalogue/profilewindow/wdlgobjprofjoin.h"
 #include "catalogue/profilewindow/wdtaobjektprofil.h"
 #include "catalogue/services/dbobjprof.h"
+#include "catalogue/services/wdlgupdateobjektdbs.h"
 
 #include "tables/ensuredictionarytables.h"
 
@@ -21,7 +24,9 @@
 #include "preview.h"
 #include "tempprefix.h"
 
+#include <QCheckBox>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -74,5 +79,31 @@ int main(int argc, char **argv)
     change.show();
     preview.save(&change, QStringLiteral("profile-dialog-standard"));
     change.close();
+
+    WDLGOBJPROFJOIN join(window);
+    const auto pick = [&join](const char *name, const QString &profile) {
+        auto *control = join.findChild<QListWidget *>(QString::fromLatin1(name));
+        control->setCurrentItem(control->findItems(profile, Qt::MatchExactly).value(0));
+    };
+    pick("LSTQUELLPROFIL", QStringLiteral("Altbestand"));
+    pick("LSTZIELPROFIL", QStringLiteral("Bebauungspläne Nord"));
+    join.findChild<QCheckBox *>(QStringLiteral("CHKUSERMOD"))->setChecked(true);
+    join.findChild<QProgressBar *>(QStringLiteral("PROGBJOIN"))->setValue(40);
+    join.show();
+    preview.save(&join, QStringLiteral("profile-join-dialog"));
+    join.resize(join.width() * 3 / 2, join.height() * 3 / 2);
+    preview.save(&join, QStringLiteral("profile-join-dialog-large"));
+    join.close();
+
+    WDLGUPDATEOBJEKTDBS update;
+    update.ANZAHLDATEIEN(4);
+    update.ANZAHLSAETZE(22);
+    update.DATEI(QStringLiteral("Bebauungspläne Nord"));
+    update.SATZ(QStringLiteral("Flächen für den Gemeinbedarf mit hohem Anteil an Einrichtungen für soziale und kulturelle Zwecke"));
+    update.Show();
+    update.UPDATEBARDATEI(2);
+    update.UPDATEBARSATZ(9);
+    preview.save(&update, QStringLiteral("profile-update-progress"));
+    update.EndDialog();
     return 0;
 }

@@ -23,16 +23,14 @@
 
 #include "../help/recordinghelpgateway.h"
 #include "../start/startfixture.h"
+#include "runprogram.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDBusConnection>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QMap>
-#include <QProcess>
 #include <QTest>
-#include <QTimer>
 
 #include <iomanip>
 #include <iostream>
@@ -58,18 +56,6 @@ void printTable(const char *title, const QList<Row> &rows)
     std::cout << '\n' << title << '\n';
     for (const Row &row : rows)
         std::cout << "  " << std::left << std::setw(80) << row.call << std::setw(34) << row.result << row.log << '\n';
-}
-
-// The client's "key=value" lines.
-QMap<QString, QString> valuesOf(const QByteArray &output)
-{
-    QMap<QString, QString> values;
-    for (const QByteArray &line : output.split('\n')) {
-        const qsizetype equals = line.indexOf('=');
-        if (equals > 0)
-            values.insert(QString::fromUtf8(line.left(equals)), QString::fromUtf8(line.mid(equals + 1)));
-    }
-    return values;
 }
 
 class AutomationTest : public StartTest
@@ -118,18 +104,12 @@ protected:
     }
 
     // Runs the client while the program keeps serving its calls; its values.
-    QMap<QString, QString> runClient(const QString &mode)
+    static QMap<QString, QString> runClient(const QString &mode)
     {
-        QProcess client;
-        QEventLoop loop;
-        QObject::connect(&client, &QProcess::finished, &loop, &QEventLoop::quit);
-        QObject::connect(&client, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
-        // A guard against a client that hangs; ctest's time-out is the other one.
-        QTimer::singleShot(60000, &loop, [&] { client.kill(); });
-        client.start(QStringLiteral(KORVANEL_AUTOMATION_CLIENT), {mode});
-        loop.exec();
-        EXPECT_EQ(client.exitCode(), 0) << client.readAllStandardError().toStdString();
-        return valuesOf(client.readAllStandardOutput());
+        const testsupport::ProgramOutput run =
+            testsupport::runProgramServing(QStringLiteral(KORVANEL_AUTOMATION_CLIENT), {mode});
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        return testsupport::keyValueLines(run.out);
     }
 
     // The activity log's lines of automation requests.

@@ -88,6 +88,9 @@ TEST_P(StartMedia, LoadsNoMediaLibraryUnlessTheClipCanPlay)
     const QByteArray loaded = maps.readAll();
     for (const char *library : {"libQt6Multimedia", "libavcodec", "libavutil", "korvanel_clipplayer"})
         EXPECT_FALSE(loaded.contains(library)) << library;
+    // Nor the FTP client and its TLS stack, which wait for the first FTP use.
+    for (const char *library : {"libcurl", "libgnutls", "korvanel_ftpclient"})
+        EXPECT_FALSE(loaded.contains(library)) << library;
 }
 
 INSTANTIATE_TEST_SUITE_P(, StartMedia, ::testing::Bool(),

@@ -2,6 +2,7 @@
 //   automation_peer client <progId>          calls the object another process publishes
 //   automation_peer activate <progId>        creates the object (the bus starts its server), calls it, quits it
 //   automation_peer serve <progId> [/Automation]   publishes a SampleServer, as the bus starts it
+//   automation_peer wait <progId> <name>      calls Wait(name) of the object another process publishes
 // Results go to stdout as "name=value" lines.
 
 #include "sampleserver.h"
@@ -144,6 +145,10 @@ int main(int argc, char *argv[])
             return runClient(args.at(2));
         if (args.at(1) == QLatin1String("activate"))
             return runActivate(args.at(2));
+        if (args.at(1) == QLatin1String("wait") && args.size() > 3) {
+            print(QStringLiteral("wait"), kv::getActiveObject(args.at(2)).call(QStringLiteral("Wait"), {args.at(3)}).toString());
+            return 0;
+        }
         if (args.at(1) == QLatin1String("serve"))
             return runServe(args.at(2), args.contains(QStringLiteral("/Automation")));
     } catch (const kv::Error &error) {

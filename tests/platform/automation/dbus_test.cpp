@@ -3,6 +3,8 @@
 #include "platform/automation/dbusnames.h"
 #include "platform/automation/dbusserver.h"
 
+#include "runprogram.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -17,18 +19,6 @@
 #include <QTimer>
 
 namespace {
-
-// The peer's "name=value" lines.
-QMap<QString, QString> parseLines(const QByteArray &output)
-{
-    QMap<QString, QString> values;
-    for (const QByteArray &line : output.split('\n')) {
-        const int equals = line.indexOf('=');
-        if (equals > 0)
-            values.insert(QString::fromUtf8(line.left(equals)), QString::fromUtf8(line.mid(equals + 1)));
-    }
-    return values;
-}
 
 // A ProgID of this test process alone: tests run side by side on one bus.
 QString uniqueProgId(const char *stem)
@@ -66,7 +56,7 @@ PeerRun runPeer(const QStringList &arguments, const QProcessEnvironment &environ
     peer.start(QStringLiteral(KORVANEL_AUTOMATION_PEER), arguments);
     loop.exec();
     output += peer.readAllStandardOutput();
-    return PeerRun{parseLines(output), peer.exitCode(), QString::fromLocal8Bit(peer.readAllStandardError())};
+    return PeerRun{testsupport::keyValueLines(output), peer.exitCode(), QString::fromLocal8Bit(peer.readAllStandardError())};
 }
 
 } // namespace
@@ -245,4 +235,35 @@ TEST(DBusActivation, TheActivationFileLetsTheBusStartTheServerWithAutomationSwit
     EXPECT_EQ(run.values.value(QStringLiteral("before")), kv::kAutomationSubSystem + QStringLiteral("/102"));
     EXPECT_EQ(run.values.value(QStringLiteral("started")), QStringLiteral("gestartet mit /Automation"));
     EXPECT_EQ(run.values.value(QStringLiteral("active")), QStringLiteral("gestartet mit /Automation"));
+}
+
+TEST(DBusServer, ACallArrivingWhileAnotherRunsWaitsForItsAnswer)
+{
+    if (!QDBusConnection::sessionBus().isConnected())
+        GTEST_SKIP() << "no session bus (run under dbus-run-session)";
+    SampleServer sample;
+    kv::DBusServer server;
+    const QString progId = uniqueProgId("Reihe");
+    ASSERT_TRUE(server.publish(progId, &sample));
+
+    // While the first call runs its event loop (a box), a second client calls.
+    QProcess second;
+    bool queued = false;
+    sample.setOnWait([&](const QString &name) {
+        if (name != u"erster")
+            return;
+        second.start(QStringLiteral(KORVANEL_AUTOMATION_PEER), {QStringLiteral("wait"), progId, QStringLiteral("zweiter")});
+        queued = QTest::qWaitFor([&] { return server.waitingCalls() == 1; }, 20000);
+    });
+    const PeerRun first = runPeer({QStringLiteral("wait"), progId, QStringLiteral("erster")},
+                                  QProcessEnvironment::systemEnvironment());
+    ASSERT_EQ(first.exitCode, 0) << first.errors.toStdString();
+    EXPECT_TRUE(queued) << "the second call ran inside the first";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 20000));
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    EXPECT_EQ(first.values.value(QStringLiteral("wait")), QStringLiteral("erster"));
+    EXPECT_EQ(testsupport::keyValueLines(second.readAllStandardOutput()).value(QStringLiteral("wait")), QStringLiteral("zweiter"));
+    EXPECT_EQ(sample.steps(), (QStringList{QStringLiteral("Beginn erster"), QStringLiteral("Ende erster"),
+                                           QStringLiteral("Beginn zweiter"), QStringLiteral("Ende zweiter")}));
+    EXPECT_EQ(server.waitingCalls(), 0);
 }

@@ -6,6 +6,9 @@
 #include "platform/automation/clientheld.h"
 
 #include <QPointer>
+#include <QStringList>
+
+#include <functional>
 
 #include <QVariantList>
 
@@ -77,6 +80,23 @@ public:
     // A menu command: run by symbol, out of automation clients' reach.
     Q_INVOKABLE KV_COMMAND void Refresh() { ++mRefreshes; }
 
+    // Records its start and end around the hook, which may run an event loop
+    // (as a request that shows a box does).
+    Q_INVOKABLE KV_AUTOMATION QVariant Wait(const QVariant &name)
+    {
+        mSteps.append(QStringLiteral("Beginn ") + name.toString());
+        if (mOnWait)
+            mOnWait(name.toString());
+        mSteps.append(QStringLiteral("Ende ") + name.toString());
+        return name;
+    }
+
+    // What Wait runs between its start and its end.
+    void setOnWait(std::function<void(const QString &)> onWait) { mOnWait = std::move(onWait); }
+
+    // The starts and ends Wait recorded, in order.
+    const QStringList &steps() const { return mSteps; }
+
     int hiddenCalls() const { return mHiddenCalls; }
     int refreshes() const { return mRefreshes; }
     bool visible() const { return mVisible; }
@@ -90,4 +110,6 @@ private:
     QHash<int, QVariant> mItems;
     int mHiddenCalls = 0;
     int mRefreshes = 0;
+    std::function<void(const QString &)> mOnWait;
+    QStringList mSteps;
 };

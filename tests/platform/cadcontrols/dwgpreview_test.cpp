@@ -2,6 +2,7 @@
 #include "platform/cadcontrols/dwgpreviewreader.h"
 #include "platform/cadcontrols/dwgpreviewwriter.h"
 
+#include "fifo.h"
 #include "tempprefix.h"
 
 #include <QBuffer>
@@ -195,10 +196,7 @@ TEST_F(DwgPreviewTest, EveryCutOfADrawingIsAnErrorAndNeverACrash)
 TEST_F(DwgPreviewTest, OnlyARegularFileIsReadAndAHugeChunkIsRefusedUnread)
 {
     const QString fifo = QStringLiteral("C:\\ZONARA\\SYS\\A.DWG");
-    prefix.writeFile(fifo, "");
-    const QByteArray fifoHost = QFile::encodeName(prefix.host(fifo));
-    ASSERT_EQ(::unlink(fifoHost.constData()), 0);
-    ASSERT_EQ(::mkfifo(fifoHost.constData(), 0600), 0);
+    writeFifo(prefix, fifo);
     const DwgPreview fromFifo = readDwgPreviewFile(fifo);
     EXPECT_EQ(fromFifo.status, Status::Unreadable);
     EXPECT_EQ(fromFifo.error, QStringLiteral("C:\\ZONARA\\SYS\\A.DWG ist keine Zeichnungsdatei."));

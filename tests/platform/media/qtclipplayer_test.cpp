@@ -84,11 +84,16 @@ TEST(ClipLibrary, PlaysOurClipInSoftwareWithoutAWordOnStandardError)
         GTEST_SKIP() << "Qt Multimedia's FFmpeg backend does not load here; the program then shows the "
                         "animation instead of the clip";
 
-    // The backend, loaded after the library, finds its stand-in first: it never makes a hardware device.
+    // No hardware device list for the backend, and before Qt 6.8, which does
+    // not read it, the backend finds the library's stand-in first: it never
+    // makes a hardware device.
+    EXPECT_EQ(qgetenv("QT_FFMPEG_DECODING_HW_DEVICE_TYPES"), QByteArray(","));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     void *probe = ::dlsym(RTLD_DEFAULT, "av_hwdevice_ctx_create");
     Dl_info where{};
     ASSERT_TRUE(probe && ::dladdr(probe, &where));
     EXPECT_TRUE(QByteArray(where.dli_fname).contains("korvanel_clipplayer")) << where.dli_fname;
+#endif
 
     QWidget area;
     area.resize(320, 240);

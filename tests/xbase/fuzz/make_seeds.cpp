@@ -2,14 +2,15 @@
 // each of our write formats made by the table layer itself, one with its
 // production index, the small real tables of tests/data/xbase (the folder
 // given second), each with its memo file or else its compound index, a
-// balance table, drawing files with each kind of preview, a line-type file
-// and an archive of a table with its memo file as the exports write it (a
-// designation exchange file; the profile and project exports are alike).
+// balance table, drawing files with each kind of preview, a line-type file,
+// a hatch pattern file and an archive of a table with its memo file as the
+// exports write it (a designation exchange file; the profile and project
+// exports are alike).
 
 #include "xbase/createtable.h"
 #include "xbase/table.h"
 
-#include "balances/services/balancerows.h"
+#include "balances/services/balancetablefile.h"
 
 #include "platform/cadcontrols/dwgpreviewformat.h"
 #include "platform/cadcontrols/dwgpreviewwriter.h"
@@ -105,9 +106,9 @@ void makeIndexedTable(const QString &name)
 // the parent), also make a schema: the sum node, a group, areas.
 void makeBalanceTable(const QString &name)
 {
-    xbase::createTable(name, balances::balanceTableStructure(2), {xbase::MemoFormat::Fpt, true});
+    balances::createBalanceTable(QString(), name.left(2), name.mid(3), QStringLiteral("2"));
     xbase::Table t;
-    t.open(name);
+    t.open(name + QStringLiteral(".DBF"));
     const struct
     {
         const char *code;
@@ -160,6 +161,20 @@ int writeLineTypeSeed(const QString &folder)
 {
     QFile file(folder + QStringLiteral("/lin_acad"));
     const QByteArray bytes = ";; Linientypen\r\n*DASHED,__ __ __\r\nA,.5,-.25\r\n*Mein Typ,x\n*OHNEKOMMA\r\n";
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A hatch pattern file of our own: lines, a cross, dashes and dots, a header
+// without a comma, an umlaut, comments, and no line break at its end.
+int writePatternSeed(const QString &folder)
+{
+    QFile file(folder + QStringLiteral("/pat_eigen"));
+    const QByteArray bytes = ";; Muster des Planungsamts\r\n"
+                             "*SCHRAEG,Linien unter 45 Grad\r\n45, 0,0, 0,.125\r\n"
+                             "*Kreuz ,Gitter, eng\r\n0, 0,0, 0,.25\r\n90, 0,0, 0,.25 ; quer\r\n"
+                             "*STRICH\r\n0, 0,0, .5,.5, .25,-.125, 0,-.125\r\n"
+                             "*SOLID, Vollfl\xe4" "che\n45, 0,0, 0,.125\n"
+                             "*Gr\xfc" "nfl\xe4" "che\n30, 1e-1,-.5, .2,1E0, 0,-.1";
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
@@ -227,6 +242,7 @@ int main(int argc, char **argv)
     seeds += kv::writeZip(QStringLiteral("W:\\SEED.FED"), {QStringLiteral("W:\\OURSF5.DBF"), QStringLiteral("W:\\OURSF5.FPT")})
              && QFile::copy(work.filePath(QStringLiteral("SEED.FED")), out + QStringLiteral("/zip_export"));
     seeds += writeLineTypeSeed(out);
+    seeds += writePatternSeed(out);
     seeds += writeReportSeed(out);
     std::printf("%d seeds written\n", seeds);
     return seeds > 0 ? 0 : 1;

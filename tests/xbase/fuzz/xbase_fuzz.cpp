@@ -5,6 +5,7 @@
 // walks and seeks in (with the long field names of a database container
 // that a Visual FoxPro table names).
 // The whole input is also read as a drawing file by the preview reader, as a
+// hatch pattern file (listed, looked up and its first patterns painted), as a
 // line-type file, as a ZIP archive from elsewhere (listed, and extracted
 // into a private folder when its entries are small) and as a designation
 // exchange file, and the table as a balance table, evaluated against a schema
@@ -23,6 +24,8 @@
 #include "catalogue/services/linetypefile.h"
 
 #include "platform/cadcontrols/dwgpreviewreader.h"
+#include "platform/cadcontrols/hatchpatternfile.h"
+#include "platform/cadcontrols/hatchpatternpainter.h"
 
 #include "report/reportdefinition.h"
 
@@ -36,6 +39,8 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -185,6 +190,26 @@ void readAsDesignationArchive(const QString &dir, const char *data, size_t size)
         readEverything(*archive.table());
 }
 
+// The input as a hatch pattern file, read where it lies as the pattern list
+// does: listed, a pattern looked up, and the first patterns painted into a
+// small picture as the preview control draws them.
+void readAsPatternFile(const QString &dir, const char *data, size_t size)
+{
+    writeFile(dir + QStringLiteral("/FUZZ.PAT"), data, size);
+    try {
+        const QList<cadcontrols::HatchPattern> patterns = cadcontrols::readHatchPatternFile(QStringLiteral("F:\\FUZZ.PAT"));
+        cadcontrols::hatchPatternEntries(patterns);
+        cadcontrols::findHatchPattern(patterns, u" solid ");
+        QImage picture(48, 40, QImage::Format_RGB32);
+        QPainter painter(&picture);
+        for (const cadcontrols::HatchPattern &pattern : patterns.first(std::min<qsizetype>(patterns.size(), 2))) {
+            if (const std::optional<cadcontrols::HatchPattern> found = cadcontrols::findHatchPattern(patterns, pattern.name))
+                cadcontrols::paintHatchPattern(painter, picture.rect(), *found);
+        }
+    } catch (const kv::Error &) {
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -199,6 +224,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     report::readReportDefinition(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
 
     const QString dir = folder();
+    readAsPatternFile(dir, reinterpret_cast<const char *>(data), size);
     readAsArchive(dir, reinterpret_cast<const char *>(data), size);
     readAsDesignationArchive(dir, reinterpret_cast<const char *>(data), size);
 

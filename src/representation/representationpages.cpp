@@ -1,0 +1,18 @@
+#include "representation/representationpages.h"
+
+#include "representation/wdtaobjverwdarstrspoly.h"
+#include "representation/wdtaobjverwvp.h"
+
+#include "catalogue/pages/pageregistry.h"
+
+namespace representation {
+
+void registerRepresentationPages()
+{
+    catalogue::PageRegistry &registry = catalogue::PageRegistry::instance();
+    registry.add(QStringLiteral("WDTAOBJVERWVP"), [](QWidget *owner) { return new WDTAOBJVERWVP(owner, 0); });
+    registry.add(QStringLiteral("WDTAOBJVERWDARSTRSPOLY"),
+                 [](QWidget *owner) { return new WDTAOBJVERWDARSTRSPOLY(owner, 0); });
+}
+
+} // namespace representation

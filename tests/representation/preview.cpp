@@ -1,0 +1,104 @@
+// Renders the object-management window on its offset-polyline page and its
+// polyline-section page into PNG files for a person to look at: the real
+// start on a temporary prefix with the shipped catalogue, the pages on a
+// public green space drawn with offset polylines and on an area whose edge
+// signature is made of polyline sections.
+// Usage: representation_preview <folder>
+
+#include "catalogue/objectpages/objectpages.h"
+#include "catalogue/profiles/profilecatalogueservices.h"
+#include "catalogue/profiles/templatetable.h"
+#include "catalogue/services/dbfestsetz.h"
+#include "catalogue/services/designationtable.h"
+#include "catalogue/window/wdtaobjverw.h"
+#include "representation/representationpages.h"
+
+#include "frame/closewindow.h"
+#include "frame/myshellwindow.h"
+#include "frame/mytabcontrol.h"
+#include "frame/start/kor2000.h"
+
+#include "tables/ensuredictionarytables.h"
+
+#include "cadsim/cadsystem.h"
+#include "platform/cadcontrols/controlregistration.h"
+#include "platform/registry/registry.h"
+#include "platform/ui/scriptedui.h"
+
+#include "preview.h"
+#include "tempprefix.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+const QString kGreen = QStringLiteral("15100");    // PO_PO, with its distances and widths
+const QString kSections = QStringLiteral("01220"); // made an area with polyline sections here
+const QString kGroup = QStringLiteral("01000");
+
+// The urban area drawn with an edge signature of polyline sections in black and white.
+void prepareSections()
+{
+    DBOBJVERW designations;
+    if (!catalogue::seekKey(designations, kSections))
+        return;
+    const QList<QPair<QStringView, QString>> fields{
+        {catalogue::field::MODE, QStringLiteral("PS_KO")},    {catalogue::field::RS_VSZ, QStringLiteral("-0.5")},
+        {catalogue::field::RS_EINH, QStringLiteral("4")},     {catalogue::field::RS_PW_2, QStringLiteral("0.35")},
+        {catalogue::field::RS_VSZ_F, QStringLiteral("0.5")},  {catalogue::field::RS_EINH_F, QStringLiteral("4")},
+        {catalogue::field::RS_PW_1, QStringLiteral("0.5")}};
+    for (const auto &[name, value] : fields)
+        designations.setValue(name, value);
+    designations.save();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const testsupport::Preview preview(argc, argv);
+    const testsupport::TempPrefix prefix;
+    tables::ensureDictionaryTables();
+    catalogue::ensureTemplateTable();
+    catalogue::installCatalogueServices();
+    prefix.writeFile(QStringLiteral("C:\\ZONARA\\SYS\\VERSION.DAT"), "5 160502");
+    cadsim::CadSystem cad(kv::Registry::instance());
+    cad.install();
+    const cadcontrols::ControlRegistration controls;
+    kv::ScriptedUi ui;
+    kv::UiScope scope(ui.services());
+    WDTAOBJVERW::registerWindowClass();
+    catalogue::registerObjectPages();
+    representation::registerRepresentationPages();
+
+    frame::StartEnvironment environment;
+    environment.programPath = QStringLiteral("/opt/korvanel/bin/korvanel");
+    environment.activationFolder = prefix.path() + QStringLiteral("/services");
+    environment.serveOnBus = false;
+    KOR2000 application(environment);
+    application.setMessageLoop([&] {
+        MYSHELLWINDOW *shell = application.APPLICATIONWINDOW();
+        shell->showNormal();
+        shell->resize(1280, 800);
+        frame::closeWindow(shell->NPROJEKTLADEN());
+        prepareSections();
+        shell->EXTRASOBJEKTVERWALTUNG(kGreen, QStringLiteral("VP"));
+        QMdiSubWindow *frame = shell->mdiArea()->activeSubWindow();
+        auto *window = frame ? qobject_cast<WDTAOBJVERW *>(frame->widget()) : nullptr;
+        if (window) {
+            window->CHKPBSAVE();
+            preview.save(window, QStringLiteral("offset-page"));
+            window->SELECTOBJECT(kGroup);
+            window->CHKPBSAVE();
+            preview.save(window, QStringLiteral("offset-page-group"));
+            window->SELECTOBJECT(kSections);
+            window->TABCONTROL()->setCurrentIndex(8);
+            window->CHKPBSAVE();
+            preview.save(window, QStringLiteral("section-page"));
+        }
+        shell->close();
+    });
+    application.START();
+    return 0;
+}
