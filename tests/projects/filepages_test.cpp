@@ -153,6 +153,7 @@ TEST_F(FilePagesTest, OpenHandsTheFileToTheDesktopOnceAndOnlyWithAFile)
         shell.resize(1400, 900);
         const QString workFolder = currentFolder();
         // A start file: opened once, when the window opens on its page.
+        ui.answerDesktop(true);
         shell.DATEIPROJEKTBEARBEITEN(QStringLiteral("Nord"), QStringLiteral("Texte"), QStringLiteral("LIESMICH"));
         WDTAPM *window = projectWindows(shell).value(0);
         ASSERT_TRUE(window);
@@ -163,6 +164,7 @@ TEST_F(FilePagesTest, OpenHandsTheFileToTheDesktopOnceAndOnlyWithAFile)
         EXPECT_EQ(currentFolder(), workFolder);
 
         // Nothing selected: nothing opens, no box.
+        const qsizetype boxes = ui.messages().size();
         page->PB_BEARBEITEN();
         clickFile(*page, QString());
         EXPECT_EQ(ui.openedDocuments().size(), 1);
@@ -174,14 +176,16 @@ TEST_F(FilePagesTest, OpenHandsTheFileToTheDesktopOnceAndOnlyWithAFile)
         clickFile(*page, QString());
         EXPECT_FALSE(enabled(*page, "PB_BEARBEITEN"));
         auto *list = page->findChild<MyListView *>(QStringLiteral("LV_DATEIEN"));
+        ui.answerDesktop(true);
         emit list->mouseButtonDoubleClick(nullptr);
         EXPECT_EQ(ui.openedDocuments().mid(1), QStringList{kTexte + "brief.doc"});
 
         // The desktop's failure is not reported.
+        clickFile(*page, QStringLiteral("brief.doc"));
         ui.answerDesktop(false);
         clickButton(*page, "PB_BEARBEITEN");
         EXPECT_EQ(ui.openedDocuments().size(), 3);
-        EXPECT_TRUE(ui.messages().isEmpty());
+        EXPECT_EQ(ui.messages().size(), boxes);
         EXPECT_EQ(currentFolder(), workFolder);
         EXPECT_TRUE(handled.isEmpty());
     });
@@ -206,9 +210,9 @@ TEST_F(FilePagesTest, NewStartsTheDesktopsProgramAndMakesNoFile)
         };
         const kv::StartRequest calcHere{calc.program, calc.arguments, kTabellen};
         const Case cases[] = {
+            {"every type: no program", "*.*", {}, {}, {}},
             {"an empty page by its type", "*.xls", {}, "DUMMY.xls", {calcHere}},
             {"a user's DUMMY.xls the list does not show", "*.xls", {"DUMMY.xls"}, "DUMMY.xls", {calcHere}},
-            {"every type: no program", "*.*", {}, {}, {}},
         };
         for (const Case &c : cases) {
             SCOPED_TRACE(c.what);
@@ -217,6 +221,8 @@ TEST_F(FilePagesTest, NewStartsTheDesktopsProgramAndMakesNoFile)
                 prefix.writeFile(kTabellen + file, "Nutzerdaten");
             const qsizetype lookups = ui.programLookups().size();
             const qsizetype started = ui.startedPrograms().size();
+            for (qsizetype i = 0; i < c.started.size(); ++i)
+                ui.answerDesktop(true);
             clickButton(page, "PB_NEU");
             EXPECT_EQ(ui.programLookups().mid(lookups), c.lookedUp.isEmpty() ? QStringList() : QStringList{c.lookedUp});
             EXPECT_EQ(ui.startedPrograms().mid(started), c.started);
@@ -231,6 +237,7 @@ TEST_F(FilePagesTest, NewStartsTheDesktopsProgramAndMakesNoFile)
         writeFile(kTabellen + "a.doc");
         chooseMask(page, QStringLiteral("*.*"));
         ASSERT_EQ(listedFiles(page), (QStringList{"a.doc", "b.xls"}));
+        ui.answerDesktop(true);
         page.PB_NEU();
         EXPECT_EQ(ui.programLookups().last(), QStringLiteral("a.doc"));
         EXPECT_EQ(ui.startedPrograms().last(), (kv::StartRequest{writer.program, {}, kTabellen}));
@@ -249,8 +256,9 @@ TEST_F(FilePagesTest, DeleteAsksAndDropCopiesIntoThePagesFolder)
     prefix.writeFile("C:\\IMPORT\\brief.doc", "neuer Brief");
     onFilePage(QStringLiteral("Nord"), QStringLiteral("TEXTE"), [&](MYSHELLWINDOW &, WDTAPM &, PM_TAB &page) {
         // Without a selection nothing is asked.
+        const qsizetype boxes = ui.messages().size();
         page.PB_LOESCHEN();
-        EXPECT_TRUE(ui.messages().isEmpty());
+        EXPECT_EQ(ui.messages().size(), boxes);
 
         clickFile(page, QStringLiteral("alt.doc"));
         const kv::MessageRequest question{.owner = &page,

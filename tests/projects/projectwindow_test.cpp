@@ -234,6 +234,8 @@ TEST_F(ProjectWindowTest, TheTabChosenAtOpeningAndItsStartFile)
             SCOPED_TRACE(c.tab.toStdString());
             const qsizetype boxes = ui.messages().size();
             const qsizetype opened = ui.openedDocuments().size();
+            if (c.opensStartFile)
+                ui.answerDesktop(true);
             shell.DATEIPROJEKTBEARBEITEN(QStringLiteral("Nord"), c.tab, QStringLiteral("luft.tif"));
             // The page opens the file with the desktop's program, once, without a box.
             EXPECT_EQ(ui.messages().size(), boxes);
