@@ -226,6 +226,7 @@ TEST_F(FilePagesTest, NewStartsTheDesktopsProgramAndMakesNoFile)
             clickButton(page, "PB_NEU");
             EXPECT_EQ(ui.programLookups().mid(lookups), c.lookedUp.isEmpty() ? QStringList() : QStringList{c.lookedUp});
             EXPECT_EQ(ui.startedPrograms().mid(started), c.started);
+            EXPECT_EQ(QFile::exists(dummy), !c.files.isEmpty());
             EXPECT_EQ(currentFolder(), workFolder);
         }
         // The user's file is neither emptied nor erased; no file was made.

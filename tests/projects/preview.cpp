@@ -70,6 +70,7 @@ void writeFile(const QString &path, const QByteArray &content, const QDateTime &
     QFile file(host);
     file.open(QIODevice::WriteOnly);
     file.write(content);
+    file.flush();
     file.setFileTime(saved, QFileDevice::FileModificationTime);
 }
 
