@@ -113,32 +113,32 @@ void PM_TAB::showEvent(QShowEvent *event)
     refresh();
 }
 
-void PM_TAB::setView(int value, const char *stored)
+void PM_TAB::setView(int value)
 {
     RBG_ANSICHT(value);
     MODIFYVIEW();
     if (!mName.isEmpty())
-        projects::storeView(mName, QString::fromLatin1(stored));
+        projects::storeView(mName, projects::viewText(value));
 }
 
 void PM_TAB::VIEWICONS()
 {
-    setView(1, "RB_GROSS");
+    setView(1);
 }
 
 void PM_TAB::VIEWSMALLICONS()
 {
-    setView(2, "RB_KLEIN");
+    setView(2);
 }
 
 void PM_TAB::VIEWLIST()
 {
-    setView(3, "RB_LISTE");
+    setView(3);
 }
 
 void PM_TAB::VIEWDETAIL()
 {
-    setView(4, "RB_DETAIL");
+    setView(4);
 }
 
 void PM_TAB::MODIFYVIEW()
@@ -150,15 +150,9 @@ void PM_TAB::MODIFYVIEW()
 
 void PM_TAB::BUTTONCLICK(QAbstractButton *control)
 {
-    const QString name = control->objectName();
-    if (name == u"RB_GROSS")
-        VIEWICONS();
-    else if (name == u"RB_KLEIN")
-        VIEWSMALLICONS();
-    else if (name == u"RB_LISTE")
-        VIEWLIST();
-    else if (name == u"RB_DETAIL")
-        VIEWDETAIL();
+    // The view buttons are named as the views are stored.
+    if (const int view = projects::viewNumber(control->objectName()))
+        setView(view);
     TAB_PROJEKTE_DATEIEN::BUTTONCLICK(control);
 }
 

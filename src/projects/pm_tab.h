@@ -109,7 +109,7 @@ protected:
 
 private:
     QString folder() const;
-    void setView(int value, const char *stored);
+    void setView(int value);
 
     QString mFolder;      // PFAD
     QString mMask;        // TYP
