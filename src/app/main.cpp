@@ -1,6 +1,8 @@
 #include "app/programoptions.h"
 
+#include "frame/myshellwindow.h"
 #include "frame/settings/globals.h"
+#include "frame/start/kor2000.h"
 #include "frame/start/programentry.h"
 #include "frame/start/standarderrorhandler.h"
 #include "tables/ensuredictionarytables.h"
@@ -20,9 +22,12 @@
 #include "platform/ui/guardedapplication.h"
 #include "platform/winpath/prefix.h"
 #include "platform/winpath/winpath.h"
+#include "report/qtprintoutput.h"
+#include "report/reportengine.h"
 
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QStatusBar>
 
 #include <cstdio>
 #include <memory>
@@ -33,6 +38,19 @@ int fail(const QString &text)
 {
     QMessageBox::critical(nullptr, QStringLiteral("Zonara Korvanel 5"), text);
     return 1;
+}
+
+// A report's status text in the shell's status bar; an empty text clears it.
+void showReportStatus(const QString &text)
+{
+    KOR2000 *application = KOR2000::running();
+    MYSHELLWINDOW *shell = application ? application->APPLICATIONWINDOW() : nullptr;
+    if (!shell)
+        return;
+    if (text.isEmpty())
+        shell->statusBar()->clearMessage();
+    else
+        shell->statusBar()->showMessage(text);
 }
 
 } // namespace
@@ -92,6 +110,11 @@ int main(int argc, char *argv[])
 
     // The CAD system's controls the windows embed.
     const cadcontrols::ControlRegistration cadControls;
+
+    // Reports print through the Qt print dialog and preview; report files
+    // named without a folder lie in the work folder.
+    report::QtPrintOutput printOutput;
+    report::installReportEngine({&printOutput, [] { return globals().gcDBKPath; }, showReportStatus});
 
     // Windows above the frame that the shell opens by their class name.
     app::registerWindowClassesAboveFrame();

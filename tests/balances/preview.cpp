@@ -1,20 +1,62 @@
 // Renders the balance viewer, one picture per tab, and the balance-object
 // explorer into PNG files for a person to look at: a drawing's three balance
-// tables and a schema on a temporary prefix.
+// tables and a schema on a temporary prefix. The reports of the four pages'
+// print buttons and the structure print go to PDF files, whose pages become
+// pictures too (pdftoppm), beside the print preview of the areas report.
 // Usage: balances_preview <folder>
 
 #include "balancefixture.h"
 
 #include "balances/viewer/wdtaflbil.h"
+#include "balances/viewer/wdtaflbilschema.h"
 #include "balances/viewer/wexplobjtop.h"
 
 #include "frame/mytabcontrol.h"
+#include "frame/settings/globals.h"
+#include "platform/report/rpreport.h"
 #include "platform/ui/scriptedui.h"
+#include "report/qtprintoutput.h"
+#include "report/reportdocument.h"
+#include "report/reportengine.h"
+#include "tables/ensuredictionarytables.h"
+
+#include "pdfprintoutput.h"
 
 #include "preview.h"
 #include "tempprefix.h"
 
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QTreeWidget>
+
+#include <cstdio>
+
+namespace {
+
+// Keeps the last report of a print button and shows its preview dialog once.
+class KeepingOutput : public PdfPrintOutput
+{
+public:
+    using PdfPrintOutput::PdfPrintOutput;
+
+    void preview(const report::PrintJob &job) override
+    {
+        PdfPrintOutput::preview(job);
+        if (!dialogName.isEmpty()) {
+            const std::unique_ptr<QPrinter> printer = report::QtPrintOutput::printerFor(job);
+            const std::unique_ptr<QPrintPreviewDialog> dialog = report::QtPrintOutput::previewDialog(job, *printer);
+            dialog->show();
+            pictures->save(dialog.get(), dialogName);
+            dialogName.clear();
+        }
+    }
+
+    const testsupport::Preview *pictures = nullptr;
+    QString dialogName; // the next preview dialog is saved under it
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -71,7 +113,25 @@ int main(int argc, char **argv)
         tabs->setCurrentIndex(tab);
         preview.save(viewer, QString::fromLatin1(names[tab]));
     }
+
+    // Each page's print button, then the structure print of the shell.
+    globals().gcDBKPath = QStringLiteral("C:\\ZONARA\\DBK\\");
+    KeepingOutput output(preview.folder());
+    output.pictures = &preview;
+    output.dialogName = QStringLiteral("report-preview-dialog");
+    const report::ReportEngineScope engine({&output, [] { return globals().gcDBKPath; }, {}});
+    for (int tab = 1; tab < tabs->count(); ++tab)
+        tabs->ATABS().value(tab)->findChild<QPushButton *>(QStringLiteral("PBDRUCKEN"))->click();
+    viewer->findChild<WDTAFLBILSCHEMA *>()->findChild<QPushButton *>(QStringLiteral("PBDRUCKEN"))->click();
     viewer->DESTROY();
+    tables::ensureDictionaryTables(globals().gcDBKPath);
+    RpReport structure(nullptr, globals().gcDBKPath + QStringLiteral("zant.rpt"), globals().gcDBKPath,
+                       {{QStringLiteral("structure"), QStringLiteral("structure.dbf"), QStringLiteral("structure.cdx")}});
+    structure.PRINT(QStringLiteral("Objektprofil"), QStringLiteral("Objektprofil.prn"), QStringLiteral("Drucken"), QString());
+    const char *reportNames[] = {"report-areas", "report-lines", "report-quantities", "report-schema", "report-structure"};
+    for (int i = 0; i < output.calls().size() && i < 5; ++i)
+        for (const QString &page : pdfPages(output.calls()[i].pdf, preview.folder() + u'/' + QString::fromLatin1(reportNames[i]), 70))
+            std::printf("%s\n", qPrintable(page));
 
     auto *explorer = new WEXPLOBJTOP(nullptr, folder, QStringLiteral("HAFEN"));
     explorer->SHOW();

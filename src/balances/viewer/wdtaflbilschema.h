@@ -20,9 +20,11 @@ class dbFlBilDef;
 // In a viewer on top of the CAD system with "Auto&Zoom" ticked, selecting an
 // area shows its object in the CAD system.
 //
-// "Drucken..." (PBDRUCKEN) prints the tree and PBEXCEL writes it to the
-// spreadsheet (the viewer's Excel button calls it), both from GETPRINTARRAY;
-// until those come they do nothing. Both are invokable by name.
+// "Drucken..." (PBDRUCKEN) prints the tree through "FlBilSch.rpt" from the
+// print table "FLPR.DBF" of the work folder, made anew each time (when it
+// cannot be made, a beep and no print); PBEXCEL writes it to the spreadsheet
+// (the viewer's Excel button calls it; until that comes it does nothing).
+// Both take GETPRINTARRAY and are invokable by name.
 class WDTAFLBILSCHEMA : public WDTAFLBILSCHEMA_FRM
 {
     Q_OBJECT

@@ -22,9 +22,10 @@ class Table;
 // system to it, else "&Zeigen..." does. The list is filled once.
 //
 // "&Drucken..." (PBDRUCKEN) and "&Kopieren..." (PBKOPIEREN) hand the table to
-// the report engine and the clipboard, "&Excel...." (PBEXCEL, hidden: the
-// viewer's Excel button calls it) writes the page's sheet; until those come
-// they do nothing. Each is invokable by name (the viewer's export asks every
+// the report engine (the kind's report file of the work folder, the table as
+// "fl_bi") and the clipboard, "&Excel...." (PBEXCEL, hidden: the viewer's
+// Excel button calls it) writes the page's sheet; until that comes it does
+// nothing. Each is invokable by name (the viewer's export asks every
 // page for PBEXCEL) and virtual, for the lines and quantities pages' versions.
 class WDTAFLBILTABLE : public WDTAFLBILTABLE_FRM
 {

@@ -31,6 +31,13 @@ void RpReport::PRINT(const QString &title, const QString &printFile, const QStri
         mDefinition->print(title, printFile, buttonCaption, status);
 }
 
+void RpReport::PRINTPREVIEW(const QString &title, const QString &printFile, const QString &buttonCaption,
+                            const QString &status)
+{
+    if (mDefinition)
+        mDefinition->printPreview(title, printFile, buttonCaption, status);
+}
+
 void RpReport::CLOSE()
 {
     mDefinition.reset();

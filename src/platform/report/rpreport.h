@@ -34,9 +34,14 @@ public:
         // caption of the print button, status text.
         virtual void print(const QString &title, const QString &printFile, const QString &buttonCaption,
                            const QString &status) = 0;
+
+        // Shows the print preview with the same texts, from which the user prints.
+        virtual void printPreview(const QString &title, const QString &printFile, const QString &buttonCaption,
+                                  const QString &status) = 0;
     };
 
     // Loads a definition (Windows-form paths); null when it cannot be loaded.
+    // The data location is a folder, a table file or empty, as the caller has it.
     using Engine = std::function<std::unique_ptr<Definition>(QWidget *owner, const QString &definitionFile,
                                                              const QString &dataFolder, const QList<RpTable> &tables)>;
 
@@ -54,6 +59,10 @@ public:
 
     // Prints a valid report; does nothing for another.
     void PRINT(const QString &title, const QString &printFile, const QString &buttonCaption, const QString &status);
+
+    // Shows the print preview of a valid report; does nothing for another.
+    void PRINTPREVIEW(const QString &title, const QString &printFile, const QString &buttonCaption,
+                      const QString &status);
 
     // Releases the definition; the report is no longer valid.
     void CLOSE();

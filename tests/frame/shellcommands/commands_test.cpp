@@ -4,6 +4,8 @@
 
 #include "shellcommandsfixture.h"
 
+#include "pdfprintoutput.h"
+
 #include "frame/emptyshellmenu.h"
 #include "frame/kv/inifilespec.h"
 #include "frame/kv/registryaccess.h"
@@ -12,6 +14,8 @@
 
 #include "platform/automation/progidregistry.h"
 #include "platform/report/rpreport.h"
+#include "report/reportengine.h"
+#include "tables/ensuredictionarytables.h"
 #include "platform/text/codepage.h"
 
 #include <QApplication>
@@ -20,6 +24,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -258,6 +264,11 @@ struct RecordingEngine
                 {
                     calls->append(QStringList{"print", title, file, button, status}.join(u'|'));
                 }
+                void printPreview(const QString &title, const QString &file, const QString &button,
+                                  const QString &status) override
+                {
+                    calls->append(QStringList{"preview", title, file, button, status}.join(u'|'));
+                }
             };
             auto printed = std::make_unique<Printed>();
             printed->calls = &calls;
@@ -284,6 +295,40 @@ TEST_F(Commands, TheStructurePrintGoesThroughTheReportEngineWhenItLoadsTheDefini
     EXPECT_EQ(engine.calls, (QStringList{load, "print|Objektprofil|Objektprofil.prn|Drucken|Drucke Aufbau der "
                                                "Objektprofil-Datenbank...",
                                          load}));
+    EXPECT_TRUE(ui.messages().isEmpty());
+}
+
+// With the program's engine the menu item prints the dictionary table
+// STRUCTURE through "zant.rpt": its rows in the order "NR", under a heading per
+// table number, the status text in the status bar meanwhile.
+TEST_F(Commands, TheStructurePrintPrintsTheDictionaryThroughZantRpt)
+{
+    ASSERT_TRUE(tables::ensureDictionaryTables(kWork));
+    QTemporaryDir pdfs;
+    PdfPrintOutput output(pdfs.path());
+    output.statusProbe = [this] { return shell->statusBar()->currentMessage(); };
+    const report::ReportEngineScope engine({&output, [] { return kWork; }, [this](const QString &text) {
+                                                shell->statusBar()->showMessage(text);
+                                            }});
+
+    shell->shellMenu()->choose(7762);
+
+    ASSERT_EQ(output.calls().size(), 1);
+    const PdfPrintOutput::Call &call = output.calls().first();
+    EXPECT_EQ(call.kind, "print");
+    EXPECT_EQ(call.owner, "MYSHELLWINDOW");
+    EXPECT_EQ(call.title, "Objektprofil");
+    EXPECT_EQ(call.printFile, "Objektprofil.prn");
+    EXPECT_EQ(call.buttonText, "Drucken");
+    EXPECT_EQ(call.statusShown, "Drucke Aufbau der Objektprofil-Datenbank...");
+    EXPECT_TRUE(shell->statusBar()->currentMessage().isEmpty());
+    EXPECT_GT(call.pages, 1);
+    const QString text = pdfText(call.pdf).simplified();
+    EXPECT_TRUE(text.startsWith("Aufbau der Objektprofil-Datenbank STRUCTURE.DBF Feld Typ Länge Dezimalen Vorgabewert "
+                                "Tabelle 1 DBF_NAME C 12 0 NR N 4 0 Tabelle 2 DECS N 2 0 DEFAULT C 60 0 LENGTH N 3 0 "
+                                "NAME C 10 0 NR N 4 0 TYPE C 1 0 Tabelle 3 "))
+        << text.left(400).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite 1 von %1").arg(call.pages)));
     EXPECT_TRUE(ui.messages().isEmpty());
 }
 

@@ -163,6 +163,20 @@ int writeLineTypeSeed(const QString &folder)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// A report definition as the work folder's report files are written.
+bool writeReportSeed(const QString &folder)
+{
+    QFile file(folder + QStringLiteral("/report_definition"));
+    const QByteArray bytes = R"json({"title": "Flächenbilanz", "orientation": "landscape",
+ "tables": [{"alias": "fl_bi", "order": "CODE_NR", "key": "UPPER(CODE_NR)"}],
+ "columns": [{"field": "CODE_NR", "caption": "Schlüssel", "width": 11},
+             {"field": "FLAECHE", "divisor": 10000, "caption": "ha", "align": "right", "decimals": 4, "sum": true},
+             {"field": "F", "indent": true}],
+ "group": {"field": "CODE_NR", "heading": "{value}", "sum": "Summe {value}"}, "total": "Gesamtsumme"}
+)json";
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -213,6 +227,7 @@ int main(int argc, char **argv)
     seeds += kv::writeZip(QStringLiteral("W:\\SEED.FED"), {QStringLiteral("W:\\OURSF5.DBF"), QStringLiteral("W:\\OURSF5.FPT")})
              && QFile::copy(work.filePath(QStringLiteral("SEED.FED")), out + QStringLiteral("/zip_export"));
     seeds += writeLineTypeSeed(out);
+    seeds += writeReportSeed(out);
     std::printf("%d seeds written\n", seeds);
     return seeds > 0 ? 0 : 1;
 }

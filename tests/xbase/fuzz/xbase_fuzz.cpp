@@ -8,7 +8,8 @@
 // line-type file, as a ZIP archive from elsewhere (listed, and extracted
 // into a private folder when its entries are small) and as a designation
 // exchange file, and the table as a balance table, evaluated against a schema
-// and, read as element records, as a schema of its own.
+// and, read as element records, as a schema of its own. The whole input is
+// read as a report definition too.
 // Every failure must be a kv::Error; anything else (a crash, a hang, another
 // exception, an unbounded allocation) is a finding.
 
@@ -22,6 +23,8 @@
 #include "catalogue/services/linetypefile.h"
 
 #include "platform/cadcontrols/dwgpreviewreader.h"
+
+#include "report/reportdefinition.h"
 
 #include "platform/error/error.h"
 #include "platform/text/lettercase.h"
@@ -193,6 +196,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         cadcontrols::readDwgPreview(drawing, QStringLiteral("FUZZ.DWG"));
     }
     catalogue::lineTypeNames(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
+    report::readReportDefinition(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
 
     const QString dir = folder();
     readAsArchive(dir, reinterpret_cast<const char *>(data), size);

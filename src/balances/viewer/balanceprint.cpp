@@ -1,0 +1,73 @@
+// "Drucken..." of the balance pages: the list pages print their table, the
+// schema page its tree, through report files of the work folder.
+
+#include "balances/viewer/wdtaflbilschema.h"
+#include "balances/viewer/wdtaflbiltable.h"
+
+#include "balances/output/printtable.h"
+#include "frame/settings/globals.h"
+#include "platform/report/rpreport.h"
+#include "platform/ui/uiservices.h"
+#include "xbase/table.h"
+
+namespace {
+
+// The report of a list page and the texts of its preview.
+struct ListReport
+{
+    const char *file;
+    const char *title;
+    const char *printFile;
+    const char *status;
+};
+
+const ListReport &listReport(balances::BalanceKind kind)
+{
+    static const ListReport areas{"flbil.rpt", "Flächenbilanz", "Flächenbilanz.prn", "Drucke Flächenbilanz..."};
+    static const ListReport lines{"Linbil.rpt", "Längenbilanz", "Längenbilanz.prn", "Drucke Längenbilanz..."};
+    static const ListReport quantities{"Mengbil.rpt", "Mengenbilanz", "Mengenbilanz.prn", "Drucke Mengenbilanz..."};
+    switch (kind) {
+    case balances::BalanceKind::LINIEN:
+        return lines;
+    case balances::BalanceKind::MENGEN:
+        return quantities;
+    case balances::BalanceKind::FLAECHEN:
+        break;
+    }
+    return areas;
+}
+
+} // namespace
+
+void WDTAFLBILTABLE::PBDRUCKEN()
+{
+    const auto *table = qobject_cast<xbase::Table *>(SERVER());
+    if (!table || !table->isOpen())
+        return;
+    const ListReport &texts = listReport(mKind);
+    const QString path = table->filePath();
+    RpReport report(this, QString::fromUtf8(texts.file), path, {{QStringLiteral("fl_bi"), path, QString()}});
+    if (report.ISVALID())
+        report.PRINTPREVIEW(QString::fromUtf8(texts.title), QString::fromUtf8(texts.printFile), QStringLiteral("Drucken"),
+                            QString::fromUtf8(texts.status));
+    report.CLOSE();
+}
+
+void WDTAFLBILSCHEMA::PBDRUCKEN()
+{
+    const QString workFolder = globals().gcDBKPath;
+    // The print table is this tree's or nothing: a report of what an older run
+    // or another workstation left there would print under this schema's title.
+    std::unique_ptr<xbase::Table> printTable =
+        balances::writePrintTable(workFolder + QStringLiteral("FLPR.DBF"), GETPRINTARRAY());
+    if (!printTable) {
+        kv::ui().beeps->beep(kv::BeepKind::Simple);
+        return;
+    }
+    RpReport report(this, workFolder + QStringLiteral("FlBilSch.rpt"), QString(), {});
+    printTable.reset();
+    if (report.ISVALID())
+        report.PRINTPREVIEW(QStringLiteral("Flächenbilanz"), QStringLiteral("Flächenbilanz.prn"), QStringLiteral("Drucken"),
+                            QStringLiteral("Drucke Flächenbilanz..."));
+    report.CLOSE();
+}

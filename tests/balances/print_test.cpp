@@ -1,0 +1,271 @@
+#include "viewerfixture.h"
+
+#include "pdfprintoutput.h"
+
+#include "balances/viewer/wdtaflbil.h"
+#include "balances/viewer/wdtaflbilschema.h"
+#include "balances/viewer/wdtaflbiltable.h"
+
+#include "frame/mytabcontrol.h"
+#include "frame/settings/globals.h"
+#include "platform/error/error.h"
+#include "platform/winpath/winpath.h"
+#include "report/reportengine.h"
+#include "xbase/navigator.h"
+#include "xbase/table.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "qtprinters.h"
+
+namespace {
+
+const QString kWork = QStringLiteral("C:\\ZONARA\\DBK\\");
+
+WDTAFLBILTABLE *listPage(const WDTAFLBIL &viewer, const QString &tab)
+{
+    const auto *tabs = viewer.findChild<MYTABCONTROL *>(QStringLiteral("TABFLBIL"));
+    return qobject_cast<WDTAFLBILTABLE *>(tabs->ATABS().value(tabs->ANAMESYM().indexOf(tab)));
+}
+
+void clickPrint(QWidget *page)
+{
+    page->findChild<QPushButton *>(QStringLiteral("PBDRUCKEN"))->click();
+}
+
+// The PDF's text with each run of blanks made one.
+QString words(const QString &pdf)
+{
+    return pdfText(pdf).simplified();
+}
+
+// The records of the print table, field F without trailing blanks.
+QStringList printTableLines()
+{
+    xbase::Table table;
+    table.open(kWork + QStringLiteral("FLPR.DBF"), xbase::OpenOptions().setShared(true).setReadOnly());
+    QStringList lines;
+    for (table.goTop(); !table.isEof(); table.skip())
+        lines.append(table.textAt(1));
+    return lines;
+}
+
+// The balance viewer with the program's report engine, which prints into PDF
+// files instead of opening its preview.
+class PrintTest : public ViewerTest
+{
+protected:
+    PrintTest()
+        : output(pdfs.path())
+        , engine({&output, [] { return globals().gcDBKPath; }, {}})
+    {
+        globals().gcDBKPath = kWork;
+    }
+
+    ~PrintTest() override { globals().gcDBKPath.clear(); }
+
+    QTemporaryDir pdfs;
+    PdfPrintOutput output;
+    report::ReportEngineScope engine;
+};
+
+// Walks the first record and then fails as a damaged index does.
+class FailingOrder : public xbase::Navigator
+{
+public:
+    qint64 firstRecord() override { return 1; }
+    qint64 lastRecord() override { return 1; }
+    qint64 nextRecord(qint64) override
+    {
+        kv::raise({QStringLiteral("BASE"), 0, QStringLiteral("Die Indexdatei ist beschädigt."), QString()});
+    }
+    qint64 previousRecord(qint64) override { return 0; }
+};
+
+} // namespace
+
+// Each list page previews its table through its report file, the rows in
+// key-number order with a sum per key number and a total.
+TEST_F(PrintTest, EachListPagePrintsItsRowsWithTheSumsPerKeyNumber)
+{
+    writeTable(QStringLiteral("FL_PLAN"), {{"2000", "Grünfläche", 20000, "2A", 3},
+                                           {"1010", "Wohngebiet", 500, "1A", 1, 2, 3, 4},
+                                           {"1010", "Wohngebiet alt", 1500, "1B", 2}});
+    writeTable(QStringLiteral("LI_PLAN"), {{"7010", "Baugrenze", 2000, "9Z"}, {"7010", "Baugrenze", 500, "9Y"}});
+    writeTable(QStringLiteral("ME_PLAN"), {{"8010", "Baum", 3, "5C", 1, 0, 0, 0, "Laubbaum", 12.5},
+                                           {"8010", "Baum", 4, "5D"}},
+               0);
+    WDTAFLBIL *viewer = openViewer(tablePath(QStringLiteral("FL_PLAN")), true);
+    ASSERT_TRUE(viewer);
+
+    struct Case
+    {
+        const char *tab;
+        const char *title;
+        const char *table;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"FORM", "Flächenbilanz", "FL_PLAN.DBF",
+         {"1010 Wohngebiet 500.00 0.0500 1A 1 2 3 4 0.00", "1010 Wohngebiet alt 1500.00 0.1500 1B 2 0 0 0 0.00",
+          "Summe 1010 2000.00 0.2000", "2000 Grünfläche 20000.00 2.0000 2A 3 0 0 0 0.00", "Summe 2000 20000.00 2.0000",
+          "Gesamtsumme 22000.00 2.2000"}},
+        {"LINIE", "Längenbilanz", "LI_PLAN.DBF",
+         {"7010 Baugrenze 2000.00 2.000 9Z", "7010 Baugrenze 500.00 0.500 9Y", "Summe 7010 2500.00 2.500",
+          "Gesamtsumme 2500.00 2.500"}},
+        {"MENGE", "Mengenbilanz", "ME_PLAN.DBF",
+         {"8010 Baum 3 5C 1 0 0 0 Laubbaum 12.50", "8010 Baum 4 5D 0 0 0 0 0.00", "Summe 8010 7", "Gesamtsumme 7"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tab);
+        WDTAFLBILTABLE *page = listPage(*viewer, QString::fromLatin1(c.tab));
+        ASSERT_TRUE(page);
+        const qsizetype before = output.calls().size();
+        clickPrint(page);
+        ASSERT_EQ(output.calls().size(), before + 1);
+        const PdfPrintOutput::Call &call = output.calls().last();
+        const QString title = QString::fromUtf8(c.title);
+        EXPECT_EQ(call.kind, QStringLiteral("preview"));
+        EXPECT_EQ(call.owner, QString::fromLatin1(page->metaObject()->className()));
+        EXPECT_EQ(call.title, title);
+        EXPECT_EQ(call.printFile, title + QStringLiteral(".prn"));
+        EXPECT_EQ(call.buttonText, QStringLiteral("Drucken"));
+        const QString text = words(call.pdf);
+        EXPECT_TRUE(text.startsWith(title + QStringLiteral(" – Einzelnachweis nach Schlüsselnummer ")
+                                    + QString::fromLatin1(c.table)))
+            << text.left(200).toStdString();
+        qsizetype at = 0;
+        for (const QString &line : c.lines) {
+            const qsizetype found = text.indexOf(line, at);
+            EXPECT_GE(found, 0) << line.toStdString() << " after " << at << " in " << text.toStdString();
+            at = found < 0 ? at : found + line.size();
+        }
+        EXPECT_TRUE(text.endsWith(QStringLiteral("14.12.2026 Seite 1 von 1")));
+    }
+    EXPECT_TRUE(ui.messages().isEmpty());
+}
+
+// The schema page prints its tree from a print table made anew for each
+// print: indented by level, the sum node bold; a second print holds nothing
+// of the first.
+TEST_F(PrintTest, TheSchemaPagePrintsItsTreeIndentedFromAPrintTableMadeAnew)
+{
+    addExampleSchema();
+    balancestest::writeSchema(70, QStringLiteral("Alles andere"),
+                              {{"Sonstiges", 0, {}, "ROOT"}, {"Sondergebiet", 1, "90110", "SONSTIGES"}});
+    writeTable(QStringLiteral("FL_PLAN"), exampleRows());
+    WDTAFLBIL *viewer = openViewer(tablePath(QStringLiteral("FL_PLAN")), true);
+    ASSERT_TRUE(viewer);
+    auto *page = viewer->findChild<WDTAFLBILSCHEMA *>();
+    auto *combo = page->findChild<QComboBox *>(QStringLiteral("CMBSCHEMA"));
+    QTest::keyClick(combo, Qt::Key_Down); // from "Alles andere", the first by name
+    ASSERT_EQ(combo->currentText(), QStringLiteral("Flächennutzung"));
+
+    clickPrint(page);
+
+    EXPECT_EQ(printTableLines(), (QStringList{"GESAMTFLÄCHE    (2800.00 m²)", "\tVERKEHR    (300.00 m²)",
+                                              "\t\tStraße    (300.00 m²)", "\tBAUFLÄCHEN    (2500.00 m²)",
+                                              "\t\tWOHNBAU    (2000.00 m²)", "\t\t\tWohngebiet    (800.00 m²)",
+                                              "\t\t\tWohngebiet    (1200.00 m²)", "\t\tMischgebiet    (500.00 m²)"}));
+    ASSERT_EQ(output.calls().size(), 1);
+    const PdfPrintOutput::Call &first = output.calls().first();
+    EXPECT_EQ(first.kind, QStringLiteral("preview"));
+    EXPECT_EQ(first.owner, QStringLiteral("WDTAFLBILSCHEMA"));
+    EXPECT_EQ(first.title, QStringLiteral("Flächenbilanz"));
+    EXPECT_EQ(first.printFile, QStringLiteral("Flächenbilanz.prn"));
+    EXPECT_EQ(first.buttonText, QStringLiteral("Drucken"));
+    // The layout keeps the indentation: each level stands further right.
+    const QStringList lines = pdfText(first.pdf).split(u'\n');
+    const auto column = [&lines](const QString &text) {
+        for (const QString &line : lines)
+            if (line.contains(text))
+                return line.indexOf(text);
+        return qsizetype(-1);
+    };
+    const qsizetype top = column(QStringLiteral("GESAMTFLÄCHE"));
+    EXPECT_GE(top, 0);
+    EXPECT_GT(column(QStringLiteral("VERKEHR")), top);
+    EXPECT_EQ(column(QStringLiteral("BAUFLÄCHEN")), column(QStringLiteral("VERKEHR")));
+    EXPECT_GT(column(QStringLiteral("WOHNBAU")), column(QStringLiteral("BAUFLÄCHEN")));
+    EXPECT_GT(column(QStringLiteral("Wohngebiet")), column(QStringLiteral("WOHNBAU")));
+    EXPECT_EQ(column(QStringLiteral("Mischgebiet")), column(QStringLiteral("WOHNBAU")));
+    EXPECT_TRUE(words(first.pdf).startsWith(QStringLiteral("Flächenbilanz nach Schema FLPR.DBF Flächenbilanzschema")));
+
+    QTest::keyClick(combo, Qt::Key_Up);
+    clickPrint(page);
+
+    EXPECT_EQ(printTableLines(), (QStringList{"SONSTIGES    (50.00 m²)", "\tSondergebiet    (50.00 m²)"}));
+    ASSERT_EQ(output.calls().size(), 2);
+    const QString second = words(output.calls().last().pdf);
+    EXPECT_TRUE(second.contains(QStringLiteral("SONSTIGES (50.00 m²) Sondergebiet (50.00 m²)")));
+    for (const char *gone : {"GESAMTFLÄCHE", "VERKEHR", "Straße", "Wohngebiet", "Mischgebiet"})
+        EXPECT_FALSE(second.contains(QString::fromUtf8(gone))) << gone;
+    EXPECT_TRUE(ui.beeps().isEmpty());
+    EXPECT_TRUE(ui.messages().isEmpty());
+}
+
+// Without its report file a page prints nothing and says nothing.
+TEST_F(PrintTest, AMissingReportFilePrintsNothingAndSaysNothing)
+{
+    writeTable(QStringLiteral("FL_PLAN"), {{"1010", "Wohngebiet", 500, "1A"}});
+    writeTable(QStringLiteral("LI_PLAN"), {{"7010", "Baugrenze", 2000, "9Z"}});
+    ASSERT_TRUE(QFile::remove(prefix.host(kWork + QStringLiteral("Linbil.rpt"))));
+    WDTAFLBIL *viewer = openViewer(tablePath(QStringLiteral("FL_PLAN")), true);
+    ASSERT_TRUE(viewer);
+
+    clickPrint(listPage(*viewer, QStringLiteral("LINIE")));
+
+    EXPECT_TRUE(output.calls().isEmpty());
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_TRUE(ui.beeps().isEmpty());
+    EXPECT_TRUE(handled.isEmpty());
+}
+
+// A print table that cannot be made beeps and prints nothing: not even what
+// an older print left there.
+TEST_F(PrintTest, APrintTableThatCannotBeMadeBeepsAndPrintsNothing)
+{
+    addExampleSchema();
+    writeTable(QStringLiteral("FL_PLAN"), exampleRows());
+    ASSERT_TRUE(QDir().mkpath(prefix.host(kWork + QStringLiteral("FLPR.DBF"))));
+    WDTAFLBIL *viewer = openViewer(tablePath(QStringLiteral("FL_PLAN")), true);
+    ASSERT_TRUE(viewer);
+
+    clickPrint(viewer->findChild<WDTAFLBILSCHEMA *>());
+
+    EXPECT_EQ(ui.beeps(), (QList<kv::BeepKind>{kv::BeepKind::Simple}));
+    EXPECT_TRUE(output.calls().isEmpty());
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_TRUE(handled.isEmpty());
+}
+
+// A table that fails while its text is built leaves the clipboard as it was,
+// and no box tells of a copy.
+TEST_F(PrintTest, ACopyThatFailsLeavesTheClipboardAsItWas)
+{
+    writeTable(QStringLiteral("FL_PLAN"), {{"1010", "Wohngebiet", 500, "1A"}, {"2000", "Grünfläche", 20000, "2A"}});
+    WDTAFLBIL *viewer = openViewer(tablePath(QStringLiteral("FL_PLAN")), true);
+    ASSERT_TRUE(viewer);
+    WDTAFLBILTABLE *areas = listPage(*viewer, QStringLiteral("FORM"));
+    auto *table = qobject_cast<xbase::Table *>(areas->SERVER());
+    ASSERT_TRUE(table);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Vorher in der Zwischenablage"));
+    FailingOrder failing;
+    xbase::Navigator *order = table->navigator();
+    table->setNavigator(&failing);
+
+    areas->findChild<QPushButton *>(QStringLiteral("PBKOPIEREN"))->click();
+    table->setNavigator(order);
+
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Vorher in der Zwischenablage"));
+    EXPECT_TRUE(ui.messages().isEmpty());
+    ASSERT_EQ(handled.size(), 1) << "the error handler was told";
+    EXPECT_EQ(handled.first().description(), QStringLiteral("Die Indexdatei ist beschädigt."));
+}
