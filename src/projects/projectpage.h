@@ -28,8 +28,7 @@ namespace projects {
 //     Q_INVOKABLE virtual KV_COMMAND void PB_BEARBEITEN() override;
 //
 // A command of PM_MENU that the page does not declare does nothing. The window
-// gets its pages from projectpages.h, where a page class replaces its
-// placeholder.
+// gets its pages from projectpages.h.
 class ProjectPage
 {
 public:

@@ -1,6 +1,6 @@
 #include "projects/projectpages.h"
 
-#include "projects/placeholderpage.h"
+#include "projects/pm_tab.h"
 #include "projects/tab_zeichn.h"
 #include "projects/wdtapm.h"
 
@@ -11,12 +11,9 @@ ProjectPage *createDrawingsPage(WDTAPM *window)
     return new TAB_ZEICHN(window);
 }
 
-// Until the file page class comes, a placeholder stands in for it.
-
 ProjectPage *createFilePage(WDTAPM *window, const QString &languageLibrary)
 {
-    Q_UNUSED(languageLibrary)
-    return new PlaceholderPage(window);
+    return new PM_TAB(window, 0, nullptr, languageLibrary);
 }
 
 } // namespace projects

@@ -299,31 +299,31 @@ void TAB_ZEICHN::showEvent(QShowEvent *event)
     refresh();
 }
 
-void TAB_ZEICHN::setView(int value, const char *stored)
+void TAB_ZEICHN::setView(int value)
 {
     RBG_ANSICHT(value);
     MODIFYVIEW();
-    projects::storeView(projects::kDrawingsPageName, QString::fromLatin1(stored));
+    projects::storeView(projects::kDrawingsPageName, projects::viewText(value));
 }
 
 void TAB_ZEICHN::VIEWICONS()
 {
-    setView(1, "RB_GROSS");
+    setView(1);
 }
 
 void TAB_ZEICHN::VIEWSMALLICONS()
 {
-    setView(2, "RB_KLEIN");
+    setView(2);
 }
 
 void TAB_ZEICHN::VIEWLIST()
 {
-    setView(3, "RB_LISTE");
+    setView(3);
 }
 
 void TAB_ZEICHN::VIEWDETAIL()
 {
-    setView(4, "RB_DETAIL");
+    setView(4);
 }
 
 void TAB_ZEICHN::MODIFYVIEW()
@@ -337,14 +337,9 @@ void TAB_ZEICHN::BUTTONCLICK(QAbstractButton *control)
 {
     TAB_ZEICHNUNGEN::BUTTONCLICK(control);
     const QString name = control->objectName();
-    if (name == u"RB_GROSS") {
-        VIEWICONS();
-    } else if (name == u"RB_KLEIN") {
-        VIEWSMALLICONS();
-    } else if (name == u"RB_LISTE") {
-        VIEWLIST();
-    } else if (name == u"RB_DETAIL") {
-        VIEWDETAIL();
+    // The view buttons are named as the views are stored.
+    if (const int view = projects::viewNumber(name)) {
+        setView(view);
     } else if (name == u"CHKVORANSICHT") {
         mPreviewOn = CHKVORANSICHT();
         projects::storeDrawingsPageNumber(QStringLiteral("Voransicht"), mPreviewOn ? 1 : 0);

@@ -149,7 +149,7 @@ private:
     void showNoteState();
     void goToRecord(qint64 recNo);
     void setScopes(const QString &top, const QString &bottom);
-    void setView(int value, const char *stored);
+    void setView(int value);
     void enableControl(const char *control, bool enabled);
     void fileClicked(QTreeWidgetItem *item);
     void dateClicked(QTreeWidgetItem *item);

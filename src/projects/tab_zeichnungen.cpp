@@ -1,5 +1,6 @@
 #include "projects/tab_zeichnungen.h"
 
+#include "projects/buttongroupvalue.h"
 #include "projects/dbzeichn.h"
 #include "projects/filelist.h"
 #include "projects/projectstrace.h"
@@ -209,29 +210,12 @@ void TAB_ZEICHNUNGEN::CB_TYP(const QString &mask)
 
 int TAB_ZEICHNUNGEN::RBG_ANSICHT() const
 {
-    return qMax(mViews->checkedId(), 0);
+    return projects::buttonGroupValue(mViews);
 }
-
-namespace {
-
-// Presses the button of a value; a value no button has leaves none pressed.
-void setGroupValue(QButtonGroup *group, int value)
-{
-    if (QAbstractButton *button = group->button(value)) {
-        button->setChecked(true);
-        return;
-    }
-    group->setExclusive(false);
-    for (QAbstractButton *button : group->buttons())
-        button->setChecked(false);
-    group->setExclusive(true);
-}
-
-} // namespace
 
 void TAB_ZEICHNUNGEN::RBG_ANSICHT(int value)
 {
-    setGroupValue(mViews, value);
+    projects::setButtonGroupValue(mViews, value);
 }
 
 QString TAB_ZEICHNUNGEN::ZINFO() const
@@ -256,12 +240,12 @@ void TAB_ZEICHNUNGEN::CHKVORANSICHT(bool ticked)
 
 int TAB_ZEICHNUNGEN::RBGDETAIL() const
 {
-    return qMax(mNoteModes->checkedId(), 0);
+    return projects::buttonGroupValue(mNoteModes);
 }
 
 void TAB_ZEICHNUNGEN::RBGDETAIL(int value)
 {
-    setGroupValue(mNoteModes, value);
+    projects::setButtonGroupValue(mNoteModes, value);
 }
 
 cadcontrols::DwgThumbnailWidget *TAB_ZEICHNUNGEN::OCXPREVIEW() const

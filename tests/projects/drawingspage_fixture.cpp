@@ -3,6 +3,7 @@
 #include "projects/dbzeichn.h"
 #include "projects/drawingkey.h"
 #include "projects/filelist.h"
+#include "projects/pm_tab.h"
 #include "projects/tab_zeichn.h"
 #include "projects/wdtapm.h"
 
@@ -47,6 +48,27 @@ TAB_ZEICHN *DrawingsPageTest::drawingsPage(const WDTAPM &window)
 {
     const MYTABCONTROL *tabs = window.TABCONTROL();
     return qobject_cast<TAB_ZEICHN *>(tabs->ATABS().value(tabs->ANAMESYM().indexOf(QStringLiteral("ZEICHNUNGEN"))));
+}
+
+void DrawingsPageTest::onFilePage(const QString &project, const QString &tab,
+                                  const std::function<void(MYSHELLWINDOW &, WDTAPM &, PM_TAB &)> &body)
+{
+    run([&](MYSHELLWINDOW &shell) {
+        shell.resize(1400, 900);
+        shell.DATEIPROJEKTBEARBEITEN(project, tab);
+        WDTAPM *window = projectWindows(shell).value(0);
+        ASSERT_TRUE(window);
+        PM_TAB *page = filePage(*window, tab);
+        ASSERT_TRUE(page);
+        ASSERT_EQ(window->TABCONTROL()->currentWidget(), page);
+        body(shell, *window, *page);
+    });
+}
+
+PM_TAB *DrawingsPageTest::filePage(const WDTAPM &window, const QString &tab)
+{
+    const MYTABCONTROL *tabs = window.TABCONTROL();
+    return qobject_cast<PM_TAB *>(tabs->ATABS().value(tabs->ANAMESYM().indexOf(tab)));
 }
 
 void DrawingsPageTest::writeDrawing(const QString &path, const QDateTime &saved) const
@@ -102,7 +124,7 @@ qint64 DrawingsPageTest::recordNumber(double project, const QString &name, const
     return table.orders().seek(projects::drawingKey(project, name, table.nameWidth(), date)) ? table.recNo() : 0;
 }
 
-void DrawingsPageTest::clickFile(TAB_ZEICHN &page, const QString &name)
+void DrawingsPageTest::clickFile(QWidget &page, const QString &name)
 {
     auto *list = page.findChild<projects::FileList *>(QStringLiteral("LV_DATEIEN"));
     ASSERT_TRUE(list);
@@ -124,7 +146,7 @@ void DrawingsPageTest::clickDate(TAB_ZEICHN &page, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->itemRect(list->topLevelItem(row)).center());
 }
 
-void DrawingsPageTest::clickButton(TAB_ZEICHN &page, const char *name)
+void DrawingsPageTest::clickButton(QWidget &page, const char *name)
 {
     auto *button = page.findChild<QAbstractButton *>(QString::fromLatin1(name));
     ASSERT_TRUE(button) << name;
@@ -132,7 +154,7 @@ void DrawingsPageTest::clickButton(TAB_ZEICHN &page, const char *name)
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
 }
 
-void DrawingsPageTest::chooseMask(TAB_ZEICHN &page, const QString &mask)
+void DrawingsPageTest::chooseMask(QWidget &page, const QString &mask)
 {
     auto *combo = page.findChild<QComboBox *>(QStringLiteral("CB_TYP"));
     ASSERT_TRUE(combo);
@@ -142,15 +164,15 @@ void DrawingsPageTest::chooseMask(TAB_ZEICHN &page, const QString &mask)
         QTest::keyClick(combo, combo->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
 }
 
-void DrawingsPageTest::showAgain(WDTAPM &window)
+void DrawingsPageTest::showAgain(WDTAPM &window, QWidget *page)
 {
     MYTABCONTROL *tabs = window.TABCONTROL();
-    const int drawings = tabs->indexOf(drawingsPage(window));
+    const int index = tabs->indexOf(page ? page : drawingsPage(window));
     tabs->setCurrentIndex(0);
-    tabs->setCurrentIndex(drawings);
+    tabs->setCurrentIndex(index);
 }
 
-QStringList DrawingsPageTest::listedFiles(const TAB_ZEICHN &page)
+QStringList DrawingsPageTest::listedFiles(const QWidget &page)
 {
     QStringList names;
     const auto *list = page.findChild<projects::FileList *>(QStringLiteral("LV_DATEIEN"));
@@ -173,7 +195,7 @@ QStringList DrawingsPageTest::changeRows(const TAB_ZEICHN &page)
     return rows;
 }
 
-bool DrawingsPageTest::enabled(const TAB_ZEICHN &page, const char *name)
+bool DrawingsPageTest::enabled(const QWidget &page, const char *name)
 {
     const auto *control = page.findChild<QWidget *>(QString::fromLatin1(name));
     EXPECT_TRUE(control) << name;

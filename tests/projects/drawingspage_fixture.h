@@ -8,7 +8,9 @@
 #include <functional>
 
 class MYSHELLWINDOW;
+class PM_TAB;
 class QAbstractButton;
+class QWidget;
 class TAB_ZEICHN;
 class WDTAPM;
 
@@ -30,6 +32,13 @@ protected:
 
     // The drawings page of an open project window.
     static TAB_ZEICHN *drawingsPage(const WDTAPM &window);
+
+    // Starts the program, opens the project on a file page by its tab symbol ("TEXTE") and runs the body.
+    void onFilePage(const QString &project, const QString &tab,
+                    const std::function<void(MYSHELLWINDOW &, WDTAPM &, PM_TAB &)> &body);
+
+    // A file page of an open project window by its tab symbol.
+    static PM_TAB *filePage(const WDTAPM &window, const QString &tab);
 
     // Writes a drawing with a preview at a Windows-form path, saved at the time given.
     void writeDrawing(const QString &path, const QDateTime &saved) const;
@@ -53,28 +62,28 @@ protected:
     static qint64 recordNumber(double project, const QString &name, const QDate &date);
 
     // A click on a file of the list by its name, in whichever view; empty: on an empty area.
-    static void clickFile(TAB_ZEICHN &page, const QString &name);
+    static void clickFile(QWidget &page, const QString &name);
 
     // A click on a row of the change list (from 0).
     static void clickDate(TAB_ZEICHN &page, int row);
 
     // A click on a radio button or check box of the page by its name.
-    static void clickButton(TAB_ZEICHN &page, const char *name);
+    static void clickButton(QWidget &page, const char *name);
 
     // Chooses a file type in the combo box with the keyboard, as the user does.
-    static void chooseMask(TAB_ZEICHN &page, const QString &mask);
+    static void chooseMask(QWidget &page, const QString &mask);
 
-    // Shows the information page and the drawings page again, as a user switching tabs.
-    static void showAgain(WDTAPM &window);
+    // Shows the information page and the drawings page (or the page given) again, as a user switching tabs.
+    static void showAgain(WDTAPM &window, QWidget *page = nullptr);
 
     // The names the file list shows, in list order.
-    static QStringList listedFiles(const TAB_ZEICHN &page);
+    static QStringList listedFiles(const QWidget &page);
 
     // The change list: "date icon" per row, icon "info" or "frage".
     static QStringList changeRows(const TAB_ZEICHN &page);
 
     // Whether a control of the page is enabled by its own flag.
-    static bool enabled(const TAB_ZEICHN &page, const char *name);
+    static bool enabled(const QWidget &page, const char *name);
 
     // The text the note field shows, and whether it takes input.
     static QString noteText(const TAB_ZEICHN &page);

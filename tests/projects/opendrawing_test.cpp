@@ -13,7 +13,12 @@
 #include "cadsim/cadsystem.h"
 #include "platform/winpath/winpath.h"
 
+#include "acad/commandstrings.h"
 #include "acad/wdlgacadstart.h"
+#include "cadsim/acadapplication.h"
+#include "cadsim/acaddocument.h"
+#include "cadsim/journal.h"
+#include "frame/windowclasses.h"
 
 #include "drawingspage_fixture.h"
 #include "modaldialog.h"
@@ -21,6 +26,7 @@
 #include <QFile>
 
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -251,5 +257,128 @@ TEST_F(DrawingsPageTest, ImportAsksBeforeItReplacesAndNeverCopiesAFileOntoItself
         page.IMPORTDWG({target});
         EXPECT_EQ(bytes(target), imported);
         EXPECT_TRUE(handled.isEmpty());
+    });
+}
+
+TEST_F(DrawingsPageTest, OpenTakesAStartFileOnceAndSendsNoNameThatCarriesALineBreak)
+{
+    writeDrawing(kNord + "Plan.dwg", QDateTime(QDate(2026, 5, 3), QTime(10, 15)));
+    writeDrawing(kNord + "Bestand.dwg", QDateTime(QDate(2026, 5, 3), QTime(10, 15)));
+    writeFile(kNord + "Lage\nplan.dxf");
+    // The drawing the CAD system shows: its active one.
+    const auto shown = [&] {
+        const cadsim::AcadApplication *application = cad->application();
+        return application && application->activeDocument() ? application->activeDocument()->fullName() : QString();
+    };
+    onDrawingsPage(QStringLiteral("Nord"), [&](MYSHELLWINDOW &, WDTAPM &, TAB_ZEICHN &page) {
+        const QString workFolder = currentFolder();
+        clickFile(page, QStringLiteral("Bestand.dwg"));
+        const struct
+        {
+            const char *what;
+            QString startFile;
+            QString opened;
+            QString startFileAfter;
+        } cases[] = {
+            {"a start file missing: the selection", "Fehlt.dwg", kNord + "Bestand.dwg", "Fehlt.dwg"},
+            {"a start file present: opened, then emptied", "Plan.dwg", kNord + "Plan.dwg", {}},
+            {"no start file: the selection", {}, kNord + "Bestand.dwg", {}},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.what);
+            if (!c.startFile.isEmpty())
+                page.STARTDATEI(c.startFile);
+            cad->journal().clear();
+            page.PB_BEARBEITEN();
+            EXPECT_EQ(shown(), c.opened);
+            EXPECT_EQ(page.startFile(), c.startFileAfter);
+            EXPECT_EQ(currentFolder(), workFolder);
+        }
+        page.STARTDATEI(QString());
+
+        // A line break in the name: the builder refuses it, and the warning names why.
+        chooseMask(page, QStringLiteral("*.DXF"));
+        clickFile(page, QStringLiteral("Lage\nplan.dxf"));
+        cad->journal().clear();
+        ui.answerMessage(kv::MessageAnswer::Ok);
+        page.PB_BEARBEITEN();
+        const QString refusal = acad::cmd::DP2(kNord + "Lage\nplan.dxf").reason();
+        ASSERT_FALSE(refusal.isEmpty());
+        EXPECT_EQ(ui.messages().last().caption, QStringLiteral("Zeichnung bearbeiten!"));
+        EXPECT_TRUE(ui.messages().last().text.startsWith(
+            QStringLiteral("Beim Start der Zeichnung ist ein Fehler aufgetreten.\r\n(") + refusal + u')'))
+            << ui.messages().last().text.toStdString();
+        EXPECT_TRUE(commandsOf(*cad).isEmpty()) << commandsOf(*cad).join(u'\n').toStdString();
+        EXPECT_EQ(currentFolder(), workFolder);
+        EXPECT_TRUE(handled.isEmpty());
+    });
+}
+
+TEST_F(DrawingsPageTest, NewRaisesTheDrawingsWindowAndTakesTheTemplateOnlyWhenAsked)
+{
+    const QString drawingTemplate = QStringLiteral("C:\\ZONARA\\USR\\VORLAGE.DWT");
+    writeDrawing(drawingTemplate, QDateTime(QDate(2026, 5, 3), QTime(10, 15)));
+    onDrawingsPage(QStringLiteral("Nord"), [&](MYSHELLWINDOW &, WDTAPM &window, TAB_ZEICHN &page) {
+        const struct
+        {
+            QString name;
+            bool ignoreTemplate;
+        } cases[] = {{"MitVorlage", false}, {"OhneVorlage", true}};
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.name.toStdString());
+            cad->journal().clear();
+            testsupport::whenModalShows<WDLGACADSTART>([&](WDLGACADSTART &dialog) {
+                dialog.ZEICHNUNGSNAME(c.name);
+                dialog.PROTOTYP(drawingTemplate);
+                dialog.findChild<QAbstractButton *>(QStringLiteral("CHKB_PROTOTYP"))->setChecked(c.ignoreTemplate);
+                dialog.PB_OK();
+            });
+            page.PB_NEU();
+            EXPECT_EQ(window.LPROTOTYP().toBool(), !c.ignoreTemplate);
+            EXPECT_EQ(cadCalls().filter(drawingTemplate).isEmpty(), c.ignoreTemplate)
+                << cadCalls().join(u'\n').toStdString();
+            const QString caption = QStringLiteral("AutoCAD Map - [") + kNord + c.name + QStringLiteral(".DWG]");
+            QStringList shown;
+            for (const cadsim::Journal::Entry &entry : cad->journal().entries({cadsim::Journal::Kind::Window}))
+                shown.append(entry.text);
+            EXPECT_EQ(shown.filter(caption), (QStringList{"maximiert: " + caption, "im Vordergrund: " + caption}));
+        }
+        EXPECT_TRUE(handled.isEmpty());
+    });
+}
+
+TEST_F(DrawingsPageTest, AttachStartsNoCadSystem)
+{
+    writeDrawing(kNord + "Plan.dwg", QDateTime(QDate(2026, 5, 3), QTime(10, 15)));
+    onDrawingsPage(QStringLiteral("Nord"), [&](MYSHELLWINDOW &, WDTAPM &, TAB_ZEICHN &page) {
+        const QString workFolder = currentFolder();
+        if (cad->isRunning())
+            cad->quit();
+        clickFile(page, QStringLiteral("Plan.dwg"));
+        cad->journal().clear();
+        page.PBZUORDNEN();
+        EXPECT_FALSE(cad->isRunning());
+        EXPECT_TRUE(commandsOf(*cad).isEmpty());
+        EXPECT_EQ(currentFolder(), workFolder);
+    });
+}
+
+TEST_F(DrawingsPageTest, TheBalanceViewerBelongsToTheMainWindow)
+{
+    writeDrawing(kNord + "Plan.dwg", QDateTime(QDate(2026, 5, 3), QTime(10, 15)));
+    writeFile(kNordAttributes + "FL_PLAN.DBF");
+    QList<QPair<QWidget *, QVariantList>> created;
+    frame::WindowClasses::instance().add(QStringLiteral("WDTAFLBIL"),
+                                         [&](QWidget *owner, const QVariantList &arguments) -> QWidget * {
+                                             created.append({owner, arguments});
+                                             return nullptr;
+                                         });
+    const auto unregister = qScopeGuard([] { frame::WindowClasses::instance().remove(u"WDTAFLBIL"); });
+    onDrawingsPage(QStringLiteral("Nord"), [&](MYSHELLWINDOW &shell, WDTAPM &, TAB_ZEICHN &page) {
+        clickFile(page, QStringLiteral("Plan.dwg"));
+        clickButton(page, "PBFLAECHE");
+        ASSERT_EQ(created.size(), 1);
+        EXPECT_EQ(created.first().first, &shell);
+        EXPECT_EQ(created.first().second, (QVariantList{kNordAttributes + "FL_PLAN.DBF", false}));
     });
 }

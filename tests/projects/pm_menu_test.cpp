@@ -1,8 +1,8 @@
 // The context menu of the pages' file lists: its table, and its commands
 // reaching the page that owns it by name.
 
-#include "projects/placeholderpage.h"
 #include "projects/pm_menu.h"
+#include "projects/pm_tab.h"
 
 #include "frame/windowclasses.h"
 #include "platform/ui/scriptedui.h"
@@ -49,25 +49,25 @@ TEST(PmMenuTest, OnePopupAsItsTableHasIt)
 
 TEST(PmMenuTest, ACommandRunsThePagesMemberOfItsNameAndOneThePageLacksDoesNothing)
 {
-    projects::PlaceholderPage page(nullptr);
-    PM_MENU menu(&page);
-    page.STARTDATEI(QStringLiteral("plan.dwg"));
-
-    // The placeholder says that it opens nothing yet.
     kv::ScriptedUi ui;
     const kv::UiScope scope(ui.services());
-    ui.answerMessage(kv::MessageAnswer::Ok);
-    menu.itemAction(1431)->trigger();
-    EXPECT_EQ(page.calls().last(), QStringLiteral("PB_BEARBEITEN plan.dwg"));
-    EXPECT_EQ(ui.pendingAnswers(), 0);
+    PM_TAB page(nullptr);
+    auto *menu = page.findChild<PM_MENU *>();
+    ASSERT_TRUE(menu);
+    page.PFAD(QStringLiteral("C:\\PROJEKTE\\NORD\\TEXTE\\"));
+    page.STARTDATEI(QStringLiteral("brief.doc"));
 
-    // The page has none of these: nothing runs, no window opens.
-    const qsizetype calls = page.calls().size();
+    // "Ö&ffnen" opens the start file with the desktop's program.
+    menu->itemAction(1431)->trigger();
+    EXPECT_EQ(ui.openedDocuments(), QStringList{"C:\\PROJEKTE\\NORD\\TEXTE\\brief.doc"});
+
+    // A file page has no drawing import: nothing runs, no window opens.
     const qsizetype windows = QApplication::topLevelWidgets().size();
-    for (const int id : {1433, 1435, 1438, 1441, 1443})
-        menu.itemAction(id)->trigger();
-    EXPECT_EQ(page.calls().size(), calls);
+    menu->itemAction(1443)->trigger();
+    EXPECT_EQ(ui.messages().size(), 0);
+    EXPECT_EQ(ui.fileRequests().size(), 0);
     EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
+    EXPECT_EQ(ui.pendingAnswers(), 0);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 // Renders a project window in the started shell into PNG files for a person
 // to look at: the real start on a temporary prefix with one project, opened
 // on its information page, and on its drawings page with a drawing clicked,
-// its preview and its change list in the details view.
+// its preview and its change list in the details view, and on its text page
+// in the details view with the question a dropped file of an existing name asks.
 // Usage: projects_preview <folder>
 
 #include "projects/dbzeichn.h"
+#include "projects/pm_tab.h"
 #include "projects/tab_zeichn.h"
 #include "projects/wdtapm.h"
 
@@ -24,6 +26,7 @@
 #include "cadsim/dwgfile.h"
 #include "platform/cadcontrols/controlregistration.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/qtmessageboxservice.h"
 #include "platform/ui/scriptedui.h"
 #include "platform/winpath/winpath.h"
 
@@ -32,8 +35,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <tuple>
 #include <QTest>
 
 namespace {
@@ -48,6 +57,20 @@ void writeDrawing(const QString &name, const QDateTime &saved)
     cadsim::DwgFile{cadsim::DwgFile::kMagic2000, cadsim::DwgFile::sketch(name)}.write(host);
     QFile file(host);
     file.open(QIODevice::ReadWrite);
+    file.setFileTime(saved, QFileDevice::FileModificationTime);
+}
+
+const QString kTexts = QStringLiteral("C:\\ZONARA\\PROJEKTE\\HAFEN\\TEXTE\\");
+
+// A file of a few bytes at a Windows-form path, dated as given.
+void writeFile(const QString &path, const QByteArray &content, const QDateTime &saved)
+{
+    const QString host = winpath::resolve(path);
+    QDir().mkpath(QFileInfo(host).absolutePath());
+    QFile file(host);
+    file.open(QIODevice::WriteOnly);
+    file.write(content);
+    file.flush();
     file.setFileTime(saved, QFileDevice::FileModificationTime);
 }
 
@@ -155,6 +178,42 @@ int main(int argc, char **argv)
                 preview.save(page, QStringLiteral("drawings-page-") + QString::fromLatin1(view).toLower());
             }
             page->VIEWDETAIL();
+
+            // The text page in the details view.
+            for (const auto &[name, size, saved] :
+                 {std::tuple{"Begründung.doc", 48128, QDateTime(QDate(2025, 11, 20), QTime(15, 12, 4))},
+                  std::tuple{"Festsetzungen.doc", 31744, QDateTime(QDate(2025, 10, 2), QTime(9, 30, 51))},
+                  std::tuple{"Protokoll Anhörung.pdf", 220311, QDateTime(QDate(2025, 6, 24), QTime(17, 45, 0))},
+                  std::tuple{"Umweltbericht.odt", 96512, QDateTime(QDate(2025, 9, 12), QTime(11, 2, 38))},
+                  std::tuple{"LIESMICH", 1210, QDateTime(QDate(2024, 3, 12), QTime(8, 20, 11))}})
+                writeFile(kTexts + QString::fromUtf8(name), QByteArray(size, 'x'), saved);
+            writeFile(QStringLiteral("C:\\ZONARA\\USR\\Begründung.doc"), QByteArray(50176, 'y'),
+                      QDateTime(QDate(2025, 12, 1), QTime(10, 4, 33)));
+            RegistryWrite(QStringLiteral("CU"), frame::kProductKey + QStringLiteral("\\Projektmanager\\Ansicht"),
+                          QStringLiteral("Texte"), QStringLiteral("RB_DETAIL"));
+            window->TABCONTROL()->setCurrentIndex(4);
+            if (auto *texts = qobject_cast<PM_TAB *>(window->TABCONTROL()->currentWidget())) {
+                auto *list = texts->findChild<MyListView *>(QStringLiteral("LV_DATEIEN"));
+                if (QTreeWidgetItem *item = list->topLevelItem(0))
+                    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->itemRect(item).center());
+                preview.save(texts, QStringLiteral("file-page"));
+                preview.save(frame->widget(), QStringLiteral("file-page-window"));
+
+                // A file of an existing name dropped on the page: the real question, answered No.
+                kv::QtMessageBoxService boxes;
+                const kv::UiScope realBoxes({.messages = &boxes});
+                QTimer::singleShot(0, [&preview] {
+                    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                    if (!box)
+                        return;
+                    preview.save(box, QStringLiteral("overwrite-question"));
+                    for (QAbstractButton *button : box->buttons()) {
+                        if (button->text() == u"&Nein")
+                            button->click();
+                    }
+                });
+                emit list->filesDropped({winpath::resolve(QStringLiteral("C:\\ZONARA\\USR\\Begründung.doc"))});
+            }
         }
         shell->close();
     });

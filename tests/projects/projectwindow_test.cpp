@@ -3,7 +3,7 @@
 // the close key, with the registers, status texts, menu item, log lines and
 // the CAD system they touch.
 
-#include "projects/placeholderpage.h"
+#include "projects/pm_tab.h"
 #include "projects/tab_info.h"
 #include "projects/tab_zeichn.h"
 #include "projects/wdtapm.h"
@@ -33,7 +33,6 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QStatusBar>
-#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -234,30 +233,22 @@ TEST_F(ProjectWindowTest, TheTabChosenAtOpeningAndItsStartFile)
         for (const Case &c : cases) {
             SCOPED_TRACE(c.tab.toStdString());
             const qsizetype boxes = ui.messages().size();
+            const qsizetype opened = ui.openedDocuments().size();
             if (c.opensStartFile)
-                ui.answerMessage(kv::MessageAnswer::Ok);
+                ui.answerDesktop(true);
             shell.DATEIPROJEKTBEARBEITEN(QStringLiteral("Nord"), c.tab, QStringLiteral("luft.tif"));
-            // The page opens no file yet, and says so.
-            ASSERT_EQ(ui.messages().size(), boxes + (c.opensStartFile ? 1 : 0));
-            if (c.opensStartFile)
-                EXPECT_EQ(ui.messages().last(),
-                          (kv::MessageRequest{.owner = projectWindows(shell).value(0)->window(),
-                                              .text = QStringLiteral("Die Datei C:\\PROJEKTE\\NORD\\RASTER\\luft.tif "
-                                                                     "kann in dieser Version noch nicht aus dem "
-                                                                     "Projektfenster geöffnet werden."),
-                                              .caption = QStringLiteral("Datei öffnen"),
-                                              .icon = kv::MessageIcon::Information}));
+            // The page opens the file with the desktop's program, once, without a box.
+            EXPECT_EQ(ui.messages().size(), boxes);
+            const QStringList expected{"C:\\PROJEKTE\\NORD\\RASTER\\luft.tif"};
+            EXPECT_EQ(ui.openedDocuments().mid(opened), c.opensStartFile ? expected : QStringList());
             WDTAPM *window = projectWindows(shell).value(0);
             ASSERT_TRUE(window);
             const MYTABCONTROL *tabs = window->TABCONTROL();
             EXPECT_EQ(tabs->ANAMESYM().value(tabs->currentIndex()), c.selected);
-            QStringList opened;
             for (QPointer<QWidget> page : tabs->ATABS()) {
-                if (const auto *placeholder = qobject_cast<projects::PlaceholderPage *>(page.data()))
-                    opened += placeholder->calls().filter(QRegularExpression(QStringLiteral("^(STARTDATEI|PB_BEARBEITEN)")));
+                if (const auto *filePage = qobject_cast<PM_TAB *>(page.data()))
+                    EXPECT_TRUE(filePage->startFile().isEmpty());
             }
-            const QStringList expected{"STARTDATEI luft.tif", "PB_BEARBEITEN luft.tif"};
-            EXPECT_EQ(opened, c.opensStartFile ? expected : QStringList());
             closeProjectWindow(window);
         }
     });
@@ -269,22 +260,22 @@ TEST_F(ProjectWindowTest, EachPageIsBuiltInTheOrderOfItsKind)
     const QString root = QStringLiteral("C:\\PROJEKTE\\NORD\\");
     prefix.writeFile(root + QStringLiteral("ZEICHNUNGEN\\Plan.dwg"), "AC1015");
     prefix.writeFile(root + QStringLiteral("ZEICHNUNGEN\\Lageplan.dxf"), "0");
-    const auto fileCalls = [&](const char *mask, const char *folder, int icon, const char *name) {
-        return QStringList{QStringLiteral("TYP ") + QString::fromLatin1(mask),
-                           QStringLiteral("PFAD ") + root + QString::fromLatin1(folder) + u'\\',
-                           QStringLiteral("IMAGELIST 6"),
-                           QStringLiteral("ICONINDEX ") + QString::number(icon),
-                           QStringLiteral("CREATELISTVIEWCOLUMNS"),
-                           QStringLiteral("CREATELISTVIEWITEMS"),
-                           QStringLiteral("NAME ") + QString::fromLatin1(name)};
+    // A file page as built: its mask, folder, name, and the image (1-based) of its items.
+    struct FilePage
+    {
+        QString mask;
+        QString folder;
+        QString name;
+        int icon;
     };
-    const QList<QStringList> expected{
-        fileCalls("*.TIF", "RASTER", 2, "Rasterdaten"),
-        fileCalls("*.DBF", "SACHDATEN", 4, "Sachdaten"),
-        fileCalls("*.DOC", "TEXTE", 2, "Texte"),
-        fileCalls("*.XLS", "TABELLEN", 3, "Tabellen"),
-        fileCalls("*.AVI", "MULTIMEDIA", 5, "Multimedia"),
+    const FilePage expected[] = {
+        {"*.TIF", "RASTER", "Rasterdaten", 2}, {"*.DBF", "SACHDATEN", "Sachdaten", 4}, {"*.DOC", "TEXTE", "Texte", 2},
+        {"*.XLS", "TABELLEN", "Tabellen", 3},  {"*.AVI", "MULTIMEDIA", "Multimedia", 5},
     };
+    for (const FilePage &page : expected)
+        prefix.writeFile(root + page.folder + QStringLiteral("\\Datei") + page.mask.mid(1), "1");
+    // The window's image of a number is the icon of the tab that shows it.
+    const int tabOfImage[] = {0, 1, 4, 5, 3, 6, 2};
     run([&](MYSHELLWINDOW &shell) {
         shell.resize(1600, 1000); // room for the window's own size
         shell.DATEIPROJEKTBEARBEITEN(QStringLiteral("Nord"));
@@ -308,9 +299,18 @@ TEST_F(ProjectWindowTest, EachPageIsBuiltInTheOrderOfItsKind)
         EXPECT_TRUE(qobject_cast<TAB_INFO *>(tabs->ATABS().first().data()));
         for (qsizetype i = 2; i < 7; ++i) {
             SCOPED_TRACE(tabs->ANAMESYM().at(i).toStdString());
-            const auto *page = qobject_cast<projects::PlaceholderPage *>(tabs->ATABS().at(i).data());
+            const auto *page = qobject_cast<PM_TAB *>(tabs->ATABS().at(i).data());
             ASSERT_TRUE(page);
-            EXPECT_EQ(page->calls(), expected.at(i - 2));
+            const FilePage &row = expected[i - 2];
+            EXPECT_EQ(page->TYP(), row.mask);
+            EXPECT_EQ(page->PFAD(), root + row.folder + u'\\');
+            EXPECT_EQ(page->NAME(), row.name);
+            const auto *list = page->findChild<MyListView *>(QStringLiteral("LV_DATEIEN"));
+            ASSERT_TRUE(list);
+            ASSERT_EQ(list->topLevelItemCount(), 1);
+            EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("Datei") + row.mask.mid(1));
+            EXPECT_EQ(list->topLevelItem(0)->icon(0).pixmap(16).toImage(),
+                      tabs->tabIcon(tabOfImage[row.icon]).pixmap(16).toImage());
         }
 
         // The drawings page lists its folder by its mask, each drawing with the CAD system's icon.

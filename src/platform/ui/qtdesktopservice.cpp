@@ -1,5 +1,6 @@
 #include "platform/ui/qtdesktopservice.h"
 
+#include "platform/ui/desktopapplications.h"
 #include "platform/ui/uilog.h"
 #include "platform/winpath/winpath.h"
 
@@ -39,6 +40,12 @@ bool QtDesktopService::openDocument(const QString &path)
         qCDebug(lcUi) << "document not found:" << path;
         return false;
     }
+    // The program starts in the document's folder (a folder's own), as Windows
+    // starts a document's program in the folder the caller names.
+    const QFileInfo document(host);
+    if (openWithDefaultApplication(host, document.isDir() ? document.absoluteFilePath() : document.absolutePath()))
+        return true;
+    // Where GIO knows no program, the desktop's own opener may.
     const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(host));
     if (!opened)
         qCDebug(lcUi) << "no program opened" << path;
@@ -75,6 +82,15 @@ bool QtDesktopService::startProgram(const StartRequest &request)
     if (!started)
         qCDebug(lcUi) << "start failed:" << program;
     return started;
+}
+
+StartRequest QtDesktopService::defaultProgram(const QString &fileName)
+{
+    QStringList command = defaultApplicationCommand(fileName);
+    if (command.isEmpty())
+        return {};
+    const QString program = command.takeFirst();
+    return {.program = program, .arguments = command};
 }
 
 } // namespace kv

@@ -43,6 +43,11 @@ void ScriptedUi::answerDesktop(bool succeeded)
     mDesktopAnswers.enqueue(succeeded);
 }
 
+void ScriptedUi::setDefaultProgram(const QString &extension, const StartRequest &program)
+{
+    mDefaultPrograms.insert(extension.toUpper(), program);
+}
+
 void ScriptedUi::setUnscriptedHandler(UnscriptedHandler handler)
 {
     mUnscripted = std::move(handler);
@@ -119,6 +124,13 @@ bool ScriptedUi::startProgram(const StartRequest &request)
 {
     mStartedPrograms << request;
     return nextDesktopOutcome(QStringLiteral("start program %1").arg(request.program));
+}
+
+StartRequest ScriptedUi::defaultProgram(const QString &fileName)
+{
+    mProgramLookups << fileName;
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    return dot < 0 ? StartRequest{} : mDefaultPrograms.value(fileName.mid(dot + 1).toUpper());
 }
 
 } // namespace kv

@@ -2,6 +2,7 @@
 
 #include "platform/ui/uiservices.h"
 
+#include <QHash>
 #include <QList>
 #include <QQueue>
 #include <QUrl>
@@ -56,6 +57,10 @@ public:
     // The next desktop action (open or start) reports this outcome.
     void answerDesktop(bool succeeded);
 
+    // The desktop's default program for names ending in "." + this extension
+    // (any case); a name of another type has none.
+    void setDefaultProgram(const QString &extension, const StartRequest &program);
+
     // Sets the handler for calls that find no scripted answer (none: nothing reported).
     void setUnscriptedHandler(UnscriptedHandler handler);
 
@@ -72,6 +77,7 @@ public:
     const QStringList &openedDocuments() const { return mOpenedDocuments; }
     const QList<QUrl> &openedUrls() const { return mOpenedUrls; }
     const QList<StartRequest> &startedPrograms() const { return mStartedPrograms; }
+    const QStringList &programLookups() const { return mProgramLookups; }
 
     // --- The services ---
 
@@ -83,6 +89,7 @@ public:
     bool openDocument(const QString &path) override;
     bool openUrl(const QUrl &url) override;
     bool startProgram(const StartRequest &request) override;
+    StartRequest defaultProgram(const QString &fileName) override;
 
 private:
     template<typename T>
@@ -94,6 +101,7 @@ private:
     QQueue<QString> mFolderAnswers;
     QQueue<std::optional<QString>> mInputAnswers;
     QQueue<bool> mDesktopAnswers;
+    QHash<QString, StartRequest> mDefaultPrograms; // by upper-case extension
     UnscriptedHandler mUnscripted;
 
     QList<MessageRequest> mMessages;
@@ -104,6 +112,7 @@ private:
     QStringList mOpenedDocuments;
     QList<QUrl> mOpenedUrls;
     QList<StartRequest> mStartedPrograms;
+    QStringList mProgramLookups;
 };
 
 } // namespace kv

@@ -8,7 +8,7 @@
 #include "tables/windows/projektexplorer.h"
 #include "tables/windows/projekttreeitem.h"
 
-#include "projects/placeholderpage.h"
+#include "projects/pm_tab.h"
 #include "projects/tab_zeichn.h"
 #include "projects/wdtapm.h"
 #include "tables/pm_db.h"
@@ -49,11 +49,9 @@ QString openedAt(const WDTAPM *window)
         return QStringLiteral("(not open)");
     const MYTABCONTROL *tabs = window->TABCONTROL();
     QStringList opened;
-    if (const auto *page = qobject_cast<projects::PlaceholderPage *>(tabs->currentWidget())) {
-        for (const QString &call : page->calls().filter(QStringLiteral("PB_BEARBEITEN ")))
-            opened.append(call.mid(QStringLiteral("PB_BEARBEITEN ").size()));
-    }
-    // A start file the drawings page still holds is one it did not open.
+    // A start file a page still holds is one it did not open.
+    if (const auto *page = qobject_cast<PM_TAB *>(tabs->currentWidget()); page && !page->startFile().isEmpty())
+        opened.append(page->startFile());
     if (const auto *page = qobject_cast<TAB_ZEICHN *>(tabs->currentWidget()); page && !page->startFile().isEmpty())
         opened.append(page->startFile());
     return tabs->ANAMESYM().value(tabs->currentIndex()) + QStringLiteral(": ") + opened.join(u',');
