@@ -27,8 +27,8 @@ struct GObjectDeleter
     void operator()(void *object) const { g_object_unref(object); }
 };
 
-// The field codes of the desktop entry specification; the deprecated ones are
-// dropped as well.
+// The field codes a desktop entry's command line may hold; the deprecated ones
+// are dropped as well.
 constexpr QStringView kFieldCodes = u"fFuUdDnNickvm";
 
 // Runs in the started application's process before its program: it starts in
