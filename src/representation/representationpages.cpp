@@ -1,5 +1,6 @@
 #include "representation/representationpages.h"
 
+#include "representation/wdtaobjverwdarstellung.h"
 #include "representation/wdtaobjverwdarstrspoly.h"
 #include "representation/wdtaobjverwvp.h"
 
@@ -10,6 +11,8 @@ namespace representation {
 void registerRepresentationPages()
 {
     catalogue::PageRegistry &registry = catalogue::PageRegistry::instance();
+    registry.add(QStringLiteral("WDTAOBJVERWDARSTELLUNG"),
+                 [](QWidget *owner) { return new WDTAOBJVERWDARSTELLUNG(owner, 0); });
     registry.add(QStringLiteral("WDTAOBJVERWVP"), [](QWidget *owner) { return new WDTAOBJVERWVP(owner, 0); });
     registry.add(QStringLiteral("WDTAOBJVERWDARSTRSPOLY"),
                  [](QWidget *owner) { return new WDTAOBJVERWDARSTRSPOLY(owner, 0); });

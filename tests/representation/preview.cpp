@@ -3,6 +3,7 @@
 // start on a temporary prefix with the shipped catalogue, the pages on a
 // public green space drawn with offset polylines and on an area whose edge
 // signature is made of polyline sections.
+// The area page on areas of several variants and on a line.
 // Usage: representation_preview <folder>
 
 #include "catalogue/objectpages/objectpages.h"
@@ -36,6 +37,10 @@ namespace {
 const QString kGreen = QStringLiteral("15100");    // PO_PO, with its distances and widths
 const QString kSections = QStringLiteral("01220"); // made an area with polyline sections here
 const QString kGroup = QStringLiteral("01000");
+const QString kHatchFill = QStringLiteral("01110");  // HA_FL as shipped
+const QString kNoVariant = QStringLiteral("011101"); // made KO_KO here
+const QString kOutline = QStringLiteral("09100");    // made UM_HF here, b/w on the neutral layer
+const QString kLine = QStringLiteral("02110");       // MARKI
 
 // The urban area drawn with an edge signature of polyline sections in black and white.
 void prepareSections()
@@ -51,6 +56,21 @@ void prepareSections()
     for (const auto &[name, value] : fields)
         designations.setValue(name, value);
     designations.save();
+}
+
+// Two areas whose variants the area page shows in its special ways.
+void prepareAreaModes()
+{
+    DBOBJVERW designations;
+    if (catalogue::seekKey(designations, kNoVariant)) {
+        designations.setValue(catalogue::field::MODE, QStringLiteral("KO_KO"));
+        designations.save();
+    }
+    if (catalogue::seekKey(designations, kOutline)) {
+        designations.setValue(catalogue::field::MODE, QStringLiteral("UM_HF"));
+        designations.setValue(catalogue::field::DARST_N_SW, QStringLiteral("1"));
+        designations.save();
+    }
 }
 
 } // namespace
@@ -83,6 +103,7 @@ int main(int argc, char **argv)
         shell->resize(1280, 800);
         frame::closeWindow(shell->NPROJEKTLADEN());
         prepareSections();
+        prepareAreaModes();
         shell->EXTRASOBJEKTVERWALTUNG(kGreen, QStringLiteral("VP"));
         QMdiSubWindow *frame = shell->mdiArea()->activeSubWindow();
         auto *window = frame ? qobject_cast<WDTAOBJVERW *>(frame->widget()) : nullptr;
@@ -96,6 +117,13 @@ int main(int argc, char **argv)
             window->TABCONTROL()->setCurrentIndex(8);
             window->CHKPBSAVE();
             preview.save(window, QStringLiteral("section-page"));
+            window->TABCONTROL()->setCurrentIndex(1);
+            for (const auto &[key, name] : {std::pair{kHatchFill, "area-page-ha-fl"}, {kNoVariant, "area-page-ko-ko"},
+                                            {kOutline, "area-page-um-hf"}, {kLine, "area-page-line"}}) {
+                window->SELECTOBJECT(key);
+                window->CHKPBSAVE();
+                preview.save(window, QString::fromLatin1(name));
+            }
         }
         shell->close();
     });

@@ -36,6 +36,7 @@ RepresentationTest::RepresentationTest()
 
 RepresentationTest::~RepresentationTest()
 {
+    catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWDARSTELLUNG");
     catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWVP");
     catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWDARSTRSPOLY");
 }
