@@ -4,6 +4,7 @@
 #include "catalogue/services/designationtable.h"
 
 #include "frame/resources/pictures.h"
+#include "representation/pictureplace.h"
 #include "frame/settings/isenabled.h"
 
 #include "xbase/table.h"
@@ -11,7 +12,6 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QLabel>
-#include <QPainter>
 #include <QRadioButton>
 
 namespace field = catalogue::field;
@@ -64,11 +64,9 @@ WDTAOBJVERWDARSTELLUNG::WDTAOBJVERWDARSTELLUNG(QWidget *owner, int id)
     mFTDB->setText(mMode);
 
     mGrey = QBrush(QColor(192, 192, 192));
-    QPixmap grey(mSw.picture->size());
-    grey.fill(mGrey.color());
     for (const Variant &variant : kVariants) {
         mCodes.append(QString::fromUtf16(variant.code));
-        mPictures.append(variant.picture ? frame::Pictures::bitmap(QString::fromUtf16(variant.picture)) : grey);
+        mPictures.append(variant.picture ? frame::Pictures::bitmap(QString::fromUtf16(variant.picture)) : QPixmap());
     }
     SHOWBMP(u"SW", codePosition(mModeSw));
     SHOWBMP(u"F", codePosition(mModeColour));
@@ -191,9 +189,14 @@ int WDTAOBJVERWDARSTELLUNG::codePosition(const QString &code) const
 void WDTAOBJVERWDARSTELLUNG::SHOWBMP(QStringView side, int index)
 {
     const int shown = index == 0 ? kNoVariantPicture : index;
-    QLabel *place = side == u"F" ? mColour.picture : mSw.picture;
+    if (shown < 1 || shown > mPictures.size())
+        return;
+    representation::PicturePlace *place = side == u"F" ? mColour.picture : mSw.picture;
     (side == u"F" ? mShownColour : mShownSw) = shown;
-    update(place->geometry());
+    if (mCodes.at(shown - 1) == u"KO")
+        place->showFill(mGrey);
+    else
+        place->showPicture(mPictures.at(shown - 1));
 }
 
 int WDTAOBJVERWDARSTELLUNG::shownPicture(QStringView side) const
@@ -201,28 +204,10 @@ int WDTAOBJVERWDARSTELLUNG::shownPicture(QStringView side) const
     return side == u"F" ? mShownColour : mShownSw;
 }
 
-void WDTAOBJVERWDARSTELLUNG::paintEvent(QPaintEvent *event)
-{
-    WDTAOBJVERWDARSTELLUNG_FRM::paintEvent(event);
-    EXPOSE();
-}
-
-void WDTAOBJVERWDARSTELLUNG::EXPOSE()
-{
-    if (mCodes.isEmpty())
-        return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const auto draw = [&](const QLabel *place, int shown) {
-        if (shown >= 1 && shown <= mPictures.size())
-            painter.drawPixmap(place->geometry(), mPictures.at(shown - 1));
-    };
-    draw(mSw.picture, mShownSw);
-    draw(mColour.picture, mShownColour);
-}
-
 void WDTAOBJVERWDARSTELLUNG::DESTROY()
 {
+    mSw.picture->clear();
+    mColour.picture->clear();
     mPictures.clear();
     mCodes.clear();
     mGrey = QBrush();

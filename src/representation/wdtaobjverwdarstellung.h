@@ -38,26 +38,21 @@ public:
     void CHKCONTROLS() override;
 
     // Draws the picture at a position of the code list (1 to 10) on a side,
-    // "SW" or "F"; 0 is taken as 9.
+    // "SW" or "F"; 0 is taken as 9. The picture places repaint themselves
+    // whenever the page is painted.
     void SHOWBMP(QStringView side, int index);
 
     // The position of the picture a side shows (1 to 10); 0 before the first.
     int shownPicture(QStringView side) const;
 
-    // Lets go of the pictures and the brush, then the base.
+    // Lets go of the pictures and the brush (the places then show nothing), then the base.
     void DESTROY() override;
 
 protected:
     // Reads MODE and the neutral fields into the groups, boxes and pictures.
     void loadRecord() override;
 
-    // Repaints both pictures over the page (EXPOSE).
-    void paintEvent(QPaintEvent *event) override;
-
 private:
-    // Draws the pictures the sides show at their places, once the code list exists.
-    void EXPOSE();
-
     // The position of the first code of the list that begins with the text
     // (an empty text finds "FL" at 1); 0 when none does.
     int codePosition(const QString &code) const;
@@ -80,8 +75,8 @@ private:
     QString mModeSw;
     QString mModeColour;
     QStringList mCodes;      // "FL", "HA", ... "KO": the variants in picture order
-    QList<QPixmap> mPictures; // the ten drawing objects, the grey rectangle last
-    QBrush mGrey;
+    QList<QPixmap> mPictures; // the pictures in code-list order; "keine" has none
+    QBrush mGrey;             // the fill of "keine"
     int mShownSw = 0;
     int mShownColour = 0;
 };

@@ -5,6 +5,8 @@
 
 #include "representation/wdtaobjverwdarstellung_frm.h"
 
+#include "representation/pictureplace.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -125,7 +127,7 @@ WDTAOBJVERWDARSTELLUNG_FRM::WDTAOBJVERWDARSTELLUNG_FRM(QWidget *owner, int id)
         du.place(h.frame, text(r.frame), r.x, kFrameY, kFrameWidth, kFrameHeight);
         h.group = new QButtonGroup(this);
         h.group->setObjectName(text(r.frame));
-        h.picture = new QLabel(this);
+        h.picture = new representation::PicturePlace(this);
         du.place(h.picture, text(r.picture), r.pictureX, kPictureY, kPictureWidth, kPictureHeight);
         for (const ButtonResource &b : r.buttons) {
             auto *button = new QRadioButton(text(b.caption), this);

@@ -13,6 +13,10 @@ class QGroupBox;
 class QLabel;
 class QRadioButton;
 
+namespace representation {
+class PicturePlace;
+}
+
 // The form of the area page "flächenhaft" (399 x 173 dialog units): the
 // black-and-white version's variant in the left radio group, the colour
 // version's in the right one, each with its picture place at the top right,
@@ -29,9 +33,9 @@ public:
     {
         QGroupBox *frame = nullptr;
         QButtonGroup *group = nullptr;
-        QLabel *picture = nullptr;                   // the place the page draws the variant's picture at
-        QList<QPair<QRadioButton *, QString>> codes; // every button with its code, in id order
-        QRadioButton *none = nullptr;                // "keine", hidden
+        representation::PicturePlace *picture = nullptr; // shows the variant's picture
+        QList<QPair<QRadioButton *, QString>> codes;     // every button with its code, in id order
+        QRadioButton *none = nullptr;                    // "keine", hidden
         QLabel *rule = nullptr;
         QCheckBox *neutral = nullptr;
 
