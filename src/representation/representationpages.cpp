@@ -2,6 +2,7 @@
 
 #include "representation/wdtaobjverwdarstellung.h"
 #include "representation/wdtaobjverwdarstrspoly.h"
+#include "representation/wdtaobjverwrs.h"
 #include "representation/wdtaobjverwvp.h"
 
 #include "catalogue/pages/pageregistry.h"
@@ -16,6 +17,7 @@ void registerRepresentationPages()
     registry.add(QStringLiteral("WDTAOBJVERWVP"), [](QWidget *owner) { return new WDTAOBJVERWVP(owner, 0); });
     registry.add(QStringLiteral("WDTAOBJVERWDARSTRSPOLY"),
                  [](QWidget *owner) { return new WDTAOBJVERWDARSTRSPOLY(owner, 0); });
+    registry.add(QStringLiteral("WDTAOBJVERWRS"), [](QWidget *owner) { return new WDTAOBJVERWRS(owner, 0); });
 }
 
 } // namespace representation

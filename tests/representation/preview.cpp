@@ -37,6 +37,7 @@ namespace {
 const QString kGreen = QStringLiteral("15100");    // PO_PO, with its distances and widths
 const QString kSections = QStringLiteral("01220"); // made an area with polyline sections here
 const QString kGroup = QStringLiteral("01000");
+const QString kEdge = QStringLiteral("01120");     // RS_RS, given its blocks and corners here
 const QString kHatchFill = QStringLiteral("01110");  // HA_FL as shipped
 const QString kNoVariant = QStringLiteral("011101"); // made KO_KO here
 const QString kOutline = QStringLiteral("09100");    // made UM_HF here, b/w on the neutral layer
@@ -53,6 +54,23 @@ void prepareSections()
         {catalogue::field::RS_EINH, QStringLiteral("4")},     {catalogue::field::RS_PW_2, QStringLiteral("0.35")},
         {catalogue::field::RS_VSZ_F, QStringLiteral("0.5")},  {catalogue::field::RS_EINH_F, QStringLiteral("4")},
         {catalogue::field::RS_PW_1, QStringLiteral("0.5")}};
+    for (const auto &[name, value] : fields)
+        designations.setValue(name, value);
+    designations.save();
+}
+
+// The residential area's edge signature: corner elements in black and white, a closed colour contour.
+void prepareEdge()
+{
+    DBOBJVERW designations;
+    if (!catalogue::seekKey(designations, kEdge))
+        return;
+    const QList<QPair<QStringView, QVariant>> fields{
+        {catalogue::field::RS_BLK, QStringLiteral("BAUM1")},   {catalogue::field::RS_VSZ, QStringLiteral("1")},
+        {catalogue::field::RS_ABST0, QStringLiteral("F")},     {catalogue::field::RSNB1ECKE, 1.0},
+        {catalogue::field::RS_EBLK_SW, QStringLiteral("ECKE")}, {catalogue::field::RSECKDREH, QStringLiteral("T")},
+        {catalogue::field::RS_BLK_F, QStringLiteral("BAUM1")}, {catalogue::field::RS_ABST0_F, QStringLiteral("T")},
+        {catalogue::field::RSNB1ECKEF, 0.0}};
     for (const auto &[name, value] : fields)
         designations.setValue(name, value);
     designations.save();
@@ -103,6 +121,7 @@ int main(int argc, char **argv)
         shell->resize(1280, 800);
         frame::closeWindow(shell->NPROJEKTLADEN());
         prepareSections();
+        prepareEdge();
         prepareAreaModes();
         shell->EXTRASOBJEKTVERWALTUNG(kGreen, QStringLiteral("VP"));
         QMdiSubWindow *frame = shell->mdiArea()->activeSubWindow();
@@ -117,6 +136,10 @@ int main(int argc, char **argv)
             window->TABCONTROL()->setCurrentIndex(8);
             window->CHKPBSAVE();
             preview.save(window, QStringLiteral("section-page"));
+            window->SELECTOBJECT(kEdge);
+            window->TABCONTROL()->setCurrentIndex(5);
+            window->CHKPBSAVE();
+            preview.save(window, QStringLiteral("edge-page"));
             window->TABCONTROL()->setCurrentIndex(1);
             for (const auto &[key, name] : {std::pair{kHatchFill, "area-page-ha-fl"}, {kNoVariant, "area-page-ko-ko"},
                                             {kOutline, "area-page-um-hf"}, {kLine, "area-page-line"}}) {
