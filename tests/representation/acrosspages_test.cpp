@@ -34,11 +34,28 @@ protected:
         QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
     }
 
-    // The halves of the pages 7 and 9: "an" or "aus" each, b/w first.
+    // The halves of the pages that follow the area page, each as "position b/w colour"
+    // ("7 aus an"). A half of the edge-signature page counts by the controls
+    // always on while it is active.
     static QStringList halves(const WDTAOBJVERW &window)
     {
-        return {halfState(*offsetPage(window), kOffsetSw), halfState(*offsetPage(window), kOffsetColour),
-                halfState(*sectionPage(window), kSectionSw), halfState(*sectionPage(window), kSectionColour)};
+        const struct
+        {
+            int position;
+            QStringList sw, colour;
+        } pages[] = {
+            {6, {"RDBSW", "RS_BLK", "PBSUCHEDWGSW"}, {"RDBF", "RS_BLK_F", "PBSUCHEDWGF"}},
+            {7, kOffsetSw, kOffsetColour},
+            {9, kSectionSw, kSectionColour},
+        };
+        QStringList states;
+        for (const auto &page : pages) {
+            const QWidget &shown = *window.page(page.position);
+            states.append(QStringLiteral("%1 %2 %3")
+                              .arg(page.position)
+                              .arg(halfState(shown, page.sw), halfState(shown, page.colour)));
+        }
+        return states;
     }
 };
 
@@ -47,20 +64,20 @@ TEST_F(AcrossPagesTest, AVariantChosenOnTheAreaPageSwitchesTheOtherPagesWithinOn
     const struct
     {
         const char *button;
-        QStringList halves; // pages 7 and 9, b/w and colour each
+        QStringList halves;
         QString mode;
     } steps[] = {
-        {"RDBFUMGRENZUNG", {"aus", "an", "aus", "aus"}, "FL_US"},
-        {"RDBSWBREITSCHMAL", {"aus", "an", "aus", "aus"}, "BS_US"},
-        {"RDBSWRSPOLY", {"aus", "an", "an", "aus"}, "PS_US"},
-        {"RDBFRSPOLY", {"aus", "aus", "an", "an"}, "PS_PS"},
-        {"RDBSWVPOLY", {"an", "aus", "aus", "an"}, "PO_PS"},
+        {"RDBFUMGRENZUNG", {"6 aus an", "7 aus an", "9 aus aus"}, "FL_US"},
+        {"RDBSWBREITSCHMAL", {"6 an an", "7 aus an", "9 aus aus"}, "BS_US"},
+        {"RDBSWRSPOLY", {"6 aus an", "7 aus an", "9 an aus"}, "PS_US"},
+        {"RDBFRSPOLY", {"6 aus aus", "7 aus aus", "9 an an"}, "PS_PS"},
+        {"RDBSWVPOLY", {"6 aus aus", "7 an aus", "9 aus an"}, "PO_PS"},
     };
     run([&](MYSHELLWINDOW &shell) {
         WDTAOBJVERW *window = openOn(shell, kPlain, QStringLiteral("DARSTELLUNG"));
         ASSERT_TRUE(window);
         window->CHKPBSAVE();
-        ASSERT_EQ(halves(*window), (QStringList{"aus", "aus", "aus", "aus"}));
+        ASSERT_EQ(halves(*window), (QStringList{"6 aus aus", "7 aus aus", "9 aus aus"}));
         for (const auto &step : steps) {
             SCOPED_TRACE(step.button);
             const QStringList before = halves(*window);
@@ -68,10 +85,11 @@ TEST_F(AcrossPagesTest, AVariantChosenOnTheAreaPageSwitchesTheOtherPagesWithinOn
             EXPECT_EQ(halves(*window), before) << "not before the tick";
             window->CHKPBSAVE(); // the timer's tick
             EXPECT_EQ(halves(*window), step.halves);
-            EXPECT_EQ(window->TABCONTROL()->tabImage(QStringLiteral("VP")),
-                      step.halves.mid(0, 2).contains(QStringLiteral("an")) ? kGreen : kRed);
-            EXPECT_EQ(window->TABCONTROL()->tabImage(QStringLiteral("RSPOLY")),
-                      step.halves.mid(2, 2).contains(QStringLiteral("an")) ? kGreen : kRed);
+            const QList<int> images = tabImages(*window);
+            for (const QString &page : step.halves) {
+                const int position = page.section(u' ', 0, 0).toInt();
+                EXPECT_EQ(images.at(position - 1), page.contains(QStringLiteral(" an")) ? kGreen : kRed) << position;
+            }
             EXPECT_EQ(table(*window).valueTrimmed(catalogue::field::MODE).toString(), step.mode);
         }
 

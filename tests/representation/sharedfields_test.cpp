@@ -22,6 +22,7 @@ const QString kGroup = QStringLiteral("41000");
 const QString kPointWithSymbol = QStringLiteral("41130");
 const QString kLine = QStringLiteral("41140");
 const QString kEdgeAndWide = QStringLiteral("41150"); // RS_BS with a corner element: pages 6 and 8
+const QString kColourOnly = QStringLiteral("41160");  // "  _HA": the area page with one group empty
 
 constexpr int kOffsetTab = 6;  // 0-based index of "versetzte Polylinien"
 constexpr int kSectionTab = 8; // of "Randsign. mit Polylinie"
@@ -37,6 +38,7 @@ protected:
         addDesignation(kPointWithSymbol, 3, QStringLiteral("PUNKT"));
         addDesignation(kLine, 2, QStringLiteral("MARKI"));
         addDesignation(kEdgeAndWide, 1, QStringLiteral("RS_BS"));
+        addDesignation(kColourOnly, 1, QStringLiteral("  _HA"));
     }
 
     void prepare()
@@ -48,6 +50,7 @@ protected:
         putFields(kPointWithSymbol, {{"SYMB", "BAUM1"}, {"MITSYMB", "1"}});
         putFields(kEdgeAndWide, {{"RS_ABST0", "F"}, {"RSNB1ECKE", 1.0}, {"RSECKDREH", "T"}, {"RS_BLK", "BAUM1"},
                                  {"RS_BLK_F", "FEHLT"}, {"BS_LIN_SW", "DASHED"}});
+        putFields(kColourOnly, {{"DARST_N_SW", "x"}, {"DARST_N_F", "1"}});
     }
 
     static QString text(const QWidget &page, const char *name) { return control<QLineEdit>(page, name)->text(); }
@@ -154,7 +157,8 @@ TEST_F(SharedFieldsTest, BrowsingWithEveryPageInFrontWritesNothing)
         for (int tab = 0; tab < 11; ++tab) {
             SCOPED_TRACE(tab + 1);
             window->TABCONTROL()->setCurrentIndex(tab);
-            for (const QString &key : {kGroup, kPointWithSymbol, kLine, kOffsetsAndSections, kEdgeAndWide}) {
+            for (const QString &key :
+                 {kGroup, kPointWithSymbol, kLine, kOffsetsAndSections, kEdgeAndWide, kColourOnly}) {
                 SCOPED_TRACE(qPrintable(key));
                 window->SELECTOBJECT(key);
                 ASSERT_EQ(currentKey(*window), key);
