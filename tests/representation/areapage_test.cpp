@@ -31,6 +31,7 @@ const QString kEmpty = QStringLiteral("45140");      // an area without MODE
 const QString kLine = QStringLiteral("45150");       // MARKI
 const QString kHatchWide = QStringLiteral("45160");  // HA_BS
 const QString kMisjoined = QStringLiteral("45170");  // HAxFL: not joined by "_"
+const QString kLowerCase = QStringLiteral("45180");  // ha_FL: codes match exactly
 
 constexpr int kRed = 1;
 constexpr int kGreen = 2;
@@ -48,6 +49,7 @@ protected:
         addDesignation(kLine, 2, QStringLiteral("MARKI"));
         addDesignation(kHatchWide, 1, QStringLiteral("HA_BS"));
         addDesignation(kMisjoined, 1, QStringLiteral("HAxFL"));
+        addDesignation(kLowerCase, 1, QStringLiteral("ha_FL"));
     }
 
     // Opens the window on a key with the area page in front.
@@ -85,32 +87,22 @@ protected:
     }
 
     // The variant flags of a version that are set, by name.
-    static QStringList swFlags(const WDTAOBJVERW &w)
+    static QStringList flags(const WDTAOBJVERW &w, bool colour)
     {
+        const QList<QPair<const char *, bool>> all{
+            {"SCHRAFF", colour ? w.LFARBSCHRAFF() : w.LSWSCHRAFF()}, {"RS", colour ? w.LFARBRS() : w.LSWRS()},
+            {"PO", colour ? w.LFARBPO() : w.LSWPO()},                {"BS", colour ? w.LFARBBS() : w.LSWBS()},
+            {"PS", colour ? w.LFARBPS() : w.LSWPS()},                {"US", colour ? w.LFARBUS() : w.LSWUS()},
+            {"KO", colour ? w.LFARBKO() : w.LSWKO()},                {"UM", colour ? w.LFARBUM() : w.LSWUM()}};
         QStringList set;
-        const QList<QPair<const char *, bool>> flags{{"SCHRAFF", w.LSWSCHRAFF()}, {"RS", w.LSWRS()},
-                                                     {"PO", w.LSWPO()},           {"BS", w.LSWBS()},
-                                                     {"PS", w.LSWPS()},           {"US", w.LSWUS()},
-                                                     {"KO", w.LSWKO()},           {"UM", w.LSWUM()}};
-        for (const auto &[name, on] : flags) {
+        for (const auto &[name, on] : all) {
             if (on)
                 set.append(QString::fromLatin1(name));
         }
         return set;
     }
-    static QStringList colourFlags(const WDTAOBJVERW &w)
-    {
-        QStringList set;
-        const QList<QPair<const char *, bool>> flags{{"SCHRAFF", w.LFARBSCHRAFF()}, {"RS", w.LFARBRS()},
-                                                     {"PO", w.LFARBPO()},           {"BS", w.LFARBBS()},
-                                                     {"PS", w.LFARBPS()},           {"US", w.LFARBUS()},
-                                                     {"KO", w.LFARBKO()},           {"UM", w.LFARBUM()}};
-        for (const auto &[name, on] : flags) {
-            if (on)
-                set.append(QString::fromLatin1(name));
-        }
-        return set;
-    }
+    static QStringList swFlags(const WDTAOBJVERW &w) { return flags(w, false); }
+    static QStringList colourFlags(const WDTAOBJVERW &w) { return flags(w, true); }
 
     // Clicks a radio button on its round box, where a click always counts.
     static void choose(QRadioButton *button)
@@ -141,6 +133,7 @@ TEST_F(AreaPageTest, EachModeShowsItsButtonsPicturesAndNeutralBoxes)
         {kOutline, "RDBSWNURUMGRENZUNG", "RDBFSCHRAFFFUELL", 8, 3, false, false, kGreen},
         {kEmpty, "keiner", "keiner", 1, 1, true, true, kGreen},
         {kLine, "keiner", "keiner", 9, 9, false, false, kRed},
+        {kLowerCase, "keiner", "RDBFFFUELL", 9, 1, true, true, kGreen},
     };
     run([&](MYSHELLWINDOW &shell) {
         putFields(kHatchFill, {{"DARST_N_SW", "1"}, {"DARST_N_F", "0"}});
