@@ -3,6 +3,7 @@
 #include "representation/wdtaobjverwdarstellung.h"
 #include "representation/wdtaobjverwdarstrspoly.h"
 #include "representation/wdtaobjverwrs.h"
+#include "representation/wdtaobjverwdarstellungbs.h"
 #include "representation/wdtaobjverwvp.h"
 
 #include "catalogue/pages/pageregistry.h"
@@ -18,6 +19,8 @@ void registerRepresentationPages()
     registry.add(QStringLiteral("WDTAOBJVERWDARSTRSPOLY"),
                  [](QWidget *owner) { return new WDTAOBJVERWDARSTRSPOLY(owner, 0); });
     registry.add(QStringLiteral("WDTAOBJVERWRS"), [](QWidget *owner) { return new WDTAOBJVERWRS(owner, 0); });
+    registry.add(QStringLiteral("WDTAOBJVERWDARSTELLUNGBS"),
+                 [](QWidget *owner) { return new WDTAOBJVERWDARSTELLUNGBS(owner, 0); });
 }
 
 } // namespace representation

@@ -3,6 +3,7 @@
 // start on a temporary prefix with the shipped catalogue, the pages on a
 // public green space drawn with offset polylines and on an area whose edge
 // signature is made of polyline sections.
+// Its edge-signature and wide/narrow pages on a residential and a mixed area.
 // The area page on areas of several variants and on a line.
 // Usage: representation_preview <folder>
 
@@ -21,7 +22,10 @@
 
 #include "tables/ensuredictionarytables.h"
 
+#include "acad/acadsetprop.h"
+#include "cadsim/acadapplication.h"
 #include "cadsim/cadsystem.h"
+#include "platform/automation/automationref.h"
 #include "platform/cadcontrols/controlregistration.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/scriptedui.h"
@@ -29,6 +33,7 @@
 #include "preview.h"
 #include "tempprefix.h"
 
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -38,6 +43,8 @@ const QString kGreen = QStringLiteral("15100");    // PO_PO, with its distances 
 const QString kSections = QStringLiteral("01220"); // made an area with polyline sections here
 const QString kGroup = QStringLiteral("01000");
 const QString kEdge = QStringLiteral("01120");     // RS_RS, given its blocks and corners here
+const QString kWide = QStringLiteral("01210");     // BS_FL with the block ZA_BSMI
+const QString kSupport = QStringLiteral("C:\\ZONARA\\SUPPORT");
 const QString kHatchFill = QStringLiteral("01110");  // HA_FL as shipped
 const QString kNoVariant = QStringLiteral("011101"); // made KO_KO here
 const QString kOutline = QStringLiteral("09100");    // made UM_HF here, b/w on the neutral layer
@@ -122,6 +129,12 @@ int main(int argc, char **argv)
         frame::closeWindow(shell->NPROJEKTLADEN());
         prepareSections();
         prepareEdge();
+        // The wide form's block, saved by the CAD system into its support path.
+        QDir().mkpath(prefix.host(kSupport));
+        kv::AutomationRef(cad.application())
+            .getObject(QStringLiteral("ActiveDocument"))
+            .call(QStringLiteral("SaveAs"), {kSupport + QStringLiteral("\\za_bsmi.dwg")});
+        ACADSETPROP(QStringLiteral("SUPPORTPATH"), kSupport);
         prepareAreaModes();
         shell->EXTRASOBJEKTVERWALTUNG(kGreen, QStringLiteral("VP"));
         QMdiSubWindow *frame = shell->mdiArea()->activeSubWindow();
@@ -140,6 +153,10 @@ int main(int argc, char **argv)
             window->TABCONTROL()->setCurrentIndex(5);
             window->CHKPBSAVE();
             preview.save(window, QStringLiteral("edge-page"));
+            window->SELECTOBJECT(kWide);
+            window->TABCONTROL()->setCurrentIndex(7);
+            window->CHKPBSAVE();
+            preview.save(window, QStringLiteral("wide-page"));
             window->TABCONTROL()->setCurrentIndex(1);
             for (const auto &[key, name] : {std::pair{kHatchFill, "area-page-ha-fl"}, {kNoVariant, "area-page-ko-ko"},
                                             {kOutline, "area-page-um-hf"}, {kLine, "area-page-line"}}) {

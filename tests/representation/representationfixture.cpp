@@ -40,6 +40,7 @@ RepresentationTest::~RepresentationTest()
     catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWVP");
     catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWDARSTRSPOLY");
     catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWRS");
+    catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWDARSTELLUNGBS");
 }
 
 void RepresentationTest::prepareSupportPath()
