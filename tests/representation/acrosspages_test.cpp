@@ -46,6 +46,7 @@ protected:
         } pages[] = {
             {6, {"RDBSW", "RS_BLK", "PBSUCHEDWGSW"}, {"RDBF", "RS_BLK_F", "PBSUCHEDWGF"}},
             {7, kOffsetSw, kOffsetColour},
+            {8, {"GRBSW", "RS_BLK", "BS_LIN_SW"}, {"GRBF", "RS_BLK_F", "BS_LIN_F"}},
             {9, kSectionSw, kSectionColour},
         };
         QStringList states;
@@ -67,17 +68,17 @@ TEST_F(AcrossPagesTest, AVariantChosenOnTheAreaPageSwitchesTheOtherPagesWithinOn
         QStringList halves;
         QString mode;
     } steps[] = {
-        {"RDBFUMGRENZUNG", {"6 aus an", "7 aus an", "9 aus aus"}, "FL_US"},
-        {"RDBSWBREITSCHMAL", {"6 an an", "7 aus an", "9 aus aus"}, "BS_US"},
-        {"RDBSWRSPOLY", {"6 aus an", "7 aus an", "9 an aus"}, "PS_US"},
-        {"RDBFRSPOLY", {"6 aus aus", "7 aus aus", "9 an an"}, "PS_PS"},
-        {"RDBSWVPOLY", {"6 aus aus", "7 an aus", "9 aus an"}, "PO_PS"},
+        {"RDBFUMGRENZUNG", {"6 aus an", "7 aus an", "8 aus aus", "9 aus aus"}, "FL_US"},
+        {"RDBSWBREITSCHMAL", {"6 an an", "7 aus an", "8 an aus", "9 aus aus"}, "BS_US"},
+        {"RDBSWRSPOLY", {"6 aus an", "7 aus an", "8 aus aus", "9 an aus"}, "PS_US"},
+        {"RDBFRSPOLY", {"6 aus aus", "7 aus aus", "8 aus aus", "9 an an"}, "PS_PS"},
+        {"RDBSWVPOLY", {"6 aus aus", "7 an aus", "8 aus aus", "9 aus an"}, "PO_PS"},
     };
     run([&](MYSHELLWINDOW &shell) {
         WDTAOBJVERW *window = openOn(shell, kPlain, QStringLiteral("DARSTELLUNG"));
         ASSERT_TRUE(window);
         window->CHKPBSAVE();
-        ASSERT_EQ(halves(*window), (QStringList{"6 aus aus", "7 aus aus", "9 aus aus"}));
+        ASSERT_EQ(halves(*window), (QStringList{"6 aus aus", "7 aus aus", "8 aus aus", "9 aus aus"}));
         for (const auto &step : steps) {
             SCOPED_TRACE(step.button);
             const QStringList before = halves(*window);
