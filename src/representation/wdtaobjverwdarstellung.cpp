@@ -3,8 +3,9 @@
 #include "catalogue/pages/objectwindowstate.h"
 #include "catalogue/services/designationtable.h"
 
-#include "frame/resources/pictures.h"
 #include "representation/pictureplace.h"
+
+#include "frame/resources/pictures.h"
 #include "frame/settings/isenabled.h"
 
 #include "xbase/table.h"
@@ -56,8 +57,8 @@ WDTAOBJVERWDARSTELLUNG::WDTAOBJVERWDARSTELLUNG(QWidget *owner, int id)
     : WDTAOBJVERWDARSTELLUNG_FRM(owner, id)
 {
     readMode();
-    for (QWidget *hidden : {static_cast<QWidget *>(mFTDB), static_cast<QWidget *>(mFTRB),
-                            static_cast<QWidget *>(mSw.none), static_cast<QWidget *>(mColour.none)}) {
+    const QList<QWidget *> hiddenControls{mFTDB, mFTRB, mSw.none, mColour.none};
+    for (QWidget *hidden : hiddenControls) {
         hidden->hide();
         hidden->setEnabled(false);
     }
