@@ -42,11 +42,6 @@ constexpr int kEdgeTab = 5;    // 0-based index of "Randsignaturen"
 constexpr int kWideTab = 7;    // of "breite/schmale Darst."
 constexpr int kSectionTab = 8; // of "Randsign. mit Polylinie"
 
-const QStringList kSwHalf{"GRBSW", "FTBREITSW", "RS_BLK", "PBSUCHESW", "OCXSW", "FTSCHMAL_SW", "BS_LIN_SW",
-                          "PBSUCHELTP_SW"};
-const QStringList kColourHalf{"GRBF", "FTBREITF", "RS_BLK_F", "PBSUCHEF", "OCXF", "FTSCHMAL_F", "BS_LIN_F",
-                              "PBSUCHELTP_F"};
-
 const QString kControlFile = QStringLiteral("C:\\ZONARA\\DBK\\dwgthumbnail.ocx");
 
 class WideNarrowTest : public RepresentationTest
@@ -134,8 +129,8 @@ TEST_F(WideNarrowTest, TheHalvesFollowTheKindAndTheBsFlags)
             SCOPED_TRACE(qPrintable(c.key));
             window->SELECTOBJECT(c.key);
             window->CHKPBSAVE();
-            EXPECT_EQ(halfState(*page, kSwHalf), c.sw);
-            EXPECT_EQ(halfState(*page, kColourHalf), c.colour);
+            EXPECT_EQ(halfState(*page, kWideSw), c.sw);
+            EXPECT_EQ(halfState(*page, kWideColour), c.colour);
             EXPECT_EQ(tabImages(*window).at(kWideTab), c.sw == u"an" || c.colour == u"an" ? 2 : 1);
         }
         EXPECT_FALSE(table(*window).isChanged());
@@ -163,8 +158,8 @@ TEST_F(WideNarrowTest, EachRecordShowsTheDrawingsOfItsBlocksAsTheSupportPathFind
         window->CHKPBSAVE();
         window->SELECTOBJECT(kBsBare);
         EXPECT_EQ(shownDrawing(*page, "OCXSW"), QString());
-        EXPECT_EQ(halfState(*page, kSwHalf), QStringLiteral("an"));
-        EXPECT_EQ(halfState(*page, kColourHalf), QStringLiteral("an"));
+        EXPECT_EQ(halfState(*page, kWideSw), QStringLiteral("an"));
+        EXPECT_EQ(halfState(*page, kWideColour), QStringLiteral("an"));
         EXPECT_FALSE(table(*window).isChanged());
     });
 }
@@ -274,8 +269,8 @@ void WideNarrowTest::openWithoutTheControl(bool controlFile)
         window->CHKPBSAVE();
         window->SELECTOBJECT(kBsBs);
         window->CHKPBSAVE();
-        EXPECT_EQ(halfState(*page, kSwHalf), QStringLiteral("an")) << "the thumbnails come with their halves";
-        EXPECT_EQ(halfState(*page, kColourHalf), QStringLiteral("an"));
+        EXPECT_EQ(halfState(*page, kWideSw), QStringLiteral("an")) << "the thumbnails come with their halves";
+        EXPECT_EQ(halfState(*page, kWideColour), QStringLiteral("an"));
         EXPECT_EQ(ui.messages().size(), shown);
     });
 }
