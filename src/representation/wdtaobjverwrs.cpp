@@ -3,6 +3,8 @@
 #include "catalogue/pages/objectwindowstate.h"
 #include "catalogue/services/designationtable.h"
 
+#include "frame/kv/buttongroupvalue.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -46,19 +48,6 @@ struct Treatment
     int corner;
 };
 constexpr Treatment kTreatments[] = {{u"T", 0}, {u"F", 1}, {u"F", 0}};
-
-// Presses the button of a group value; any other value presses none.
-void press(QButtonGroup *group, int value)
-{
-    if (QAbstractButton *button = group->button(value)) {
-        button->setChecked(true);
-        return;
-    }
-    group->setExclusive(false);
-    for (QAbstractButton *button : group->buttons())
-        button->setChecked(false);
-    group->setExclusive(true);
-}
 
 } // namespace
 
@@ -106,13 +95,13 @@ void WDTAOBJVERWRS::setHalf(Half &half, bool active)
     }
     setControlsEnabled(half.mainSet(), true);
     // The minimum spacing comes with the half for a closed contour, not only on the next record.
-    setControlsEnabled(half.minimumSet(), half.group->checkedId() == kClosed);
+    setControlsEnabled(half.minimumSet(), kv::buttonGroupValue(half.group) == kClosed);
 }
 
 void WDTAOBJVERWRS::CHKECKCONTROLS()
 {
-    setControlsEnabled(mSw.cornerSet(), mSwActive && mSw.group->checkedId() == kWithCorner);
-    setControlsEnabled(mColour.cornerSet(), mColourActive && mColour.group->checkedId() == kWithCorner);
+    setControlsEnabled(mSw.cornerSet(), mSwActive && kv::buttonGroupValue(mSw.group) == kWithCorner);
+    setControlsEnabled(mColour.cornerSet(), mColourActive && kv::buttonGroupValue(mColour.group) == kWithCorner);
 }
 
 void WDTAOBJVERWRS::CHKRADIO()
@@ -136,7 +125,7 @@ void WDTAOBJVERWRS::showTreatment(Half &half, bool colour)
         value = kWithCorner;
     else if (contour == u"F" && corner == 0)
         value = kWithoutCorner;
-    press(half.group, value);
+    kv::setButtonGroupValue(half.group, value);
     const bool active = colour ? mColourActive : mSwActive;
     setControlsEnabled(half.minimumSet(), active && value == kClosed);
 }

@@ -176,7 +176,6 @@ WDTAOBJVERWRS_FRM::WDTAOBJVERWRS_FRM(QWidget *owner, int id)
             picture->setCheckable(true);
             picture->setToolButtonStyle(Qt::ToolButtonIconOnly);
             picture->setIcon(frame::Pictures::bitmap(text(kTreatmentPictures[i])));
-            picture->setToolTip(caption->text());
             du.place(picture, text(r.treatments[i]), r.x + kColumnX[i] + (kColumnWidth - kButtonWidth) / 2, 95,
                      kButtonWidth, kButtonHeight);
             const int side = qMin(picture->width(), picture->height()) - 8;

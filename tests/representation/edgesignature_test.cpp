@@ -55,28 +55,33 @@ struct HalfNames
     QStringView cornerBlockField;
 };
 
-const HalfNames kSw{{"RDBSW", "FTNAMESW", "RS_BLK", "PBSUCHEDWGSW", "FTIDEALSW", "RS_EINH", "FTABSTRANDSW", "RS_VSZ",
-                     "FTDARSTELLUNGSW", "FTLINIEDARSTELLUNGSW", "FTGESCHLOSSENSW", "FTMITECKSW", "FTOHNEECKSW",
-                     "RDBKONTURGESCHLOSSENSW", "RDBKONTUROFFENSW", "RDBOHNEECKELEMENTSW"},
-                    {"FTABSTZWISW", "RS_MIN"},
-                    {"FTDARSTELLUNGECKELEMENTSW", "FTECKBLOCKSW", "RS_EBLK_SW", "PBNEHMEEBLKSW", "PBSUCHEEBLKSW",
-                     "CHKDREHSW"},
-                    {"RDBKONTURGESCHLOSSENSW", "RDBKONTUROFFENSW", "RDBOHNEECKELEMENTSW"},
-                    "CHKDREHSW", "RS_BLK", "RS_EBLK_SW", "PBSUCHEDWGSW", "PBSUCHEEBLKSW", "PBNEHMEEBLKSW",
-                    field::RS_ABST0, field::RSNB1ECKE, field::RSECKDREH, field::RS_BLK, field::RS_EBLK_SW};
-const HalfNames kColour{{"RDBF", "TXTBLOCK", "RS_BLK_F", "PBSUCHEDWGF", "TXTABSTAND", "RS_EINH_F", "TXTABSTRAND",
-                         "RS_VSZ_F", "FTDARSTELLUNG", "FTLINIEDARSTELLUNG", "FTGESCHLOSSEN", "FTMITECK", "FTOHNEECK",
-                         "RDBKONTURGESCHLOSSENF", "RDBKONTUROFFENF", "RDBOHNEECKELEMENTF"},
-                        {"TXTABSTZWI", "RS_MIN_F"},
-                        {"FTDARSTELLUNGECKELEMENTF", "FTECKBLOCKF", "RS_EBLK_F", "PBNEHMEEBLKF", "PBSUCHEEBLKF",
-                         "CHKDREHF"},
-                        {"RDBKONTURGESCHLOSSENF", "RDBKONTUROFFENF", "RDBOHNEECKELEMENTF"},
-                        "CHKDREHF", "RS_BLK_F", "RS_EBLK_F", "PBSUCHEDWGF", "PBSUCHEEBLKF", "PBNEHMEEBLKF",
-                        field::RS_ABST0_F, field::RSNB1ECKEF, field::RSECKDREHF, field::RS_BLK_F, field::RS_EBLK_F};
-
 class EdgeSignatureTest : public RepresentationTest
 {
 protected:
+    // The names and fields of the halves.
+    static const HalfNames &swHalf()
+    {
+        static const HalfNames names{
+            kEdgeSw,
+            {"FTABSTZWISW", "RS_MIN"},
+            {"FTDARSTELLUNGECKELEMENTSW", "FTECKBLOCKSW", "RS_EBLK_SW", "PBNEHMEEBLKSW", "PBSUCHEEBLKSW", "CHKDREHSW"},
+            {"RDBKONTURGESCHLOSSENSW", "RDBKONTUROFFENSW", "RDBOHNEECKELEMENTSW"},
+            "CHKDREHSW", "RS_BLK", "RS_EBLK_SW", "PBSUCHEDWGSW", "PBSUCHEEBLKSW", "PBNEHMEEBLKSW",
+            field::RS_ABST0, field::RSNB1ECKE, field::RSECKDREH, field::RS_BLK, field::RS_EBLK_SW};
+        return names;
+    }
+    static const HalfNames &colourHalf()
+    {
+        static const HalfNames names{
+            kEdgeColour,
+            {"TXTABSTZWI", "RS_MIN_F"},
+            {"FTDARSTELLUNGECKELEMENTF", "FTECKBLOCKF", "RS_EBLK_F", "PBNEHMEEBLKF", "PBSUCHEEBLKF", "CHKDREHF"},
+            {"RDBKONTURGESCHLOSSENF", "RDBKONTUROFFENF", "RDBOHNEECKELEMENTF"},
+            "CHKDREHF", "RS_BLK_F", "RS_EBLK_F", "PBSUCHEDWGF", "PBSUCHEEBLKF", "PBNEHMEEBLKF",
+            field::RS_ABST0_F, field::RSNB1ECKEF, field::RSECKDREHF, field::RS_BLK_F, field::RS_EBLK_F};
+        return names;
+    }
+
     EdgeSignatureTest()
     {
         addDesignation(kGroup, 0, QString());
@@ -165,8 +170,8 @@ TEST_F(EdgeSignatureTest, TheHalvesFollowTheKindAndTheVariantFlags)
             window->CHKPBSAVE();
             EXPECT_EQ(page->swActive(), c.sw);
             EXPECT_EQ(page->colourActive(), c.colour);
-            EXPECT_EQ(sets(*page, kSw), c.swSets);
-            EXPECT_EQ(sets(*page, kColour), c.colourSets);
+            EXPECT_EQ(sets(*page, swHalf()), c.swSets);
+            EXPECT_EQ(sets(*page, colourHalf()), c.colourSets);
             EXPECT_EQ(tabImages(*window).at(kEdgeTab), c.sw || c.colour ? 2 : 1);
         }
         EXPECT_FALSE(table(*window).isChanged());
@@ -193,8 +198,8 @@ TEST_F(EdgeSignatureTest, EachPictureButtonWritesItsPairAndSwitchesTheMinimumAnd
         WDTAOBJVERWRS *page = edgePage(*window);
         ASSERT_TRUE(page);
         xbase::Table &record = table(*window);
-        for (const HalfNames *half : {&kSw, &kColour}) {
-            const HalfNames &other = half == &kSw ? kColour : kSw;
+        for (const HalfNames *half : {&swHalf(), &colourHalf()}) {
+            const HalfNames &other = half == &swHalf() ? colourHalf() : swHalf();
             SCOPED_TRACE(half->main.first().toStdString());
             const QString otherContour = record.valueTrimmed(other.contour).toString();
             for (const auto &c : cases) {
@@ -206,7 +211,7 @@ TEST_F(EdgeSignatureTest, EachPictureButtonWritesItsPairAndSwitchesTheMinimumAnd
                 EXPECT_EQ(sets(*page, *half), c.sets);
                 EXPECT_EQ(record.valueTrimmed(other.contour).toString(), otherContour) << "the other half stays";
                 EXPECT_EQ(record.valueTrimmed(half->cornerBlockField).toString(),
-                          half == &kSw ? QStringLiteral("ECKE") : QStringLiteral("ECKEF"))
+                          half == &swHalf() ? QStringLiteral("ECKE") : QStringLiteral("ECKEF"))
                     << "the corner block stays stored";
             }
         }
@@ -250,7 +255,7 @@ TEST_F(EdgeSignatureTest, BlockChoicesTakeTheNameAsReturnedAndTheTakeOverAnEmpty
         WDTAOBJVERWRS *page = edgePage(*window);
         ASSERT_TRUE(page);
         xbase::Table &record = table(*window);
-        for (const HalfNames *half : {&kSw, &kColour}) {
+        for (const HalfNames *half : {&swHalf(), &colourHalf()}) {
             SCOPED_TRACE(half->block);
             const QString cornerBefore = record.valueTrimmed(half->cornerBlockField).toString();
             click(control<QPushButton>(*page, half->chooseCornerBlock)); // cancelled
@@ -292,14 +297,14 @@ TEST_F(EdgeSignatureTest, ARecordOutsideTheCornerTableShowsNoTreatmentAndWritesN
             SCOPED_TRACE(qPrintable(key));
             window->SELECTOBJECT(kWithCorner);
             window->CHKPBSAVE();
-            ASSERT_EQ(pressed(*page, kSw), 2);
-            ASSERT_EQ(sets(*page, kSw), QStringLiteral("an/aus/an"));
+            ASSERT_EQ(pressed(*page, swHalf()), 2);
+            ASSERT_EQ(sets(*page, swHalf()), QStringLiteral("an/aus/an"));
             window->SELECTOBJECT(key);
             for (int tick = 0; tick < 2; ++tick) {
-                EXPECT_EQ(pressed(*page, kSw), 0);
-                EXPECT_EQ(pressed(*page, kColour), 0);
-                EXPECT_EQ(sets(*page, kSw), QStringLiteral("an/aus/aus"));
-                EXPECT_EQ(sets(*page, kColour), QStringLiteral("an/aus/aus"));
+                EXPECT_EQ(pressed(*page, swHalf()), 0);
+                EXPECT_EQ(pressed(*page, colourHalf()), 0);
+                EXPECT_EQ(sets(*page, swHalf()), QStringLiteral("an/aus/aus"));
+                EXPECT_EQ(sets(*page, colourHalf()), QStringLiteral("an/aus/aus"));
                 window->CHKPBSAVE();
             }
             EXPECT_FALSE(table(*window).isChanged());
@@ -308,8 +313,8 @@ TEST_F(EdgeSignatureTest, ARecordOutsideTheCornerTableShowsNoTreatmentAndWritesN
         click(control<QToolButton>(*page, "RDBOHNEECKELEMENTF"));
         EXPECT_EQ(table(*window).valueTrimmed(field::RS_ABST0_F).toString(), QStringLiteral("F"));
         EXPECT_EQ(table(*window).value(field::RSNB1ECKEF).toInt(), 0);
-        EXPECT_EQ(pressed(*page, kColour), 3);
-        EXPECT_EQ(pressed(*page, kSw), 0);
+        EXPECT_EQ(pressed(*page, colourHalf()), 3);
+        EXPECT_EQ(pressed(*page, swHalf()), 0);
     });
 }
 
@@ -321,15 +326,15 @@ TEST_F(EdgeSignatureTest, CodeMinusOneRechecksTheHalves)
         ASSERT_TRUE(window);
         WDTAOBJVERWRS *page = edgePage(*window);
         ASSERT_TRUE(page);
-        ASSERT_EQ(sets(*page, kSw), QStringLiteral("aus/aus/aus"));
+        ASSERT_EQ(sets(*page, swHalf()), QStringLiteral("aus/aus/aus"));
         window->LSWRS(true); // as the line page's "MARKI6" sets it
         page->NOTIFY(catalogue::kRecheck);
         EXPECT_TRUE(page->swActive());
-        EXPECT_EQ(sets(*page, kSw), QStringLiteral("an/aus/aus")) << "nothing in the corner table";
-        EXPECT_EQ(sets(*page, kColour), QStringLiteral("aus/aus/aus"));
+        EXPECT_EQ(sets(*page, swHalf()), QStringLiteral("an/aus/aus")) << "nothing in the corner table";
+        EXPECT_EQ(sets(*page, colourHalf()), QStringLiteral("aus/aus/aus"));
         window->LSWRS(false);
         page->NOTIFY(catalogue::kRecheck);
-        EXPECT_EQ(sets(*page, kSw), QStringLiteral("aus/aus/aus"));
+        EXPECT_EQ(sets(*page, swHalf()), QStringLiteral("aus/aus/aus"));
     });
 }
 
@@ -342,19 +347,19 @@ TEST_F(EdgeSignatureTest, AHalfMadeActiveOffersTheMinimumSpacingOfAClosedContour
         ASSERT_TRUE(window);
         WDTAOBJVERWRS *page = edgePage(*window);
         ASSERT_TRUE(page);
-        EXPECT_EQ(pressed(*page, kSw), 1);
-        EXPECT_EQ(sets(*page, kSw), QStringLiteral("aus/aus/aus"));
+        EXPECT_EQ(pressed(*page, swHalf()), 1);
+        EXPECT_EQ(sets(*page, swHalf()), QStringLiteral("aus/aus/aus"));
         window->LSWRS(true); // as the area page's "RS" sets it
         window->LFARBBS(true);
         window->CHKPBSAVE();
-        EXPECT_EQ(sets(*page, kSw), QStringLiteral("an/an/aus"));
-        EXPECT_EQ(sets(*page, kColour), QStringLiteral("an/an/aus"));
+        EXPECT_EQ(sets(*page, swHalf()), QStringLiteral("an/an/aus"));
+        EXPECT_EQ(sets(*page, colourHalf()), QStringLiteral("an/an/aus"));
         // A click on the black-and-white half leaves the inactive colour half off.
         window->LFARBBS(false);
         window->CHKPBSAVE();
         click(control<QToolButton>(*page, "RDBKONTURGESCHLOSSENSW"));
-        EXPECT_EQ(sets(*page, kColour), QStringLiteral("aus/aus/aus"));
-        EXPECT_EQ(sets(*page, kSw), QStringLiteral("an/an/aus"));
+        EXPECT_EQ(sets(*page, colourHalf()), QStringLiteral("aus/aus/aus"));
+        EXPECT_EQ(sets(*page, swHalf()), QStringLiteral("an/an/aus"));
     });
 }
 

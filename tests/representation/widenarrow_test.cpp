@@ -38,12 +38,9 @@ const QString kRsRs = QStringLiteral("46140");   // an edge signature: not this 
 const QString kLine = QStringLiteral("46150");   // a line
 const QString kBsBare = QStringLiteral("46160"); // BS_BS without blocks
 
-constexpr int kWideTab = 7; // 0-based index of "breite/schmale Darst."
-
-const QStringList kSwHalf{"GRBSW", "FTBREITSW", "RS_BLK", "PBSUCHESW", "OCXSW", "FTSCHMAL_SW", "BS_LIN_SW",
-                          "PBSUCHELTP_SW"};
-const QStringList kColourHalf{"GRBF", "FTBREITF", "RS_BLK_F", "PBSUCHEF", "OCXF", "FTSCHMAL_F", "BS_LIN_F",
-                              "PBSUCHELTP_F"};
+constexpr int kEdgeTab = 5;    // 0-based index of "Randsignaturen"
+constexpr int kWideTab = 7;    // of "breite/schmale Darst."
+constexpr int kSectionTab = 8; // of "Randsign. mit Polylinie"
 
 const QString kControlFile = QStringLiteral("C:\\ZONARA\\DBK\\dwgthumbnail.ocx");
 
@@ -132,8 +129,8 @@ TEST_F(WideNarrowTest, TheHalvesFollowTheKindAndTheBsFlags)
             SCOPED_TRACE(qPrintable(c.key));
             window->SELECTOBJECT(c.key);
             window->CHKPBSAVE();
-            EXPECT_EQ(halfState(*page, kSwHalf), c.sw);
-            EXPECT_EQ(halfState(*page, kColourHalf), c.colour);
+            EXPECT_EQ(halfState(*page, kWideSw), c.sw);
+            EXPECT_EQ(halfState(*page, kWideColour), c.colour);
             EXPECT_EQ(tabImages(*window).at(kWideTab), c.sw == u"an" || c.colour == u"an" ? 2 : 1);
         }
         EXPECT_FALSE(table(*window).isChanged());
@@ -161,8 +158,8 @@ TEST_F(WideNarrowTest, EachRecordShowsTheDrawingsOfItsBlocksAsTheSupportPathFind
         window->CHKPBSAVE();
         window->SELECTOBJECT(kBsBare);
         EXPECT_EQ(shownDrawing(*page, "OCXSW"), QString());
-        EXPECT_EQ(halfState(*page, kSwHalf), QStringLiteral("an"));
-        EXPECT_EQ(halfState(*page, kColourHalf), QStringLiteral("an"));
+        EXPECT_EQ(halfState(*page, kWideSw), QStringLiteral("an"));
+        EXPECT_EQ(halfState(*page, kWideColour), QStringLiteral("an"));
         EXPECT_FALSE(table(*window).isChanged());
     });
 }
@@ -272,8 +269,8 @@ void WideNarrowTest::openWithoutTheControl(bool controlFile)
         window->CHKPBSAVE();
         window->SELECTOBJECT(kBsBs);
         window->CHKPBSAVE();
-        EXPECT_EQ(halfState(*page, kSwHalf), QStringLiteral("an")) << "the thumbnails come with their halves";
-        EXPECT_EQ(halfState(*page, kColourHalf), QStringLiteral("an"));
+        EXPECT_EQ(halfState(*page, kWideSw), QStringLiteral("an")) << "the thumbnails come with their halves";
+        EXPECT_EQ(halfState(*page, kWideColour), QStringLiteral("an"));
         EXPECT_EQ(ui.messages().size(), shown);
     });
 }
@@ -316,6 +313,37 @@ TEST_F(WideNarrowTest, AControlThatComesOnlyOnTheSecondAttemptLeavesTheColourThu
         EXPECT_EQ(ui.messages().size(), before);
         EXPECT_EQ(shownDrawing(*page, "OCXSW"), kFolderA + QStringLiteral("\\LINDE.DWG"));
         EXPECT_EQ(shownDrawing(*page, "OCXF"), QStringLiteral("-"));
+    });
+}
+
+// The blocks are the edge-signature page's edge blocks, the offset and the
+// ideal spacing there the polyline-section page's: the last edit wins and
+// shows on the other page when it is chosen, before any save.
+TEST_F(WideNarrowTest, SharedFieldsShowTheLastEditOnTheOtherPage)
+{
+    run([&](MYSHELLWINDOW &shell) {
+        WDTAOBJVERW *window = openWidePage(shell, kBsBs);
+        ASSERT_TRUE(window);
+        WDTAOBJVERWDARSTELLUNGBS *wide = widePage(*window);
+        catalogue::CataloguePage *edge = window->page(6);
+        ASSERT_TRUE(wide && edge);
+        choosers.answerDrawing(QStringLiteral("BAUM1"));
+        click(control<QPushButton>(*wide, "PBSUCHESW"));
+
+        window->TABCONTROL()->setCurrentIndex(kEdgeTab);
+        EXPECT_EQ(control<QLineEdit>(*edge, "RS_BLK")->text(), QStringLiteral("BAUM1"));
+        EXPECT_EQ(control<QLineEdit>(*edge, "RS_BLK_F")->text(), QStringLiteral("FEHLT"));
+        retype(control<QLineEdit>(*edge, "RS_BLK_F"), QStringLiteral("LINDE"));
+        retype(control<QLineEdit>(*edge, "RS_VSZ"), QStringLiteral("-2"));
+        retype(control<QLineEdit>(*edge, "RS_EINH_F"), QStringLiteral("3.5"));
+
+        window->TABCONTROL()->setCurrentIndex(kWideTab);
+        EXPECT_EQ(control<QLineEdit>(*wide, "RS_BLK_F")->text(), QStringLiteral("LINDE"));
+        EXPECT_EQ(shownDrawing(*wide, "OCXF"), kFolderA + QStringLiteral("\\LINDE.DWG"));
+        window->TABCONTROL()->setCurrentIndex(kSectionTab);
+        EXPECT_EQ(control<QLineEdit>(*sectionPage(*window), "RS_VSZ")->text(), QStringLiteral("-2"));
+        EXPECT_EQ(control<QLineEdit>(*sectionPage(*window), "RS_EINH_F")->text(), QStringLiteral("3.5"));
+        EXPECT_EQ(storedValue(kBsBs, field::RS_BLK_F).toString(), QStringLiteral("FEHLT")) << "not saved";
     });
 }
 
