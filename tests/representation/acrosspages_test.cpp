@@ -35,8 +35,7 @@ protected:
     }
 
     // The halves of the pages that follow the area page, each as "position b/w colour"
-    // ("7 aus an"). A half of the edge-signature page counts by the controls
-    // always on while it is active.
+    // ("7 aus an").
     static QStringList halves(const WDTAOBJVERW &window)
     {
         const struct
@@ -44,9 +43,9 @@ protected:
             int position;
             QStringList sw, colour;
         } pages[] = {
-            {6, {"RDBSW", "RS_BLK", "PBSUCHEDWGSW"}, {"RDBF", "RS_BLK_F", "PBSUCHEDWGF"}},
+            {6, kEdgeSw, kEdgeColour},
             {7, kOffsetSw, kOffsetColour},
-            {8, {"GRBSW", "RS_BLK", "BS_LIN_SW"}, {"GRBF", "RS_BLK_F", "BS_LIN_F"}},
+            {8, kWideSw, kWideColour},
             {9, kSectionSw, kSectionColour},
         };
         QStringList states;
