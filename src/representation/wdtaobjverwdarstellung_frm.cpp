@@ -7,6 +7,8 @@
 
 #include "representation/pictureplace.h"
 
+#include "frame/kv/buttongroupvalue.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -94,17 +96,13 @@ QString WDTAOBJVERWDARSTELLUNG_FRM::Half::value() const
 
 void WDTAOBJVERWDARSTELLUNG_FRM::Half::setValue(const QString &value)
 {
-    for (const auto &[button, code] : codes) {
-        if (code == value) {
-            button->setChecked(true);
-            return;
-        }
+    // The buttons' ids are their places in the list, from 1; 0 presses none.
+    int id = 0;
+    for (qsizetype i = 0; i < codes.size() && id == 0; ++i) {
+        if (codes.at(i).second == value)
+            id = int(i) + 1;
     }
-    // An exclusive group keeps one button pressed; none is pressed only with it off.
-    group->setExclusive(false);
-    for (const auto &entry : codes)
-        entry.first->setChecked(false);
-    group->setExclusive(true);
+    kv::setButtonGroupValue(group, id);
 }
 
 QString WDTAOBJVERWDARSTELLUNG_FRM::Half::codeOf(const QObject *control) const
@@ -134,8 +132,8 @@ WDTAOBJVERWDARSTELLUNG_FRM::WDTAOBJVERWDARSTELLUNG_FRM(QWidget *owner, int id)
             const int row = b.row == kHidden ? 0 : b.row;
             const int width = row < kPictureRows ? r.pictureX - r.x - 12 : kFrameWidth - 14;
             du.place(button, text(b.name), r.x + 8, kFirstRow + row * kRowStep, width, 10);
-            h.group->addButton(button);
             h.codes.append({button, text(b.code)});
+            h.group->addButton(button, int(h.codes.size()));
             if (b.row == kHidden)
                 h.none = button;
         }
