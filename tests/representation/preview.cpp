@@ -2,7 +2,8 @@
 // polyline-section page into PNG files for a person to look at: the real
 // start on a temporary prefix with the shipped catalogue, the pages on a
 // public green space drawn with offset polylines and on an area whose edge
-// signature is made of polyline sections.
+// signature is made of polyline sections. The hatch page shows a pattern
+// file of our own with a pattern picked for each half.
 // Usage: representation_preview <folder>
 
 #include "catalogue/objectpages/objectpages.h"
@@ -11,6 +12,7 @@
 #include "catalogue/services/dbfestsetz.h"
 #include "catalogue/services/designationtable.h"
 #include "catalogue/window/wdtaobjverw.h"
+#include "catalogue/pages/cataloguepage.h"
 #include "representation/representationpages.h"
 
 #include "frame/closewindow.h"
@@ -20,6 +22,7 @@
 
 #include "tables/ensuredictionarytables.h"
 
+#include "acad/acadsetprop.h"
 #include "cadsim/cadsystem.h"
 #include "platform/cadcontrols/controlregistration.h"
 #include "platform/registry/registry.h"
@@ -30,6 +33,8 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QListWidget>
+#include <QRadioButton>
 
 namespace {
 
@@ -51,6 +56,34 @@ void prepareSections()
     for (const auto &[name, value] : fields)
         designations.setValue(name, value);
     designations.save();
+}
+
+const QString kHatched = QStringLiteral("011101"); // HF_HF, hatched in both halves
+const QString kPatternFolder = QStringLiteral("C:\\ZONARA\\SUPPORT");
+
+// A pattern file of our own on the CAD system's support path.
+void preparePatterns(const testsupport::TempPrefix &prefix)
+{
+    prefix.writeFile(kPatternFolder + QStringLiteral("\\GEMEINDE.PAT"),
+                     "*DIAGONAL,Linien unter 45 Grad\r\n45, 0,0, 0,3\r\n"
+                     "*KREUZ,Kreuz aus zwei Scharen\r\n0, 0,0, 0,4\r\n90, 0,0, 0,4\r\n"
+                     "*STRICHE,Gestrichelt\r\n0, 0,0, 2,3, 4,-2\r\n"
+                     "*GR\xdcNFL\xc4" "CHE,Punkte und Linien\r\n0, 0,0, 1,3, 0,-2\r\n45, 0,0, 0,6\r\n");
+    ACADSETPROP(QStringLiteral("SUPPORTPATH"), kPatternFolder);
+}
+
+// Picks a pattern of the file as the user does: the file chosen, the pattern double-clicked.
+void pickPattern(QWidget *page, const QString &target, const QString &pattern)
+{
+    page->findChild<QRadioButton *>(target)->click();
+    auto *files = page->findChild<QListWidget *>(QStringLiteral("LSTFILES"));
+    files->setCurrentRow(0);
+    auto *patterns = page->findChild<QListWidget *>(QStringLiteral("LSTMUSTER"));
+    const QList<QListWidgetItem *> found = patterns->findItems(pattern, Qt::MatchStartsWith);
+    if (found.isEmpty())
+        return;
+    patterns->setCurrentItem(found.first());
+    emit patterns->itemDoubleClicked(found.first());
 }
 
 } // namespace
@@ -83,6 +116,7 @@ int main(int argc, char **argv)
         shell->resize(1280, 800);
         frame::closeWindow(shell->NPROJEKTLADEN());
         prepareSections();
+        preparePatterns(prefix);
         shell->EXTRASOBJEKTVERWALTUNG(kGreen, QStringLiteral("VP"));
         QMdiSubWindow *frame = shell->mdiArea()->activeSubWindow();
         auto *window = frame ? qobject_cast<WDTAOBJVERW *>(frame->widget()) : nullptr;
@@ -96,6 +130,13 @@ int main(int argc, char **argv)
             window->TABCONTROL()->setCurrentIndex(8);
             window->CHKPBSAVE();
             preview.save(window, QStringLiteral("section-page"));
+            window->SELECTOBJECT(kHatched);
+            window->TABCONTROL()->setCurrentIndex(4);
+            QWidget *hatch = window->page(5);
+            pickPattern(hatch, QStringLiteral("RDBFARBE"), QStringLiteral("DIAGONAL"));
+            pickPattern(hatch, QStringLiteral("RDBSW"), QStringLiteral("KREUZ"));
+            window->CHKPBSAVE();
+            preview.save(window, QStringLiteral("hatch-page"));
         }
         shell->close();
     });
