@@ -97,16 +97,26 @@ void WDTAOBJVERWSCHRAFF::bindAngle(WINKELCOMBO *angle, QStringView field)
     connect(angle->lineEdit(), &QLineEdit::textEdited, this, write);
     if (serverInUse())
         angle->lineEdit()->setMaxLength(tableServer()->field(tableServer()->fieldPos(field)).length);
-    angle->setEditText(xbase::withoutTrailingBlanks(FieldGet(field).toString()));
+    showAngle(angle, field);
+}
+
+void WDTAOBJVERWSCHRAFF::showAngle(WINKELCOMBO *angle, QStringView field) const
+{
+    // As stored but for the blanks after it: " 30" is the list's item, and
+    // the list goes on from there.
+    const QString text = xbase::withoutTrailingBlanks(FieldGet(field).toString());
+    const int item = angle->findText(text);
+    if (item >= 0)
+        angle->setCurrentIndex(item);
+    angle->setEditText(text);
 }
 
 void WDTAOBJVERWSCHRAFF::loadRecord()
 {
     mSw.name->setText(xbase::withoutTrailingBlanks(FieldGet(field::HPNAME).toString()));
     mColour.name->setText(xbase::withoutTrailingBlanks(FieldGet(field::HPNAME_F).toString()));
-    // The angle as stored but for the blanks after it: " 30" keeps its place in the list.
-    mSw.angle->setEditText(xbase::withoutTrailingBlanks(FieldGet(field::HPANG).toString()));
-    mColour.angle->setEditText(xbase::withoutTrailingBlanks(FieldGet(field::HPANG_F).toString()));
+    showAngle(mSw.angle, field::HPANG);
+    showAngle(mColour.angle, field::HPANG_F);
     showStyle(mSw, representation::blackWhiteStyle(mSw.name->text()));
     showStyle(mColour, representation::colourStyle(mColour.name->text()));
 }

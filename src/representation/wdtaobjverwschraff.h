@@ -85,6 +85,7 @@ private:
     // Links a half's angle list to its field: the record's text (leading
     // blanks kept) shows in it, and what the user chooses or types is written.
     void bindAngle(WINKELCOMBO *angle, QStringView field);
+    void showAngle(WINKELCOMBO *angle, QStringView field) const;
 
     QString mMusterdatei;
 };
