@@ -7,6 +7,7 @@
 
 #include "frame/kv/strarr.h"
 #include "frame/settings/normalizedirpath.h"
+#include "tables/fieldwidth.h"
 
 #include "acad/acadcmd.h"
 #include "acad/acadgetprop.h"
@@ -21,6 +22,7 @@
 #include "platform/error/errorhandler.h"
 #include "platform/ui/uiservices.h"
 #include "xbase/fieldvalue.h"
+#include "xbase/table.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -178,23 +180,42 @@ void WDTAOBJVERWSCHRAFF::LISTBOXCLICK(const catalogue::ControlEvent &event)
         return;
     const bool colour = pickingColour();
     const Half &half = colour ? mColour : mSw;
+    const QStringView nameField = colour ? field::HPNAME_F : field::HPNAME;
     const QString name = pattern->data(kValueRole).toString();
+    const HatchStyle pressed = pressedStyle(half);
+    const HatchStyle style = pressed == HatchStyle::None ? HatchStyle::Outer : pressed;
+    const QString named = name + representation::styleSuffix(style);
+    if (refusesName(nameField, named))
+        return;
     half.name->setText(name);
     if (cadcontrols::HatchPatternWidget *preview = hatchPreview(half.preview))
         preview->Pattern(mMusterdatei + u'(' + name + u')');
-    HatchStyle style = pressedStyle(half);
-    if (style == HatchStyle::None) {
+    if (pressed == HatchStyle::None)
         half.outer->setChecked(true);
-        style = HatchStyle::Outer;
-    }
-    const QString named = half.name->text() + representation::styleSuffix(style);
     half.name->setText(named);
-    FieldPut(colour ? field::HPNAME_F : field::HPNAME, named);
+    FieldPut(nameField, named);
     const QStringView colourField = colour ? field::HPCOLOR_F : field::HPCOLOR;
     if (FieldGet(colourField).toString().trimmed().isEmpty()) {
         half.colour->setText(QStringLiteral("255"));
         FieldPut(colourField, QStringLiteral("255"));
     }
+}
+
+// The table would cut a longer name, and with it the style the drawing side
+// reads: such a pattern is refused and the half keeps its name.
+bool WDTAOBJVERWSCHRAFF::refusesName(QStringView nameField, const QString &named)
+{
+    const xbase::Table *table = tableServer();
+    const std::optional<tables::FieldOverflow> overflow =
+        table ? tables::fieldOverflow(*table, nameField, named) : std::nullopt;
+    if (!overflow)
+        return false;
+    kv::ui().messages->show({.owner = this,
+                             .text = QStringLiteral("Der Mustername %1 ist zu lang: %2.\r\nDas Muster bleibt, wie es ist.")
+                                         .arg(named, tables::fieldOverflowText(*overflow)),
+                             .caption = QStringLiteral("Objektverwaltung"),
+                             .icon = kv::MessageIcon::Warning});
+    return true;
 }
 
 void WDTAOBJVERWSCHRAFF::PBLISTE()

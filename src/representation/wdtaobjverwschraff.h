@@ -87,5 +87,9 @@ private:
     void bindAngle(WINKELCOMBO *angle, QStringView field);
     void showAngle(WINKELCOMBO *angle, QStringView field) const;
 
+    // Whether a picked name with its style is too long for its field; the
+    // user is told so.
+    bool refusesName(QStringView nameField, const QString &named);
+
     QString mMusterdatei;
 };

@@ -12,6 +12,8 @@
 
 #include "acad/acadsetprop.h"
 #include "cadsim/cadsystem.h"
+#include "platform/cadcontrols/controlsite.h"
+#include "platform/cadcontrols/hatchpatternwidget.h"
 #include "xbase/table.h"
 
 #include <QDir>
@@ -141,7 +143,7 @@ TEST_F(HatchFilesTest, EachHeaderIsListedToTheLetterAndAFileThatCannotBeReadList
 
 TEST_F(HatchFilesTest, TheFilesOfEverySupportFolderAreListedEachWithItsOwnFolder)
 {
-    const QString folderC = QStringLiteral("C:\\ZONARA\\SUPPORT\\C");
+    const QString folderC = QStringLiteral("C:\\ZONARA\\SUPPORT\\Muster (alt)");
     run([&](MYSHELLWINDOW &shell) {
         prepareSupportPath();
         ASSERT_TRUE(QDir().mkpath(prefix.host(folderC)));
@@ -149,11 +151,11 @@ TEST_F(HatchFilesTest, TheFilesOfEverySupportFolderAreListedEachWithItsOwnFolder
         writePatternFile(kFolderA, QStringLiteral("muster.pat"), "*M\n");
         writePatternFile(kFolderA, QStringLiteral("liesmich.txt"), "*KEIN,Muster\n");
         writePatternFile(kFolderB, QStringLiteral("GEMEINDE.PAT"), "*SCHRAEG,aus B\n45, 0,0, 0,1\n");
-        writePatternFile(folderC, QStringLiteral("ohne.Pat"), "*O\n");
+        writePatternFile(folderC, QStringLiteral("ohne.Pat"), "*O,offen\n0, 0,0, 0,1\n");
         // A missing folder, one without drive and an empty part between the others.
         ACADSETPROP(QStringLiteral("SUPPORTPATH"),
                     QStringList{kFolderA, QStringLiteral("C:\\ZONARA\\FEHLT"), kFolderB + u';',
-                                QStringLiteral("\\ZONARA\\SUPPORT\\C")}
+                                QStringLiteral("\\ZONARA\\SUPPORT\\Muster (alt)")}
                         .join(u';'));
         WDTAOBJVERW *window = openHatchPage(shell);
         ASSERT_TRUE(window);
@@ -162,6 +164,18 @@ TEST_F(HatchFilesTest, TheFilesOfEverySupportFolderAreListedEachWithItsOwnFolder
                                  "muster.pat|" + kFolderA + u'\\', "ohne.Pat|" + folderC + u'\\'};
         EXPECT_EQ(entries(page, "LSTFILES"), listed);
         EXPECT_EQ(control<QListWidget>(page, "LSTFILES")->currentRow(), -1) << "nothing chosen";
+
+        // A folder holding "(" still shows its pattern.
+        chooseFile(page, QStringLiteral("ohne.Pat"));
+        pickPattern(page, QStringLiteral("O"));
+        const auto *preview = control<cadcontrols::ControlSite>(page, "OLEHATCHSW")
+                                  ->control<cadcontrols::HatchPatternWidget>();
+        ASSERT_TRUE(preview && preview->shownPattern());
+        EXPECT_EQ(preview->Pattern(), folderC + QStringLiteral("\\ohne.Pat(O)"));
+        EXPECT_EQ(preview->shownPattern()->name, QStringLiteral("O"));
+        table(*window).setValue(field::HPNAME, QString());
+        table(*window).setValue(field::HPCOLOR, QString());
+        table(*window).save();
 
         chooseFile(page, QStringLiteral("GEMEINDE.PAT"), kFolderB);
         EXPECT_EQ(entries(page, "LSTMUSTER"), QStringList{"SCHRAEG (aus B)|SCHRAEG"});
@@ -180,7 +194,7 @@ TEST_F(HatchFilesTest, TheFilesOfEverySupportFolderAreListedEachWithItsOwnFolder
         EXPECT_EQ(control<QListWidget>(page, "LSTFILES")->currentRow(), -1);
         EXPECT_EQ(entries(page, "LSTMUSTER"), QStringList{"KREUZ (aus A)|KREUZ"});
         EXPECT_EQ(page.MUSTERDATEI(), kFolderA + QStringLiteral("\\GEMEINDE.PAT"));
-        EXPECT_FALSE(table(*window).isChanged());
+        EXPECT_FALSE(table(*window).isChanged()) << "the refresh writes nothing";
     });
 }
 

@@ -70,7 +70,8 @@ protected:
         writePatternFile(kFolderA, QStringLiteral("GEMEINDE.PAT"),
                          "*KREUZ,Gitter\r\n0, 0,0, 0,4\r\n90, 0,0, 0,4\r\n"
                          "*SCHRAEG,45 Grad\r\n45, 0,0, 0,3\r\n"
-                         "*STRICH,gestrichelt\r\n0, 0,0, 2,3, 4,-2\r\n");
+                         "*STRICH,gestrichelt\r\n0, 0,0, 2,3, 4,-2\r\n"
+                         "*LANGER_NAME_EINES_EIGENEN_MUSTERS_1234,zu lang\r\n0, 0,0, 0,1\r\n");
         putFields(kPlain, {{"HPNAME", "KREUZ"}});
         putFields(kBoth, {{"HPNAME", "SCHRAEG,_I"}, {"HPNAME_F", "KREUZ,_N"}, {"HPCOLOR_F", " 30"},
                           {"HPANG", " 30"}, {"HPANG_F", "45"}});
@@ -221,6 +222,18 @@ TEST_F(HatchPageBehaviourTest, APickGoesToTheChosenHalfWithItsStyleAndPreviewOnl
         EXPECT_EQ(value(*window, field::HPANG_F), QStringLiteral("45"));
         EXPECT_EQ(preview(*page, "OLEHATCH_F")->Pattern(), file + QStringLiteral("(SCHRAEG)"));
         EXPECT_EQ(preview(*page, "OLEHATCHSW")->Pattern(), file + QStringLiteral("(STRICH)"));
+
+        // A name the field cannot hold with its style is refused, and said so.
+        const qsizetype messagesBefore = ui.messages().size();
+        ui.answerMessage(kv::MessageAnswer::Ok);
+        pickPattern(*page, QStringLiteral("LANGER_NAME"));
+        ASSERT_EQ(ui.messages().size(), messagesBefore + 1);
+        EXPECT_EQ(ui.messages().last().text,
+                  QStringLiteral("Der Mustername LANGER_NAME_EINES_EIGENEN_MUSTERS_1234,_N ist zu lang: es hat 41 Zeichen, das Feld HPNAME_F fasst "
+                                 "höchstens 40 Zeichen.\r\nDas Muster bleibt, wie es ist."));
+        EXPECT_EQ(value(*window, field::HPNAME_F), QStringLiteral("SCHRAEG,_N"));
+        EXPECT_EQ(text(*page, "HPNAME_F"), QStringLiteral("SCHRAEG,_N"));
+        EXPECT_EQ(preview(*page, "OLEHATCH_F")->Pattern(), file + QStringLiteral("(SCHRAEG)"));
 
         // A record change leaves both previews alone.
         window->SELECTOBJECT(kPlain);
