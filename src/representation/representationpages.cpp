@@ -1,6 +1,7 @@
 #include "representation/representationpages.h"
 
 #include "representation/wdtaobjverwdarstrspoly.h"
+#include "representation/wdtaobjverwsymbole.h"
 #include "representation/wdtaobjverwvp.h"
 
 #include "catalogue/pages/pageregistry.h"
@@ -13,6 +14,8 @@ void registerRepresentationPages()
     registry.add(QStringLiteral("WDTAOBJVERWVP"), [](QWidget *owner) { return new WDTAOBJVERWVP(owner, 0); });
     registry.add(QStringLiteral("WDTAOBJVERWDARSTRSPOLY"),
                  [](QWidget *owner) { return new WDTAOBJVERWDARSTRSPOLY(owner, 0); });
+    registry.add(QStringLiteral("WDTAOBJVERWSYMBOLE"),
+                 [](QWidget *owner) { return new WDTAOBJVERWSYMBOLE(owner, 0); });
 }
 
 } // namespace representation

@@ -100,7 +100,8 @@ void CataloguePage::connectControls()
     }
     // The user's edits only: text the page or a record load sets is no change.
     connect(this, &MyDataWindow::editInput, this, [this](QObject *control) {
-        if (qobject_cast<QLineEdit *>(control) || qobject_cast<QPlainTextEdit *>(control))
+        if (qobject_cast<QLineEdit *>(control) || qobject_cast<QPlainTextEdit *>(control)
+            || qobject_cast<QComboBox *>(control))
             handle([&] { EDITCHANGE(ControlEvent(control)); });
     });
     for (QComboBox *list : findChildren<QComboBox *>()) {

@@ -89,8 +89,9 @@ public:
     // bound one after its field was written). An override calls the base.
     virtual void BUTTONCLICK(const ControlEvent &event);
 
-    // The user changed the text of an edit (typed, pasted, cut); a bound
-    // edit's field holds the text already.
+    // The user changed the text of an edit (typed, pasted, cut) or of an
+    // editable list (typed, or an item chosen, before LISTBOXSELECT); a bound
+    // control's field holds the text already.
     virtual void EDITCHANGE(const ControlEvent &event) { Q_UNUSED(event) }
 
     // The user chose an entry of a list (a combo box's activation, a list's
