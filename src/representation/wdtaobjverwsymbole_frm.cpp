@@ -70,11 +70,11 @@ WDTAOBJVERWSYMBOLE_FRM::WDTAOBJVERWSYMBOLE_FRM(QWidget *owner, int id)
     mRDBBILDSCHIRM = radio(QStringLiteral("am Bildschirm bestimmen"), "RDBBILDSCHIRM", 2, 94, 110);
 
     mGBWINKEL = frame(QStringLiteral("Einfügewinkel"), "GBWINKEL", 6, 114, 170, 44);
-    mTXTWINKEL = label(QStringLiteral("Grad:"), "TXTWINKEL", 14, 131, 22);
+    mTXTWINKEL = label(QStringLiteral("Grad:"), "TXTWINKEL", 14, 128, 22);
     mCMBWINKEL = new WINKELCOMBO(this);
-    du.place(mCMBWINKEL, QStringLiteral("CMBWINKEL"), 38, 129, 40, 12);
+    du.place(mCMBWINKEL, QStringLiteral("CMBWINKEL"), 38, 126, 40, 12);
     mTXTWINKEL->setBuddy(mCMBWINKEL);
-    mCHKGUMMI = check(QStringLiteral("am Bildschirm bestimmen"), "CHKGUMMI", 84, 130, 88);
+    mCHKGUMMI = check(QStringLiteral("am Bildschirm bestimmen"), "CHKGUMMI", 14, 142, 150);
 
     mOCXPREVIEW = new cadcontrols::ControlSite(this);
     du.place(mOCXPREVIEW, QStringLiteral("OCXPREVIEW"), 184, 7, 209, 103);

@@ -2,7 +2,8 @@
 // polyline-section page into PNG files for a person to look at: the real
 // start on a temporary prefix with the shipped catalogue, the pages on a
 // public green space drawn with offset polylines and on an area whose edge
-// signature is made of polyline sections.
+// signature is made of polyline sections; the symbol page on a height
+// reference point and on the green space, their blocks saved by the CAD system.
 // Usage: representation_preview <folder>
 
 #include "catalogue/objectpages/objectpages.h"
@@ -20,7 +21,10 @@
 
 #include "tables/ensuredictionarytables.h"
 
+#include "acad/acadsetprop.h"
+#include "cadsim/acadapplication.h"
 #include "cadsim/cadsystem.h"
+#include "platform/automation/automationref.h"
 #include "platform/cadcontrols/controlregistration.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/scriptedui.h"
@@ -28,6 +32,7 @@
 #include "preview.h"
 #include "tempprefix.h"
 
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -50,6 +55,25 @@ void prepareSections()
         {catalogue::field::RS_PW_1, QStringLiteral("0.5")}};
     for (const auto &[name, value] : fields)
         designations.setValue(name, value);
+    designations.save();
+}
+
+const QString kHeightPoint = QStringLiteral("02210"); // a point with its block ZA_HOEHE, scale-dependent
+const QString kSymbols = QStringLiteral("C:\\ZONARA\\SUPPORT");
+
+// The blocks of the height reference point and of the green space, saved by
+// the CAD system into the support folder, which the window reads when it opens.
+void prepareSymbols(const testsupport::TempPrefix &prefix, cadsim::CadSystem &cad)
+{
+    QDir().mkpath(prefix.host(kSymbols));
+    const kv::AutomationRef document = kv::AutomationRef(cad.application()).getObject(QStringLiteral("ActiveDocument"));
+    for (const char *block : {"ZA_HOEHE", "ZA_GRUEN"})
+        document.call(QStringLiteral("SaveAs"), {kSymbols + u'\\' + QString::fromLatin1(block) + QStringLiteral(".DWG")});
+    ACADSETPROP(QStringLiteral("SUPPORTPATH"), kSymbols);
+    DBOBJVERW designations;
+    if (!catalogue::seekKey(designations, kHeightPoint))
+        return;
+    designations.setValue(catalogue::field::S_WIN, QStringLiteral("90"));
     designations.save();
 }
 
@@ -83,6 +107,7 @@ int main(int argc, char **argv)
         shell->resize(1280, 800);
         frame::closeWindow(shell->NPROJEKTLADEN());
         prepareSections();
+        prepareSymbols(prefix, cad);
         shell->EXTRASOBJEKTVERWALTUNG(kGreen, QStringLiteral("VP"));
         QMdiSubWindow *frame = shell->mdiArea()->activeSubWindow();
         auto *window = frame ? qobject_cast<WDTAOBJVERW *>(frame->widget()) : nullptr;
@@ -96,6 +121,13 @@ int main(int argc, char **argv)
             window->TABCONTROL()->setCurrentIndex(8);
             window->CHKPBSAVE();
             preview.save(window, QStringLiteral("section-page"));
+            window->SELECTOBJECT(kHeightPoint);
+            window->TABCONTROL()->setCurrentIndex(3);
+            window->CHKPBSAVE();
+            preview.save(window, QStringLiteral("symbol-page"));
+            window->SELECTOBJECT(kGreen);
+            window->CHKPBSAVE();
+            preview.save(window, QStringLiteral("symbol-page-area"));
         }
         shell->close();
     });
