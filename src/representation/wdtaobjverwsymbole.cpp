@@ -152,7 +152,11 @@ void WDTAOBJVERWSYMBOLE::SHOWVORANSICHT()
 {
     const QString name = xbase::withoutTrailingBlanks(mSLESYMB->text());
     const QString drawing = name + QStringLiteral(".DWG");
-    mFTBILD->setText(FINDSUPPORTFILE(supportPath(), drawing, QStringLiteral("DWG")) + u'\\' + drawing);
+    // A name with a folder part is looked up nowhere, as the preview does.
+    const QString folder = catalogue::isBareBlockName(name)
+                               ? FINDSUPPORTFILE(supportPath(), drawing, QStringLiteral("DWG"))
+                               : QString();
+    mFTBILD->setText(folder + u'\\' + drawing);
     bool found = false;
     {
         // A drawing the control cannot read leaves the thumbnail empty, unannounced.

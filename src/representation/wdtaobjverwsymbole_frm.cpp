@@ -71,6 +71,7 @@ WDTAOBJVERWSYMBOLE_FRM::WDTAOBJVERWSYMBOLE_FRM(QWidget *owner, int id)
 
     mGBWINKEL = frame(QStringLiteral("Einfügewinkel"), "GBWINKEL", 6, 114, 170, 44);
     mTXTWINKEL = label(QStringLiteral("Grad:"), "TXTWINKEL", 14, 128, 22);
+    // Sorted in the resource; the right-aligned angles stand in that order already.
     mCMBWINKEL = new WINKELCOMBO(this);
     du.place(mCMBWINKEL, QStringLiteral("CMBWINKEL"), 38, 126, 40, 12);
     mTXTWINKEL->setBuddy(mCMBWINKEL);

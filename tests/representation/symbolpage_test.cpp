@@ -309,6 +309,8 @@ TEST_F(SymbolPageTest, TheScalingAndTheInsertionOptionsWriteTheirFields)
     });
 }
 
+// A cancel and a name SYMB cannot hold change nothing; a chosen block fills
+// the edit, the field and the thumbnail; a typed one waits for the next load.
 TEST_F(SymbolPageTest, AChosenBlockFillsEditFieldAndThumbnailATypedOneWaitsForTheNextLoad)
 {
     run([&](MYSHELLWINDOW &shell) {
@@ -327,10 +329,22 @@ TEST_F(SymbolPageTest, AChosenBlockFillsEditFieldAndThumbnailATypedOneWaitsForTh
         click(search); // cancelled
         EXPECT_EQ(edit->text(), QStringLiteral("BAUM1"));
         EXPECT_FALSE(table(*window).isChanged());
+        // SYMB would cut the name and name a block that does not exist.
+        const QString longName = QStringLiteral("STRASSENBEGLEITGRUEN_MIT_BAUMREIHE_NORD_1");
+        choosers.answerDrawing(longName);
+        ui.answerMessage(kv::MessageAnswer::Ok);
+        click(search);
+        EXPECT_EQ(edit->text(), QStringLiteral("BAUM1"));
+        EXPECT_FALSE(table(*window).isChanged());
+        ASSERT_EQ(ui.messages().size(), messagesBefore + 1);
+        EXPECT_EQ(ui.messages().last().text,
+                  QStringLiteral("Der Blockname ") + longName
+                      + QStringLiteral(" ist zu lang: es hat 41 Zeichen, das Feld SYMB fasst höchstens 40 Zeichen.\r\n"
+                                       "Der Block bleibt, wie er ist."));
 
         choosers.answerDrawing(QStringLiteral("ZA_EINFAHRT"), [&] { window->CHKPBSAVE(); });
         click(search);
-        ASSERT_EQ(choosers.calls().size(), 2);
+        ASSERT_EQ(choosers.calls().size(), 3);
         EXPECT_EQ(choosers.calls().last().texts, (QStringList{kFolderA, kFolderB}));
         EXPECT_EQ(edit->text(), QStringLiteral("ZA_EINFAHRT"));
         EXPECT_EQ(stored(*window, field::SYMB), QStringLiteral("ZA_EINFAHRT"));
@@ -343,7 +357,7 @@ TEST_F(SymbolPageTest, AChosenBlockFillsEditFieldAndThumbnailATypedOneWaitsForTh
         EXPECT_EQ(page->thumbnail()->DwgFileName(), kFolderA + QStringLiteral("\\ZA_EINFAHRT.DWG"));
         window->NOTIFY(catalogue::kRecordChanged);
         EXPECT_EQ(page->thumbnail()->DwgFileName(), kFolderB + QStringLiteral("\\baum1.DWG"));
-        EXPECT_EQ(ui.messages().size(), messagesBefore) << qPrintable(ui.messages().last().text);
+        EXPECT_EQ(ui.messages().size(), messagesBefore + 1) << qPrintable(ui.messages().last().text);
     });
 }
 

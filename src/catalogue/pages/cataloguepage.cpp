@@ -3,10 +3,13 @@
 #include "catalogue/pages/objectwindowstate.h"
 #include "catalogue/pages/pagechoosers.h"
 
+#include "frame/kv/storabletext.h"
 #include "frame/menudispatch.h"
 #include "frame/settings/isenabled.h"
 
 #include "platform/error/recover.h"
+#include "platform/ui/uiservices.h"
+#include "tables/fieldwidth.h"
 #include "xbase/table.h"
 
 #include <QAbstractButton>
@@ -139,10 +142,27 @@ bool CataloguePage::chooseBlock(QLineEdit *edit, QStringView field,
 {
     const QPointer<CataloguePage> self(this);
     const QString name = PageChoosers::instance().chooseDrawing(this, supportPath());
-    if (!self || name.trimmed().isEmpty() || (accept && !accept(name)))
+    if (!self || name.trimmed().isEmpty() || refusesBlockName(field, name) || (accept && !accept(name)))
         return false;
     edit->setText(name);
     FieldPut(field, name);
+    return true;
+}
+
+bool CataloguePage::refusesBlockName(QStringView field, const QString &name)
+{
+    const xbase::Table *table = tableServer();
+    if (!table)
+        return false;
+    QString why = kv::unstorableText(QStringLiteral("Block"), name, table->codePage());
+    if (const std::optional<tables::FieldOverflow> overflow = tables::fieldOverflow(*table, field, name))
+        why = QStringLiteral("Der Blockname %1 ist zu lang: %2.").arg(name, tables::fieldOverflowText(*overflow));
+    if (why.isEmpty())
+        return false;
+    kv::ui().messages->show({.owner = this,
+                             .text = why + QStringLiteral("\r\nDer Block bleibt, wie er ist."),
+                             .caption = QStringLiteral("Objektverwaltung"),
+                             .icon = kv::MessageIcon::Warning});
     return true;
 }
 

@@ -135,8 +135,9 @@ protected:
     // The shared choices, each through its modal chooser (PageChoosers); each
     // writes nothing until its chooser has closed, and a cancel changes nothing.
     //  - block: the drawing chosen from the owner's support folders; a name
-    //    empty after trimming, or one accept refuses, changes nothing; else
-    //    it goes into the edit and the field;
+    //    empty after trimming, one the field cannot hold as it is (the user
+    //    is told why), or one accept refuses, changes nothing; else it goes
+    //    into the edit and the field;
     //  - line type: from the owner's LINETYPES, titled "Linientyp wählen...";
     //    taken only when longer than one character after trimming;
     //  - colour: the colour dialog at the edit's number; the edit shows the
@@ -156,6 +157,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Whether a chosen drawing's name cannot be stored in a block field as it
+    // is: the table would cut a longer name, or store "?" for a character
+    // outside its code page, and the record would name a block that does not
+    // exist. The user is told why and that the block stays.
+    bool refusesBlockName(QStringView field, const QString &name);
+
     // Runs a handler; an error has gone to the error handler and must not cross the event loop.
     void handle(const std::function<void()> &handler);
 
