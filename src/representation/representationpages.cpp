@@ -2,6 +2,7 @@
 
 #include "representation/wdtaobjverwdarstrspoly.h"
 #include "representation/wdtaobjverwschraff.h"
+#include "representation/wdtaobjverwsymbole.h"
 #include "representation/wdtaobjverwvp.h"
 
 #include "catalogue/pages/pageregistry.h"
@@ -15,6 +16,8 @@ void registerRepresentationPages()
     registry.add(QStringLiteral("WDTAOBJVERWDARSTRSPOLY"),
                  [](QWidget *owner) { return new WDTAOBJVERWDARSTRSPOLY(owner, 0); });
     registry.add(QStringLiteral("WDTAOBJVERWSCHRAFF"), [](QWidget *owner) { return new WDTAOBJVERWSCHRAFF(owner, 0); });
+    registry.add(QStringLiteral("WDTAOBJVERWSYMBOLE"),
+                 [](QWidget *owner) { return new WDTAOBJVERWSYMBOLE(owner, 0); });
 }
 
 } // namespace representation

@@ -7,7 +7,6 @@
 
 #include "frame/kv/strarr.h"
 #include "frame/settings/normalizedirpath.h"
-#include "tables/fieldwidth.h"
 
 #include "acad/acadcmd.h"
 #include "acad/acadgetprop.h"
@@ -22,7 +21,6 @@
 #include "platform/error/errorhandler.h"
 #include "platform/ui/uiservices.h"
 #include "xbase/fieldvalue.h"
-#include "xbase/table.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -84,28 +82,14 @@ WDTAOBJVERWSCHRAFF::WDTAOBJVERWSCHRAFF(QWidget *owner, int id)
             half->angle->FILLWINKEL(15);
         }
     }
-    bindAngle(mSw.angle, field::HPANG);
-    bindAngle(mColour.angle, field::HPANG_F);
-}
-
-void WDTAOBJVERWSCHRAFF::bindAngle(WINKELCOMBO *angle, QStringView field)
-{
-    const QString name = field.toString();
-    const auto write = [this, name](const QString &text) {
-        if (serverInUse())
-            FieldPut(name, text);
-    };
-    connect(angle, &QComboBox::activated, this, [angle, write] { write(angle->currentText()); });
-    connect(angle->lineEdit(), &QLineEdit::textEdited, this, write);
-    if (serverInUse())
-        angle->lineEdit()->setMaxLength(tableServer()->field(tableServer()->fieldPos(field)).length);
-    showAngle(angle, field);
+    showAngle(mSw.angle, field::HPANG);
+    showAngle(mColour.angle, field::HPANG_F);
 }
 
 void WDTAOBJVERWSCHRAFF::showAngle(WINKELCOMBO *angle, QStringView field) const
 {
-    // As stored but for the blanks after it: " 30" is the list's item, and
-    // the list goes on from there.
+    // The binding shows the angle; the list goes on from it where it is one
+    // of the items (" 30").
     const QString text = xbase::withoutTrailingBlanks(FieldGet(field).toString());
     const int item = angle->findText(text);
     if (item >= 0)
@@ -185,7 +169,10 @@ void WDTAOBJVERWSCHRAFF::LISTBOXCLICK(const catalogue::ControlEvent &event)
     const HatchStyle pressed = pressedStyle(half);
     const HatchStyle style = pressed == HatchStyle::None ? HatchStyle::Outer : pressed;
     const QString named = name + representation::styleSuffix(style);
-    if (refusesName(nameField, named))
+    // A name cut by the table would lose its style, which the drawing side reads.
+    if (refusesName(nameField, named,
+                    {QStringLiteral("Muster"), QStringLiteral("Der Mustername"),
+                     QStringLiteral("Das Muster bleibt, wie es ist.")}))
         return;
     half.name->setText(name);
     if (cadcontrols::HatchPatternWidget *preview = hatchPreview(half.preview))
@@ -199,23 +186,6 @@ void WDTAOBJVERWSCHRAFF::LISTBOXCLICK(const catalogue::ControlEvent &event)
         half.colour->setText(QStringLiteral("255"));
         FieldPut(colourField, QStringLiteral("255"));
     }
-}
-
-// The table would cut a longer name, and with it the style the drawing side
-// reads: such a pattern is refused and the half keeps its name.
-bool WDTAOBJVERWSCHRAFF::refusesName(QStringView nameField, const QString &named)
-{
-    const xbase::Table *table = tableServer();
-    const std::optional<tables::FieldOverflow> overflow =
-        table ? tables::fieldOverflow(*table, nameField, named) : std::nullopt;
-    if (!overflow)
-        return false;
-    kv::ui().messages->show({.owner = this,
-                             .text = QStringLiteral("Der Mustername %1 ist zu lang: %2.\r\nDas Muster bleibt, wie es ist.")
-                                         .arg(named, tables::fieldOverflowText(*overflow)),
-                             .caption = QStringLiteral("Objektverwaltung"),
-                             .icon = kv::MessageIcon::Warning});
-    return true;
 }
 
 void WDTAOBJVERWSCHRAFF::PBLISTE()

@@ -82,14 +82,9 @@ private:
     // The half a pick goes to, and its fields.
     bool pickingColour() const { return RBGMUSTER() == u"2"; }
 
-    // Links a half's angle list to its field: the record's text (leading
-    // blanks kept) shows in it, and what the user chooses or types is written.
-    void bindAngle(WINKELCOMBO *angle, QStringView field);
+    // Shows a half's angle as stored but for the blanks after it, its item
+    // chosen where the list has it.
     void showAngle(WINKELCOMBO *angle, QStringView field) const;
-
-    // Whether a picked name with its style is too long for its field; the
-    // user is told so.
-    bool refusesName(QStringView nameField, const QString &named);
 
     QString mMusterdatei;
 };

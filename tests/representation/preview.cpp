@@ -2,8 +2,9 @@
 // polyline-section page into PNG files for a person to look at: the real
 // start on a temporary prefix with the shipped catalogue, the pages on a
 // public green space drawn with offset polylines and on an area whose edge
-// signature is made of polyline sections. The hatch page shows a pattern
-// file of our own with a pattern picked for each half.
+// signature is made of polyline sections; the symbol page on a height
+// reference point and on the green space, their blocks saved by the CAD system;
+// the hatch page with a pattern file of our own, a pattern picked for each half.
 // Usage: representation_preview <folder>
 
 #include "catalogue/objectpages/objectpages.h"
@@ -23,7 +24,9 @@
 #include "tables/ensuredictionarytables.h"
 
 #include "acad/acadsetprop.h"
+#include "cadsim/acadapplication.h"
 #include "cadsim/cadsystem.h"
+#include "platform/automation/automationref.h"
 #include "platform/cadcontrols/controlregistration.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/scriptedui.h"
@@ -31,6 +34,7 @@
 #include "preview.h"
 #include "tempprefix.h"
 
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QListWidget>
@@ -58,18 +62,35 @@ void prepareSections()
     designations.save();
 }
 
-const QString kHatched = QStringLiteral("011101"); // HF_HF, hatched in both halves
-const QString kPatternFolder = QStringLiteral("C:\\ZONARA\\SUPPORT");
+const QString kHeightPoint = QStringLiteral("02210"); // a point with its block ZA_HOEHE, scale-dependent
+const QString kSymbols = QStringLiteral("C:\\ZONARA\\SUPPORT");
 
-// A pattern file of our own on the CAD system's support path.
+// The blocks of the height reference point and of the green space, saved by
+// the CAD system into the support folder, which the window reads when it opens.
+void prepareSymbols(const testsupport::TempPrefix &prefix, cadsim::CadSystem &cad)
+{
+    QDir().mkpath(prefix.host(kSymbols));
+    const kv::AutomationRef document = kv::AutomationRef(cad.application()).getObject(QStringLiteral("ActiveDocument"));
+    for (const char *block : {"ZA_HOEHE", "ZA_GRUEN"})
+        document.call(QStringLiteral("SaveAs"), {kSymbols + u'\\' + QString::fromLatin1(block) + QStringLiteral(".DWG")});
+    ACADSETPROP(QStringLiteral("SUPPORTPATH"), kSymbols);
+    DBOBJVERW designations;
+    if (!catalogue::seekKey(designations, kHeightPoint))
+        return;
+    designations.setValue(catalogue::field::S_WIN, QStringLiteral("90"));
+    designations.save();
+}
+
+const QString kHatched = QStringLiteral("011101"); // HF_HF, hatched in both halves
+
+// A pattern file of our own in the support folder.
 void preparePatterns(const testsupport::TempPrefix &prefix)
 {
-    prefix.writeFile(kPatternFolder + QStringLiteral("\\GEMEINDE.PAT"),
+    prefix.writeFile(kSymbols + QStringLiteral("\\GEMEINDE.PAT"),
                      "*DIAGONAL,Linien unter 45 Grad\r\n45, 0,0, 0,3\r\n"
                      "*KREUZ,Kreuz aus zwei Scharen\r\n0, 0,0, 0,4\r\n90, 0,0, 0,4\r\n"
                      "*STRICHE,Gestrichelt\r\n0, 0,0, 2,3, 4,-2\r\n"
                      "*GR\xdcNFL\xc4" "CHE,Punkte und Linien\r\n0, 0,0, 1,3, 0,-2\r\n45, 0,0, 0,6\r\n");
-    ACADSETPROP(QStringLiteral("SUPPORTPATH"), kPatternFolder);
 }
 
 // Picks a pattern of the file as the user does: the file chosen, the pattern double-clicked.
@@ -116,6 +137,7 @@ int main(int argc, char **argv)
         shell->resize(1280, 800);
         frame::closeWindow(shell->NPROJEKTLADEN());
         prepareSections();
+        prepareSymbols(prefix, cad);
         preparePatterns(prefix);
         shell->EXTRASOBJEKTVERWALTUNG(kGreen, QStringLiteral("VP"));
         QMdiSubWindow *frame = shell->mdiArea()->activeSubWindow();
@@ -130,6 +152,13 @@ int main(int argc, char **argv)
             window->TABCONTROL()->setCurrentIndex(8);
             window->CHKPBSAVE();
             preview.save(window, QStringLiteral("section-page"));
+            window->SELECTOBJECT(kHeightPoint);
+            window->TABCONTROL()->setCurrentIndex(3);
+            window->CHKPBSAVE();
+            preview.save(window, QStringLiteral("symbol-page"));
+            window->SELECTOBJECT(kGreen);
+            window->CHKPBSAVE();
+            preview.save(window, QStringLiteral("symbol-page-area"));
             window->SELECTOBJECT(kHatched);
             window->TABCONTROL()->setCurrentIndex(4);
             QWidget *hatch = window->page(5);

@@ -42,10 +42,15 @@ protected:
     void prepare()
     {
         prepareSupportPath();
-        putFields(kOffsetsAndSections,
-                  {{"RS_PW_2", "0.25"}, {"RS_PW_1", "0.18"}, {"RS_VSZP2", "1.0"}, {"RS_VSZ", "2"}});
+        putFields(kOffsetsAndSections, {{"RS_PW_2", "0.25"},
+                                        {"RS_PW_1", "0.18"},
+                                        {"RS_VSZP2", "1.0"},
+                                        {"RS_VSZ", "2"},
+                                        {"MITSYMB", "1"},
+                                        {"S_WIN", " 30"}});
         putFields(kOther, {{"RS_PW_2", "0.70"}, {"RS_VSZP2", "3.5"}});
-        putFields(kPointWithSymbol, {{"SYMB", "BAUM1"}, {"MITSYMB", "1"}});
+        putFields(kPointWithSymbol,
+                  {{"SYMB", "BAUM1"}, {"MITSYMB", "1"}, {"S_WIN", " Pause "}, {"M_SCAL", "1"}, {"MITDLG", "0"}});
         putFields(kHatchedWithoutStyle, {{"HPNAME", "KREUZ"}, {"HPNAME_F", "LINIE ,a"}, {"HPANG", " 30"}});
     }
 
@@ -142,9 +147,9 @@ TEST_F(SharedFieldsTest, APageNotInFrontKeepsItsValuesUntilItIsChosenAndCodeThre
     });
 }
 
-// Every page in front in turn, over a group, a point with a symbol, a line
-// and areas (one hatched under names without style): loading and checking
-// write nothing.
+// Every page in front in turn, over a group, a point with a symbol whose
+// angle is determined on screen, a line, an area with a symbol at " 30" and
+// an area hatched under names without style: loading and checking write nothing.
 TEST_F(SharedFieldsTest, BrowsingWithEveryPageInFrontWritesNothing)
 {
     run([&](MYSHELLWINDOW &shell) {
