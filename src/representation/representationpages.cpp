@@ -4,6 +4,8 @@
 #include "representation/wdtaobjverwdarstrspoly.h"
 #include "representation/wdtaobjverwrs.h"
 #include "representation/wdtaobjverwdarstellungbs.h"
+#include "representation/wdtaobjverwschraff.h"
+#include "representation/wdtaobjverwsymbole.h"
 #include "representation/wdtaobjverwvp.h"
 
 #include "catalogue/pages/pageregistry.h"
@@ -21,6 +23,9 @@ void registerRepresentationPages()
     registry.add(QStringLiteral("WDTAOBJVERWRS"), [](QWidget *owner) { return new WDTAOBJVERWRS(owner, 0); });
     registry.add(QStringLiteral("WDTAOBJVERWDARSTELLUNGBS"),
                  [](QWidget *owner) { return new WDTAOBJVERWDARSTELLUNGBS(owner, 0); });
+    registry.add(QStringLiteral("WDTAOBJVERWSCHRAFF"), [](QWidget *owner) { return new WDTAOBJVERWSCHRAFF(owner, 0); });
+    registry.add(QStringLiteral("WDTAOBJVERWSYMBOLE"),
+                 [](QWidget *owner) { return new WDTAOBJVERWSYMBOLE(owner, 0); });
 }
 
 } // namespace representation

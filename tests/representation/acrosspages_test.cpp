@@ -93,6 +93,11 @@ TEST_F(AcrossPagesTest, AVariantChosenOnTheAreaPageSwitchesTheOtherPagesWithinOn
             EXPECT_EQ(table(*window).valueTrimmed(catalogue::field::MODE).toString(), step.mode);
         }
 
+        // "Schraffur" switches the hatch page on.
+        choose(*window, "RDBSWSCHRAFF");
+        window->CHKPBSAVE();
+        EXPECT_EQ(window->TABCONTROL()->tabImage(QStringLiteral("SCHRAFFUR")), kGreen);
+
         // "Flächenfüllung" on both sides: no page beyond the area page applies.
         choose(*window, "RDBSWFFUELL");
         choose(*window, "RDBFFFUELL");

@@ -2,7 +2,9 @@
 // polyline-section page into PNG files for a person to look at: the real
 // start on a temporary prefix with the shipped catalogue, the pages on a
 // public green space drawn with offset polylines and on an area whose edge
-// signature is made of polyline sections.
+// signature is made of polyline sections; the symbol page on a height
+// reference point and on the green space, their blocks saved by the CAD system;
+// the hatch page with a pattern file of our own, a pattern picked for each half.
 // Its edge-signature and wide/narrow pages on a residential and a mixed area.
 // The area page on areas of several variants and on a line.
 // Usage: representation_preview <folder>
@@ -13,6 +15,7 @@
 #include "catalogue/services/dbfestsetz.h"
 #include "catalogue/services/designationtable.h"
 #include "catalogue/window/wdtaobjverw.h"
+#include "catalogue/pages/cataloguepage.h"
 #include "representation/representationpages.h"
 
 #include "frame/closewindow.h"
@@ -36,6 +39,8 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QListWidget>
+#include <QRadioButton>
 
 namespace {
 
@@ -46,7 +51,6 @@ const QString kEdge = QStringLiteral("01120");     // RS_RS, given its blocks an
 const QString kWide = QStringLiteral("01210");     // BS_FL with the block ZA_BSMI
 const QString kSupport = QStringLiteral("C:\\ZONARA\\SUPPORT");
 const QString kHatchFill = QStringLiteral("01110");  // HA_FL as shipped
-const QString kNoVariant = QStringLiteral("011101"); // made KO_KO here
 const QString kOutline = QStringLiteral("09100");    // made UM_HF here, b/w on the neutral layer
 const QString kLine = QStringLiteral("02110");       // MARKI
 
@@ -83,19 +87,60 @@ void prepareEdge()
     designations.save();
 }
 
-// Two areas whose variants the area page shows in its special ways.
+// An area whose variants the area page shows in a special way.
 void prepareAreaModes()
 {
     DBOBJVERW designations;
-    if (catalogue::seekKey(designations, kNoVariant)) {
-        designations.setValue(catalogue::field::MODE, QStringLiteral("KO_KO"));
-        designations.save();
-    }
     if (catalogue::seekKey(designations, kOutline)) {
         designations.setValue(catalogue::field::MODE, QStringLiteral("UM_HF"));
         designations.setValue(catalogue::field::DARST_N_SW, QStringLiteral("1"));
         designations.save();
     }
+}
+
+const QString kHeightPoint = QStringLiteral("02210"); // a point with its block ZA_HOEHE, scale-dependent
+const QString kSymbols = QStringLiteral("C:\\ZONARA\\SUPPORT");
+
+// The blocks of the height reference point and of the green space, saved by
+// the CAD system into the support folder, which the window reads when it opens.
+void prepareSymbols(const testsupport::TempPrefix &prefix, cadsim::CadSystem &cad)
+{
+    QDir().mkpath(prefix.host(kSymbols));
+    const kv::AutomationRef document = kv::AutomationRef(cad.application()).getObject(QStringLiteral("ActiveDocument"));
+    for (const char *block : {"ZA_HOEHE", "ZA_GRUEN"})
+        document.call(QStringLiteral("SaveAs"), {kSymbols + u'\\' + QString::fromLatin1(block) + QStringLiteral(".DWG")});
+    ACADSETPROP(QStringLiteral("SUPPORTPATH"), kSymbols);
+    DBOBJVERW designations;
+    if (!catalogue::seekKey(designations, kHeightPoint))
+        return;
+    designations.setValue(catalogue::field::S_WIN, QStringLiteral("90"));
+    designations.save();
+}
+
+const QString kHatched = QStringLiteral("011101"); // HF_HF, hatched in both halves
+
+// A pattern file of our own in the support folder.
+void preparePatterns(const testsupport::TempPrefix &prefix)
+{
+    prefix.writeFile(kSymbols + QStringLiteral("\\GEMEINDE.PAT"),
+                     "*DIAGONAL,Linien unter 45 Grad\r\n45, 0,0, 0,3\r\n"
+                     "*KREUZ,Kreuz aus zwei Scharen\r\n0, 0,0, 0,4\r\n90, 0,0, 0,4\r\n"
+                     "*STRICHE,Gestrichelt\r\n0, 0,0, 2,3, 4,-2\r\n"
+                     "*GR\xdcNFL\xc4" "CHE,Punkte und Linien\r\n0, 0,0, 1,3, 0,-2\r\n45, 0,0, 0,6\r\n");
+}
+
+// Picks a pattern of the file as the user does: the file chosen, the pattern double-clicked.
+void pickPattern(QWidget *page, const QString &target, const QString &pattern)
+{
+    page->findChild<QRadioButton *>(target)->click();
+    auto *files = page->findChild<QListWidget *>(QStringLiteral("LSTFILES"));
+    files->setCurrentRow(0);
+    auto *patterns = page->findChild<QListWidget *>(QStringLiteral("LSTMUSTER"));
+    const QList<QListWidgetItem *> found = patterns->findItems(pattern, Qt::MatchStartsWith);
+    if (found.isEmpty())
+        return;
+    patterns->setCurrentItem(found.first());
+    emit patterns->itemDoubleClicked(found.first());
 }
 
 } // namespace
@@ -136,6 +181,8 @@ int main(int argc, char **argv)
             .call(QStringLiteral("SaveAs"), {kSupport + QStringLiteral("\\za_bsmi.dwg")});
         ACADSETPROP(QStringLiteral("SUPPORTPATH"), kSupport);
         prepareAreaModes();
+        prepareSymbols(prefix, cad);
+        preparePatterns(prefix);
         shell->EXTRASOBJEKTVERWALTUNG(kGreen, QStringLiteral("VP"));
         QMdiSubWindow *frame = shell->mdiArea()->activeSubWindow();
         auto *window = frame ? qobject_cast<WDTAOBJVERW *>(frame->widget()) : nullptr;
@@ -158,12 +205,26 @@ int main(int argc, char **argv)
             window->CHKPBSAVE();
             preview.save(window, QStringLiteral("wide-page"));
             window->TABCONTROL()->setCurrentIndex(1);
-            for (const auto &[key, name] : {std::pair{kHatchFill, "area-page-ha-fl"}, {kNoVariant, "area-page-ko-ko"},
+            for (const auto &[key, name] : {std::pair{kHatchFill, "area-page-ha-fl"}, {kSections, "area-page-ps-ko"},
                                             {kOutline, "area-page-um-hf"}, {kLine, "area-page-line"}}) {
                 window->SELECTOBJECT(key);
                 window->CHKPBSAVE();
                 preview.save(window, QString::fromLatin1(name));
             }
+            window->SELECTOBJECT(kHeightPoint);
+            window->TABCONTROL()->setCurrentIndex(3);
+            window->CHKPBSAVE();
+            preview.save(window, QStringLiteral("symbol-page"));
+            window->SELECTOBJECT(kGreen);
+            window->CHKPBSAVE();
+            preview.save(window, QStringLiteral("symbol-page-area"));
+            window->SELECTOBJECT(kHatched);
+            window->TABCONTROL()->setCurrentIndex(4);
+            QWidget *hatch = window->page(5);
+            pickPattern(hatch, QStringLiteral("RDBFARBE"), QStringLiteral("DIAGONAL"));
+            pickPattern(hatch, QStringLiteral("RDBSW"), QStringLiteral("KREUZ"));
+            window->CHKPBSAVE();
+            preview.save(window, QStringLiteral("hatch-page"));
         }
         shell->close();
     });
