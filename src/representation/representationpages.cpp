@@ -1,6 +1,7 @@
 #include "representation/representationpages.h"
 
 #include "representation/wdtaobjverwdarstrspoly.h"
+#include "representation/wdtaobjverwschraff.h"
 #include "representation/wdtaobjverwsymbole.h"
 #include "representation/wdtaobjverwvp.h"
 
@@ -14,6 +15,7 @@ void registerRepresentationPages()
     registry.add(QStringLiteral("WDTAOBJVERWVP"), [](QWidget *owner) { return new WDTAOBJVERWVP(owner, 0); });
     registry.add(QStringLiteral("WDTAOBJVERWDARSTRSPOLY"),
                  [](QWidget *owner) { return new WDTAOBJVERWDARSTRSPOLY(owner, 0); });
+    registry.add(QStringLiteral("WDTAOBJVERWSCHRAFF"), [](QWidget *owner) { return new WDTAOBJVERWSCHRAFF(owner, 0); });
     registry.add(QStringLiteral("WDTAOBJVERWSYMBOLE"),
                  [](QWidget *owner) { return new WDTAOBJVERWSYMBOLE(owner, 0); });
 }

@@ -3,7 +3,8 @@
 // start on a temporary prefix with the shipped catalogue, the pages on a
 // public green space drawn with offset polylines and on an area whose edge
 // signature is made of polyline sections; the symbol page on a height
-// reference point and on the green space, their blocks saved by the CAD system.
+// reference point and on the green space, their blocks saved by the CAD system;
+// the hatch page with a pattern file of our own, a pattern picked for each half.
 // Usage: representation_preview <folder>
 
 #include "catalogue/objectpages/objectpages.h"
@@ -12,6 +13,7 @@
 #include "catalogue/services/dbfestsetz.h"
 #include "catalogue/services/designationtable.h"
 #include "catalogue/window/wdtaobjverw.h"
+#include "catalogue/pages/cataloguepage.h"
 #include "representation/representationpages.h"
 
 #include "frame/closewindow.h"
@@ -35,6 +37,8 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QListWidget>
+#include <QRadioButton>
 
 namespace {
 
@@ -77,6 +81,32 @@ void prepareSymbols(const testsupport::TempPrefix &prefix, cadsim::CadSystem &ca
     designations.save();
 }
 
+const QString kHatched = QStringLiteral("011101"); // HF_HF, hatched in both halves
+
+// A pattern file of our own in the support folder.
+void preparePatterns(const testsupport::TempPrefix &prefix)
+{
+    prefix.writeFile(kSymbols + QStringLiteral("\\GEMEINDE.PAT"),
+                     "*DIAGONAL,Linien unter 45 Grad\r\n45, 0,0, 0,3\r\n"
+                     "*KREUZ,Kreuz aus zwei Scharen\r\n0, 0,0, 0,4\r\n90, 0,0, 0,4\r\n"
+                     "*STRICHE,Gestrichelt\r\n0, 0,0, 2,3, 4,-2\r\n"
+                     "*GR\xdcNFL\xc4" "CHE,Punkte und Linien\r\n0, 0,0, 1,3, 0,-2\r\n45, 0,0, 0,6\r\n");
+}
+
+// Picks a pattern of the file as the user does: the file chosen, the pattern double-clicked.
+void pickPattern(QWidget *page, const QString &target, const QString &pattern)
+{
+    page->findChild<QRadioButton *>(target)->click();
+    auto *files = page->findChild<QListWidget *>(QStringLiteral("LSTFILES"));
+    files->setCurrentRow(0);
+    auto *patterns = page->findChild<QListWidget *>(QStringLiteral("LSTMUSTER"));
+    const QList<QListWidgetItem *> found = patterns->findItems(pattern, Qt::MatchStartsWith);
+    if (found.isEmpty())
+        return;
+    patterns->setCurrentItem(found.first());
+    emit patterns->itemDoubleClicked(found.first());
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -108,6 +138,7 @@ int main(int argc, char **argv)
         frame::closeWindow(shell->NPROJEKTLADEN());
         prepareSections();
         prepareSymbols(prefix, cad);
+        preparePatterns(prefix);
         shell->EXTRASOBJEKTVERWALTUNG(kGreen, QStringLiteral("VP"));
         QMdiSubWindow *frame = shell->mdiArea()->activeSubWindow();
         auto *window = frame ? qobject_cast<WDTAOBJVERW *>(frame->widget()) : nullptr;
@@ -128,6 +159,13 @@ int main(int argc, char **argv)
             window->SELECTOBJECT(kGreen);
             window->CHKPBSAVE();
             preview.save(window, QStringLiteral("symbol-page-area"));
+            window->SELECTOBJECT(kHatched);
+            window->TABCONTROL()->setCurrentIndex(4);
+            QWidget *hatch = window->page(5);
+            pickPattern(hatch, QStringLiteral("RDBFARBE"), QStringLiteral("DIAGONAL"));
+            pickPattern(hatch, QStringLiteral("RDBSW"), QStringLiteral("KREUZ"));
+            window->CHKPBSAVE();
+            preview.save(window, QStringLiteral("hatch-page"));
         }
         shell->close();
     });

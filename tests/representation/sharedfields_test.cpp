@@ -21,6 +21,7 @@ const QString kOther = QStringLiteral("41120");
 const QString kGroup = QStringLiteral("41000");
 const QString kPointWithSymbol = QStringLiteral("41130");
 const QString kLine = QStringLiteral("41140");
+const QString kHatchedWithoutStyle = QStringLiteral("41150"); // HA_HA, names the hatch page reads
 
 constexpr int kOffsetTab = 6;  // 0-based index of "versetzte Polylinien"
 constexpr int kSectionTab = 8; // of "Randsign. mit Polylinie"
@@ -35,6 +36,7 @@ protected:
         addDesignation(kOther, 1, QStringLiteral("PO_FL"));
         addDesignation(kPointWithSymbol, 3, QStringLiteral("PUNKT"));
         addDesignation(kLine, 2, QStringLiteral("MARKI"));
+        addDesignation(kHatchedWithoutStyle, 1, QStringLiteral("HA_HA"));
     }
 
     void prepare()
@@ -49,6 +51,7 @@ protected:
         putFields(kOther, {{"RS_PW_2", "0.70"}, {"RS_VSZP2", "3.5"}});
         putFields(kPointWithSymbol,
                   {{"SYMB", "BAUM1"}, {"MITSYMB", "1"}, {"S_WIN", " Pause "}, {"M_SCAL", "1"}, {"MITDLG", "0"}});
+        putFields(kHatchedWithoutStyle, {{"HPNAME", "KREUZ"}, {"HPNAME_F", "LINIE ,a"}, {"HPANG", " 30"}});
     }
 
     static QString text(const QWidget &page, const char *name) { return control<QLineEdit>(page, name)->text(); }
@@ -145,8 +148,8 @@ TEST_F(SharedFieldsTest, APageNotInFrontKeepsItsValuesUntilItIsChosenAndCodeThre
 }
 
 // Every page in front in turn, over a group, a point with a symbol whose
-// angle is determined on screen, a line and an area with a symbol at " 30":
-// loading and checking write nothing.
+// angle is determined on screen, a line, an area with a symbol at " 30" and
+// an area hatched under names without style: loading and checking write nothing.
 TEST_F(SharedFieldsTest, BrowsingWithEveryPageInFrontWritesNothing)
 {
     run([&](MYSHELLWINDOW &shell) {
@@ -156,7 +159,7 @@ TEST_F(SharedFieldsTest, BrowsingWithEveryPageInFrontWritesNothing)
         for (int tab = 0; tab < 11; ++tab) {
             SCOPED_TRACE(tab + 1);
             window->TABCONTROL()->setCurrentIndex(tab);
-            for (const QString &key : {kGroup, kPointWithSymbol, kLine, kOffsetsAndSections}) {
+            for (const QString &key : {kGroup, kPointWithSymbol, kLine, kOffsetsAndSections, kHatchedWithoutStyle}) {
                 SCOPED_TRACE(qPrintable(key));
                 window->SELECTOBJECT(key);
                 ASSERT_EQ(currentKey(*window), key);

@@ -151,16 +151,23 @@ bool CataloguePage::chooseBlock(QLineEdit *edit, QStringView field,
 
 bool CataloguePage::refusesBlockName(QStringView field, const QString &name)
 {
+    return refusesName(field, name,
+                       {QStringLiteral("Block"), QStringLiteral("Der Blockname"),
+                        QStringLiteral("Der Block bleibt, wie er ist.")});
+}
+
+bool CataloguePage::refusesName(QStringView field, const QString &name, const NameWords &words)
+{
     const xbase::Table *table = tableServer();
     if (!table)
         return false;
-    QString why = kv::unstorableText(QStringLiteral("Block"), name, table->codePage());
+    QString why = kv::unstorableText(words.label, name, table->codePage());
     if (const std::optional<tables::FieldOverflow> overflow = tables::fieldOverflow(*table, field, name))
-        why = QStringLiteral("Der Blockname %1 ist zu lang: %2.").arg(name, tables::fieldOverflowText(*overflow));
+        why = QStringLiteral("%1 %2 ist zu lang: %3.").arg(words.longName, name, tables::fieldOverflowText(*overflow));
     if (why.isEmpty())
         return false;
     kv::ui().messages->show({.owner = this,
-                             .text = why + QStringLiteral("\r\nDer Block bleibt, wie er ist."),
+                             .text = why + QStringLiteral("\r\n") + words.stays,
                              .caption = QStringLiteral("Objektverwaltung"),
                              .icon = kv::MessageIcon::Warning});
     return true;

@@ -154,13 +154,26 @@ protected:
     QVariant fieldAccess(QStringView name) const;
     void fieldAssign(QStringView name, const QVariant &value);
 
+    // The words a refusal of a name uses: the field's label in the code-page
+    // message ("Block"), the start of the length message ("Der Blockname")
+    // and the closing line ("Der Block bleibt, wie er ist.").
+    struct NameWords
+    {
+        QString label;
+        QString longName;
+        QString stays;
+    };
+
+    // Whether a name chosen for a field cannot be stored there as it is: the
+    // table would cut a longer one, or store "?" for a character outside its
+    // code page, and the record would name something that does not exist.
+    // The user is told why and that the field keeps its value.
+    bool refusesName(QStringView field, const QString &name, const NameWords &words);
+
     void showEvent(QShowEvent *event) override;
 
 private:
-    // Whether a chosen drawing's name cannot be stored in a block field as it
-    // is: the table would cut a longer name, or store "?" for a character
-    // outside its code page, and the record would name a block that does not
-    // exist. The user is told why and that the block stays.
+    // refusesName for a chosen drawing's name in a block field.
     bool refusesBlockName(QStringView field, const QString &name);
 
     // Runs a handler; an error has gone to the error handler and must not cross the event loop.
