@@ -2,8 +2,10 @@
 // polyline-section page into PNG files for a person to look at: the real
 // start on a temporary prefix with the shipped catalogue, the pages on a
 // public green space drawn with offset polylines and on an area whose edge
-// signature is made of polyline sections.
-// Its edge-signature and wide/narrow pages on a residential and a mixed area.
+// signature is made of polyline sections; the symbol page on a height
+// reference point and on the green space, their blocks saved by the CAD system;
+// the hatch page with a pattern file of our own, a pattern picked for each half.
+// The edge-signature and wide/narrow pages on a residential and a mixed area.
 // Usage: representation_preview <folder>
 
 #include "catalogue/objectpages/objectpages.h"
@@ -12,6 +14,7 @@
 #include "catalogue/services/dbfestsetz.h"
 #include "catalogue/services/designationtable.h"
 #include "catalogue/window/wdtaobjverw.h"
+#include "catalogue/pages/cataloguepage.h"
 #include "representation/representationpages.h"
 
 #include "frame/closewindow.h"
@@ -35,6 +38,8 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QListWidget>
+#include <QRadioButton>
 
 namespace {
 
@@ -43,7 +48,6 @@ const QString kSections = QStringLiteral("01220"); // made an area with polyline
 const QString kGroup = QStringLiteral("01000");
 const QString kEdge = QStringLiteral("01120");     // RS_RS, given its blocks and corners here
 const QString kWide = QStringLiteral("01210");     // BS_FL with the block ZA_BSMI
-const QString kSupport = QStringLiteral("C:\\ZONARA\\SUPPORT");
 
 // The urban area drawn with an edge signature of polyline sections in black and white.
 void prepareSections()
@@ -59,6 +63,51 @@ void prepareSections()
     for (const auto &[name, value] : fields)
         designations.setValue(name, value);
     designations.save();
+}
+
+const QString kHeightPoint = QStringLiteral("02210"); // a point with its block ZA_HOEHE, scale-dependent
+const QString kSymbols = QStringLiteral("C:\\ZONARA\\SUPPORT");
+
+// The blocks of the height reference point and of the green space, saved by
+// the CAD system into the support folder, which the window reads when it opens.
+void prepareSymbols(const testsupport::TempPrefix &prefix, cadsim::CadSystem &cad)
+{
+    QDir().mkpath(prefix.host(kSymbols));
+    const kv::AutomationRef document = kv::AutomationRef(cad.application()).getObject(QStringLiteral("ActiveDocument"));
+    for (const char *block : {"ZA_HOEHE", "ZA_GRUEN"})
+        document.call(QStringLiteral("SaveAs"), {kSymbols + u'\\' + QString::fromLatin1(block) + QStringLiteral(".DWG")});
+    ACADSETPROP(QStringLiteral("SUPPORTPATH"), kSymbols);
+    DBOBJVERW designations;
+    if (!catalogue::seekKey(designations, kHeightPoint))
+        return;
+    designations.setValue(catalogue::field::S_WIN, QStringLiteral("90"));
+    designations.save();
+}
+
+const QString kHatched = QStringLiteral("011101"); // HF_HF, hatched in both halves
+
+// A pattern file of our own in the support folder.
+void preparePatterns(const testsupport::TempPrefix &prefix)
+{
+    prefix.writeFile(kSymbols + QStringLiteral("\\GEMEINDE.PAT"),
+                     "*DIAGONAL,Linien unter 45 Grad\r\n45, 0,0, 0,3\r\n"
+                     "*KREUZ,Kreuz aus zwei Scharen\r\n0, 0,0, 0,4\r\n90, 0,0, 0,4\r\n"
+                     "*STRICHE,Gestrichelt\r\n0, 0,0, 2,3, 4,-2\r\n"
+                     "*GR\xdcNFL\xc4" "CHE,Punkte und Linien\r\n0, 0,0, 1,3, 0,-2\r\n45, 0,0, 0,6\r\n");
+}
+
+// Picks a pattern of the file as the user does: the file chosen, the pattern double-clicked.
+void pickPattern(QWidget *page, const QString &target, const QString &pattern)
+{
+    page->findChild<QRadioButton *>(target)->click();
+    auto *files = page->findChild<QListWidget *>(QStringLiteral("LSTFILES"));
+    files->setCurrentRow(0);
+    auto *patterns = page->findChild<QListWidget *>(QStringLiteral("LSTMUSTER"));
+    const QList<QListWidgetItem *> found = patterns->findItems(pattern, Qt::MatchStartsWith);
+    if (found.isEmpty())
+        return;
+    patterns->setCurrentItem(found.first());
+    emit patterns->itemDoubleClicked(found.first());
 }
 
 // The residential area's edge signature: corner elements in black and white, a closed colour contour.
@@ -108,13 +157,13 @@ int main(int argc, char **argv)
         shell->resize(1280, 800);
         frame::closeWindow(shell->NPROJEKTLADEN());
         prepareSections();
+        prepareSymbols(prefix, cad);
+        preparePatterns(prefix);
         prepareEdge();
-        // The wide form's block, saved by the CAD system into its support path.
-        QDir().mkpath(prefix.host(kSupport));
+        // The wide form's block, in the same support folder.
         kv::AutomationRef(cad.application())
             .getObject(QStringLiteral("ActiveDocument"))
-            .call(QStringLiteral("SaveAs"), {kSupport + QStringLiteral("\\za_bsmi.dwg")});
-        ACADSETPROP(QStringLiteral("SUPPORTPATH"), kSupport);
+            .call(QStringLiteral("SaveAs"), {kSymbols + QStringLiteral("\\za_bsmi.dwg")});
         shell->EXTRASOBJEKTVERWALTUNG(kGreen, QStringLiteral("VP"));
         QMdiSubWindow *frame = shell->mdiArea()->activeSubWindow();
         auto *window = frame ? qobject_cast<WDTAOBJVERW *>(frame->widget()) : nullptr;
@@ -128,6 +177,20 @@ int main(int argc, char **argv)
             window->TABCONTROL()->setCurrentIndex(8);
             window->CHKPBSAVE();
             preview.save(window, QStringLiteral("section-page"));
+            window->SELECTOBJECT(kHeightPoint);
+            window->TABCONTROL()->setCurrentIndex(3);
+            window->CHKPBSAVE();
+            preview.save(window, QStringLiteral("symbol-page"));
+            window->SELECTOBJECT(kGreen);
+            window->CHKPBSAVE();
+            preview.save(window, QStringLiteral("symbol-page-area"));
+            window->SELECTOBJECT(kHatched);
+            window->TABCONTROL()->setCurrentIndex(4);
+            QWidget *hatch = window->page(5);
+            pickPattern(hatch, QStringLiteral("RDBFARBE"), QStringLiteral("DIAGONAL"));
+            pickPattern(hatch, QStringLiteral("RDBSW"), QStringLiteral("KREUZ"));
+            window->CHKPBSAVE();
+            preview.save(window, QStringLiteral("hatch-page"));
             window->SELECTOBJECT(kEdge);
             window->TABCONTROL()->setCurrentIndex(5);
             window->CHKPBSAVE();

@@ -53,6 +53,7 @@ RepresentationTest::~RepresentationTest()
 {
     catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWVP");
     catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWDARSTRSPOLY");
+    catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWSCHRAFF");
     catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWRS");
     catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWDARSTELLUNGBS");
 }

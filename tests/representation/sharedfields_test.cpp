@@ -21,7 +21,8 @@ const QString kOther = QStringLiteral("41120");
 const QString kGroup = QStringLiteral("41000");
 const QString kPointWithSymbol = QStringLiteral("41130");
 const QString kLine = QStringLiteral("41140");
-const QString kEdgeAndWide = QStringLiteral("41150"); // RS_BS with a corner element: pages 6 and 8
+const QString kHatchedWithoutStyle = QStringLiteral("41150"); // HA_HA, names the hatch page reads
+const QString kEdgeAndWide = QStringLiteral("41160");         // RS_BS with a corner element: pages 6 and 8
 
 constexpr int kOffsetTab = 6;  // 0-based index of "versetzte Polylinien"
 constexpr int kSectionTab = 8; // of "Randsign. mit Polylinie"
@@ -36,16 +37,23 @@ protected:
         addDesignation(kOther, 1, QStringLiteral("PO_FL"));
         addDesignation(kPointWithSymbol, 3, QStringLiteral("PUNKT"));
         addDesignation(kLine, 2, QStringLiteral("MARKI"));
+        addDesignation(kHatchedWithoutStyle, 1, QStringLiteral("HA_HA"));
         addDesignation(kEdgeAndWide, 1, QStringLiteral("RS_BS"));
     }
 
     void prepare()
     {
         prepareSupportPath();
-        putFields(kOffsetsAndSections,
-                  {{"RS_PW_2", "0.25"}, {"RS_PW_1", "0.18"}, {"RS_VSZP2", "1.0"}, {"RS_VSZ", "2"}});
+        putFields(kOffsetsAndSections, {{"RS_PW_2", "0.25"},
+                                        {"RS_PW_1", "0.18"},
+                                        {"RS_VSZP2", "1.0"},
+                                        {"RS_VSZ", "2"},
+                                        {"MITSYMB", "1"},
+                                        {"S_WIN", " 30"}});
         putFields(kOther, {{"RS_PW_2", "0.70"}, {"RS_VSZP2", "3.5"}});
-        putFields(kPointWithSymbol, {{"SYMB", "BAUM1"}, {"MITSYMB", "1"}});
+        putFields(kPointWithSymbol,
+                  {{"SYMB", "BAUM1"}, {"MITSYMB", "1"}, {"S_WIN", " Pause "}, {"M_SCAL", "1"}, {"MITDLG", "0"}});
+        putFields(kHatchedWithoutStyle, {{"HPNAME", "KREUZ"}, {"HPNAME_F", "LINIE ,a"}, {"HPANG", " 30"}});
         putFields(kEdgeAndWide, {{"RS_ABST0", "F"}, {"RSNB1ECKE", 1.0}, {"RSECKDREH", "T"}, {"RS_BLK", "BAUM1"},
                                  {"RS_BLK_F", "FEHLT"}, {"BS_LIN_SW", "DASHED"}});
     }
@@ -143,8 +151,9 @@ TEST_F(SharedFieldsTest, APageNotInFrontKeepsItsValuesUntilItIsChosenAndCodeThre
     });
 }
 
-// Every page in front in turn, over a group, a point with a symbol, a line
-// and an area: loading and checking write nothing.
+// Every page in front in turn, over a group, a point with a symbol whose
+// angle is determined on screen, a line, an area with a symbol at " 30" and
+// an area hatched under names without style: loading and checking write nothing.
 TEST_F(SharedFieldsTest, BrowsingWithEveryPageInFrontWritesNothing)
 {
     run([&](MYSHELLWINDOW &shell) {
@@ -154,7 +163,8 @@ TEST_F(SharedFieldsTest, BrowsingWithEveryPageInFrontWritesNothing)
         for (int tab = 0; tab < 11; ++tab) {
             SCOPED_TRACE(tab + 1);
             window->TABCONTROL()->setCurrentIndex(tab);
-            for (const QString &key : {kGroup, kPointWithSymbol, kLine, kOffsetsAndSections, kEdgeAndWide}) {
+            for (const QString &key :
+                 {kGroup, kPointWithSymbol, kLine, kOffsetsAndSections, kHatchedWithoutStyle, kEdgeAndWide}) {
                 SCOPED_TRACE(qPrintable(key));
                 window->SELECTOBJECT(key);
                 ASSERT_EQ(currentKey(*window), key);
