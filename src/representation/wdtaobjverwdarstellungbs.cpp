@@ -1,7 +1,5 @@
 #include "representation/wdtaobjverwdarstellungbs.h"
 
-#include "representation/chooseblockdwg.h"
-
 #include "catalogue/pages/objectwindowstate.h"
 #include "catalogue/services/designationtable.h"
 
@@ -11,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPointer>
 
 namespace {
 
@@ -77,23 +74,14 @@ void WDTAOBJVERWDARSTELLUNGBS::SHOWVORANSICHT(QStringView half)
 
 void WDTAOBJVERWDARSTELLUNGBS::PBSUCHESW()
 {
-    chooseBlockFor(mSw, field::RS_BLK, u"SW");
+    if (chooseBlock(mSw.block, field::RS_BLK))
+        SHOWVORANSICHT(u"SW");
 }
 
 void WDTAOBJVERWDARSTELLUNGBS::PBSUCHEF()
 {
-    chooseBlockFor(mColour, field::RS_BLK_F, u"F");
-}
-
-void WDTAOBJVERWDARSTELLUNGBS::chooseBlockFor(Half &half, QStringView field, QStringView halfName)
-{
-    const QPointer<WDTAOBJVERWDARSTELLUNGBS> self(this);
-    const QString name = CHOOSEBLOCKDWG(this, supportPath());
-    if (!self || name.trimmed().isEmpty())
-        return;
-    half.block->setText(name);
-    FieldPut(field, name);
-    SHOWVORANSICHT(halfName);
+    if (chooseBlock(mColour.block, field::RS_BLK_F))
+        SHOWVORANSICHT(u"F");
 }
 
 void WDTAOBJVERWDARSTELLUNGBS::PBSUCHELTP_SW()

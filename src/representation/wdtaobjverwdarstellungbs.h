@@ -53,8 +53,6 @@ protected:
     void loadRecord() override;
 
 private:
-    void chooseBlockFor(Half &half, QStringView field, QStringView halfName);
-
     std::optional<catalogue::DrawingPreview> mSwPreview;
     std::optional<catalogue::DrawingPreview> mColourPreview;
 };

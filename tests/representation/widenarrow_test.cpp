@@ -188,6 +188,14 @@ TEST_F(WideNarrowTest, TheChoicesTakeWhatTheyShouldAndRefreshTheirThumbnail)
         EXPECT_EQ(shownDrawing(*page, "OCXSW"), QString());
         EXPECT_TRUE(site(*page, "OCXSW")->control<cadcontrols::DwgThumbnailWidget>()->picture().isNull());
 
+        // A name longer than the field: refused with a message, nothing changes.
+        const qsizetype boxes = ui.messages().size();
+        ui.answerMessage(kv::MessageAnswer::Ok);
+        choosers.answerDrawing(QString(41, u'X'));
+        click(control<QPushButton>(*page, "PBSUCHESW"));
+        EXPECT_EQ(record.valueTrimmed(field::RS_BLK).toString(), QStringLiteral("FEHLT"));
+        EXPECT_EQ(ui.messages().size(), boxes + 1);
+
         // Cancelled: nothing changes.
         click(control<QPushButton>(*page, "PBSUCHEF"));
         EXPECT_EQ(record.valueTrimmed(field::RS_BLK_F).toString(), QString());
@@ -217,11 +225,11 @@ TEST_F(WideNarrowTest, TheChoicesTakeWhatTheyShouldAndRefreshTheirThumbnail)
             EXPECT_EQ(record.valueTrimmed(c.field).toString(), c.stored);
         }
         const QList<testsupport::ScriptedChoosers::Call> &calls = choosers.calls();
-        ASSERT_EQ(calls.size(), 8);
+        ASSERT_EQ(calls.size(), 9);
         EXPECT_EQ(calls.at(0).owner, page);
         EXPECT_EQ(calls.at(0).texts, (QStringList{kFolderA, kFolderB}));
-        EXPECT_EQ(calls.at(4).title, QStringLiteral("Linientyp wählen..."));
-        EXPECT_EQ(calls.at(4).texts, window->LINETYPES());
+        EXPECT_EQ(calls.at(5).title, QStringLiteral("Linientyp wählen..."));
+        EXPECT_EQ(calls.at(5).texts, window->LINETYPES());
         EXPECT_EQ(storedValue(kBsBare, field::RS_BLK).toString(), QString()) << "the page never saves";
     });
 }
