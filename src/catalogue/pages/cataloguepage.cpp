@@ -20,6 +20,26 @@
 
 namespace catalogue {
 
+namespace {
+
+// The controls of a kind that belong to the form itself: those of a data
+// window nested in it (a sub-page) are that window's.
+template<typename T>
+QList<T *> ownControls(const QWidget *form)
+{
+    QList<T *> own;
+    for (T *control : form->findChildren<T *>()) {
+        const QWidget *parent = control->parentWidget();
+        while (parent && parent != form && !qobject_cast<const MyDataWindow *>(parent))
+            parent = parent->parentWidget();
+        if (parent == form)
+            own.append(control);
+    }
+    return own;
+}
+
+} // namespace
+
 CataloguePage::CataloguePage(QWidget *owner, int id, const QString &resourceId)
     : frame::RecordDataWindow(owner, resourceId)
     , mOwner(qobject_cast<MyDataWindow *>(owner))
@@ -87,7 +107,7 @@ void CataloguePage::connectControls()
 {
     // Bound first, so that a field is written before its control's handler runs.
     bindControls();
-    for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
+    for (QAbstractButton *button : ownControls<QAbstractButton>(this)) {
         const auto clicked = [this, button] { handle([&] { BUTTONCLICK(ControlEvent(button)); }); };
         if (QButtonGroup *group = button->group()) {
             connect(group, &QButtonGroup::buttonClicked, this, [button, clicked](QAbstractButton *which) {
@@ -103,11 +123,11 @@ void CataloguePage::connectControls()
         if (qobject_cast<QLineEdit *>(control) || qobject_cast<QPlainTextEdit *>(control))
             handle([&] { EDITCHANGE(ControlEvent(control)); });
     });
-    for (QComboBox *list : findChildren<QComboBox *>()) {
+    for (QComboBox *list : ownControls<QComboBox>(this)) {
         connect(list, &QComboBox::activated, this,
                 [this, list] { handle([&] { LISTBOXSELECT(ControlEvent(list)); }); });
     }
-    for (QListWidget *list : findChildren<QListWidget *>()) {
+    for (QListWidget *list : ownControls<QListWidget>(this)) {
         connect(list, &QListWidget::currentRowChanged, this,
                 [this, list] { handle([&] { LISTBOXSELECT(ControlEvent(list)); }); });
         connect(list, &QListWidget::itemDoubleClicked, this,
