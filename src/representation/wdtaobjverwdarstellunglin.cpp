@@ -71,15 +71,6 @@ QVariant WDTAOBJVERWDARSTELLUNGLIN::NOTIFY(int code, const QVariant &description
     return answer;
 }
 
-void WDTAOBJVERWDARSTELLUNGLIN::Use(QObject *server)
-{
-    WDTAOBJVERWDARSTELLUNGLIN_FRM::Use(server);
-    for (const QPointer<MyDataWindow> &sub : mSubPages) {
-        if (sub)
-            sub->Use(server);
-    }
-}
-
 void WDTAOBJVERWDARSTELLUNGLIN::loadRecord()
 {
     const xbase::Table *table = serverInUse() ? tableServer() : nullptr;

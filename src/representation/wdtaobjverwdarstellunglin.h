@@ -11,8 +11,9 @@
 // code's position (LINIENTYP) and whether the black-and-white edge signature
 // applies (LSWRS), and has the edge-signature page re-check itself after a
 // choice. Its sub-pages on the right edit the parameters of some codes; they
-// are bound and unbound with the page and get its record-change notice, so
-// they show the current record whenever the page is in front.
+// are bound and unbound with the page (MySubDataWindow) and get its
+// record-change notice, so they show the current record whenever the page is
+// in front, and the window's bulk work moves the table without them.
 class WDTAOBJVERWDARSTELLUNGLIN : public WDTAOBJVERWDARSTELLUNGLIN_FRM
 {
     Q_OBJECT
@@ -27,9 +28,6 @@ public:
     // check; the sub-pages get the notice too. 9999 goes not to the base: the
     // check runs only while another page is in front.
     QVariant NOTIFY(int code, const QVariant &description = {}) override;
-
-    // Binds or unbinds the page together with its sub-pages.
-    void Use(QObject *server) override;
 
     // A code button writes MODE and the window's LSWRS, draws its preview and
     // has the edge-signature page re-check itself, each in the order of its

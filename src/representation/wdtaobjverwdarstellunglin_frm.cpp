@@ -3,6 +3,9 @@
 
 #include "representation/wdtaobjverwdarstellunglin_frm.h"
 
+#include "representation/wdtasubdoppoly.h"
+#include "representation/wdtasubdreipoly.h"
+
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
@@ -84,6 +87,16 @@ WDTAOBJVERWDARSTELLUNGLIN_FRM::WDTAOBJVERWDARSTELLUNGLIN_FRM(QWidget *owner, int
     mPlaceTriple = place("FRSUBDREIPOLY", 73, 62);
 
     connectControls();
+
+    // The sub-pages last, on the page's server, each at its place and shown;
+    // the page's sub-page check hides those its code has not.
+    const auto host = [this](SubPage which, MyDataWindow *sub, const QFrame *place) {
+        sub->move(place->pos());
+        sub->show();
+        mSubPages[which] = sub;
+    };
+    host(Double, new WDTASUBDOPPOLY(this, 128), mPlaceDouble);
+    host(Triple, new WDTASUBDREIPOLY(this, 129), mPlaceTriple);
 }
 
 void WDTAOBJVERWDARSTELLUNGLIN_FRM::RBGSW(const QString &value)
