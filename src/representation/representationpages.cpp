@@ -1,5 +1,6 @@
 #include "representation/representationpages.h"
 
+#include "representation/wdtaobjverwdarstellunglin.h"
 #include "representation/wdtaobjverwdarstrspoly.h"
 #include "representation/wdtaobjverwvp.h"
 
@@ -13,6 +14,8 @@ void registerRepresentationPages()
     registry.add(QStringLiteral("WDTAOBJVERWVP"), [](QWidget *owner) { return new WDTAOBJVERWVP(owner, 0); });
     registry.add(QStringLiteral("WDTAOBJVERWDARSTRSPOLY"),
                  [](QWidget *owner) { return new WDTAOBJVERWDARSTRSPOLY(owner, 0); });
+    registry.add(QStringLiteral("WDTAOBJVERWDARSTELLUNGLIN"),
+                 [](QWidget *owner) { return new WDTAOBJVERWDARSTELLUNGLIN(owner, 0); });
 }
 
 } // namespace representation

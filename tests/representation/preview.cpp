@@ -36,6 +36,11 @@ namespace {
 const QString kGreen = QStringLiteral("15100");    // PO_PO, with its distances and widths
 const QString kSections = QStringLiteral("01220"); // made an area with polyline sections here
 const QString kGroup = QStringLiteral("01000");
+const QString kPolyline = QStringLiteral("02110"); // MARKI
+const QString kDouble = QStringLiteral("02120");   // MARKI2, left
+const QString kParking = QStringLiteral("09120");  // MARK10
+const QString kBlocks = QStringLiteral("09130");   // made a line with start and end blocks here
+const QString kTriple = QStringLiteral("02210");   // made a triple polyline here
 
 // The urban area drawn with an edge signature of polyline sections in black and white.
 void prepareSections()
@@ -51,6 +56,28 @@ void prepareSections()
     for (const auto &[name, value] : fields)
         designations.setValue(name, value);
     designations.save();
+}
+
+// A line with start and end blocks and a triple polyline, for the line page's sub-pages.
+void prepareLines()
+{
+    DBOBJVERW designations;
+    const QList<QPair<QString, QList<QPair<QStringView, QVariant>>>> lines{
+        {kBlocks,
+         {{catalogue::field::FLAECHE, 2}, {catalogue::field::MODE, QStringLiteral("MARKI3")},
+          {catalogue::field::SYMB, QStringLiteral("ZA_PFEIL")}, {catalogue::field::SYMB2, QStringLiteral("ZA_PFEIL")}}},
+        {kTriple,
+         {{catalogue::field::FLAECHE, 2}, {catalogue::field::MODE, QStringLiteral("MARKI9")},
+          {catalogue::field::RSFP1ABR, QStringLiteral("0.5")}, {catalogue::field::RSFP1VSZ, 1},
+          {catalogue::field::RSFP3ABR, QStringLiteral("1.0")}, {catalogue::field::RSFP3VSZ, -1}}},
+    };
+    for (const auto &[key, fields] : lines) {
+        if (!catalogue::seekKey(designations, key))
+            continue;
+        for (const auto &[name, value] : fields)
+            designations.setValue(name, value);
+        designations.save();
+    }
 }
 
 } // namespace
@@ -83,6 +110,7 @@ int main(int argc, char **argv)
         shell->resize(1280, 800);
         frame::closeWindow(shell->NPROJEKTLADEN());
         prepareSections();
+        prepareLines();
         shell->EXTRASOBJEKTVERWALTUNG(kGreen, QStringLiteral("VP"));
         QMdiSubWindow *frame = shell->mdiArea()->activeSubWindow();
         auto *window = frame ? qobject_cast<WDTAOBJVERW *>(frame->widget()) : nullptr;
@@ -96,6 +124,19 @@ int main(int argc, char **argv)
             window->TABCONTROL()->setCurrentIndex(8);
             window->CHKPBSAVE();
             preview.save(window, QStringLiteral("section-page"));
+            // The line page with each of its sub-pages, and on an area.
+            window->TABCONTROL()->setCurrentIndex(2);
+            const QList<QPair<QString, QString>> lines{{kPolyline, QStringLiteral("line-page")},
+                                                      {kDouble, QStringLiteral("line-page-double")},
+                                                      {kTriple, QStringLiteral("line-page-triple")},
+                                                      {kBlocks, QStringLiteral("line-page-blocks")},
+                                                      {kParking, QStringLiteral("line-page-parking")},
+                                                      {kGreen, QStringLiteral("line-page-area")}};
+            for (const auto &[key, name] : lines) {
+                window->SELECTOBJECT(key);
+                window->CHKPBSAVE();
+                preview.save(window, name);
+            }
         }
         shell->close();
     });

@@ -38,6 +38,7 @@ RepresentationTest::~RepresentationTest()
 {
     catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWVP");
     catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWDARSTRSPOLY");
+    catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWDARSTELLUNGLIN");
 }
 
 void RepresentationTest::prepareSupportPath()

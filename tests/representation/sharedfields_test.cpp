@@ -21,6 +21,9 @@ const QString kOther = QStringLiteral("41120");
 const QString kGroup = QStringLiteral("41000");
 const QString kPointWithSymbol = QStringLiteral("41130");
 const QString kLine = QStringLiteral("41140");
+const QString kLineWithBlocks = QStringLiteral("41150");
+const QString kTripleLine = QStringLiteral("41160");
+const QString kParkingLine = QStringLiteral("41170");
 
 constexpr int kOffsetTab = 6;  // 0-based index of "versetzte Polylinien"
 constexpr int kSectionTab = 8; // of "Randsign. mit Polylinie"
@@ -35,6 +38,9 @@ protected:
         addDesignation(kOther, 1, QStringLiteral("PO_FL"));
         addDesignation(kPointWithSymbol, 3, QStringLiteral("PUNKT"));
         addDesignation(kLine, 2, QStringLiteral("MARKI"));
+        addDesignation(kLineWithBlocks, 2, QStringLiteral("MARKI3"));
+        addDesignation(kTripleLine, 2, QStringLiteral("MARKI9"));
+        addDesignation(kParkingLine, 2, QStringLiteral("MARK10"));
     }
 
     void prepare()
@@ -44,6 +50,9 @@ protected:
                   {{"RS_PW_2", "0.25"}, {"RS_PW_1", "0.18"}, {"RS_VSZP2", "1.0"}, {"RS_VSZ", "2"}});
         putFields(kOther, {{"RS_PW_2", "0.70"}, {"RS_VSZP2", "3.5"}});
         putFields(kPointWithSymbol, {{"SYMB", "BAUM1"}, {"MITSYMB", "1"}});
+        putFields(kLineWithBlocks, {{"SYMB", "BAUM1"}, {"SYMB2", "BAUM1"}});
+        putFields(kTripleLine, {{"RSFP1VSZ", 1.0}, {"RSFP3VSZ", -1.0}, {"RSFP1ABR", "0.5"}});
+        putFields(kParkingLine, {{"ST_BLK", "BAUM1"}, {"ST_ANPASS", "0"}, {"ST_MINBR", 2.3}});
     }
 
     static QString text(const QWidget &page, const char *name) { return control<QLineEdit>(page, name)->text(); }
@@ -147,10 +156,12 @@ TEST_F(SharedFieldsTest, BrowsingWithEveryPageInFrontWritesNothing)
         prepare();
         WDTAOBJVERW *window = openOn(shell, kGroup, QStringLiteral("ART"));
         ASSERT_TRUE(window);
+        ASSERT_EQ(window->page(3)->metaObject()->className(), QByteArray("WDTAOBJVERWDARSTELLUNGLIN"));
         for (int tab = 0; tab < 11; ++tab) {
             SCOPED_TRACE(tab + 1);
             window->TABCONTROL()->setCurrentIndex(tab);
-            for (const QString &key : {kGroup, kPointWithSymbol, kLine, kOffsetsAndSections}) {
+            for (const QString &key : {kGroup, kPointWithSymbol, kLine, kLineWithBlocks, kTripleLine, kParkingLine,
+                                       kOffsetsAndSections}) {
                 SCOPED_TRACE(qPrintable(key));
                 window->SELECTOBJECT(key);
                 ASSERT_EQ(currentKey(*window), key);

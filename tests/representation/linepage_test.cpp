@@ -1,0 +1,279 @@
+// The line page "linear" on the real window: what each stored line code
+// shows and tells the window, what a click on a code writes and whom it
+// tells, and the enabling and tab mark by the kind of designation.
+
+#include "representationfixture.h"
+
+#include "catalogue/services/designationtable.h"
+#include "representation/wdtaobjverwdarstellunglin.h"
+
+#include "frame/mytabcontrol.h"
+#include "frame/myshellwindow.h"
+#include "frame/settings/isenabled.h"
+
+#include "xbase/table.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+// Stands at position 6 for the edge-signature page: records each notice with
+// the window's black-and-white edge-signature flag as the page saw it then.
+class EdgeSignatureProbe : public catalogue::CataloguePage
+{
+    Q_OBJECT
+
+public:
+    explicit EdgeSignatureProbe(QWidget *owner)
+        : catalogue::CataloguePage(owner, 0, QStringLiteral("WDTAOBJVERWRS_FRM"))
+    {
+    }
+
+    QVariant NOTIFY(int code, const QVariant &description = {}) override
+    {
+        if (code == catalogue::kRecheck || code == catalogue::kStateRefresh)
+            seen.append(QStringLiteral("%1 %2").arg(code).arg(state() && state()->LSWRS() ? "RS" : "-"));
+        return catalogue::CataloguePage::NOTIFY(code, description);
+    }
+
+    QStringList seen;
+};
+
+namespace {
+
+namespace field = catalogue::field;
+
+const QString kGroup = QStringLiteral("45000");
+const QString kPolyline = QStringLiteral("45110");
+const QString kDoubleRight = QStringLiteral("45120");
+const QString kDoubleLeft = QStringLiteral("45130");
+const QString kDoubleNone = QStringLiteral("45140");
+const QString kBlocks = QStringLiteral("45150");
+const QString kEdgeSignature = QStringLiteral("45160");
+const QString kTriple = QStringLiteral("45170");
+const QString kParking = QStringLiteral("45180");
+const QString kMark = QStringLiteral("45190");
+const QString kArea = QStringLiteral("45210");
+const QString kPoint = QStringLiteral("45220");
+
+const QString kLineTab = QStringLiteral("DARSTELL_LIN");
+constexpr int kRed = 1;
+constexpr int kGreen = 2;
+
+const QStringList kGroupControls{"RBGSW",          "RDBSWLINIE",  "RDBSWDOPPELPOLY", "RDBSWDREIPOLY",
+                                 "RDBSWPOLYBLOCK", "RDBSWPOLYRS", "RDBSWPOLYSTP",    "BMPSW"};
+
+class LinePageTest : public RepresentationTest
+{
+protected:
+    LinePageTest()
+    {
+        addDesignation(kGroup, 0, QString());
+        addDesignation(kPolyline, 2, QStringLiteral("MARKI"));
+        addDesignation(kDoubleRight, 2, QStringLiteral("MARKI2"));
+        addDesignation(kDoubleLeft, 2, QStringLiteral("MARKI2"));
+        addDesignation(kDoubleNone, 2, QStringLiteral("MARKI2"));
+        addDesignation(kBlocks, 2, QStringLiteral("MARKI3"));
+        addDesignation(kEdgeSignature, 2, QStringLiteral("MARKI6"));
+        addDesignation(kTriple, 2, QStringLiteral("MARKI9"));
+        addDesignation(kParking, 2, QStringLiteral("MARK10"));
+        addDesignation(kMark, 2, QStringLiteral("MARK"));
+        addDesignation(kArea, 1, QStringLiteral("HA_FL"));
+        addDesignation(kPoint, 3, QStringLiteral("PUNKT"));
+    }
+
+    ~LinePageTest() override { catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWRS"); }
+
+    void prepare()
+    {
+        putFields(kDoubleRight, {{"RSFP1VSZ", 1.0}});
+        putFields(kDoubleLeft, {{"RSFP1VSZ", -1.0}});
+        putFields(kDoubleNone, {{"RSFP1VSZ", 0.0}});
+    }
+
+    // Puts the probe at position 6; before the window opens.
+    static void probeEdgeSignatures()
+    {
+        catalogue::PageRegistry::instance().add(QStringLiteral("WDTAOBJVERWRS"),
+                                                [](QWidget *owner) { return new EdgeSignatureProbe(owner); });
+    }
+
+    static WDTAOBJVERWDARSTELLUNGLIN *linePage(const WDTAOBJVERW &window)
+    {
+        return qobject_cast<WDTAOBJVERWDARSTELLUNGLIN *>(window.page(3));
+    }
+
+    // The name of the pressed code button; "keiner" when none is.
+    static QString pressed(const QWidget &page)
+    {
+        for (const QRadioButton *button : page.findChildren<QRadioButton *>()) {
+            if (button->isChecked())
+                return button->objectName();
+        }
+        return QStringLiteral("keiner");
+    }
+
+    // Clicks a code button on its indicator, as the user does.
+    static void clickCode(const QWidget &page, const char *name)
+    {
+        auto *button = control<QRadioButton>(page, name);
+        ASSERT_TRUE(button);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    }
+};
+
+TEST_F(LinePageTest, EachStoredCodeShowsItsPictureAndButtonAndSetsTheLineTypeAndMark)
+{
+    const struct
+    {
+        const char *what;
+        QString key;
+        int lineType;
+        QString picture; // empty: the one before stands
+        QString button;
+        QString group; // the group and the preview: "an" or "aus"
+        int mark;
+    } cases[] = {
+        {"polyline", kPolyline, 1, "BMPOVDARSTLINIE", "RDBSWLINIE", "an", kGreen},
+        {"double, right", kDoubleRight, 2, "BMPOVDARSTDOPPPOLY", "RDBSWDOPPELPOLY", "an", kGreen},
+        {"double, left", kDoubleLeft, 2, "BMPOVDARSTDOPPPOLYLI", "RDBSWDOPPELPOLY", "an", kGreen},
+        {"double, side 0", kDoubleNone, 2, "BMPOVDARSTDOPPPOLYLI", "RDBSWDOPPELPOLY", "an", kGreen},
+        {"triple: fifth in the list, third row", kTriple, 5, "BMPOVDARSTDREIPOLYLI", "RDBSWDREIPOLY", "an", kGreen},
+        {"edge signature: fourth, fifth row", kEdgeSignature, 4, "BMPOVDARSTLINIEBLOCK", "RDBSWPOLYRS", "an", kGreen},
+        {"start and end block", kBlocks, 3, "BMPOVDARSTPOLYBLOCK", "RDBSWPOLYBLOCK", "an", kGreen},
+        {"parking: sixth here", kParking, 6, "BMPOVDARSTLINIESTP", "RDBSWPOLYSTP", "an", kGreen},
+        {"MARK: the first code begins with it", kMark, 1, "", "keiner", "an", kGreen},
+        {"area: a plain polyline", kArea, 0, "BMPOVDARSTLINIE", "keiner", "aus", kRed},
+        {"point", kPoint, 0, "BMPOVDARSTLINIE", "keiner", "aus", kRed},
+        {"group", kGroup, 0, "BMPOVDARSTLINIE", "keiner", "aus", kRed},
+    };
+    run([&](MYSHELLWINDOW &shell) {
+        prepare();
+        WDTAOBJVERW *window = openOn(shell, kPolyline, kLineTab);
+        WDTAOBJVERWDARSTELLUNGLIN *page = window ? linePage(*window) : nullptr;
+        ASSERT_TRUE(page);
+        QString before;
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.what);
+            if (c.key == kMark) // the next record after the parking line: no other record loads between
+                server(*window)->skip(1);
+            else
+                window->SELECTOBJECT(c.key);
+            ASSERT_EQ(currentKey(*window), c.key);
+            window->CHKPBSAVE(); // the timer's tick
+            EXPECT_EQ(window->LINIENTYP(), c.lineType);
+            const QString picture = c.picture.isEmpty() ? before : c.picture;
+            EXPECT_EQ(page->shownPicture(), picture);
+            before = page->shownPicture();
+            EXPECT_EQ(pressed(*page), c.button);
+            EXPECT_EQ(halfState(*page, kGroupControls), c.group);
+            EXPECT_EQ(window->TABCONTROL()->tabImage(kLineTab), c.mark);
+        }
+        EXPECT_EQ(page->currentCode(), QStringLiteral("MARKI")) << "no MARK: a polyline";
+        window->SELECTOBJECT(kMark);
+        EXPECT_EQ(page->shownPicture(), QStringLiteral("BMPOVDARSTLINIE")) << "the group at the top loaded first";
+        EXPECT_EQ(page->currentCode(), QStringLiteral("MARK"));
+        EXPECT_EQ(page->RBGSW(), QStringLiteral("MARK"));
+        window->SELECTOBJECT(kArea);
+        EXPECT_EQ(page->RBGSW(), QStringLiteral("HA_FL")) << "the stored value itself";
+
+        // With another page in front only the window's own list counts: none of its five.
+        window->TABCONTROL()->setCurrentIndex(0);
+        window->SELECTOBJECT(kParking);
+        EXPECT_EQ(window->LINIENTYP(), 0);
+        window->SELECTOBJECT(kEdgeSignature);
+        EXPECT_EQ(window->LINIENTYP(), 4);
+        EXPECT_FALSE(table(*window).isChanged()) << "loading writes nothing";
+    });
+}
+
+TEST_F(LinePageTest, ACodeClickWritesModeTellsTheEdgeSignaturePageAndRedrawsAtOnce)
+{
+    const struct
+    {
+        const char *button;
+        QString mode;
+        int lineType;
+        QString picture;
+        bool swEdgeSignature;
+    } clicks[] = {
+        {"RDBSWPOLYRS", "MARKI6", 4, "BMPOVDARSTLINIEBLOCK", true},
+        {"RDBSWDOPPELPOLY", "MARKI2", 2, "BMPOVDARSTDOPPPOLY", false},
+        {"RDBSWDREIPOLY", "MARKI9", 5, "BMPOVDARSTDREIPOLYLI", false},
+        {"RDBSWPOLYBLOCK", "MARKI3", 3, "BMPOVDARSTPOLYBLOCK", false},
+        {"RDBSWPOLYSTP", "MARK10", 6, "BMPOVDARSTLINIESTP", false},
+        {"RDBSWPOLYRS", "MARKI6", 4, "BMPOVDARSTLINIEBLOCK", true},
+        {"RDBSWLINIE", "MARKI", 1, "BMPOVDARSTLINIE", false},
+    };
+    run([&](MYSHELLWINDOW &shell) {
+        probeEdgeSignatures();
+        prepare();
+        WDTAOBJVERW *window = openOn(shell, kDoubleRight, kLineTab);
+        WDTAOBJVERWDARSTELLUNGLIN *page = window ? linePage(*window) : nullptr;
+        auto *probe = window ? qobject_cast<EdgeSignatureProbe *>(window->page(6)) : nullptr;
+        ASSERT_TRUE(page && probe);
+        bool flagBefore = window->LSWRS();
+        for (const auto &c : clicks) {
+            SCOPED_TRACE(c.button);
+            probe->seen.clear();
+            clickCode(*page, c.button);
+            EXPECT_EQ(table(*window).valueTrimmed(field::MODE).toString(), c.mode);
+            EXPECT_EQ(window->LSWRS(), c.swEdgeSignature);
+            EXPECT_EQ(window->LINIENTYP(), c.lineType);
+            EXPECT_EQ(page->shownPicture(), c.picture) << "at once";
+            EXPECT_EQ(page->currentCode(), c.mode);
+            // Told before the flag was set; its check on the next tick sees the flag.
+            EXPECT_EQ(probe->seen, QStringList{QStringLiteral("-1 ") + (flagBefore ? "RS" : "-")});
+            window->CHKPBSAVE();
+            EXPECT_EQ(probe->seen.last(), QStringLiteral("9999 ") + (c.swEdgeSignature ? "RS" : "-"));
+            flagBefore = c.swEdgeSignature;
+        }
+        EXPECT_TRUE(saveButtonOn(*window));
+        EXPECT_EQ(storedValue(kDoubleRight, field::MODE).toString(), QStringLiteral("MARKI2")) << "not saved";
+
+        // The side changed behind the page shows at its next repaint.
+        clickCode(*page, "RDBSWDOPPELPOLY");
+        ASSERT_EQ(page->shownPicture(), QStringLiteral("BMPOVDARSTDOPPPOLY"));
+        table(*window).setValue(field::RSFP1VSZ, -1.0);
+        EXPECT_EQ(page->shownPicture(), QStringLiteral("BMPOVDARSTDOPPPOLY"));
+        const QImage shown = page->grab().toImage();
+        EXPECT_EQ(page->shownPicture(), QStringLiteral("BMPOVDARSTDOPPPOLYLI"));
+        // Drawn in the preview's place on a black ground.
+        const QRect place = control<QLabel>(*page, "BMPSW")->geometry();
+        EXPECT_EQ(shown.pixelColor(place.topLeft() + QPoint(2, 2)), QColor(Qt::black));
+        EXPECT_EQ(shown.pixelColor(place.bottomRight() - QPoint(2, 2)), QColor(Qt::black));
+    });
+}
+
+TEST_F(LinePageTest, TheEnablingFollowsTheKindWithinOneTickOnlyWhileAnotherPageIsInFront)
+{
+    run([&](MYSHELLWINDOW &shell) {
+        prepare();
+        WDTAOBJVERW *window = openOn(shell, kArea, kLineTab);
+        WDTAOBJVERWDARSTELLUNGLIN *page = window ? linePage(*window) : nullptr;
+        ASSERT_TRUE(page);
+        window->CHKPBSAVE();
+        ASSERT_EQ(halfState(*page, kGroupControls), QStringLiteral("aus"));
+
+        // In front, the tick leaves the page alone: it checked itself when it loaded.
+        window->NTOPO(2); // the kind switched on the type page
+        window->CHKPBSAVE();
+        EXPECT_EQ(halfState(*page, kGroupControls), QStringLiteral("aus"));
+
+        window->TABCONTROL()->setCurrentIndex(0);
+        window->NTOPO(2);
+        window->CHKPBSAVE();
+        EXPECT_EQ(halfState(*page, kGroupControls), QStringLiteral("an"));
+        EXPECT_EQ(window->TABCONTROL()->tabImage(kLineTab), kGreen);
+        window->NTOPO(99);
+        window->CHKPBSAVE();
+        EXPECT_TRUE(page->ALLCONTROLSDISABLED());
+        EXPECT_EQ(window->TABCONTROL()->tabImage(kLineTab), kRed);
+        EXPECT_FALSE(table(*window).isChanged());
+    });
+}
+
+} // namespace
+
+#include "linepage_test.moc"
