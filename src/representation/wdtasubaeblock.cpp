@@ -37,19 +37,9 @@ QVariant WDTASUBAEBLOCK::NOTIFY(int code, const QVariant &description)
 {
     Q_UNUSED(description) // the base gets the code alone
     const QVariant answer = WDTASUBAEBLOCK_FRM::NOTIFY(code);
-    switch (code) {
-    case NOTIFYRECORDCHANGE:
-    case NOTIFYGOBOTTOM:
-    case NOTIFYGOTOP:
-    case NOTIFYDELETE:
-    case NOTIFYAPPEND:
-    case NOTIFYFILECHANGE:
-        // The base showed SYMB again, whatever the kind.
+    // The base showed SYMB again, whatever the kind.
+    if (showsRecordAgain(code))
         showStartBlock();
-        break;
-    default:
-        break;
-    }
     return answer;
 }
 
