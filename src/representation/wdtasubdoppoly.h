@@ -15,6 +15,7 @@ public:
     // The sub-page inside the line page (page), on its frame id.
     WDTASUBDOPPOLY(catalogue::CataloguePage *page, int id);
 
-    // A side button writes its number into RSFP1VSZ.
+    // A side button writes its number into RSFP1VSZ and has the line page
+    // repaint, so that its preview follows.
     void BUTTONCLICK(const catalogue::ControlEvent &event) override;
 };

@@ -5,6 +5,7 @@
 #include "subpagefixture.h"
 
 #include "catalogue/services/designationtable.h"
+#include "representation/wdtaobjverwdarstellunglin.h"
 #include "representation/wdtasubdoppoly.h"
 #include "representation/wdtasubdreipoly.h"
 
@@ -14,8 +15,10 @@
 #include "xbase/table.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 
 namespace field = catalogue::field;
 
@@ -24,6 +27,7 @@ namespace {
 const QString kRight = QStringLiteral("05110");
 const QString kLeft = QStringLiteral("05120");
 const QString kOld = QStringLiteral("05130"); // a record from before the table update: side 0
+const QString kDoubleRight = QStringLiteral("05140");
 
 class ExtraPolylineTest : public SubPageTest
 {
@@ -32,6 +36,7 @@ protected:
     {
         for (const QString &key : {kRight, kLeft, kOld})
             addDesignation(key, 2, QStringLiteral("MARKI9"));
+        addDesignation(kDoubleRight, 2, QStringLiteral("MARKI2"));
     }
 
     // Which side button of a sub-page is checked: "rechts", "links" or "" for none.
@@ -50,8 +55,11 @@ TEST_F(ExtraPolylineTest, TheGroupsShowTheStoredSideAndASideClickStoresItsNumber
         putFields(kLeft, {{"RSFP1VSZ", -1.0}, {"RSFP3VSZ", 1.0}});
         putFields(kOld, {{"RSFP1VSZ", 0.0}, {"RSFP3VSZ", 0.0}});
         WDTAOBJVERW *window = nullptr;
-        SubPageHost *page = openLinePage(shell, kRight, window);
+        catalogue::CataloguePage *page = openLinePage(shell, kRight, window);
         ASSERT_TRUE(page);
+        auto *doubleLine = subPage<WDTASUBDOPPOLY>(*page);
+        auto *tripleLine = subPage<WDTASUBDREIPOLY>(*page);
+        ASSERT_TRUE(doubleLine && tripleLine);
         const struct
         {
             QString key;
@@ -60,8 +68,8 @@ TEST_F(ExtraPolylineTest, TheGroupsShowTheStoredSideAndASideClickStoresItsNumber
         } shown[] = {{kRight, "rechts", "links"}, {kLeft, "links", "rechts"}, {kOld, "", ""}, {kRight, "rechts", "links"}};
         for (const auto &c : shown) {
             window->SELECTOBJECT(c.key);
-            EXPECT_EQ(shownSide(*page->doubleLine, "RDBVERSRECHTS", "RDBVERSLINKS"), c.doubleSide) << qPrintable(c.key);
-            EXPECT_EQ(shownSide(*page->tripleLine, "RDBVERSRECHTS3", "RDBVERSLINKS3"), c.tripleSide)
+            EXPECT_EQ(shownSide(*doubleLine, "RDBVERSRECHTS", "RDBVERSLINKS"), c.doubleSide) << qPrintable(c.key);
+            EXPECT_EQ(shownSide(*tripleLine, "RDBVERSRECHTS3", "RDBVERSLINKS3"), c.tripleSide)
                 << qPrintable(c.key);
         }
 
@@ -72,10 +80,10 @@ TEST_F(ExtraPolylineTest, TheGroupsShowTheStoredSideAndASideClickStoresItsNumber
             const char *button;
             QStringView field;
             double stored;
-        } clicks[] = {{page->doubleLine, "RDBVERSLINKS", field::RSFP1VSZ, -1},
-                      {page->tripleLine, "RDBVERSRECHTS3", field::RSFP3VSZ, 1},
-                      {page->doubleLine, "RDBVERSRECHTS", field::RSFP1VSZ, 1},
-                      {page->tripleLine, "RDBVERSLINKS3", field::RSFP3VSZ, -1}};
+        } clicks[] = {{doubleLine, "RDBVERSLINKS", field::RSFP1VSZ, -1},
+                      {tripleLine, "RDBVERSRECHTS3", field::RSFP3VSZ, 1},
+                      {doubleLine, "RDBVERSRECHTS", field::RSFP1VSZ, 1},
+                      {tripleLine, "RDBVERSLINKS3", field::RSFP3VSZ, -1}};
         for (const auto &c : clicks) {
             auto *button = control<QRadioButton>(*c.subPage, c.button);
             clickRadio(button);
@@ -84,8 +92,42 @@ TEST_F(ExtraPolylineTest, TheGroupsShowTheStoredSideAndASideClickStoresItsNumber
             EXPECT_EQ(value.toDouble(), c.stored) << c.button;
             EXPECT_TRUE(button->isChecked()) << c.button;
         }
-        // The sub-pages' controls are theirs: no click reaches the line page.
-        EXPECT_EQ(page->clicks, QStringList());
+        
+    });
+}
+
+TEST_F(ExtraPolylineTest, TheLinePagesPreviewFollowsASideClickOfTheDoublePolyline)
+{
+    run([&](MYSHELLWINDOW &shell) {
+        putFields(kDoubleRight, {{"RSFP1VSZ", 1.0}});
+        WDTAOBJVERW *window = nullptr;
+        auto *page = qobject_cast<WDTAOBJVERWDARSTELLUNGLIN *>(openLinePage(shell, kDoubleRight, window));
+        ASSERT_TRUE(page);
+        auto *doubleLine = subPage<WDTASUBDOPPOLY>(*page);
+        ASSERT_TRUE(doubleLine);
+        ASSERT_EQ(page->shownPicture(), QStringLiteral("BMPOVDARSTDOPPPOLY"));
+        const struct
+        {
+            const char *button;
+            QString picture;
+        } clicks[] = {{"RDBVERSLINKS", "BMPOVDARSTDOPPPOLYLI"}, {"RDBVERSRECHTS", "BMPOVDARSTDOPPPOLY"}};
+        // What the screen shows in the preview's place, against the picture drawn afresh.
+        const QRect place = control<QWidget>(*page, "BMPSW")->geometry();
+        const auto onScreen = [&] {
+            const QPoint topLeft = page->mapTo(page->window(), place.topLeft());
+            return page->screen()
+                ->grabWindow(page->window()->winId(), topLeft.x(), topLeft.y(), place.width(), place.height())
+                .toImage();
+        };
+        for (const auto &c : clicks) {
+            const QImage before = onScreen();
+            clickRadio(control<QRadioButton>(*doubleLine, c.button));
+            QCoreApplication::sendPostedEvents(); // the repaint the click asked for
+            const QImage after = onScreen();
+            EXPECT_EQ(page->shownPicture(), c.picture) << c.button;
+            EXPECT_NE(after, before) << c.button;
+            EXPECT_EQ(after, page->grab(place).toImage().convertToFormat(after.format())) << c.button;
+        }
     });
 }
 
@@ -95,20 +137,23 @@ TEST_F(ExtraPolylineTest, TheSubPagesAreBoundWithTheLinePageAndFollowTheRecordOn
         putFields(kRight, {{"RSFP1VSZ", 1.0}});
         putFields(kLeft, {{"RSFP1VSZ", -1.0}});
         WDTAOBJVERW *window = nullptr;
-        SubPageHost *page = openLinePage(shell, kRight, window);
+        catalogue::CataloguePage *page = openLinePage(shell, kRight, window);
         ASSERT_TRUE(page);
-        EXPECT_EQ(page->doubleLine->SERVER(), window->SERVER());
-        EXPECT_EQ(page->tripleLine->SERVER(), window->SERVER());
+        auto *doubleLine = subPage<WDTASUBDOPPOLY>(*page);
+        auto *tripleLine = subPage<WDTASUBDREIPOLY>(*page);
+        ASSERT_TRUE(doubleLine && tripleLine);
+        EXPECT_EQ(doubleLine->SERVER(), window->SERVER());
+        EXPECT_EQ(tripleLine->SERVER(), window->SERVER());
 
         window->TABCONTROL()->setCurrentIndex(6); // the offset-polyline page
-        EXPECT_FALSE(page->doubleLine->SERVER());
-        EXPECT_FALSE(page->tripleLine->SERVER());
+        EXPECT_FALSE(doubleLine->SERVER());
+        EXPECT_FALSE(tripleLine->SERVER());
         window->SELECTOBJECT(kLeft);
-        EXPECT_EQ(shownSide(*page->doubleLine, "RDBVERSRECHTS", "RDBVERSLINKS"), "rechts");
+        EXPECT_EQ(shownSide(*doubleLine, "RDBVERSRECHTS", "RDBVERSLINKS"), "rechts");
 
         window->TABCONTROL()->setCurrentIndex(2);
-        EXPECT_EQ(page->doubleLine->SERVER(), window->SERVER());
-        EXPECT_EQ(shownSide(*page->doubleLine, "RDBVERSRECHTS", "RDBVERSLINKS"), "links");
+        EXPECT_EQ(doubleLine->SERVER(), window->SERVER());
+        EXPECT_EQ(shownSide(*doubleLine, "RDBVERSRECHTS", "RDBVERSLINKS"), "links");
     });
 }
 
@@ -116,8 +161,11 @@ TEST_F(ExtraPolylineTest, AnOffsetTakesWhatItsPictureAllowsAndEveryEditStoresThe
 {
     run([&](MYSHELLWINDOW &shell) {
         WDTAOBJVERW *window = nullptr;
-        SubPageHost *page = openLinePage(shell, kRight, window);
+        catalogue::CataloguePage *page = openLinePage(shell, kRight, window);
         ASSERT_TRUE(page);
+        auto *doubleLine = subPage<WDTASUBDOPPOLY>(*page);
+        auto *tripleLine = subPage<WDTASUBDREIPOLY>(*page);
+        ASSERT_TRUE(doubleLine && tripleLine);
         const struct
         {
             QWidget *subPage;
@@ -125,9 +173,9 @@ TEST_F(ExtraPolylineTest, AnOffsetTakesWhatItsPictureAllowsAndEveryEditStoresThe
             QString typed;
             QString stored;
         } cases[] = {
-            {page->doubleLine, "RSFP1ABR", "12.5", "12.5"},   {page->doubleLine, "RSFP1ABR", "1234.567", "123.56"},
-            {page->doubleLine, "RSFP1ABR", "-0,75", "075"},   {page->tripleLine, "RSFP3ABR", "0.5", "0.5"},
-            {page->doubleLine, "RSFP1BREIT", "0,35", "0,35"}, {page->tripleLine, "RSFP3BREIT", "1.25 m", "1.25 m"},
+            {doubleLine, "RSFP1ABR", "12.5", "12.5"},   {doubleLine, "RSFP1ABR", "1234.567", "123.56"},
+            {doubleLine, "RSFP1ABR", "-0,75", "075"},   {tripleLine, "RSFP3ABR", "0.5", "0.5"},
+            {doubleLine, "RSFP1BREIT", "0,35", "0,35"}, {tripleLine, "RSFP3BREIT", "1.25 m", "1.25 m"},
         };
         for (const auto &c : cases) {
             auto *edit = control<QLineEdit>(*c.subPage, c.edit);

@@ -33,6 +33,7 @@ class ParkingTest : public SubPageTest
 protected:
     ParkingTest()
     {
+        useHostPage(); // until the line page hosts it
         for (const QString &key : {kFitted, kFixed, kOdd})
             addDesignation(key, 2, QStringLiteral("MARK10"));
     }
@@ -47,9 +48,10 @@ TEST_F(ParkingTest, TheVariantIsStoredAsOneOrZeroAndSwitchesTheWidths)
         putFields(kFixed, {{"ST_ANPASS", "0"}});
         putFields(kOdd, {{"ST_ANPASS", "X"}});
         WDTAOBJVERW *window = nullptr;
-        SubPageHost *page = openLinePage(shell, kFitted, window);
+        catalogue::CataloguePage *page = openLinePage(shell, kFitted, window);
         ASSERT_TRUE(page);
-        WDTASUBSTELLPLATZ &parking = *page->parking;
+        ASSERT_TRUE(subPage<WDTASUBSTELLPLATZ>(*page));
+        WDTASUBSTELLPLATZ &parking = *subPage<WDTASUBSTELLPLATZ>(*page);
         const QStringList fitted{"ST_MINBR", "ST_MAXBR"};
         const QStringList fixed{"ST_IDLBR"};
 
@@ -87,17 +89,17 @@ TEST_F(ParkingTest, ANewRecordsWidthsShowWithAPointUnderACommaLocaleAndATypedWid
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     run([&](MYSHELLWINDOW &shell) {
         WDTAOBJVERW *window = nullptr;
-        SubPageHost *page = openLinePage(shell, kFitted, window);
+        catalogue::CataloguePage *page = openLinePage(shell, kFitted, window);
         ASSERT_TRUE(page);
         window->PBNEU(QStringLiteral("09140"));
         window->TABCONTROL()->setCurrentIndex(2);
         ASSERT_EQ(currentKey(*window), QStringLiteral("09140"));
-        EXPECT_EQ(control<QLineEdit>(*page->parking, "ST_MINBR")->text(), QStringLiteral("2.30"));
-        EXPECT_EQ(control<QLineEdit>(*page->parking, "ST_MAXBR")->text(), QStringLiteral("2.50"));
-        EXPECT_EQ(control<QLineEdit>(*page->parking, "ST_IDLBR")->text(), QStringLiteral("2.50"));
-        EXPECT_TRUE(control<QRadioButton>(*page->parking, "RDBOPTIMAL")->isChecked());
+        EXPECT_EQ(control<QLineEdit>(*subPage<WDTASUBSTELLPLATZ>(*page), "ST_MINBR")->text(), QStringLiteral("2.30"));
+        EXPECT_EQ(control<QLineEdit>(*subPage<WDTASUBSTELLPLATZ>(*page), "ST_MAXBR")->text(), QStringLiteral("2.50"));
+        EXPECT_EQ(control<QLineEdit>(*subPage<WDTASUBSTELLPLATZ>(*page), "ST_IDLBR")->text(), QStringLiteral("2.50"));
+        EXPECT_TRUE(control<QRadioButton>(*subPage<WDTASUBSTELLPLATZ>(*page), "RDBOPTIMAL")->isChecked());
 
-        retype(control<QLineEdit>(*page->parking, "ST_MINBR"), QStringLiteral("2.4"));
+        retype(control<QLineEdit>(*subPage<WDTASUBSTELLPLATZ>(*page), "ST_MINBR"), QStringLiteral("2.4"));
         EXPECT_DOUBLE_EQ(table(*window).value(field::ST_MINBR).toDouble(), 2.4);
     });
     QLocale::setDefault(QLocale::c());
@@ -107,9 +109,10 @@ TEST_F(ParkingTest, TheBayBlockIsPreviewedTheTreeBlockIsNotAndATypedNameIsStored
 {
     run([&](MYSHELLWINDOW &shell) {
         WDTAOBJVERW *window = nullptr;
-        SubPageHost *page = openLinePage(shell, kFitted, window);
+        catalogue::CataloguePage *page = openLinePage(shell, kFitted, window);
         ASSERT_TRUE(page);
-        WDTASUBSTELLPLATZ &parking = *page->parking;
+        ASSERT_TRUE(subPage<WDTASUBSTELLPLATZ>(*page));
+        WDTASUBSTELLPLATZ &parking = *subPage<WDTASUBSTELLPLATZ>(*page);
         ASSERT_TRUE(parking.thumbnail());
         auto *bayBlock = control<QLineEdit>(parking, "ST_BLK");
         auto *treeBlock = control<QLineEdit>(parking, "ST_BAUMBLK");
@@ -154,13 +157,13 @@ TEST_F(ParkingTest, ARecordChangeShowsTheStoredBayBlock)
     run([&](MYSHELLWINDOW &shell) {
         putFields(kFixed, {{"ST_BLK", "BAUM1"}});
         WDTAOBJVERW *window = nullptr;
-        SubPageHost *page = openLinePage(shell, kFixed, window);
+        catalogue::CataloguePage *page = openLinePage(shell, kFixed, window);
         ASSERT_TRUE(page);
-        EXPECT_EQ(page->parking->thumbnail()->DwgFileName(), bayBlockFile());
+        EXPECT_EQ(subPage<WDTASUBSTELLPLATZ>(*page)->thumbnail()->DwgFileName(), bayBlockFile());
         window->SELECTOBJECT(kFitted);
-        EXPECT_TRUE(page->parking->thumbnail()->DwgFileName().isEmpty());
+        EXPECT_TRUE(subPage<WDTASUBSTELLPLATZ>(*page)->thumbnail()->DwgFileName().isEmpty());
         window->SELECTOBJECT(kFixed);
-        EXPECT_EQ(page->parking->thumbnail()->DwgFileName(), bayBlockFile());
+        EXPECT_EQ(subPage<WDTASUBSTELLPLATZ>(*page)->thumbnail()->DwgFileName(), bayBlockFile());
         EXPECT_FALSE(table(*window).isChanged());
     });
 }

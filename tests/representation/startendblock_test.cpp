@@ -29,6 +29,7 @@ class StartEndBlockTest : public SubPageTest
 protected:
     StartEndBlockTest()
     {
+        useHostPage(); // until the line page hosts it
         addDesignation(kLine, 2, QStringLiteral("MARKI3"));
         addDesignation(kBareLine, 2, QStringLiteral("MARKI3"));
         addDesignation(kPoint, 3, QStringLiteral("PUNKT"));
@@ -52,9 +53,10 @@ TEST_F(StartEndBlockTest, AnotherKindsSymbolIsNotShownAndItsEmptyTextIsNeverWrit
     run([&](MYSHELLWINDOW &shell) {
         putBlocks();
         WDTAOBJVERW *window = nullptr;
-        SubPageHost *page = openLinePage(shell, kLine, window);
+        catalogue::CataloguePage *page = openLinePage(shell, kLine, window);
         ASSERT_TRUE(page);
-        const WDTASUBAEBLOCK &blocks = *page->blocks;
+        ASSERT_TRUE(subPage<WDTASUBAEBLOCK>(*page));
+        const WDTASUBAEBLOCK &blocks = *subPage<WDTASUBAEBLOCK>(*page);
         const struct
         {
             QString key;
@@ -87,9 +89,10 @@ TEST_F(StartEndBlockTest, TheCopyTakesTheStartBlockAsItStandsAlsoWhenEmpty)
     run([&](MYSHELLWINDOW &shell) {
         putBlocks();
         WDTAOBJVERW *window = nullptr;
-        SubPageHost *page = openLinePage(shell, kBareLine, window);
+        catalogue::CataloguePage *page = openLinePage(shell, kBareLine, window);
         ASSERT_TRUE(page);
-        const WDTASUBAEBLOCK &blocks = *page->blocks;
+        ASSERT_TRUE(subPage<WDTASUBAEBLOCK>(*page));
+        const WDTASUBAEBLOCK &blocks = *subPage<WDTASUBAEBLOCK>(*page);
         EXPECT_EQ(endBlock(blocks)->text(), QStringLiteral("ENDE"));
         click(control<QPushButton>(blocks, "PBNEHMEABLOCK"));
         EXPECT_EQ(endBlock(blocks)->text(), QString());
@@ -110,9 +113,10 @@ TEST_F(StartEndBlockTest, EachBlockComesFromTheChooserAndACancelChangesNothing)
     run([&](MYSHELLWINDOW &shell) {
         putBlocks();
         WDTAOBJVERW *window = nullptr;
-        SubPageHost *page = openLinePage(shell, kLine, window);
+        catalogue::CataloguePage *page = openLinePage(shell, kLine, window);
         ASSERT_TRUE(page);
-        const WDTASUBAEBLOCK &blocks = *page->blocks;
+        ASSERT_TRUE(subPage<WDTASUBAEBLOCK>(*page));
+        const WDTASUBAEBLOCK &blocks = *subPage<WDTASUBAEBLOCK>(*page);
         const struct
         {
             const char *button;

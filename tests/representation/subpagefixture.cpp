@@ -13,16 +13,18 @@
 
 SubPageHost::SubPageHost(QWidget *owner)
     : catalogue::CataloguePage(owner, 0, QStringLiteral("WDTAOBJVERWDARSTELLUNGLIN_FRM"))
-    , parking(new WDTASUBSTELLPLATZ(this, 126))
-    , blocks(new WDTASUBAEBLOCK(this, 127))
-    , doubleLine(new WDTASUBDOPPOLY(this, 128))
-    , tripleLine(new WDTASUBDREIPOLY(this, 129))
 {
     resize(units().size(399, 172));
-    parking->move(units().rect(199, 6, 0, 0).topLeft());
-    blocks->move(units().rect(199, 6, 0, 0).topLeft());
-    doubleLine->move(units().rect(199, 6, 0, 0).topLeft());
-    tripleLine->move(units().rect(199, 73, 0, 0).topLeft());
+    const struct
+    {
+        MyDataWindow *subPage;
+        int y;
+    } places[] = {{new WDTASUBSTELLPLATZ(this, 126), 6},
+                  {new WDTASUBAEBLOCK(this, 127), 6},
+                  {new WDTASUBDOPPOLY(this, 128), 6},
+                  {new WDTASUBDREIPOLY(this, 129), 73}};
+    for (const auto &place : places)
+        place.subPage->move(units().rect(199, place.y, 0, 0).topLeft());
     connectControls();
 }
 
@@ -36,28 +38,22 @@ QVariant SubPageHost::NOTIFY(int code, const QVariant &description)
     return answer;
 }
 
-void SubPageHost::BUTTONCLICK(const catalogue::ControlEvent &event)
-{
-    catalogue::CataloguePage::BUTTONCLICK(event);
-    clicks.append(event.NAMESYM());
-}
-
-SubPageTest::SubPageTest()
-{
-    catalogue::PageRegistry::instance().add(QStringLiteral("WDTAOBJVERWDARSTELLUNGLIN"),
-                                            [](QWidget *owner) { return new SubPageHost(owner); });
-}
-
 SubPageTest::~SubPageTest()
 {
     catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWDARSTELLUNGLIN");
 }
 
-SubPageHost *SubPageTest::openLinePage(MYSHELLWINDOW &shell, const QString &key, WDTAOBJVERW *&window)
+void SubPageTest::useHostPage()
+{
+    catalogue::PageRegistry::instance().add(QStringLiteral("WDTAOBJVERWDARSTELLUNGLIN"),
+                                            [](QWidget *owner) { return new SubPageHost(owner); });
+}
+
+catalogue::CataloguePage *SubPageTest::openLinePage(MYSHELLWINDOW &shell, const QString &key, WDTAOBJVERW *&window)
 {
     prepareSupportPath();
     window = openOn(shell, key, QStringLiteral("DARSTELL_LIN"));
-    return window ? qobject_cast<SubPageHost *>(window->page(3)) : nullptr;
+    return window ? window->page(3) : nullptr;
 }
 
 void SubPageTest::clickRadio(QAbstractButton *button)
