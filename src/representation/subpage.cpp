@@ -1,5 +1,6 @@
 #include "representation/subpage.h"
 
+#include "catalogue/pages/buttonclicks.h"
 #include "catalogue/pages/cataloguepage.h"
 #include "catalogue/pages/pagechoosers.h"
 
@@ -8,7 +9,6 @@
 #include "platform/error/recover.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -48,18 +48,10 @@ void SubPage::connectControls()
 {
     // Bound first, so that a radio group has written its field before the handler runs.
     bindControls();
-    for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
-        // An error has gone to the error handler and must not cross the event loop.
-        const auto clicked = [this, button] { kv::recover([&] { BUTTONCLICK(catalogue::ControlEvent(button)); }); };
-        if (QButtonGroup *group = button->group()) {
-            connect(group, &QButtonGroup::buttonClicked, this, [button, clicked](QAbstractButton *which) {
-                if (which == button)
-                    clicked();
-            });
-        } else {
-            connect(button, &QAbstractButton::clicked, this, clicked);
-        }
-    }
+    // An error has gone to the error handler and must not cross the event loop.
+    catalogue::connectButtonClicks(this, findChildren<QAbstractButton *>(), [this](QAbstractButton *button) {
+        kv::recover([&] { BUTTONCLICK(catalogue::ControlEvent(button)); });
+    });
 }
 
 bool SubPage::chooseBlock(QLineEdit *edit, QStringView field)

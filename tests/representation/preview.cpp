@@ -20,7 +20,9 @@
 
 #include "tables/ensuredictionarytables.h"
 
+#include "acad/acadsetprop.h"
 #include "cadsim/cadsystem.h"
+#include "cadsim/dwgfile.h"
 #include "platform/cadcontrols/controlregistration.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/scriptedui.h"
@@ -28,6 +30,7 @@
 #include "preview.h"
 #include "tempprefix.h"
 
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -80,6 +83,18 @@ void prepareLines()
     }
 }
 
+// A support folder with drawings of the line blocks the catalogue names, and
+// the CAD system's support path on it, so the sub-pages' previews show them.
+void prepareSupportDrawings(const testsupport::TempPrefix &prefix)
+{
+    const QString folder = QStringLiteral("C:\\ZONARA\\SUPPORT");
+    QDir().mkpath(prefix.host(folder));
+    for (const QString &block : {QStringLiteral("ZA_STELLPL"), QStringLiteral("ZA_BAUM"), QStringLiteral("ZA_PFEIL")})
+        cadsim::DwgFile{cadsim::DwgFile::kMagic2000, cadsim::DwgFile::sketch(block)}.write(
+            prefix.host(folder + u'\\' + block + QStringLiteral(".DWG")));
+    ACADSETPROP(QStringLiteral("SUPPORTPATH"), folder);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -111,6 +126,7 @@ int main(int argc, char **argv)
         frame::closeWindow(shell->NPROJEKTLADEN());
         prepareSections();
         prepareLines();
+        prepareSupportDrawings(prefix);
         shell->EXTRASOBJEKTVERWALTUNG(kGreen, QStringLiteral("VP"));
         QMdiSubWindow *frame = shell->mdiArea()->activeSubWindow();
         auto *window = frame ? qobject_cast<WDTAOBJVERW *>(frame->widget()) : nullptr;

@@ -3,20 +3,24 @@
 #include "catalogue/pages/pageregistry.h"
 
 #include "frame/myshellwindow.h"
+#include "representation/wdtasubaeblock.h"
 #include "representation/wdtasubdoppoly.h"
 #include "representation/wdtasubdreipoly.h"
+#include "representation/wdtasubstellplatz.h"
 
 #include <QAbstractButton>
 #include <QTest>
 
 SubPageHost::SubPageHost(QWidget *owner)
     : catalogue::CataloguePage(owner, 0, QStringLiteral("WDTAOBJVERWDARSTELLUNGLIN_FRM"))
-    , parking(nullptr)
-    , blocks(nullptr)
+    , parking(new WDTASUBSTELLPLATZ(this, 126))
+    , blocks(new WDTASUBAEBLOCK(this, 127))
     , doubleLine(new WDTASUBDOPPOLY(this, 128))
     , tripleLine(new WDTASUBDREIPOLY(this, 129))
 {
     resize(units().size(399, 172));
+    parking->move(units().rect(199, 6, 0, 0).topLeft());
+    blocks->move(units().rect(199, 6, 0, 0).topLeft());
     doubleLine->move(units().rect(199, 6, 0, 0).topLeft());
     tripleLine->move(units().rect(199, 73, 0, 0).topLeft());
     connectControls();

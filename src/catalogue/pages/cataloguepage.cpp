@@ -1,5 +1,6 @@
 #include "catalogue/pages/cataloguepage.h"
 
+#include "catalogue/pages/buttonclicks.h"
 #include "catalogue/pages/objectwindowstate.h"
 #include "catalogue/pages/pagechoosers.h"
 
@@ -107,17 +108,8 @@ void CataloguePage::connectControls()
 {
     // Bound first, so that a field is written before its control's handler runs.
     bindControls();
-    for (QAbstractButton *button : ownControls<QAbstractButton>(this)) {
-        const auto clicked = [this, button] { handle([&] { BUTTONCLICK(ControlEvent(button)); }); };
-        if (QButtonGroup *group = button->group()) {
-            connect(group, &QButtonGroup::buttonClicked, this, [button, clicked](QAbstractButton *which) {
-                if (which == button)
-                    clicked();
-            });
-        } else {
-            connect(button, &QAbstractButton::clicked, this, clicked);
-        }
-    }
+    connectButtonClicks(this, ownControls<QAbstractButton>(this),
+                        [this](QAbstractButton *button) { handle([&] { BUTTONCLICK(ControlEvent(button)); }); });
     // The user's edits only: text the page or a record load sets is no change.
     connect(this, &MyDataWindow::editInput, this, [this](QObject *control) {
         if (qobject_cast<QLineEdit *>(control) || qobject_cast<QPlainTextEdit *>(control))
