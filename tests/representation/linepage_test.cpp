@@ -15,6 +15,8 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -309,6 +311,59 @@ TEST_F(LinePageTest, TheSubPagesAreBoundWithTheLinePageAndShowTheRecordWhenItCom
         page->grab();
         EXPECT_EQ(page->shownPicture(), QStringLiteral("BMPOVDARSTDOPPPOLY"));
         EXPECT_EQ(storedValue(kDoubleLeft, field::RSFP1VSZ).toDouble(), -1.0) << "not saved";
+    });
+}
+
+// The start and end block sub-page on the line page in front: the symbol of
+// a point or an area is not shown and never written back, however the user
+// browses; the copy and a cancelled chooser.
+TEST_F(LinePageTest, BrowsingPointsAndAreasWithASymbolLeavesTheirSymbolAlone)
+{
+    run([&](MYSHELLWINDOW &shell) {
+        prepare();
+        prepareSupportPath();
+        putFields(kBlocks, {{"SYMB", "BAUM1"}, {"SYMB2", "BAUM1"}});
+        putFields(kPoint, {{"SYMB", "LEUCHTE"}, {"MITSYMB", "1"}});
+        putFields(kArea, {{"SYMB", "SPIELPLATZ"}, {"MITSYMB", "1"}});
+        WDTAOBJVERW *window = openOn(shell, kBlocks, kLineTab);
+        WDTAOBJVERWDARSTELLUNGLIN *page = window ? linePage(*window) : nullptr;
+        ASSERT_TRUE(page);
+        MyDataWindow *blocks = page->subPage(WDTAOBJVERWDARSTELLUNGLIN::Blocks);
+        ASSERT_TRUE(blocks);
+        auto *start = control<QLineEdit>(*blocks, "SLESWABLOCK");
+        auto *end = control<QLineEdit>(*blocks, "SYMB2");
+        ASSERT_TRUE(start && end);
+        const struct
+        {
+            QString key;
+            QString startShown;
+            QString symbol;
+        } browsed[] = {{kBlocks, "BAUM1", "BAUM1"},
+                       {kPoint, "", "LEUCHTE"},
+                       {kArea, "", "SPIELPLATZ"},
+                       {kPoint, "", "LEUCHTE"},
+                       {kBlocks, "BAUM1", "BAUM1"}};
+        for (const auto &c : browsed) {
+            SCOPED_TRACE(qPrintable(c.key));
+            window->SELECTOBJECT(c.key);
+            window->CHKPBSAVE();
+            EXPECT_EQ(start->text(), c.startShown);
+            EXPECT_EQ(table(*window).valueTrimmed(field::SYMB).toString(), c.symbol);
+            EXPECT_FALSE(table(*window).isChanged());
+            EXPECT_FALSE(saveButtonOn(*window));
+        }
+        EXPECT_EQ(storedValue(kPoint, field::SYMB).toString(), QStringLiteral("LEUCHTE"));
+        EXPECT_EQ(storedValue(kArea, field::SYMB).toString(), QStringLiteral("SPIELPLATZ"));
+
+        // A cancelled chooser changes nothing; an empty start block copied empties the end block.
+        click(control<QPushButton>(*blocks, "PBSWEBLOCK"));
+        EXPECT_EQ(end->text(), QStringLiteral("BAUM1"));
+        EXPECT_FALSE(table(*window).isChanged());
+        retype(start, QString());
+        click(control<QPushButton>(*blocks, "PBNEHMEABLOCK"));
+        EXPECT_EQ(end->text(), QString());
+        EXPECT_EQ(table(*window).valueTrimmed(field::SYMB2).toString(), QString());
+        EXPECT_EQ(table(*window).valueTrimmed(field::SYMB).toString(), QString());
     });
 }
 
