@@ -3,8 +3,10 @@
 
 #include "representation/wdtaobjverwdarstellunglin_frm.h"
 
+#include "representation/wdtasubaeblock.h"
 #include "representation/wdtasubdoppoly.h"
 #include "representation/wdtasubdreipoly.h"
+#include "representation/wdtasubstellplatz.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -95,6 +97,8 @@ WDTAOBJVERWDARSTELLUNGLIN_FRM::WDTAOBJVERWDARSTELLUNGLIN_FRM(QWidget *owner, int
         sub->show();
         mSubPages[which] = sub;
     };
+    host(Parking, new WDTASUBSTELLPLATZ(this, 126), mPlaceParking);
+    host(Blocks, new WDTASUBAEBLOCK(this, 127), mPlaceBlocks);
     host(Double, new WDTASUBDOPPOLY(this, 128), mPlaceDouble);
     host(Triple, new WDTASUBDREIPOLY(this, 129), mPlaceTriple);
 }

@@ -15,6 +15,8 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -56,6 +58,7 @@ const QString kParking = QStringLiteral("45180");
 const QString kMark = QStringLiteral("45190");
 const QString kArea = QStringLiteral("45210");
 const QString kPoint = QStringLiteral("45220");
+const QString kAreaOnceALine = QStringLiteral("45230"); // switched to an area on the type page, MODE kept
 
 const QString kLineTab = QStringLiteral("DARSTELL_LIN");
 constexpr int kRed = 1;
@@ -81,6 +84,7 @@ protected:
         addDesignation(kMark, 2, QStringLiteral("MARK"));
         addDesignation(kArea, 1, QStringLiteral("HA_FL"));
         addDesignation(kPoint, 3, QStringLiteral("PUNKT"));
+        addDesignation(kAreaOnceALine, 1, QStringLiteral("MARKI9"));
     }
 
     ~LinePageTest() override { catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWRS"); }
@@ -112,6 +116,33 @@ protected:
                 return button->objectName();
         }
         return QStringLiteral("keiner");
+    }
+
+    // The sub-pages not hidden, by class, in the order of their places; "keine" when none is.
+    static QString shownSubPages(const WDTAOBJVERWDARSTELLUNGLIN &page)
+    {
+        QStringList shown;
+        for (int which = 0; which < WDTAOBJVERWDARSTELLUNGLIN::SubPageCount; ++which) {
+            const MyDataWindow *sub = page.subPage(WDTAOBJVERWDARSTELLUNGLIN::SubPage(which));
+            EXPECT_TRUE(sub) << which;
+            if (sub && !sub->isHidden())
+                shown.append(QString::fromLatin1(sub->metaObject()->className()));
+        }
+        return shown.isEmpty() ? QStringLiteral("keine") : shown.join(u' ');
+    }
+
+    // Whether every sub-page (hidden or not) is enabled as a whole: "an", "aus" or "gemischt".
+    static QString subPagesEnabled(const WDTAOBJVERWDARSTELLUNGLIN &page, bool shownOnly)
+    {
+        int on = 0, count = 0;
+        for (int which = 0; which < WDTAOBJVERWDARSTELLUNGLIN::SubPageCount; ++which) {
+            const MyDataWindow *sub = page.subPage(WDTAOBJVERWDARSTELLUNGLIN::SubPage(which));
+            if (!sub || (shownOnly && sub->isHidden()))
+                continue;
+            ++count;
+            on += ISENABLED(sub) ? 1 : 0;
+        }
+        return on == count ? QStringLiteral("an") : on == 0 ? QStringLiteral("aus") : QStringLiteral("gemischt");
     }
 
     // Clicks a code button on its indicator, as the user does.
@@ -188,6 +219,154 @@ TEST_F(LinePageTest, EachStoredCodeShowsItsPictureAndButtonAndSetsTheLineTypeAnd
     });
 }
 
+TEST_F(LinePageTest, EachCodeShowsItsSubPagesWhichNeverCountForTheTabsMark)
+{
+    const QString doubles = QStringLiteral("WDTASUBDOPPOLY");
+    const QString both = QStringLiteral("WDTASUBDOPPOLY WDTASUBDREIPOLY");
+    const struct
+    {
+        const char *what;
+        QString key;
+        QString shown;
+        int mark;
+    } cases[] = {
+        {"polyline", kPolyline, "keine", kGreen},
+        {"double", kDoubleRight, doubles, kGreen},
+        {"triple: double and triple at once", kTriple, both, kGreen},
+        {"start and end block", kBlocks, "WDTASUBAEBLOCK", kGreen},
+        {"edge signature", kEdgeSignature, "keine", kGreen},
+        {"parking", kParking, "WDTASUBSTELLPLATZ", kGreen},
+        {"MARK", kMark, "keine", kGreen},
+        {"area", kArea, "keine", kRed},
+        {"an area with a line code: its sub-pages on, the tab red", kAreaOnceALine, both, kRed},
+        {"point", kPoint, "keine", kRed},
+    };
+    run([&](MYSHELLWINDOW &shell) {
+        prepare();
+        WDTAOBJVERW *window = openOn(shell, kPolyline, kLineTab);
+        WDTAOBJVERWDARSTELLUNGLIN *page = window ? linePage(*window) : nullptr;
+        ASSERT_TRUE(page);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.what);
+            window->SELECTOBJECT(c.key);
+            window->CHKPBSAVE();
+            EXPECT_EQ(shownSubPages(*page), c.shown);
+            EXPECT_EQ(subPagesEnabled(*page, true), QStringLiteral("an"));
+            EXPECT_EQ(window->TABCONTROL()->tabImage(kLineTab), c.mark);
+        }
+
+        // A group: everything off, the sub-pages as wholes, each keeping its visibility.
+        window->SELECTOBJECT(kTriple);
+        window->SELECTOBJECT(kGroup);
+        window->CHKPBSAVE();
+        EXPECT_TRUE(page->ALLCONTROLSDISABLED());
+        EXPECT_EQ(subPagesEnabled(*page, false), QStringLiteral("aus"));
+        EXPECT_EQ(shownSubPages(*page), both);
+        EXPECT_EQ(window->TABCONTROL()->tabImage(kLineTab), kRed);
+        window->SELECTOBJECT(kParking);
+        EXPECT_EQ(shownSubPages(*page), QStringLiteral("WDTASUBSTELLPLATZ"));
+        EXPECT_EQ(subPagesEnabled(*page, true), QStringLiteral("an"));
+        EXPECT_EQ(halfState(*page, kGroupControls), QStringLiteral("an"));
+    });
+}
+
+// The sub-pages follow the line page's binding: while another page is in
+// front they keep what they showed, and they show the current record again
+// when the line page comes back.
+TEST_F(LinePageTest, TheSubPagesAreBoundWithTheLinePageAndShowTheRecordWhenItComesToTheFront)
+{
+    run([&](MYSHELLWINDOW &shell) {
+        prepare();
+        WDTAOBJVERW *window = openOn(shell, kDoubleRight, kLineTab);
+        WDTAOBJVERWDARSTELLUNGLIN *page = window ? linePage(*window) : nullptr;
+        ASSERT_TRUE(page);
+        MyDataWindow *doubleLine = page->subPage(WDTAOBJVERWDARSTELLUNGLIN::Double);
+        ASSERT_TRUE(doubleLine);
+        const auto side = [&] {
+            return control<QRadioButton>(*doubleLine, "RDBVERSRECHTS")->isChecked()  ? QStringLiteral("rechts")
+                   : control<QRadioButton>(*doubleLine, "RDBVERSLINKS")->isChecked() ? QStringLiteral("links")
+                                                                                       : QStringLiteral("keiner");
+        };
+        EXPECT_EQ(doubleLine->SERVER(), page->SERVER());
+        EXPECT_EQ(side(), QStringLiteral("rechts"));
+
+        window->TABCONTROL()->setCurrentIndex(0);
+        EXPECT_FALSE(page->SERVER());
+        for (int which = 0; which < WDTAOBJVERWDARSTELLUNGLIN::SubPageCount; ++which) {
+            const MyDataWindow *sub = page->subPage(WDTAOBJVERWDARSTELLUNGLIN::SubPage(which));
+            ASSERT_TRUE(sub) << which;
+            EXPECT_FALSE(sub->SERVER()) << which;
+        }
+        window->SELECTOBJECT(kDoubleLeft);
+        EXPECT_EQ(side(), QStringLiteral("rechts")) << "unbound, it keeps what it showed";
+
+        window->TABCONTROL()->setCurrentIndex(2);
+        EXPECT_EQ(doubleLine->SERVER(), page->SERVER());
+        EXPECT_EQ(side(), QStringLiteral("links"));
+        EXPECT_EQ(page->shownPicture(), QStringLiteral("BMPOVDARSTDOPPPOLYLI"));
+
+        // A side clicked on the sub-page is stored; the preview follows at the page's next repaint.
+        QTest::mouseClick(control<QRadioButton>(*doubleLine, "RDBVERSRECHTS"), Qt::LeftButton, {}, QPoint(6, 5));
+        EXPECT_DOUBLE_EQ(table(*window).value(field::RSFP1VSZ).toDouble(), 1.0);
+        page->grab();
+        EXPECT_EQ(page->shownPicture(), QStringLiteral("BMPOVDARSTDOPPPOLY"));
+        EXPECT_EQ(storedValue(kDoubleLeft, field::RSFP1VSZ).toDouble(), -1.0) << "not saved";
+    });
+}
+
+// The start and end block sub-page on the line page in front: the symbol of
+// a point or an area is not shown and never written back, however the user
+// browses; the copy and a cancelled chooser.
+TEST_F(LinePageTest, BrowsingPointsAndAreasWithASymbolLeavesTheirSymbolAlone)
+{
+    run([&](MYSHELLWINDOW &shell) {
+        prepare();
+        prepareSupportPath();
+        putFields(kBlocks, {{"SYMB", "BAUM1"}, {"SYMB2", "BAUM1"}});
+        putFields(kPoint, {{"SYMB", "LEUCHTE"}, {"MITSYMB", "1"}});
+        putFields(kArea, {{"SYMB", "SPIELPLATZ"}, {"MITSYMB", "1"}});
+        WDTAOBJVERW *window = openOn(shell, kBlocks, kLineTab);
+        WDTAOBJVERWDARSTELLUNGLIN *page = window ? linePage(*window) : nullptr;
+        ASSERT_TRUE(page);
+        MyDataWindow *blocks = page->subPage(WDTAOBJVERWDARSTELLUNGLIN::Blocks);
+        ASSERT_TRUE(blocks);
+        auto *start = control<QLineEdit>(*blocks, "SLESWABLOCK");
+        auto *end = control<QLineEdit>(*blocks, "SYMB2");
+        ASSERT_TRUE(start && end);
+        const struct
+        {
+            QString key;
+            QString startShown;
+            QString symbol;
+        } browsed[] = {{kBlocks, "BAUM1", "BAUM1"},
+                       {kPoint, "", "LEUCHTE"},
+                       {kArea, "", "SPIELPLATZ"},
+                       {kPoint, "", "LEUCHTE"},
+                       {kBlocks, "BAUM1", "BAUM1"}};
+        for (const auto &c : browsed) {
+            SCOPED_TRACE(qPrintable(c.key));
+            window->SELECTOBJECT(c.key);
+            window->CHKPBSAVE();
+            EXPECT_EQ(start->text(), c.startShown);
+            EXPECT_EQ(table(*window).valueTrimmed(field::SYMB).toString(), c.symbol);
+            EXPECT_FALSE(table(*window).isChanged());
+            EXPECT_FALSE(saveButtonOn(*window));
+        }
+        EXPECT_EQ(storedValue(kPoint, field::SYMB).toString(), QStringLiteral("LEUCHTE"));
+        EXPECT_EQ(storedValue(kArea, field::SYMB).toString(), QStringLiteral("SPIELPLATZ"));
+
+        // A cancelled chooser changes nothing; an empty start block copied empties the end block.
+        click(control<QPushButton>(*blocks, "PBSWEBLOCK"));
+        EXPECT_EQ(end->text(), QStringLiteral("BAUM1"));
+        EXPECT_FALSE(table(*window).isChanged());
+        retype(start, QString());
+        click(control<QPushButton>(*blocks, "PBNEHMEABLOCK"));
+        EXPECT_EQ(end->text(), QString());
+        EXPECT_EQ(table(*window).valueTrimmed(field::SYMB2).toString(), QString());
+        EXPECT_EQ(table(*window).valueTrimmed(field::SYMB).toString(), QString());
+    });
+}
+
 TEST_F(LinePageTest, ACodeClickWritesModeTellsTheEdgeSignaturePageAndRedrawsAtOnce)
 {
     const struct
@@ -197,14 +376,15 @@ TEST_F(LinePageTest, ACodeClickWritesModeTellsTheEdgeSignaturePageAndRedrawsAtOn
         int lineType;
         QString picture;
         bool swEdgeSignature;
+        QString subPages;
     } clicks[] = {
-        {"RDBSWPOLYRS", "MARKI6", 4, "BMPOVDARSTLINIEBLOCK", true},
-        {"RDBSWDOPPELPOLY", "MARKI2", 2, "BMPOVDARSTDOPPPOLY", false},
-        {"RDBSWDREIPOLY", "MARKI9", 5, "BMPOVDARSTDREIPOLYLI", false},
-        {"RDBSWPOLYBLOCK", "MARKI3", 3, "BMPOVDARSTPOLYBLOCK", false},
-        {"RDBSWPOLYSTP", "MARK10", 6, "BMPOVDARSTLINIESTP", false},
-        {"RDBSWPOLYRS", "MARKI6", 4, "BMPOVDARSTLINIEBLOCK", true},
-        {"RDBSWLINIE", "MARKI", 1, "BMPOVDARSTLINIE", false},
+        {"RDBSWPOLYRS", "MARKI6", 4, "BMPOVDARSTLINIEBLOCK", true, "keine"},
+        {"RDBSWDOPPELPOLY", "MARKI2", 2, "BMPOVDARSTDOPPPOLY", false, "WDTASUBDOPPOLY"},
+        {"RDBSWDREIPOLY", "MARKI9", 5, "BMPOVDARSTDREIPOLYLI", false, "WDTASUBDOPPOLY WDTASUBDREIPOLY"},
+        {"RDBSWPOLYBLOCK", "MARKI3", 3, "BMPOVDARSTPOLYBLOCK", false, "WDTASUBAEBLOCK"},
+        {"RDBSWPOLYSTP", "MARK10", 6, "BMPOVDARSTLINIESTP", false, "WDTASUBSTELLPLATZ"},
+        {"RDBSWPOLYRS", "MARKI6", 4, "BMPOVDARSTLINIEBLOCK", true, "keine"},
+        {"RDBSWLINIE", "MARKI", 1, "BMPOVDARSTLINIE", false, "keine"},
     };
     run([&](MYSHELLWINDOW &shell) {
         probeEdgeSignatures();
@@ -223,6 +403,7 @@ TEST_F(LinePageTest, ACodeClickWritesModeTellsTheEdgeSignaturePageAndRedrawsAtOn
             EXPECT_EQ(window->LINIENTYP(), c.lineType);
             EXPECT_EQ(page->shownPicture(), c.picture) << "at once";
             EXPECT_EQ(page->currentCode(), c.mode);
+            EXPECT_EQ(shownSubPages(*page), c.subPages);
             // Told before the flag was set; its check on the next tick sees the flag.
             EXPECT_EQ(probe->seen, QStringList{QStringLiteral("-1 ") + (flagBefore ? "RS" : "-")});
             window->CHKPBSAVE();
