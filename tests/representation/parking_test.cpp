@@ -22,9 +22,9 @@ namespace field = catalogue::field;
 
 namespace {
 
-const QString kFitted = QStringLiteral("09110");
-const QString kFixed = QStringLiteral("09120");
-const QString kOdd = QStringLiteral("09130"); // ST_ANPASS neither "1" nor "0"
+const QString kFitted = QStringLiteral("09150");
+const QString kFixed = QStringLiteral("09160");
+const QString kOdd = QStringLiteral("09170"); // ST_ANPASS neither "1" nor "0"
 
 const QStringList kWidths{"ST_MINBR", "ST_MAXBR", "ST_IDLBR"};
 
@@ -33,7 +33,6 @@ class ParkingTest : public SubPageTest
 protected:
     ParkingTest()
     {
-        useHostPage(); // until the line page hosts it
         for (const QString &key : {kFitted, kFixed, kOdd})
             addDesignation(key, 2, QStringLiteral("MARK10"));
     }
@@ -91,9 +90,13 @@ TEST_F(ParkingTest, ANewRecordsWidthsShowWithAPointUnderACommaLocaleAndATypedWid
         WDTAOBJVERW *window = nullptr;
         catalogue::CataloguePage *page = openLinePage(shell, kFitted, window);
         ASSERT_TRUE(page);
-        window->PBNEU(QStringLiteral("09140"));
+        // A new designation made a line with parking bays, as the user does.
+        window->PBNEU(QStringLiteral("09180"));
+        ASSERT_EQ(currentKey(*window), QStringLiteral("09180"));
+        click(control<QAbstractButton>(*typePage(*window), "RDBLINIE"));
         window->TABCONTROL()->setCurrentIndex(2);
-        ASSERT_EQ(currentKey(*window), QStringLiteral("09140"));
+        clickRadio(control<QRadioButton>(*page, "RDBSWPOLYSTP"));
+        ASSERT_TRUE(subPage<WDTASUBSTELLPLATZ>(*page)->isVisible());
         EXPECT_EQ(control<QLineEdit>(*subPage<WDTASUBSTELLPLATZ>(*page), "ST_MINBR")->text(), QStringLiteral("2.30"));
         EXPECT_EQ(control<QLineEdit>(*subPage<WDTASUBSTELLPLATZ>(*page), "ST_MAXBR")->text(), QStringLiteral("2.50"));
         EXPECT_EQ(control<QLineEdit>(*subPage<WDTASUBSTELLPLATZ>(*page), "ST_IDLBR")->text(), QStringLiteral("2.50"));

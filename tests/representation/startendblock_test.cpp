@@ -29,7 +29,6 @@ class StartEndBlockTest : public SubPageTest
 protected:
     StartEndBlockTest()
     {
-        useHostPage(); // until the line page hosts it
         addDesignation(kLine, 2, QStringLiteral("MARKI3"));
         addDesignation(kBareLine, 2, QStringLiteral("MARKI3"));
         addDesignation(kPoint, 3, QStringLiteral("PUNKT"));

@@ -6,29 +6,12 @@
 
 class QAbstractButton;
 
-// A stand-in for the line page as far as its sub-pages see it: it makes the
-// four on their frames and passes its code 3 on to them, as the line page does.
-class SubPageHost : public catalogue::CataloguePage
-{
-    Q_OBJECT
-
-public:
-    explicit SubPageHost(QWidget *owner);
-
-    QVariant NOTIFY(int code, const QVariant &description = {}) override;
-};
-
 // The object-management window with the line page (tab "DARSTELL_LIN") and
 // its sub-pages, over the designation table, the support folders and the
 // scripted choosers of the representation tests.
 class SubPageTest : public RepresentationTest
 {
 protected:
-    ~SubPageTest() override;
-
-    // Puts the stand-in in the line page's place, for a sub-page the line page does not host yet.
-    static void useHostPage();
-
     // Opens the window on a key with the line page in front; null when it failed.
     catalogue::CataloguePage *openLinePage(MYSHELLWINDOW &shell, const QString &key, WDTAOBJVERW *&window);
 
