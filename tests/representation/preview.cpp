@@ -42,6 +42,7 @@ const QString kGroup = QStringLiteral("01000");
 const QString kPolyline = QStringLiteral("02110"); // MARKI
 const QString kDouble = QStringLiteral("02120");   // MARKI2, left
 const QString kParking = QStringLiteral("09120");  // MARK10
+const QString kEdgeSignature = QStringLiteral("09110"); // MARKI6
 const QString kBlocks = QStringLiteral("09130");   // made a line with start and end blocks here
 const QString kTriple = QStringLiteral("02210");   // made a triple polyline here
 
@@ -145,6 +146,8 @@ int main(int argc, char **argv)
             const QList<QPair<QString, QString>> lines{{kPolyline, QStringLiteral("line-page")},
                                                       {kDouble, QStringLiteral("line-page-double")},
                                                       {kTriple, QStringLiteral("line-page-triple")},
+                                                      {kGroup, QStringLiteral("line-page-group")},
+                                                      {kEdgeSignature, QStringLiteral("line-page-edge-signature")},
                                                       {kBlocks, QStringLiteral("line-page-blocks")},
                                                       {kParking, QStringLiteral("line-page-parking")},
                                                       {kGreen, QStringLiteral("line-page-area")}};
