@@ -21,9 +21,9 @@ const QString kOther = QStringLiteral("41120");
 const QString kGroup = QStringLiteral("41000");
 const QString kPointWithSymbol = QStringLiteral("41130");
 const QString kLine = QStringLiteral("41140");
-const QString kLineWithBlocks = QStringLiteral("41150");
-const QString kTripleLine = QStringLiteral("41160");
-const QString kParkingLine = QStringLiteral("41170");
+const QString kLineWithBlocks = QStringLiteral("41710");
+const QString kTripleLine = QStringLiteral("41720");
+const QString kParkingLine = QStringLiteral("41730");
 
 constexpr int kOffsetTab = 6;  // 0-based index of "versetzte Polylinien"
 constexpr int kSectionTab = 8; // of "Randsign. mit Polylinie"
