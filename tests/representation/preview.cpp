@@ -196,20 +196,6 @@ int main(int argc, char **argv)
             window->TABCONTROL()->setCurrentIndex(8);
             window->CHKPBSAVE();
             preview.save(window, QStringLiteral("section-page"));
-            window->SELECTOBJECT(kHeightPoint);
-            window->TABCONTROL()->setCurrentIndex(3);
-            window->CHKPBSAVE();
-            preview.save(window, QStringLiteral("symbol-page"));
-            window->SELECTOBJECT(kGreen);
-            window->CHKPBSAVE();
-            preview.save(window, QStringLiteral("symbol-page-area"));
-            window->SELECTOBJECT(kHatched);
-            window->TABCONTROL()->setCurrentIndex(4);
-            QWidget *hatch = window->page(5);
-            pickPattern(hatch, QStringLiteral("RDBFARBE"), QStringLiteral("DIAGONAL"));
-            pickPattern(hatch, QStringLiteral("RDBSW"), QStringLiteral("KREUZ"));
-            window->CHKPBSAVE();
-            preview.save(window, QStringLiteral("hatch-page"));
             // The line page with each of its sub-pages, and on an area.
             window->TABCONTROL()->setCurrentIndex(2);
             const QList<QPair<QString, QString>> lines{{kPolyline, QStringLiteral("line-page")},
@@ -225,6 +211,20 @@ int main(int argc, char **argv)
                 window->CHKPBSAVE();
                 preview.save(window, name);
             }
+            window->SELECTOBJECT(kHeightPoint);
+            window->TABCONTROL()->setCurrentIndex(3);
+            window->CHKPBSAVE();
+            preview.save(window, QStringLiteral("symbol-page"));
+            window->SELECTOBJECT(kGreen);
+            window->CHKPBSAVE();
+            preview.save(window, QStringLiteral("symbol-page-area"));
+            window->SELECTOBJECT(kHatched);
+            window->TABCONTROL()->setCurrentIndex(4);
+            QWidget *hatch = window->page(5);
+            pickPattern(hatch, QStringLiteral("RDBFARBE"), QStringLiteral("DIAGONAL"));
+            pickPattern(hatch, QStringLiteral("RDBSW"), QStringLiteral("KREUZ"));
+            window->CHKPBSAVE();
+            preview.save(window, QStringLiteral("hatch-page"));
         }
         shell->close();
     });
