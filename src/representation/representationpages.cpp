@@ -2,6 +2,8 @@
 
 #include "representation/wdtaobjverwdarstellunglin.h"
 #include "representation/wdtaobjverwdarstrspoly.h"
+#include "representation/wdtaobjverwschraff.h"
+#include "representation/wdtaobjverwsymbole.h"
 #include "representation/wdtaobjverwvp.h"
 
 #include "catalogue/pages/pageregistry.h"
@@ -16,6 +18,9 @@ void registerRepresentationPages()
                  [](QWidget *owner) { return new WDTAOBJVERWDARSTRSPOLY(owner, 0); });
     registry.add(QStringLiteral("WDTAOBJVERWDARSTELLUNGLIN"),
                  [](QWidget *owner) { return new WDTAOBJVERWDARSTELLUNGLIN(owner, 0); });
+    registry.add(QStringLiteral("WDTAOBJVERWSCHRAFF"), [](QWidget *owner) { return new WDTAOBJVERWSCHRAFF(owner, 0); });
+    registry.add(QStringLiteral("WDTAOBJVERWSYMBOLE"),
+                 [](QWidget *owner) { return new WDTAOBJVERWSYMBOLE(owner, 0); });
 }
 
 } // namespace representation

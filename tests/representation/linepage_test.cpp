@@ -103,9 +103,11 @@ protected:
                                                 [](QWidget *owner) { return new EdgeSignatureProbe(owner); });
     }
 
-    static WDTAOBJVERWDARSTELLUNGLIN *linePage(const WDTAOBJVERW &window)
+    // Opens the window on a key with the line page in front; null when it failed.
+    static WDTAOBJVERWDARSTELLUNGLIN *openLinePage(MYSHELLWINDOW &shell, const QString &key, WDTAOBJVERW *&window)
     {
-        return qobject_cast<WDTAOBJVERWDARSTELLUNGLIN *>(window.page(3));
+        window = openOn(shell, key, kLineTab);
+        return window ? qobject_cast<WDTAOBJVERWDARSTELLUNGLIN *>(window->page(3)) : nullptr;
     }
 
     // The name of the pressed code button; "keiner" when none is.
@@ -181,8 +183,8 @@ TEST_F(LinePageTest, EachStoredCodeShowsItsPictureAndButtonAndSetsTheLineTypeAnd
     };
     run([&](MYSHELLWINDOW &shell) {
         prepare();
-        WDTAOBJVERW *window = openOn(shell, kPolyline, kLineTab);
-        WDTAOBJVERWDARSTELLUNGLIN *page = window ? linePage(*window) : nullptr;
+        WDTAOBJVERW *window = nullptr;
+        WDTAOBJVERWDARSTELLUNGLIN *page = openLinePage(shell, kPolyline, window);
         ASSERT_TRUE(page);
         QString before;
         for (const auto &c : cases) {
@@ -243,8 +245,8 @@ TEST_F(LinePageTest, EachCodeShowsItsSubPagesWhichNeverCountForTheTabsMark)
     };
     run([&](MYSHELLWINDOW &shell) {
         prepare();
-        WDTAOBJVERW *window = openOn(shell, kPolyline, kLineTab);
-        WDTAOBJVERWDARSTELLUNGLIN *page = window ? linePage(*window) : nullptr;
+        WDTAOBJVERW *window = nullptr;
+        WDTAOBJVERWDARSTELLUNGLIN *page = openLinePage(shell, kPolyline, window);
         ASSERT_TRUE(page);
         for (const auto &c : cases) {
             SCOPED_TRACE(c.what);
@@ -277,8 +279,8 @@ TEST_F(LinePageTest, TheSubPagesAreBoundWithTheLinePageAndShowTheRecordWhenItCom
 {
     run([&](MYSHELLWINDOW &shell) {
         prepare();
-        WDTAOBJVERW *window = openOn(shell, kDoubleRight, kLineTab);
-        WDTAOBJVERWDARSTELLUNGLIN *page = window ? linePage(*window) : nullptr;
+        WDTAOBJVERW *window = nullptr;
+        WDTAOBJVERWDARSTELLUNGLIN *page = openLinePage(shell, kDoubleRight, window);
         ASSERT_TRUE(page);
         MyDataWindow *doubleLine = page->subPage(WDTAOBJVERWDARSTELLUNGLIN::Double);
         ASSERT_TRUE(doubleLine);
@@ -325,8 +327,8 @@ TEST_F(LinePageTest, BrowsingPointsAndAreasWithASymbolLeavesTheirSymbolAlone)
         putFields(kBlocks, {{"SYMB", "BAUM1"}, {"SYMB2", "BAUM1"}});
         putFields(kPoint, {{"SYMB", "LEUCHTE"}, {"MITSYMB", "1"}});
         putFields(kArea, {{"SYMB", "SPIELPLATZ"}, {"MITSYMB", "1"}});
-        WDTAOBJVERW *window = openOn(shell, kBlocks, kLineTab);
-        WDTAOBJVERWDARSTELLUNGLIN *page = window ? linePage(*window) : nullptr;
+        WDTAOBJVERW *window = nullptr;
+        WDTAOBJVERWDARSTELLUNGLIN *page = openLinePage(shell, kBlocks, window);
         ASSERT_TRUE(page);
         MyDataWindow *blocks = page->subPage(WDTAOBJVERWDARSTELLUNGLIN::Blocks);
         ASSERT_TRUE(blocks);
@@ -389,8 +391,8 @@ TEST_F(LinePageTest, ACodeClickWritesModeTellsTheEdgeSignaturePageAndRedrawsAtOn
     run([&](MYSHELLWINDOW &shell) {
         probeEdgeSignatures();
         prepare();
-        WDTAOBJVERW *window = openOn(shell, kDoubleRight, kLineTab);
-        WDTAOBJVERWDARSTELLUNGLIN *page = window ? linePage(*window) : nullptr;
+        WDTAOBJVERW *window = nullptr;
+        WDTAOBJVERWDARSTELLUNGLIN *page = openLinePage(shell, kDoubleRight, window);
         auto *probe = window ? qobject_cast<EdgeSignatureProbe *>(window->page(6)) : nullptr;
         ASSERT_TRUE(page && probe);
         bool flagBefore = window->LSWRS();
@@ -431,8 +433,8 @@ TEST_F(LinePageTest, TheEnablingFollowsTheKindWithinOneTickOnlyWhileAnotherPageI
 {
     run([&](MYSHELLWINDOW &shell) {
         prepare();
-        WDTAOBJVERW *window = openOn(shell, kArea, kLineTab);
-        WDTAOBJVERWDARSTELLUNGLIN *page = window ? linePage(*window) : nullptr;
+        WDTAOBJVERW *window = nullptr;
+        WDTAOBJVERWDARSTELLUNGLIN *page = openLinePage(shell, kArea, window);
         ASSERT_TRUE(page);
         window->CHKPBSAVE();
         ASSERT_EQ(halfState(*page, kGroupControls), QStringLiteral("aus"));

@@ -2,7 +2,10 @@
 // polyline-section page into PNG files for a person to look at: the real
 // start on a temporary prefix with the shipped catalogue, the pages on a
 // public green space drawn with offset polylines and on an area whose edge
-// signature is made of polyline sections.
+// signature is made of polyline sections; the symbol page on a height
+// reference point and on the green space, their blocks saved by the CAD system;
+// the hatch page with a pattern file of our own, a pattern picked for each half;
+// the line page on lines of every code with a sub-page, a group and an area.
 // Usage: representation_preview <folder>
 
 #include "catalogue/objectpages/objectpages.h"
@@ -11,6 +14,7 @@
 #include "catalogue/services/dbfestsetz.h"
 #include "catalogue/services/designationtable.h"
 #include "catalogue/window/wdtaobjverw.h"
+#include "catalogue/pages/cataloguepage.h"
 #include "representation/representationpages.h"
 
 #include "frame/closewindow.h"
@@ -21,8 +25,10 @@
 #include "tables/ensuredictionarytables.h"
 
 #include "acad/acadsetprop.h"
+#include "cadsim/acadapplication.h"
 #include "cadsim/cadsystem.h"
 #include "cadsim/dwgfile.h"
+#include "platform/automation/automationref.h"
 #include "platform/cadcontrols/controlregistration.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/scriptedui.h"
@@ -33,6 +39,8 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QListWidget>
+#include <QRadioButton>
 
 namespace {
 
@@ -42,8 +50,9 @@ const QString kGroup = QStringLiteral("01000");
 const QString kPolyline = QStringLiteral("02110"); // MARKI
 const QString kDouble = QStringLiteral("02120");   // MARKI2, left
 const QString kParking = QStringLiteral("09120");  // MARK10
+const QString kEdgeSignature = QStringLiteral("09110"); // MARKI6
 const QString kBlocks = QStringLiteral("09130");   // made a line with start and end blocks here
-const QString kTriple = QStringLiteral("02210");   // made a triple polyline here
+const QString kTriple = QStringLiteral("15110");   // made a triple polyline here
 
 // The urban area drawn with an edge signature of polyline sections in black and white.
 void prepareSections()
@@ -59,6 +68,51 @@ void prepareSections()
     for (const auto &[name, value] : fields)
         designations.setValue(name, value);
     designations.save();
+}
+
+const QString kHeightPoint = QStringLiteral("02210"); // a point with its block ZA_HOEHE, scale-dependent
+const QString kSymbols = QStringLiteral("C:\\ZONARA\\SUPPORT");
+
+// The blocks of the height reference point and of the green space, saved by
+// the CAD system into the support folder, which the window reads when it opens.
+void prepareSymbols(const testsupport::TempPrefix &prefix, cadsim::CadSystem &cad)
+{
+    QDir().mkpath(prefix.host(kSymbols));
+    const kv::AutomationRef document = kv::AutomationRef(cad.application()).getObject(QStringLiteral("ActiveDocument"));
+    for (const char *block : {"ZA_HOEHE", "ZA_GRUEN"})
+        document.call(QStringLiteral("SaveAs"), {kSymbols + u'\\' + QString::fromLatin1(block) + QStringLiteral(".DWG")});
+    ACADSETPROP(QStringLiteral("SUPPORTPATH"), kSymbols);
+    DBOBJVERW designations;
+    if (!catalogue::seekKey(designations, kHeightPoint))
+        return;
+    designations.setValue(catalogue::field::S_WIN, QStringLiteral("90"));
+    designations.save();
+}
+
+const QString kHatched = QStringLiteral("011101"); // HF_HF, hatched in both halves
+
+// A pattern file of our own in the support folder.
+void preparePatterns(const testsupport::TempPrefix &prefix)
+{
+    prefix.writeFile(kSymbols + QStringLiteral("\\GEMEINDE.PAT"),
+                     "*DIAGONAL,Linien unter 45 Grad\r\n45, 0,0, 0,3\r\n"
+                     "*KREUZ,Kreuz aus zwei Scharen\r\n0, 0,0, 0,4\r\n90, 0,0, 0,4\r\n"
+                     "*STRICHE,Gestrichelt\r\n0, 0,0, 2,3, 4,-2\r\n"
+                     "*GR\xdcNFL\xc4" "CHE,Punkte und Linien\r\n0, 0,0, 1,3, 0,-2\r\n45, 0,0, 0,6\r\n");
+}
+
+// Picks a pattern of the file as the user does: the file chosen, the pattern double-clicked.
+void pickPattern(QWidget *page, const QString &target, const QString &pattern)
+{
+    page->findChild<QRadioButton *>(target)->click();
+    auto *files = page->findChild<QListWidget *>(QStringLiteral("LSTFILES"));
+    files->setCurrentRow(0);
+    auto *patterns = page->findChild<QListWidget *>(QStringLiteral("LSTMUSTER"));
+    const QList<QListWidgetItem *> found = patterns->findItems(pattern, Qt::MatchStartsWith);
+    if (found.isEmpty())
+        return;
+    patterns->setCurrentItem(found.first());
+    emit patterns->itemDoubleClicked(found.first());
 }
 
 // A line with start and end blocks and a triple polyline, for the line page's sub-pages.
@@ -87,7 +141,7 @@ void prepareLines()
 // the CAD system's support path on it, so the sub-pages' previews show them.
 void prepareSupportDrawings(const testsupport::TempPrefix &prefix)
 {
-    const QString folder = QStringLiteral("C:\\ZONARA\\SUPPORT");
+    const QString &folder = kSymbols;
     QDir().mkpath(prefix.host(folder));
     for (const QString &block : {QStringLiteral("ZA_STELLPL"), QStringLiteral("ZA_BAUM"), QStringLiteral("ZA_PFEIL")})
         cadsim::DwgFile{cadsim::DwgFile::kMagic2000, cadsim::DwgFile::sketch(block)}.write(
@@ -125,6 +179,8 @@ int main(int argc, char **argv)
         shell->resize(1280, 800);
         frame::closeWindow(shell->NPROJEKTLADEN());
         prepareSections();
+        prepareSymbols(prefix, cad);
+        preparePatterns(prefix);
         prepareLines();
         prepareSupportDrawings(prefix);
         shell->EXTRASOBJEKTVERWALTUNG(kGreen, QStringLiteral("VP"));
@@ -145,6 +201,8 @@ int main(int argc, char **argv)
             const QList<QPair<QString, QString>> lines{{kPolyline, QStringLiteral("line-page")},
                                                       {kDouble, QStringLiteral("line-page-double")},
                                                       {kTriple, QStringLiteral("line-page-triple")},
+                                                      {kGroup, QStringLiteral("line-page-group")},
+                                                      {kEdgeSignature, QStringLiteral("line-page-edge-signature")},
                                                       {kBlocks, QStringLiteral("line-page-blocks")},
                                                       {kParking, QStringLiteral("line-page-parking")},
                                                       {kGreen, QStringLiteral("line-page-area")}};
@@ -153,6 +211,20 @@ int main(int argc, char **argv)
                 window->CHKPBSAVE();
                 preview.save(window, name);
             }
+            window->SELECTOBJECT(kHeightPoint);
+            window->TABCONTROL()->setCurrentIndex(3);
+            window->CHKPBSAVE();
+            preview.save(window, QStringLiteral("symbol-page"));
+            window->SELECTOBJECT(kGreen);
+            window->CHKPBSAVE();
+            preview.save(window, QStringLiteral("symbol-page-area"));
+            window->SELECTOBJECT(kHatched);
+            window->TABCONTROL()->setCurrentIndex(4);
+            QWidget *hatch = window->page(5);
+            pickPattern(hatch, QStringLiteral("RDBFARBE"), QStringLiteral("DIAGONAL"));
+            pickPattern(hatch, QStringLiteral("RDBSW"), QStringLiteral("KREUZ"));
+            window->CHKPBSAVE();
+            preview.save(window, QStringLiteral("hatch-page"));
         }
         shell->close();
     });

@@ -39,6 +39,7 @@ RepresentationTest::~RepresentationTest()
     catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWVP");
     catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWDARSTRSPOLY");
     catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWDARSTELLUNGLIN");
+    catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWSCHRAFF");
 }
 
 void RepresentationTest::prepareSupportPath()

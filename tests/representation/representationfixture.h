@@ -15,9 +15,9 @@ class DwgThumbnailWidget;
 }
 
 // The object-management window with the catalogue's pages and the
-// representation pages registered, the symbol page back to its placeholder
-// (a test may register a page of its own there), the CAD system's support
-// path on two folders of the prefix and the choosers scripted.
+// representation pages registered (a test may register a page of its own at
+// position 4, in place of the symbol page), the CAD system's support path on
+// two folders of the prefix and the choosers scripted.
 class RepresentationTest : public ObjectPagesTest
 {
 protected:

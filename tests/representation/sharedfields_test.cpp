@@ -21,9 +21,10 @@ const QString kOther = QStringLiteral("41120");
 const QString kGroup = QStringLiteral("41000");
 const QString kPointWithSymbol = QStringLiteral("41130");
 const QString kLine = QStringLiteral("41140");
-const QString kLineWithBlocks = QStringLiteral("41150");
-const QString kTripleLine = QStringLiteral("41160");
-const QString kParkingLine = QStringLiteral("41170");
+const QString kLineWithBlocks = QStringLiteral("41710");
+const QString kTripleLine = QStringLiteral("41720");
+const QString kParkingLine = QStringLiteral("41730");
+const QString kHatchedWithoutStyle = QStringLiteral("41150"); // HA_HA, names the hatch page reads
 
 constexpr int kOffsetTab = 6;  // 0-based index of "versetzte Polylinien"
 constexpr int kSectionTab = 8; // of "Randsign. mit Polylinie"
@@ -41,18 +42,25 @@ protected:
         addDesignation(kLineWithBlocks, 2, QStringLiteral("MARKI3"));
         addDesignation(kTripleLine, 2, QStringLiteral("MARKI9"));
         addDesignation(kParkingLine, 2, QStringLiteral("MARK10"));
+        addDesignation(kHatchedWithoutStyle, 1, QStringLiteral("HA_HA"));
     }
 
     void prepare()
     {
         prepareSupportPath();
-        putFields(kOffsetsAndSections,
-                  {{"RS_PW_2", "0.25"}, {"RS_PW_1", "0.18"}, {"RS_VSZP2", "1.0"}, {"RS_VSZ", "2"}});
+        putFields(kOffsetsAndSections, {{"RS_PW_2", "0.25"},
+                                        {"RS_PW_1", "0.18"},
+                                        {"RS_VSZP2", "1.0"},
+                                        {"RS_VSZ", "2"},
+                                        {"MITSYMB", "1"},
+                                        {"S_WIN", " 30"}});
         putFields(kOther, {{"RS_PW_2", "0.70"}, {"RS_VSZP2", "3.5"}});
-        putFields(kPointWithSymbol, {{"SYMB", "BAUM1"}, {"MITSYMB", "1"}});
         putFields(kLineWithBlocks, {{"SYMB", "BAUM1"}, {"SYMB2", "BAUM1"}});
         putFields(kTripleLine, {{"RSFP1VSZ", 1.0}, {"RSFP3VSZ", -1.0}, {"RSFP1ABR", "0.5"}});
         putFields(kParkingLine, {{"ST_BLK", "BAUM1"}, {"ST_ANPASS", "0"}, {"ST_MINBR", 2.3}});
+        putFields(kPointWithSymbol,
+                  {{"SYMB", "BAUM1"}, {"MITSYMB", "1"}, {"S_WIN", " Pause "}, {"M_SCAL", "1"}, {"MITDLG", "0"}});
+        putFields(kHatchedWithoutStyle, {{"HPNAME", "KREUZ"}, {"HPNAME_F", "LINIE ,a"}, {"HPANG", " 30"}});
     }
 
     static QString text(const QWidget &page, const char *name) { return control<QLineEdit>(page, name)->text(); }
@@ -148,8 +156,9 @@ TEST_F(SharedFieldsTest, APageNotInFrontKeepsItsValuesUntilItIsChosenAndCodeThre
     });
 }
 
-// Every page in front in turn, over a group, a point with a symbol, a line
-// and an area: loading and checking write nothing.
+// Every page in front in turn, over a group, a point with a symbol whose
+// angle is determined on screen, a line, an area with a symbol at " 30" and
+// an area hatched under names without style: loading and checking write nothing.
 TEST_F(SharedFieldsTest, BrowsingWithEveryPageInFrontWritesNothing)
 {
     run([&](MYSHELLWINDOW &shell) {
@@ -161,7 +170,7 @@ TEST_F(SharedFieldsTest, BrowsingWithEveryPageInFrontWritesNothing)
             SCOPED_TRACE(tab + 1);
             window->TABCONTROL()->setCurrentIndex(tab);
             for (const QString &key : {kGroup, kPointWithSymbol, kLine, kLineWithBlocks, kTripleLine, kParkingLine,
-                                       kOffsetsAndSections}) {
+                                       kOffsetsAndSections, kHatchedWithoutStyle}) {
                 SCOPED_TRACE(qPrintable(key));
                 window->SELECTOBJECT(key);
                 ASSERT_EQ(currentKey(*window), key);

@@ -3,12 +3,7 @@
 #include "catalogue/pages/objectwindowstate.h"
 #include "catalogue/services/designationtable.h"
 
-#include "frame/kv/storabletext.h"
-#include "tables/fieldwidth.h"
-
-
 #include "platform/cadcontrols/controlsite.h"
-#include "platform/ui/uiservices.h"
 #include "xbase/fieldvalue.h"
 #include "xbase/table.h"
 
@@ -103,28 +98,8 @@ void WDTAOBJVERWINFO::CHKCONTROLS()
 
 void WDTAOBJVERWINFO::PBBLOCK()
 {
-    if (chooseBlock(mSLEBLOCK, field::LEGBLOCK, [this](const QString &name) { return !refusesBlockName(name); }))
+    if (chooseBlock(mSLEBLOCK, field::LEGBLOCK))
         SHOWVORANSICHT();
-}
-
-// The table would cut a longer name and store a character outside its code
-// page as "?": the legend would name a block that does not exist. Such a
-// drawing is refused and the block stays.
-bool WDTAOBJVERWINFO::refusesBlockName(const QString &name)
-{
-    const xbase::Table *table = tableServer();
-    if (!table)
-        return false;
-    QString why = kv::unstorableText(QStringLiteral("Block"), name, table->codePage());
-    if (const std::optional<tables::FieldOverflow> overflow = tables::fieldOverflow(*table, field::LEGBLOCK, name))
-        why = QStringLiteral("Der Blockname %1 ist zu lang: %2.").arg(name, tables::fieldOverflowText(*overflow));
-    if (why.isEmpty())
-        return false;
-    kv::ui().messages->show({.owner = this,
-                             .text = why + QStringLiteral("\r\nDer Block bleibt, wie er ist."),
-                             .caption = QStringLiteral("Objektverwaltung"),
-                             .icon = kv::MessageIcon::Warning});
-    return true;
 }
 
 void WDTAOBJVERWINFO::SHOWVORANSICHT()

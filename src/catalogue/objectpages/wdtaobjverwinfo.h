@@ -59,9 +59,5 @@ private:
     // LEGBLOCK as the block edit shows it.
     void showBlockName();
 
-    // Whether a chosen drawing's name cannot be stored in LEGBLOCK as it is;
-    // when it cannot, the user is told why.
-    bool refusesBlockName(const QString &name);
-
     catalogue::DrawingPreview mPreview;
 };

@@ -4,10 +4,13 @@
 #include "catalogue/pages/objectwindowstate.h"
 #include "catalogue/pages/pagechoosers.h"
 
+#include "frame/kv/storabletext.h"
 #include "frame/menudispatch.h"
 #include "frame/settings/isenabled.h"
 
 #include "platform/error/recover.h"
+#include "platform/ui/uiservices.h"
+#include "tables/fieldwidth.h"
 #include "xbase/table.h"
 
 #include <QAbstractButton>
@@ -112,7 +115,8 @@ void CataloguePage::connectControls()
                         [this](QAbstractButton *button) { handle([&] { BUTTONCLICK(ControlEvent(button)); }); });
     // The user's edits only: text the page or a record load sets is no change.
     connect(this, &MyDataWindow::editInput, this, [this](QObject *control) {
-        if (qobject_cast<QLineEdit *>(control) || qobject_cast<QPlainTextEdit *>(control))
+        if (qobject_cast<QLineEdit *>(control) || qobject_cast<QPlainTextEdit *>(control)
+            || qobject_cast<QComboBox *>(control))
             handle([&] { EDITCHANGE(ControlEvent(control)); });
     });
     for (QComboBox *list : ownControls<QComboBox>(this)) {
@@ -150,10 +154,34 @@ bool CataloguePage::chooseBlock(QLineEdit *edit, QStringView field,
 {
     const QPointer<CataloguePage> self(this);
     const QString name = PageChoosers::instance().chooseDrawing(this, supportPath());
-    if (!self || name.trimmed().isEmpty() || (accept && !accept(name)))
+    if (!self || name.trimmed().isEmpty() || refusesBlockName(field, name) || (accept && !accept(name)))
         return false;
     edit->setText(name);
     FieldPut(field, name);
+    return true;
+}
+
+bool CataloguePage::refusesBlockName(QStringView field, const QString &name)
+{
+    return refusesName(field, name,
+                       {QStringLiteral("Block"), QStringLiteral("Der Blockname"),
+                        QStringLiteral("Der Block bleibt, wie er ist.")});
+}
+
+bool CataloguePage::refusesName(QStringView field, const QString &name, const NameWords &words)
+{
+    const xbase::Table *table = tableServer();
+    if (!table)
+        return false;
+    QString why = kv::unstorableText(words.label, name, table->codePage());
+    if (const std::optional<tables::FieldOverflow> overflow = tables::fieldOverflow(*table, field, name))
+        why = QStringLiteral("%1 %2 ist zu lang: %3.").arg(words.longName, name, tables::fieldOverflowText(*overflow));
+    if (why.isEmpty())
+        return false;
+    kv::ui().messages->show({.owner = this,
+                             .text = why + QStringLiteral("\r\n") + words.stays,
+                             .caption = QStringLiteral("Objektverwaltung"),
+                             .icon = kv::MessageIcon::Warning});
     return true;
 }
 

@@ -89,8 +89,9 @@ public:
     // bound one after its field was written). An override calls the base.
     virtual void BUTTONCLICK(const ControlEvent &event);
 
-    // The user changed the text of an edit (typed, pasted, cut); a bound
-    // edit's field holds the text already.
+    // The user changed the text of an edit (typed, pasted, cut) or of an
+    // editable list (typed, or an item chosen, before LISTBOXSELECT); a bound
+    // control's field holds the text already.
     virtual void EDITCHANGE(const ControlEvent &event) { Q_UNUSED(event) }
 
     // The user chose an entry of a list (a combo box's activation, a list's
@@ -134,8 +135,9 @@ protected:
     // The shared choices, each through its modal chooser (PageChoosers); each
     // writes nothing until its chooser has closed, and a cancel changes nothing.
     //  - block: the drawing chosen from the owner's support folders; a name
-    //    empty after trimming, or one accept refuses, changes nothing; else
-    //    it goes into the edit and the field;
+    //    empty after trimming, one the field cannot hold as it is (the user
+    //    is told why), or one accept refuses, changes nothing; else it goes
+    //    into the edit and the field;
     //  - line type: from the owner's LINETYPES, titled "Linientyp wählen...";
     //    taken only when longer than one character after trimming;
     //  - colour: the colour dialog at the edit's number; the edit shows the
@@ -152,9 +154,28 @@ protected:
     QVariant fieldAccess(QStringView name) const;
     void fieldAssign(QStringView name, const QVariant &value);
 
+    // The words a refusal of a name uses: the field's label in the code-page
+    // message ("Block"), the start of the length message ("Der Blockname")
+    // and the closing line ("Der Block bleibt, wie er ist.").
+    struct NameWords
+    {
+        QString label;
+        QString longName;
+        QString stays;
+    };
+
+    // Whether a name chosen for a field cannot be stored there as it is: the
+    // table would cut a longer one, or store "?" for a character outside its
+    // code page, and the record would name something that does not exist.
+    // The user is told why and that the field keeps its value.
+    bool refusesName(QStringView field, const QString &name, const NameWords &words);
+
     void showEvent(QShowEvent *event) override;
 
 private:
+    // refusesName for a chosen drawing's name in a block field.
+    bool refusesBlockName(QStringView field, const QString &name);
+
     // Runs a handler; an error has gone to the error handler and must not cross the event loop.
     void handle(const std::function<void()> &handler);
 

@@ -36,8 +36,17 @@ QAbstractScrollArea *textEdit(QObject *object)
     return qobject_cast<QTextEdit *>(object);
 }
 
+// An editable combo box is a text control: its edit's text is its value.
+QComboBox *editableCombo(QObject *object)
+{
+    auto *combo = qobject_cast<QComboBox *>(object);
+    return combo && combo->isEditable() ? combo : nullptr;
+}
+
 QString editText(const QObject *control)
 {
+    if (auto *combo = qobject_cast<const QComboBox *>(control); combo && combo->isEditable())
+        return combo->currentText();
     if (auto *line = qobject_cast<const QLineEdit *>(control))
         return line->text();
     if (auto *plain = qobject_cast<const QPlainTextEdit *>(control))
@@ -49,6 +58,8 @@ QString editText(const QObject *control)
 
 void setEditText(QObject *control, const QString &text)
 {
+    if (QComboBox *combo = editableCombo(control))
+        control = combo->lineEdit();
     if (auto *line = qobject_cast<QLineEdit *>(control)) {
         if (line->text() != text)
             line->setText(text);
@@ -186,7 +197,8 @@ void FieldBinding::collect(QObject *parent, QList<QObject *> &controls) const
         if (!widget || widget->isWindow() || widget->property(kExcluded).toBool()
             || qobject_cast<MyDataWindow *>(widget))
             continue;
-        if (qobject_cast<QLineEdit *>(widget) || textEdit(widget) || qobject_cast<QCheckBox *>(widget)) {
+        if (qobject_cast<QLineEdit *>(widget) || textEdit(widget) || qobject_cast<QCheckBox *>(widget)
+            || editableCombo(widget)) {
             controls.append(widget);
             continue;
         }
@@ -230,6 +242,13 @@ void FieldBinding::watch(QObject *control)
                 typed(rich);
             emit textChanged(rich);
         });
+    } else if (QComboBox *combo = editableCombo(control)) {
+        QLineEdit *line = combo->lineEdit();
+        connect(line, &QLineEdit::textEdited, this, [this, combo] { typed(combo); });
+        connect(line, &QLineEdit::textChanged, this, [this, combo] { emit textChanged(combo); });
+        connect(line, &QLineEdit::editingFinished, this, [this, combo] { takeText(combo, true); });
+        // An item chosen from the list is entered as if typed.
+        connect(combo, &QComboBox::activated, this, [this, combo] { typed(combo); });
     } else if (auto *box = qobject_cast<QCheckBox *>(control)) {
         connect(box, &QCheckBox::clicked, this, [this, box] { clicked(box); });
     } else if (auto *group = qobject_cast<QButtonGroup *>(control)) {
@@ -319,7 +338,10 @@ void FieldBinding::loadControl(QObject *control)
     } else if (auto *group = qobject_cast<QButtonGroup *>(control)) {
         checkValue(group, value);
     } else {
-        if (auto *line = qobject_cast<QLineEdit *>(control); line && FieldText::kindOf(field) == FieldText::Kind::Text)
+        QLineEdit *line = qobject_cast<QLineEdit *>(control);
+        if (QComboBox *combo = editableCombo(control))
+            line = combo->lineEdit();
+        if (line && FieldText::kindOf(field) == FieldText::Kind::Text)
             line->setMaxLength(field.length);
         setEditText(control, value.isValid() ? FieldText::display(field, value) : QString());
     }

@@ -22,6 +22,8 @@ namespace kv {
 //    taken when it is, and refused when the user leaves the field;
 //  - QPlainTextEdit, QTextEdit: memo fields (and text fields), a line break
 //    stored as CR LF;
+//  - an editable QComboBox: as a QLineEdit, its edit's text; an item the
+//    user chooses is written as if typed;
 //  - QCheckBox: logical fields, flag fields of type C ("1"/"0") and numbers (1/0);
 //  - QButtonGroup: a radio group; each button's value is the one given with
 //    setButtonValue, else its id. The group shows the button whose value

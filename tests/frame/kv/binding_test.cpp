@@ -1,3 +1,4 @@
+#include "frame/kv/fieldbinding.h"
 #include "frame/kv/mydatawindow.h"
 
 #include "platform/ui/scriptedui.h"
@@ -9,6 +10,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -260,6 +262,48 @@ TEST_F(BindingTest, TheControlsOfANestedDataWindowAreItsOwn)
     added->setObjectName(QStringLiteral("ST_MINBR"));
     outer.bindControls();
     EXPECT_EQ(added->text(), QStringLiteral("2.30"));
+}
+
+// An editable list linked to a field by position, and an edit linked in
+// place of the field its name names.
+TEST_F(BindingTest, ControlsLinkedByPositionAndEditableListsTakeTypedAndChosenText)
+{
+    SampleForm form;
+    auto *angle = new QComboBox(&form);
+    angle->setObjectName(QStringLiteral("CMBWINKEL"));
+    angle->setEditable(true);
+    angle->setInsertPolicy(QComboBox::NoInsert);
+    angle->addItems({QStringLiteral("  0"), QStringLiteral(" 30")});
+    auto *symbol = new QLineEdit(&form);
+    symbol->setObjectName(QStringLiteral("SLESYMB"));
+    kv::FieldBinding::link(angle, table.fieldPos(u"TYPUS"));
+    kv::FieldBinding::link(form.free, table.fieldPos(u"MITSYMB"));
+    form.Use(&table);
+    form.show();
+    EXPECT_EQ(angle->currentText(), QStringLiteral("Allgemeines Wohngebiet"));
+    EXPECT_EQ(angle->lineEdit()->maxLength(), 40);
+    EXPECT_EQ(form.free->text(), QStringLiteral("1"));
+    EXPECT_EQ(symbol->text(), QString()) << "a name of no field binds nothing";
+
+    QSignalSpy input(&form, &MyDataWindow::editInput);
+    angle->lineEdit()->clear();
+    testsupport::typeText(angle->lineEdit(), QStringLiteral("45"));
+    EXPECT_EQ(table.valueTrimmed(QStringLiteral("TYPUS")).toString(), QStringLiteral("45"));
+    ASSERT_EQ(input.size(), 2);
+    EXPECT_EQ(input.last().first().value<QObject *>(), angle);
+
+    // A chosen item is written as it stands.
+    angle->setFocus();
+    QTest::keyClick(angle, Qt::Key_Down);
+    EXPECT_EQ(table.value(QStringLiteral("TYPUS")).toString().left(3), QStringLiteral(" 30"));
+    EXPECT_EQ(input.size(), 3);
+
+    // Text the window sets is no input; a record move shows the field.
+    angle->setEditText(QStringLiteral("von der Seite"));
+    EXPECT_EQ(table.value(QStringLiteral("TYPUS")).toString().left(3), QStringLiteral(" 30"));
+    table.skip(1);
+    EXPECT_EQ(angle->currentText(), QStringLiteral("Grünfläche"));
+    EXPECT_EQ(input.size(), 3);
 }
 
 TEST_F(BindingTest, NoticesReachNotifyWithTheLibrarysCodes)
