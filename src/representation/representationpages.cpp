@@ -1,6 +1,7 @@
 #include "representation/representationpages.h"
 
 #include "representation/wdtaobjverwdarstellung.h"
+#include "representation/wdtaobjverwdarstellunglin.h"
 #include "representation/wdtaobjverwdarstrspoly.h"
 #include "representation/wdtaobjverwrs.h"
 #include "representation/wdtaobjverwdarstellungbs.h"
@@ -23,6 +24,8 @@ void registerRepresentationPages()
     registry.add(QStringLiteral("WDTAOBJVERWRS"), [](QWidget *owner) { return new WDTAOBJVERWRS(owner, 0); });
     registry.add(QStringLiteral("WDTAOBJVERWDARSTELLUNGBS"),
                  [](QWidget *owner) { return new WDTAOBJVERWDARSTELLUNGBS(owner, 0); });
+    registry.add(QStringLiteral("WDTAOBJVERWDARSTELLUNGLIN"),
+                 [](QWidget *owner) { return new WDTAOBJVERWDARSTELLUNGLIN(owner, 0); });
     registry.add(QStringLiteral("WDTAOBJVERWSCHRAFF"), [](QWidget *owner) { return new WDTAOBJVERWSCHRAFF(owner, 0); });
     registry.add(QStringLiteral("WDTAOBJVERWSYMBOLE"),
                  [](QWidget *owner) { return new WDTAOBJVERWSYMBOLE(owner, 0); });

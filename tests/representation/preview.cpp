@@ -4,9 +4,10 @@
 // public green space drawn with offset polylines and on an area whose edge
 // signature is made of polyline sections; the symbol page on a height
 // reference point and on the green space, their blocks saved by the CAD system;
-// the hatch page with a pattern file of our own, a pattern picked for each half.
-// Its edge-signature and wide/narrow pages on a residential and a mixed area.
-// The area page on areas of several variants and on a line.
+// the hatch page with a pattern file of our own, a pattern picked for each half;
+// the edge-signature and wide/narrow pages on a residential and a mixed area;
+// the area page on areas of several variants and on a line;
+// the line page on lines of every code with a sub-page, a group and an area.
 // Usage: representation_preview <folder>
 
 #include "catalogue/objectpages/objectpages.h"
@@ -28,6 +29,7 @@
 #include "acad/acadsetprop.h"
 #include "cadsim/acadapplication.h"
 #include "cadsim/cadsystem.h"
+#include "cadsim/dwgfile.h"
 #include "platform/automation/automationref.h"
 #include "platform/cadcontrols/controlregistration.h"
 #include "platform/registry/registry.h"
@@ -53,6 +55,12 @@ const QString kSupport = QStringLiteral("C:\\ZONARA\\SUPPORT");
 const QString kHatchFill = QStringLiteral("01110");  // HA_FL as shipped
 const QString kOutline = QStringLiteral("09100");    // made UM_HF here, b/w on the neutral layer
 const QString kLine = QStringLiteral("02110");       // MARKI
+const QString kPolyline = QStringLiteral("02110"); // MARKI
+const QString kDouble = QStringLiteral("02120");   // MARKI2, left
+const QString kParking = QStringLiteral("09120");  // MARK10
+const QString kEdgeSignature = QStringLiteral("09110"); // MARKI6
+const QString kBlocks = QStringLiteral("09130");   // made a line with start and end blocks here
+const QString kTriple = QStringLiteral("15110");   // made a triple polyline here
 
 // The urban area drawn with an edge signature of polyline sections in black and white.
 void prepareSections()
@@ -143,6 +151,40 @@ void pickPattern(QWidget *page, const QString &target, const QString &pattern)
     emit patterns->itemDoubleClicked(found.first());
 }
 
+// A line with start and end blocks and a triple polyline, for the line page's sub-pages.
+void prepareLines()
+{
+    DBOBJVERW designations;
+    const QList<QPair<QString, QList<QPair<QStringView, QVariant>>>> lines{
+        {kBlocks,
+         {{catalogue::field::FLAECHE, 2}, {catalogue::field::MODE, QStringLiteral("MARKI3")},
+          {catalogue::field::SYMB, QStringLiteral("ZA_PFEIL")}, {catalogue::field::SYMB2, QStringLiteral("ZA_PFEIL")}}},
+        {kTriple,
+         {{catalogue::field::FLAECHE, 2}, {catalogue::field::MODE, QStringLiteral("MARKI9")},
+          {catalogue::field::RSFP1ABR, QStringLiteral("0.5")}, {catalogue::field::RSFP1VSZ, 1},
+          {catalogue::field::RSFP3ABR, QStringLiteral("1.0")}, {catalogue::field::RSFP3VSZ, -1}}},
+    };
+    for (const auto &[key, fields] : lines) {
+        if (!catalogue::seekKey(designations, key))
+            continue;
+        for (const auto &[name, value] : fields)
+            designations.setValue(name, value);
+        designations.save();
+    }
+}
+
+// A support folder with drawings of the line blocks the catalogue names, and
+// the CAD system's support path on it, so the sub-pages' previews show them.
+void prepareSupportDrawings(const testsupport::TempPrefix &prefix)
+{
+    const QString &folder = kSymbols;
+    QDir().mkpath(prefix.host(folder));
+    for (const QString &block : {QStringLiteral("ZA_STELLPL"), QStringLiteral("ZA_BAUM"), QStringLiteral("ZA_PFEIL")})
+        cadsim::DwgFile{cadsim::DwgFile::kMagic2000, cadsim::DwgFile::sketch(block)}.write(
+            prefix.host(folder + u'\\' + block + QStringLiteral(".DWG")));
+    ACADSETPROP(QStringLiteral("SUPPORTPATH"), folder);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -183,6 +225,8 @@ int main(int argc, char **argv)
         prepareAreaModes();
         prepareSymbols(prefix, cad);
         preparePatterns(prefix);
+        prepareLines();
+        prepareSupportDrawings(prefix);
         shell->EXTRASOBJEKTVERWALTUNG(kGreen, QStringLiteral("VP"));
         QMdiSubWindow *frame = shell->mdiArea()->activeSubWindow();
         auto *window = frame ? qobject_cast<WDTAOBJVERW *>(frame->widget()) : nullptr;
@@ -210,6 +254,21 @@ int main(int argc, char **argv)
                 window->SELECTOBJECT(key);
                 window->CHKPBSAVE();
                 preview.save(window, QString::fromLatin1(name));
+            }
+            // The line page with each of its sub-pages, and on an area.
+            window->TABCONTROL()->setCurrentIndex(2);
+            const QList<QPair<QString, QString>> lines{{kPolyline, QStringLiteral("line-page")},
+                                                      {kDouble, QStringLiteral("line-page-double")},
+                                                      {kTriple, QStringLiteral("line-page-triple")},
+                                                      {kGroup, QStringLiteral("line-page-group")},
+                                                      {kEdgeSignature, QStringLiteral("line-page-edge-signature")},
+                                                      {kBlocks, QStringLiteral("line-page-blocks")},
+                                                      {kParking, QStringLiteral("line-page-parking")},
+                                                      {kGreen, QStringLiteral("line-page-area")}};
+            for (const auto &[key, name] : lines) {
+                window->SELECTOBJECT(key);
+                window->CHKPBSAVE();
+                preview.save(window, name);
             }
             window->SELECTOBJECT(kHeightPoint);
             window->TABCONTROL()->setCurrentIndex(3);

@@ -56,6 +56,7 @@ RepresentationTest::~RepresentationTest()
     catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWDARSTRSPOLY");
     catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWRS");
     catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWDARSTELLUNGBS");
+    catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWDARSTELLUNGLIN");
     catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWSCHRAFF");
 }
 

@@ -23,6 +23,9 @@ const QString kPointWithSymbol = QStringLiteral("41130");
 const QString kLine = QStringLiteral("41140");
 const QString kEdgeAndWide = QStringLiteral("41170"); // RS_BS with a corner element: pages 6 and 8
 const QString kColourOnly = QStringLiteral("41160");  // "  _HA": the area page with one group empty
+const QString kLineWithBlocks = QStringLiteral("41710");
+const QString kTripleLine = QStringLiteral("41720");
+const QString kParkingLine = QStringLiteral("41730");
 const QString kHatchedWithoutStyle = QStringLiteral("41150"); // HA_HA, names the hatch page reads
 
 constexpr int kOffsetTab = 6;  // 0-based index of "versetzte Polylinien"
@@ -40,6 +43,9 @@ protected:
         addDesignation(kLine, 2, QStringLiteral("MARKI"));
         addDesignation(kEdgeAndWide, 1, QStringLiteral("RS_BS"));
         addDesignation(kColourOnly, 1, QStringLiteral("  _HA"));
+        addDesignation(kLineWithBlocks, 2, QStringLiteral("MARKI3"));
+        addDesignation(kTripleLine, 2, QStringLiteral("MARKI9"));
+        addDesignation(kParkingLine, 2, QStringLiteral("MARK10"));
         addDesignation(kHatchedWithoutStyle, 1, QStringLiteral("HA_HA"));
     }
 
@@ -53,6 +59,9 @@ protected:
                                         {"MITSYMB", "1"},
                                         {"S_WIN", " 30"}});
         putFields(kOther, {{"RS_PW_2", "0.70"}, {"RS_VSZP2", "3.5"}});
+        putFields(kLineWithBlocks, {{"SYMB", "BAUM1"}, {"SYMB2", "BAUM1"}});
+        putFields(kTripleLine, {{"RSFP1VSZ", 1.0}, {"RSFP3VSZ", -1.0}, {"RSFP1ABR", "0.5"}});
+        putFields(kParkingLine, {{"ST_BLK", "BAUM1"}, {"ST_ANPASS", "0"}, {"ST_MINBR", 2.3}});
         putFields(kPointWithSymbol,
                   {{"SYMB", "BAUM1"}, {"MITSYMB", "1"}, {"S_WIN", " Pause "}, {"M_SCAL", "1"}, {"MITDLG", "0"}});
         putFields(kHatchedWithoutStyle, {{"HPNAME", "KREUZ"}, {"HPNAME_F", "LINIE ,a"}, {"HPANG", " 30"}});
@@ -163,11 +172,12 @@ TEST_F(SharedFieldsTest, BrowsingWithEveryPageInFrontWritesNothing)
         prepare();
         WDTAOBJVERW *window = openOn(shell, kGroup, QStringLiteral("ART"));
         ASSERT_TRUE(window);
+        ASSERT_EQ(window->page(3)->metaObject()->className(), QByteArray("WDTAOBJVERWDARSTELLUNGLIN"));
         for (int tab = 0; tab < 11; ++tab) {
             SCOPED_TRACE(tab + 1);
             window->TABCONTROL()->setCurrentIndex(tab);
-            for (const QString &key : {kGroup, kPointWithSymbol, kLine, kOffsetsAndSections, kHatchedWithoutStyle,
-                                       kEdgeAndWide, kColourOnly}) {
+            for (const QString &key : {kGroup, kPointWithSymbol, kLine, kLineWithBlocks, kTripleLine, kParkingLine,
+                                       kOffsetsAndSections, kHatchedWithoutStyle, kEdgeAndWide, kColourOnly}) {
                 SCOPED_TRACE(qPrintable(key));
                 window->SELECTOBJECT(key);
                 ASSERT_EQ(currentKey(*window), key);

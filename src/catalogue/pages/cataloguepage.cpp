@@ -1,5 +1,6 @@
 #include "catalogue/pages/cataloguepage.h"
 
+#include "catalogue/pages/buttonclicks.h"
 #include "catalogue/pages/objectwindowstate.h"
 #include "catalogue/pages/pagechoosers.h"
 
@@ -22,6 +23,26 @@
 #include <QPushButton>
 
 namespace catalogue {
+
+namespace {
+
+// The controls of a kind that belong to the form itself: those of a data
+// window nested in it (a sub-page) are that window's.
+template<typename T>
+QList<T *> ownControls(const QWidget *form)
+{
+    QList<T *> own;
+    for (T *control : form->findChildren<T *>()) {
+        const QWidget *parent = control->parentWidget();
+        while (parent && parent != form && !qobject_cast<const MyDataWindow *>(parent))
+            parent = parent->parentWidget();
+        if (parent == form)
+            own.append(control);
+    }
+    return own;
+}
+
+} // namespace
 
 CataloguePage::CataloguePage(QWidget *owner, int id, const QString &resourceId)
     : frame::RecordDataWindow(owner, resourceId)
@@ -90,28 +111,19 @@ void CataloguePage::connectControls()
 {
     // Bound first, so that a field is written before its control's handler runs.
     bindControls();
-    for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
-        const auto clicked = [this, button] { handle([&] { BUTTONCLICK(ControlEvent(button)); }); };
-        if (QButtonGroup *group = button->group()) {
-            connect(group, &QButtonGroup::buttonClicked, this, [button, clicked](QAbstractButton *which) {
-                if (which == button)
-                    clicked();
-            });
-        } else {
-            connect(button, &QAbstractButton::clicked, this, clicked);
-        }
-    }
+    connectButtonClicks(this, ownControls<QAbstractButton>(this),
+                        [this](QAbstractButton *button) { handle([&] { BUTTONCLICK(ControlEvent(button)); }); });
     // The user's edits only: text the page or a record load sets is no change.
     connect(this, &MyDataWindow::editInput, this, [this](QObject *control) {
         if (qobject_cast<QLineEdit *>(control) || qobject_cast<QPlainTextEdit *>(control)
             || qobject_cast<QComboBox *>(control))
             handle([&] { EDITCHANGE(ControlEvent(control)); });
     });
-    for (QComboBox *list : findChildren<QComboBox *>()) {
+    for (QComboBox *list : ownControls<QComboBox>(this)) {
         connect(list, &QComboBox::activated, this,
                 [this, list] { handle([&] { LISTBOXSELECT(ControlEvent(list)); }); });
     }
-    for (QListWidget *list : findChildren<QListWidget *>()) {
+    for (QListWidget *list : ownControls<QListWidget>(this)) {
         connect(list, &QListWidget::currentRowChanged, this,
                 [this, list] { handle([&] { LISTBOXSELECT(ControlEvent(list)); }); });
         connect(list, &QListWidget::itemDoubleClicked, this,

@@ -75,6 +75,13 @@ void MyDataWindow::Use(QObject *server)
 QVariant MyDataWindow::NOTIFY(int code, const QVariant &description)
 {
     Q_UNUSED(description)
+    if (showsRecordAgain(code))
+        mBinding->load();
+    return {};
+}
+
+bool MyDataWindow::showsRecordAgain(int code)
+{
     switch (code) {
     case NOTIFYRECORDCHANGE:
     case NOTIFYGOBOTTOM:
@@ -82,12 +89,10 @@ QVariant MyDataWindow::NOTIFY(int code, const QVariant &description)
     case NOTIFYDELETE:
     case NOTIFYAPPEND:
     case NOTIFYFILECHANGE:
-        mBinding->load();
-        break;
+        return true;
     default:
-        break;
+        return false;
     }
-    return {};
 }
 
 QVariant MyDataWindow::FieldGet(QStringView field) const

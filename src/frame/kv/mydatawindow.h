@@ -70,6 +70,10 @@ public:
     // bound controls show the current record. The result is the window's answer.
     virtual QVariant NOTIFY(int code, const QVariant &description = {});
 
+    // Whether a notice shows the record again in the bound controls: a move,
+    // a deletion, an append or a change on disk.
+    static bool showsRecordAgain(int code);
+
     // A field of the server's current record, by name; no value without an open table.
     QVariant FieldGet(QStringView field) const;
 

@@ -113,6 +113,14 @@ QPixmap Pictures::bitmap(QStringView name)
     return QPixmap::fromImage(picture.render(picture.size()));
 }
 
+QPixmap Pictures::bitmap(QStringView name, QSize size)
+{
+    const SvgPicture picture(picturePath(QStringLiteral("bitmap"), name));
+    if (!picture.isValid() || size.isEmpty())
+        return {};
+    return QPixmap::fromImage(picture.render(size));
+}
+
 PictureStrip Pictures::stockImages()
 {
     return PictureStrip::fromCells(root() + QStringLiteral("stock"), kStockCells, kCellSize);

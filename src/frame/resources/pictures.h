@@ -34,6 +34,10 @@ public:
     // A tool-bar strip is composed from its cells (see PictureStrip).
     static QPixmap bitmap(QStringView name);
 
+    // The bitmap resource drawn at another size, as a picture stretched into
+    // a frame; null when there is none or for a tool-bar strip.
+    static QPixmap bitmap(QStringView name, QSize size);
+
     // The window library's stock tool-bar images, used by the data-window tool
     // bar by number (image n is stock picture n).
     static PictureStrip stockImages();

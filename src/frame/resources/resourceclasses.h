@@ -103,6 +103,13 @@
     BITMAP_AS(BMPOVDARSTFLBRUMGRENZ, "BMPOVDARSTFLBRUMGRENZ")                                         \
     BITMAP_AS(BMPOVDARSTFLBRRSPOLY, "BMPOVDARSTFLBRRSPOLY")                                           \
     BITMAP_AS(BMPOVDARSTFL_HF, "BMPOVDARSTFL_HF")                                                     \
+    BITMAP_AS(BMPOVDARSTLINIE, "BMPOVDARSTLINIE")                                                     \
+    BITMAP_AS(BMPOVDARSTDOPPPOLY, "BMPOVDARSTDOPPPOLY")                                               \
+    BITMAP_AS(BMPOVDARSTDOPPPOLYLI, "BMPOVDARSTDOPPPOLYLI")                                           \
+    BITMAP_AS(BMPOVDARSTDREIPOLYLI, "BMPOVDARSTDREIPOLYLI")                                           \
+    BITMAP_AS(BMPOVDARSTPOLYBLOCK, "BMPOVDARSTPOLYBLOCK")                                             \
+    BITMAP_AS(BMPOVDARSTLINIEBLOCK, "BMPOVDARSTLINIEBLOCK")                                           \
+    BITMAP_AS(BMPOVDARSTLINIESTP, "BMPOVDARSTLINIESTP")                                               \
     /* Resources no window creates */                                                                 \
     ICON_AS(MYICON, "ICON")                                                                           \
     ICON_AS(AICOZONARA, "AICOZONARA")                                                                 \
