@@ -429,6 +429,44 @@ TEST_F(LinePageTest, ACodeClickWritesModeTellsTheEdgeSignaturePageAndRedrawsAtOn
     });
 }
 
+// The same clicks with the real edge-signature page at position 6: told
+// before the flag changes, its b/w half follows at the next tick.
+TEST_F(LinePageTest, TheRealEdgeSignaturePageFollowsACodeClickWithinOneTick)
+{
+    const struct
+    {
+        const char *button;
+        QString swAfterClick, swAfterTick;
+        int mark;
+    } clicks[] = {
+        {"RDBSWPOLYRS", "aus", "an", kGreen},
+        {"RDBSWDOPPELPOLY", "an", "aus", kRed},
+        {"RDBSWPOLYRS", "aus", "an", kGreen},
+        {"RDBSWLINIE", "an", "aus", kRed},
+    };
+    run([&](MYSHELLWINDOW &shell) {
+        prepare();
+        WDTAOBJVERW *window = nullptr;
+        WDTAOBJVERWDARSTELLUNGLIN *page = openLinePage(shell, kPolyline, window);
+        ASSERT_TRUE(page);
+        const catalogue::CataloguePage *edge = window->page(6);
+        ASSERT_TRUE(edge);
+        ASSERT_EQ(edge->metaObject()->className(), QByteArray("WDTAOBJVERWRS"));
+        window->CHKPBSAVE();
+        ASSERT_EQ(halfState(*edge, kEdgeSw), QStringLiteral("aus"));
+        for (const auto &c : clicks) {
+            SCOPED_TRACE(c.button);
+            clickCode(*page, c.button);
+            EXPECT_EQ(halfState(*edge, kEdgeSw), c.swAfterClick) << "checked before the flag changed";
+            window->CHKPBSAVE(); // the timer's tick
+            EXPECT_EQ(halfState(*edge, kEdgeSw), c.swAfterTick);
+            EXPECT_EQ(halfState(*edge, kEdgeColour), QStringLiteral("aus")) << "lines have no colour edge signature";
+            EXPECT_EQ(window->TABCONTROL()->tabImage(QStringLiteral("RS")), c.mark);
+        }
+        EXPECT_EQ(storedValue(kPolyline, field::MODE).toString(), QStringLiteral("MARKI")) << "not saved";
+    });
+}
+
 TEST_F(LinePageTest, TheEnablingFollowsTheKindWithinOneTickOnlyWhileAnotherPageIsInFront)
 {
     run([&](MYSHELLWINDOW &shell) {

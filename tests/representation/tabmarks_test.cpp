@@ -102,7 +102,7 @@ TEST_F(TabMarksTest, EachRecordSwitchesTheHalvesAndMarksOfBothPagesAfterOneTick)
         EXPECT_EQ(halfState(*offsets, kOffsetSw), QStringLiteral("aus"));
         EXPECT_EQ(window->NTOPO(), 99);
 
-        // The pages of other issues keep their placeholders: never green.
+        // The line, symbol, hatch and wide/narrow pages do not serve a PO_US without a symbol.
         window->SELECTOBJECT(kPoUs);
         window->CHKPBSAVE();
         const QList<int> images = tabImages(*window);
