@@ -1,8 +1,8 @@
 #include "projects/tab_projekte_dateien.h"
 
-#include "projects/buttongroupvalue.h"
 #include "projects/filelist.h"
 
+#include "frame/kv/buttongroupvalue.h"
 #include "frame/menudispatch.h"
 #include "frame/settings/loadlangstring.h"
 
@@ -131,12 +131,12 @@ void TAB_PROJEKTE_DATEIEN::CB_TYP(const QString &mask)
 
 int TAB_PROJEKTE_DATEIEN::RBG_ANSICHT() const
 {
-    return projects::buttonGroupValue(mViews);
+    return kv::buttonGroupValue(mViews);
 }
 
 void TAB_PROJEKTE_DATEIEN::RBG_ANSICHT(int value)
 {
-    projects::setButtonGroupValue(mViews, value);
+    kv::setButtonGroupValue(mViews, value);
 }
 
 void TAB_PROJEKTE_DATEIEN::BUTTONCLICK(QAbstractButton *control)

@@ -1,10 +1,10 @@
 #include "projects/tab_zeichnungen.h"
 
-#include "projects/buttongroupvalue.h"
 #include "projects/dbzeichn.h"
 #include "projects/filelist.h"
 #include "projects/projectstrace.h"
 
+#include "frame/kv/buttongroupvalue.h"
 #include "frame/menudispatch.h"
 #include "frame/resources/resourceclasses.h"
 
@@ -210,12 +210,12 @@ void TAB_ZEICHNUNGEN::CB_TYP(const QString &mask)
 
 int TAB_ZEICHNUNGEN::RBG_ANSICHT() const
 {
-    return projects::buttonGroupValue(mViews);
+    return kv::buttonGroupValue(mViews);
 }
 
 void TAB_ZEICHNUNGEN::RBG_ANSICHT(int value)
 {
-    projects::setButtonGroupValue(mViews, value);
+    kv::setButtonGroupValue(mViews, value);
 }
 
 QString TAB_ZEICHNUNGEN::ZINFO() const
@@ -240,12 +240,12 @@ void TAB_ZEICHNUNGEN::CHKVORANSICHT(bool ticked)
 
 int TAB_ZEICHNUNGEN::RBGDETAIL() const
 {
-    return projects::buttonGroupValue(mNoteModes);
+    return kv::buttonGroupValue(mNoteModes);
 }
 
 void TAB_ZEICHNUNGEN::RBGDETAIL(int value)
 {
-    projects::setButtonGroupValue(mNoteModes, value);
+    kv::setButtonGroupValue(mNoteModes, value);
 }
 
 cadcontrols::DwgThumbnailWidget *TAB_ZEICHNUNGEN::OCXPREVIEW() const

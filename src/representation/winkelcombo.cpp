@@ -6,6 +6,8 @@ WINKELCOMBO::WINKELCOMBO(QWidget *owner)
     setEditable(true);
     // A typed angle is the control's value only; it never joins the list.
     setInsertPolicy(QComboBox::NoInsert);
+    // No inline completion: "15" typed would show as "150" while "15" is stored.
+    setCompleter(nullptr);
     FILLWINKEL();
     setCurrentIndex(0);
 }

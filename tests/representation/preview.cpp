@@ -5,6 +5,8 @@
 // signature is made of polyline sections; the symbol page on a height
 // reference point and on the green space, their blocks saved by the CAD system;
 // the hatch page with a pattern file of our own, a pattern picked for each half;
+// the edge-signature and wide/narrow pages on a residential and a mixed area;
+// the area page on areas of several variants and on a line;
 // the line page on lines of every code with a sub-page, a group and an area.
 // Usage: representation_preview <folder>
 
@@ -47,6 +49,12 @@ namespace {
 const QString kGreen = QStringLiteral("15100");    // PO_PO, with its distances and widths
 const QString kSections = QStringLiteral("01220"); // made an area with polyline sections here
 const QString kGroup = QStringLiteral("01000");
+const QString kEdge = QStringLiteral("01120");     // RS_RS, given its blocks and corners here
+const QString kWide = QStringLiteral("01210");     // BS_FL with the block ZA_BSMI
+const QString kSupport = QStringLiteral("C:\\ZONARA\\SUPPORT");
+const QString kHatchFill = QStringLiteral("01110");  // HA_FL as shipped
+const QString kOutline = QStringLiteral("09100");    // made UM_HF here, b/w on the neutral layer
+const QString kLine = QStringLiteral("02110");       // MARKI
 const QString kPolyline = QStringLiteral("02110"); // MARKI
 const QString kDouble = QStringLiteral("02120");   // MARKI2, left
 const QString kParking = QStringLiteral("09120");  // MARK10
@@ -68,6 +76,34 @@ void prepareSections()
     for (const auto &[name, value] : fields)
         designations.setValue(name, value);
     designations.save();
+}
+
+// The residential area's edge signature: corner elements in black and white, a closed colour contour.
+void prepareEdge()
+{
+    DBOBJVERW designations;
+    if (!catalogue::seekKey(designations, kEdge))
+        return;
+    const QList<QPair<QStringView, QVariant>> fields{
+        {catalogue::field::RS_BLK, QStringLiteral("BAUM1")},   {catalogue::field::RS_VSZ, QStringLiteral("1")},
+        {catalogue::field::RS_ABST0, QStringLiteral("F")},     {catalogue::field::RSNB1ECKE, 1.0},
+        {catalogue::field::RS_EBLK_SW, QStringLiteral("ECKE")}, {catalogue::field::RSECKDREH, QStringLiteral("T")},
+        {catalogue::field::RS_BLK_F, QStringLiteral("BAUM1")}, {catalogue::field::RS_ABST0_F, QStringLiteral("T")},
+        {catalogue::field::RSNB1ECKEF, 0.0}};
+    for (const auto &[name, value] : fields)
+        designations.setValue(name, value);
+    designations.save();
+}
+
+// An area whose variants the area page shows in a special way.
+void prepareAreaModes()
+{
+    DBOBJVERW designations;
+    if (catalogue::seekKey(designations, kOutline)) {
+        designations.setValue(catalogue::field::MODE, QStringLiteral("UM_HF"));
+        designations.setValue(catalogue::field::DARST_N_SW, QStringLiteral("1"));
+        designations.save();
+    }
 }
 
 const QString kHeightPoint = QStringLiteral("02210"); // a point with its block ZA_HOEHE, scale-dependent
@@ -179,6 +215,14 @@ int main(int argc, char **argv)
         shell->resize(1280, 800);
         frame::closeWindow(shell->NPROJEKTLADEN());
         prepareSections();
+        prepareEdge();
+        // The wide form's block, saved by the CAD system into its support path.
+        QDir().mkpath(prefix.host(kSupport));
+        kv::AutomationRef(cad.application())
+            .getObject(QStringLiteral("ActiveDocument"))
+            .call(QStringLiteral("SaveAs"), {kSupport + QStringLiteral("\\za_bsmi.dwg")});
+        ACADSETPROP(QStringLiteral("SUPPORTPATH"), kSupport);
+        prepareAreaModes();
         prepareSymbols(prefix, cad);
         preparePatterns(prefix);
         prepareLines();
@@ -196,6 +240,21 @@ int main(int argc, char **argv)
             window->TABCONTROL()->setCurrentIndex(8);
             window->CHKPBSAVE();
             preview.save(window, QStringLiteral("section-page"));
+            window->SELECTOBJECT(kEdge);
+            window->TABCONTROL()->setCurrentIndex(5);
+            window->CHKPBSAVE();
+            preview.save(window, QStringLiteral("edge-page"));
+            window->SELECTOBJECT(kWide);
+            window->TABCONTROL()->setCurrentIndex(7);
+            window->CHKPBSAVE();
+            preview.save(window, QStringLiteral("wide-page"));
+            window->TABCONTROL()->setCurrentIndex(1);
+            for (const auto &[key, name] : {std::pair{kHatchFill, "area-page-ha-fl"}, {kSections, "area-page-ps-ko"},
+                                            {kOutline, "area-page-um-hf"}, {kLine, "area-page-line"}}) {
+                window->SELECTOBJECT(key);
+                window->CHKPBSAVE();
+                preview.save(window, QString::fromLatin1(name));
+            }
             // The line page with each of its sub-pages, and on an area.
             window->TABCONTROL()->setCurrentIndex(2);
             const QList<QPair<QString, QString>> lines{{kPolyline, QStringLiteral("line-page")},

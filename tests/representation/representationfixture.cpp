@@ -28,6 +28,21 @@ const QStringList RepresentationTest::kSectionSw{"RBGSW",     "FTABSTANDSW", "RS
 const QStringList RepresentationTest::kSectionColour{"RBG_F",     "FTABSTAND_F", "RS_VSZ_F",    "FTLINIE_F",
                                                      "FTIDEAL_F", "RS_EINH_F",   "FTLBREITE_F", "RS_PW_1"};
 
+const QStringList RepresentationTest::kEdgeSw{
+    "RDBSW",           "FTNAMESW",          "RS_BLK",          "PBSUCHEDWGSW",          "FTIDEALSW",
+    "RS_EINH",         "FTABSTRANDSW",      "RS_VSZ",          "FTDARSTELLUNGSW",       "FTLINIEDARSTELLUNGSW",
+    "FTGESCHLOSSENSW", "FTMITECKSW",        "FTOHNEECKSW",     "RDBKONTURGESCHLOSSENSW", "RDBKONTUROFFENSW",
+    "RDBOHNEECKELEMENTSW"};
+const QStringList RepresentationTest::kEdgeColour{
+    "RDBF",          "TXTBLOCK",      "RS_BLK_F",      "PBSUCHEDWGF",          "TXTABSTAND",
+    "RS_EINH_F",     "TXTABSTRAND",   "RS_VSZ_F",      "FTDARSTELLUNG",        "FTLINIEDARSTELLUNG",
+    "FTGESCHLOSSEN", "FTMITECK",      "FTOHNEECK",     "RDBKONTURGESCHLOSSENF", "RDBKONTUROFFENF",
+    "RDBOHNEECKELEMENTF"};
+const QStringList RepresentationTest::kWideSw{"GRBSW", "FTBREITSW",   "RS_BLK",    "PBSUCHESW",
+                                              "OCXSW", "FTSCHMAL_SW", "BS_LIN_SW", "PBSUCHELTP_SW"};
+const QStringList RepresentationTest::kWideColour{"GRBF", "FTBREITF",   "RS_BLK_F", "PBSUCHEF",
+                                                  "OCXF", "FTSCHMAL_F", "BS_LIN_F", "PBSUCHELTP_F"};
+
 RepresentationTest::RepresentationTest()
 {
     catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWSYMBOLE");
@@ -36,8 +51,11 @@ RepresentationTest::RepresentationTest()
 
 RepresentationTest::~RepresentationTest()
 {
+    catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWDARSTELLUNG");
     catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWVP");
     catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWDARSTRSPOLY");
+    catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWRS");
+    catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWDARSTELLUNGBS");
     catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWDARSTELLUNGLIN");
     catalogue::PageRegistry::instance().remove(u"WDTAOBJVERWSCHRAFF");
 }

@@ -44,6 +44,13 @@ protected:
     static const QStringList kOffsetColour;
     static const QStringList kSectionSw;
     static const QStringList kSectionColour;
+    // The main sets of the halves of page 6 (on while the half is active,
+    // without the minimum spacing and the corner element) and the halves of
+    // page 8, each frame first.
+    static const QStringList kEdgeSw;
+    static const QStringList kEdgeColour;
+    static const QStringList kWideSw;
+    static const QStringList kWideColour;
 
     // A half's state: "an" when all its controls are enabled, "aus" when none
     // is, else "gemischt".

@@ -21,6 +21,8 @@ const QString kOther = QStringLiteral("41120");
 const QString kGroup = QStringLiteral("41000");
 const QString kPointWithSymbol = QStringLiteral("41130");
 const QString kLine = QStringLiteral("41140");
+const QString kEdgeAndWide = QStringLiteral("41170"); // RS_BS with a corner element: pages 6 and 8
+const QString kColourOnly = QStringLiteral("41160");  // "  _HA": the area page with one group empty
 const QString kLineWithBlocks = QStringLiteral("41710");
 const QString kTripleLine = QStringLiteral("41720");
 const QString kParkingLine = QStringLiteral("41730");
@@ -39,6 +41,8 @@ protected:
         addDesignation(kOther, 1, QStringLiteral("PO_FL"));
         addDesignation(kPointWithSymbol, 3, QStringLiteral("PUNKT"));
         addDesignation(kLine, 2, QStringLiteral("MARKI"));
+        addDesignation(kEdgeAndWide, 1, QStringLiteral("RS_BS"));
+        addDesignation(kColourOnly, 1, QStringLiteral("  _HA"));
         addDesignation(kLineWithBlocks, 2, QStringLiteral("MARKI3"));
         addDesignation(kTripleLine, 2, QStringLiteral("MARKI9"));
         addDesignation(kParkingLine, 2, QStringLiteral("MARK10"));
@@ -61,6 +65,9 @@ protected:
         putFields(kPointWithSymbol,
                   {{"SYMB", "BAUM1"}, {"MITSYMB", "1"}, {"S_WIN", " Pause "}, {"M_SCAL", "1"}, {"MITDLG", "0"}});
         putFields(kHatchedWithoutStyle, {{"HPNAME", "KREUZ"}, {"HPNAME_F", "LINIE ,a"}, {"HPANG", " 30"}});
+        putFields(kEdgeAndWide, {{"RS_ABST0", "F"}, {"RSNB1ECKE", 1.0}, {"RSECKDREH", "T"}, {"RS_BLK", "BAUM1"},
+                                 {"RS_BLK_F", "FEHLT"}, {"BS_LIN_SW", "DASHED"}});
+        putFields(kColourOnly, {{"DARST_N_SW", "x"}, {"DARST_N_F", "1"}});
     }
 
     static QString text(const QWidget &page, const char *name) { return control<QLineEdit>(page, name)->text(); }
@@ -170,7 +177,7 @@ TEST_F(SharedFieldsTest, BrowsingWithEveryPageInFrontWritesNothing)
             SCOPED_TRACE(tab + 1);
             window->TABCONTROL()->setCurrentIndex(tab);
             for (const QString &key : {kGroup, kPointWithSymbol, kLine, kLineWithBlocks, kTripleLine, kParkingLine,
-                                       kOffsetsAndSections, kHatchedWithoutStyle}) {
+                                       kOffsetsAndSections, kHatchedWithoutStyle, kEdgeAndWide, kColourOnly}) {
                 SCOPED_TRACE(qPrintable(key));
                 window->SELECTOBJECT(key);
                 ASSERT_EQ(currentKey(*window), key);

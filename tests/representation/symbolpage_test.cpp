@@ -257,7 +257,9 @@ TEST_F(SymbolPageTest, AnAngleChosenOrTypedIsStoredWithoutItsBlanks)
         EXPECT_EQ(table(*window).value(field::S_WIN).toString(), QStringLiteral("30        "));
         EXPECT_TRUE(table(*window).isChanged());
 
-        for (const QString &typed : {QStringLiteral("45"), QStringLiteral(" 45"), QStringLiteral("12.5")}) {
+        // "15" and "1" begin like the items "150" and "120", and stay as typed.
+        for (const QString &typed : {QStringLiteral("45"), QStringLiteral(" 45"), QStringLiteral("12.5"),
+                                     QStringLiteral("15"), QStringLiteral("1")}) {
             SCOPED_TRACE(qPrintable(typed));
             retype(list->lineEdit(), typed);
             EXPECT_EQ(stored(*window, field::S_WIN), typed.trimmed());

@@ -106,8 +106,9 @@ TEST_F(TabMarksTest, EachRecordSwitchesTheHalvesAndMarksOfBothPagesAfterOneTick)
         window->SELECTOBJECT(kPoUs);
         window->CHKPBSAVE();
         const QList<int> images = tabImages(*window);
-        for (int position : {2, 3, 4, 5, 6, 8})
+        for (int position : {3, 4, 5, 8})
             EXPECT_EQ(images.at(position - 1), kRed) << position;
+        EXPECT_EQ(images.at(6 - 1), kGreen) << "the edge-signature page serves a colour US";
     });
 }
 

@@ -20,11 +20,12 @@ bool isBareBlockName(QStringView name)
     return std::none_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
-DrawingPreview::DrawingPreview(cadcontrols::ControlSite *site)
+DrawingPreview::DrawingPreview(cadcontrols::ControlSite *site, bool createControl)
     : mSite(site)
 {
     // Without the control there is no preview; nothing to tell the user.
-    mSite->CreateControl(cadcontrols::kThumbnailProgId);
+    if (createControl)
+        mSite->CreateControl(cadcontrols::kThumbnailProgId);
 }
 
 cadcontrols::DwgThumbnailWidget *DrawingPreview::thumbnail() const

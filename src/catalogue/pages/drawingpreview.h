@@ -28,8 +28,9 @@ bool isBareBlockName(QStringView name);
 class DrawingPreview
 {
 public:
-    // The preview in a site of the page's form; creates the control in it.
-    explicit DrawingPreview(cadcontrols::ControlSite *site);
+    // The preview in a site of the page's form; creates the control in it
+    // unless the page embeds it itself (createControl false).
+    explicit DrawingPreview(cadcontrols::ControlSite *site, bool createControl = true);
 
     // Shows the block's drawing: the first folder of the support path holding
     // name (without trailing blanks) + ".DWG", else the current drive's root.

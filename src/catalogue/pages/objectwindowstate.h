@@ -17,7 +17,7 @@ class CataloguePage;
 // commands read and write, with the accessors and assigns of their names.
 // The window derives it from the current record on every record change
 // (deriveFromRecord); between record changes the pages change single members
-// (the area page the variant flags and CFASSUNG, the line page LSWRS and
+// (the area page the variant and neutral flags, the line page LSWRS and
 // LINIENTYP, the type page NTOPO and LNOSYMBOL). A page reaches it through its
 // owner window (CataloguePage::state()).
 class ObjectWindowState

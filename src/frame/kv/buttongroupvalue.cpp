@@ -1,9 +1,9 @@
-#include "projects/buttongroupvalue.h"
+#include "frame/kv/buttongroupvalue.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 
-namespace projects {
+namespace kv {
 
 int buttonGroupValue(const QButtonGroup *group)
 {
@@ -22,4 +22,4 @@ void setButtonGroupValue(QButtonGroup *group, int value)
     group->setExclusive(true);
 }
 
-} // namespace projects
+} // namespace kv
