@@ -7,6 +7,7 @@
 #include "frame/menudispatch.h"
 
 #include "platform/error/recover.h"
+#include "xbase/table.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -58,7 +59,8 @@ bool SubPage::chooseBlock(QLineEdit *edit, QStringView field)
 {
     const QPointer<SubPage> self(this);
     const QString name = catalogue::PageChoosers::instance().chooseDrawing(this, supportPath());
-    if (!self || name.trimmed().isEmpty())
+    if (!self || name.trimmed().isEmpty()
+        || catalogue::CataloguePage::refusesBlockName(this, qobject_cast<xbase::Table *>(SERVER()), field, name))
         return false;
     edit->setText(name);
     FieldPut(field, name);

@@ -68,7 +68,8 @@ protected:
     void connectControls();
 
     // The block-drawing choice from the window's support folders: a name that
-    // is not empty after trimming goes into the edit and the field; a cancel
+    // is not empty after trimming goes into the edit and the field, unless the
+    // field cannot hold it (the pages' rule, told to the user); a cancel
     // changes nothing. True when a block was taken. Nothing is written while
     // the chooser is open.
     bool chooseBlock(QLineEdit *edit, QStringView field);

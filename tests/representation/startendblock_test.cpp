@@ -143,6 +143,20 @@ TEST_F(StartEndBlockTest, EachBlockComesFromTheChooserAndACancelChangesNothing)
             }
         }
         EXPECT_EQ(choosers.calls().size(), 4);
+
+        // SYMB2 would cut the name and name a block that does not exist: refused, as on every page.
+        const QString longName = QStringLiteral("STRASSENBEGLEITGRUEN_MIT_BAUMREIHE_NORD_1");
+        const qsizetype messagesBefore = ui.messages().size();
+        choosers.answerDrawing(longName);
+        ui.answerMessage(kv::MessageAnswer::Ok);
+        click(control<QPushButton>(blocks, "PBSWEBLOCK"));
+        EXPECT_EQ(endBlock(blocks)->text(), QStringLiteral("BAUM2"));
+        EXPECT_EQ(table(*window).valueTrimmed(field::SYMB2).toString(), QStringLiteral("BAUM2"));
+        ASSERT_EQ(ui.messages().size(), messagesBefore + 1);
+        EXPECT_EQ(ui.messages().last().text,
+                  QStringLiteral("Der Blockname ") + longName
+                      + QStringLiteral(" ist zu lang: es hat 41 Zeichen, das Feld SYMB2 fasst höchstens 40 Zeichen.\r\n"
+                                       "Der Block bleibt, wie er ist."));
     });
 }
 

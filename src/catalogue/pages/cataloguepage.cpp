@@ -154,23 +154,29 @@ bool CataloguePage::chooseBlock(QLineEdit *edit, QStringView field,
 {
     const QPointer<CataloguePage> self(this);
     const QString name = PageChoosers::instance().chooseDrawing(this, supportPath());
-    if (!self || name.trimmed().isEmpty() || refusesBlockName(field, name) || (accept && !accept(name)))
+    if (!self || name.trimmed().isEmpty() || refusesBlockName(this, tableServer(), field, name)
+        || (accept && !accept(name)))
         return false;
     edit->setText(name);
     FieldPut(field, name);
     return true;
 }
 
-bool CataloguePage::refusesBlockName(QStringView field, const QString &name)
+bool CataloguePage::refusesBlockName(QWidget *owner, const xbase::Table *table, QStringView field, const QString &name)
 {
-    return refusesName(field, name,
+    return refusesName(owner, table, field, name,
                        {QStringLiteral("Block"), QStringLiteral("Der Blockname"),
                         QStringLiteral("Der Block bleibt, wie er ist.")});
 }
 
 bool CataloguePage::refusesName(QStringView field, const QString &name, const NameWords &words)
 {
-    const xbase::Table *table = tableServer();
+    return refusesName(this, tableServer(), field, name, words);
+}
+
+bool CataloguePage::refusesName(QWidget *owner, const xbase::Table *table, QStringView field, const QString &name,
+                                const NameWords &words)
+{
     if (!table)
         return false;
     QString why = kv::unstorableText(words.label, name, table->codePage());
@@ -178,7 +184,7 @@ bool CataloguePage::refusesName(QStringView field, const QString &name, const Na
         why = QStringLiteral("%1 %2 ist zu lang: %3.").arg(words.longName, name, tables::fieldOverflowText(*overflow));
     if (why.isEmpty())
         return false;
-    kv::ui().messages->show({.owner = this,
+    kv::ui().messages->show({.owner = owner,
                              .text = why + QStringLiteral("\r\n") + words.stays,
                              .caption = QStringLiteral("Objektverwaltung"),
                              .icon = kv::MessageIcon::Warning});

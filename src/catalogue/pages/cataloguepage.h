@@ -11,6 +11,10 @@
 
 class QLineEdit;
 
+namespace xbase {
+class Table;
+}
+
 // The generated accessor and assign of a control of a page's form, by its name.
 #define CATALOGUE_PAGE_FIELD(NAME)                                                                                     \
     QVariant NAME() const { return fieldAccess(u"" #NAME); }                                                           \
@@ -170,11 +174,19 @@ protected:
     // The user is told why and that the field keeps its value.
     bool refusesName(QStringView field, const QString &name, const NameWords &words);
 
+public:
+    // refusesName for a chosen drawing's name in a block field of a table,
+    // told to the user over a window (a page or a sub-page of one).
+    static bool refusesBlockName(QWidget *owner, const xbase::Table *table, QStringView field, const QString &name);
+
+protected:
+
     void showEvent(QShowEvent *event) override;
 
 private:
-    // refusesName for a chosen drawing's name in a block field.
-    bool refusesBlockName(QStringView field, const QString &name);
+    // refusesName over a window and a table.
+    static bool refusesName(QWidget *owner, const xbase::Table *table, QStringView field, const QString &name,
+                            const NameWords &words);
 
     // Runs a handler; an error has gone to the error handler and must not cross the event loop.
     void handle(const std::function<void()> &handler);
