@@ -116,11 +116,11 @@ void WDTAOBJVERWDARSTELLUNG::BUTTONCLICK(const catalogue::ControlEvent &event)
     const QObject *control = event.Control();
     if (const QString code = mSw.codeOf(control); !code.isEmpty()) {
         SHOWBMP(u"SW", codePosition(code));
-        setSwFlags(code);
+        window->setSwVariant(code);
         mSw.neutral->setEnabled(!withoutNeutralLayer(code));
     } else if (const QString code = mColour.codeOf(control); !code.isEmpty()) {
         SHOWBMP(u"F", codePosition(code));
-        setColourFlags(code);
+        window->setColourVariant(code);
         mColour.neutral->setEnabled(!withoutNeutralLayer(code));
     } else if (control == mSw.neutral) {
         putField(field::DARST_N_SW, mSw.neutral->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
@@ -130,32 +130,6 @@ void WDTAOBJVERWDARSTELLUNG::BUTTONCLICK(const catalogue::ControlEvent &event)
         window->LFARBNEUTRAL(mColour.neutral->isChecked());
     }
     putField(field::MODE, mMode);
-}
-
-void WDTAOBJVERWDARSTELLUNG::setSwFlags(const QString &code) const
-{
-    catalogue::ObjectWindowState &window = *state();
-    window.LSWSCHRAFF(code == u"HA" || code == u"HF");
-    window.LSWRS(code == u"RS");
-    window.LSWPO(code == u"PO");
-    window.LSWBS(code == u"BS");
-    window.LSWPS(code == u"PS");
-    window.LSWUS(code == u"US");
-    window.LSWKO(code == u"KO");
-    window.LSWUM(code == u"UM");
-}
-
-void WDTAOBJVERWDARSTELLUNG::setColourFlags(const QString &code) const
-{
-    catalogue::ObjectWindowState &window = *state();
-    window.LFARBSCHRAFF(code == u"HA" || code == u"HF");
-    window.LFARBRS(code == u"RS");
-    window.LFARBPO(code == u"PO");
-    window.LFARBBS(code == u"BS");
-    window.LFARBPS(code == u"PS");
-    window.LFARBUS(code == u"US");
-    window.LFARBKO(code == u"KO");
-    window.LFARBUM(code == u"UM");
 }
 
 void WDTAOBJVERWDARSTELLUNG::putField(QStringView name, const QString &value)

@@ -60,10 +60,6 @@ private:
     // Reads MODE into CMODE, CMODESW and CMODEF.
     void readMode();
 
-    // Sets the window's eight variant flags of a version for a code ("FL" sets none).
-    void setSwFlags(const QString &code) const;
-    void setColourFlags(const QString &code) const;
-
     // A text field of the current record without its trailing blanks; empty
     // when the page is not bound or the table lacks the field.
     QString fieldText(QStringView field) const;

@@ -49,22 +49,9 @@ void ObjectWindowState::deriveFromRecord(const xbase::Table &table)
     const QString sw = mode.mid(0, 2);
     const QString colour = mode.mid(3, 2);
     const QString variant = kv::upper(mode.trimmed());
-    mSwHatch = sw == u"HA" || sw == u"HF";
-    mColourHatch = colour == u"HA" || colour == u"HF";
-    mSwRs = sw == u"RS" || variant == u"MARKI6";
-    mColourRs = colour == u"RS";
-    mSwPo = sw == u"PO";
-    mColourPo = colour == u"PO";
-    mSwBs = sw == u"BS";
-    mColourBs = colour == u"BS";
-    mSwPs = sw == u"PS";
-    mColourPs = colour == u"PS";
-    mSwUs = sw == u"US";
-    mColourUs = colour == u"US";
-    mSwKo = sw == u"KO";
-    mColourKo = colour == u"KO";
-    mSwUm = sw == u"UM";
-    mColourUm = colour == u"UM";
+    setSwVariant(sw);
+    setColourVariant(colour);
+    mSwRs = mSwRs || variant == u"MARKI6";
 
     // Exact comparison: an empty MODE names no variant, and "MARK10" is none of the five.
     const QStringList lineVariants{QStringLiteral("MARKI"), QStringLiteral("MARKI2"), QStringLiteral("MARKI3"),
@@ -74,6 +61,30 @@ void ObjectWindowState::deriveFromRecord(const xbase::Table &table)
     mSwNeutral = text(table, field::DARST_N_SW).trimmed() == u"1";
     mColourNeutral = text(table, field::DARST_N_F).trimmed() == u"1";
     mNoSymbol = text(table, field::MITSYMB).trimmed() != u"1";
+}
+
+void ObjectWindowState::setSwVariant(QStringView code)
+{
+    mSwHatch = code == u"HA" || code == u"HF";
+    mSwRs = code == u"RS";
+    mSwPo = code == u"PO";
+    mSwBs = code == u"BS";
+    mSwPs = code == u"PS";
+    mSwUs = code == u"US";
+    mSwKo = code == u"KO";
+    mSwUm = code == u"UM";
+}
+
+void ObjectWindowState::setColourVariant(QStringView code)
+{
+    mColourHatch = code == u"HA" || code == u"HF";
+    mColourRs = code == u"RS";
+    mColourPo = code == u"PO";
+    mColourBs = code == u"BS";
+    mColourPs = code == u"PS";
+    mColourUs = code == u"US";
+    mColourKo = code == u"KO";
+    mColourUm = code == u"UM";
 }
 
 } // namespace catalogue

@@ -68,6 +68,11 @@ public:
     void LSWUM(bool on) { mSwUm = on; }
     bool LFARBUM() const { return mColourUm; }
     void LFARBUM(bool on) { mColourUm = on; }
+    // The eight variant flags of one version from its two-character code of
+    // MODE ("HA" and "HF" both hatch; "FL" and unknown codes set none).
+    void setSwVariant(QStringView code);
+    void setColourVariant(QStringView code);
+
     bool LSWNEUTRAL() const { return mSwNeutral; }
     void LSWNEUTRAL(bool on) { mSwNeutral = on; }
     bool LFARBNEUTRAL() const { return mColourNeutral; }
