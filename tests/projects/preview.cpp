@@ -10,13 +10,11 @@
 #include "projects/tab_zeichn.h"
 #include "projects/wdtapm.h"
 
-#include "frame/closewindow.h"
 #include "frame/kv/mylistview.h"
 #include "frame/kv/registryaccess.h"
 #include "frame/mytabcontrol.h"
 #include "frame/settings/registrykeys.h"
 #include "frame/myshellwindow.h"
-#include "frame/start/kor2000.h"
 
 #include "tables/chkprojektdb.h"
 #include "tables/ensuredictionarytables.h"
@@ -31,6 +29,7 @@
 #include "platform/winpath/winpath.h"
 
 #include "preview.h"
+#include "shellpreview.h"
 #include "tempprefix.h"
 
 #include <QDir>
@@ -148,16 +147,8 @@ int main(int argc, char **argv)
     kv::UiScope scope(ui.services());
     WDTAPM::registerWindowClass();
 
-    frame::StartEnvironment environment;
-    environment.programPath = QStringLiteral("/opt/korvanel/bin/korvanel");
-    environment.activationFolder = prefix.path() + QStringLiteral("/services");
-    environment.serveOnBus = false;
-    KOR2000 application(environment);
-    application.setMessageLoop([&] {
-        MYSHELLWINDOW *shell = application.APPLICATIONWINDOW();
-        shell->showNormal();
-        shell->resize(1180, 760);
-        frame::closeWindow(shell->NPROJEKTLADEN());
+    testsupport::runShellPreview(prefix, QSize(1180, 760), [&](MYSHELLWINDOW &shellWindow) {
+        MYSHELLWINDOW *shell = &shellWindow;
         writePlanRecords();
         shell->DATEIPROJEKTBEARBEITEN(QStringLiteral("Hafen Süd"), QStringLiteral("TAB_INFO"));
         preview.save(shell, QStringLiteral("project-window-shell"));
@@ -215,8 +206,6 @@ int main(int argc, char **argv)
                 emit list->filesDropped({winpath::resolve(QStringLiteral("C:\\ZONARA\\USR\\Begründung.doc"))});
             }
         }
-        shell->close();
     });
-    application.START();
     return 0;
 }

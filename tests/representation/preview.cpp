@@ -19,10 +19,8 @@
 #include "catalogue/pages/cataloguepage.h"
 #include "representation/representationpages.h"
 
-#include "frame/closewindow.h"
 #include "frame/myshellwindow.h"
 #include "frame/mytabcontrol.h"
-#include "frame/start/kor2000.h"
 
 #include "tables/ensuredictionarytables.h"
 
@@ -36,6 +34,7 @@
 #include "platform/ui/scriptedui.h"
 
 #include "preview.h"
+#include "shellpreview.h"
 #include "tempprefix.h"
 
 #include <QDir>
@@ -204,16 +203,8 @@ int main(int argc, char **argv)
     catalogue::registerObjectPages();
     representation::registerRepresentationPages();
 
-    frame::StartEnvironment environment;
-    environment.programPath = QStringLiteral("/opt/korvanel/bin/korvanel");
-    environment.activationFolder = prefix.path() + QStringLiteral("/services");
-    environment.serveOnBus = false;
-    KOR2000 application(environment);
-    application.setMessageLoop([&] {
-        MYSHELLWINDOW *shell = application.APPLICATIONWINDOW();
-        shell->showNormal();
-        shell->resize(1280, 800);
-        frame::closeWindow(shell->NPROJEKTLADEN());
+    testsupport::runShellPreview(prefix, QSize(1280, 800), [&](MYSHELLWINDOW &shellWindow) {
+        MYSHELLWINDOW *shell = &shellWindow;
         prepareSections();
         prepareEdge();
         // The wide form's block, saved by the CAD system into its support path.
@@ -285,8 +276,6 @@ int main(int argc, char **argv)
             window->CHKPBSAVE();
             preview.save(window, QStringLiteral("hatch-page"));
         }
-        shell->close();
     });
-    application.START();
     return 0;
 }

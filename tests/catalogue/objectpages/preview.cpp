@@ -11,10 +11,8 @@
 #include "catalogue/services/designationtable.h"
 #include "catalogue/window/wdtaobjverw.h"
 
-#include "frame/closewindow.h"
 #include "frame/myshellwindow.h"
 #include "frame/mytabcontrol.h"
-#include "frame/start/kor2000.h"
 
 #include "tables/ensuredictionarytables.h"
 
@@ -27,6 +25,7 @@
 #include "platform/ui/scriptedui.h"
 
 #include "preview.h"
+#include "shellpreview.h"
 #include "tempprefix.h"
 
 #include <QDir>
@@ -78,16 +77,8 @@ int main(int argc, char **argv)
     WDTAOBJVERW::registerWindowClass();
     catalogue::registerObjectPages();
 
-    frame::StartEnvironment environment;
-    environment.programPath = QStringLiteral("/opt/korvanel/bin/korvanel");
-    environment.activationFolder = prefix.path() + QStringLiteral("/services");
-    environment.serveOnBus = false;
-    KOR2000 application(environment);
-    application.setMessageLoop([&] {
-        MYSHELLWINDOW *shell = application.APPLICATIONWINDOW();
-        shell->showNormal();
-        shell->resize(1280, 800);
-        frame::closeWindow(shell->NPROJEKTLADEN());
+    testsupport::runShellPreview(prefix, QSize(1280, 800), [&](MYSHELLWINDOW &shellWindow) {
+        MYSHELLWINDOW *shell = &shellWindow;
         prepareLegend(prefix, cad);
         shell->EXTRASOBJEKTVERWALTUNG(kKey, QStringLiteral("ART"));
         QMdiSubWindow *frame = shell->mdiArea()->activeSubWindow();
@@ -113,8 +104,6 @@ int main(int argc, char **argv)
             window->CHKPBSAVE();
             preview.save(window, QStringLiteral("layer-page-line"));
         }
-        shell->close();
     });
-    application.START();
     return 0;
 }

@@ -11,11 +11,9 @@
 #include "catalogue/services/designationtable.h"
 #include "catalogue/window/wdtaobjverw.h"
 
-#include "frame/closewindow.h"
 #include "frame/emptyshellmenu.h"
 #include "frame/myshellwindow.h"
 #include "frame/mytabcontrol.h"
-#include "frame/start/kor2000.h"
 #include "frame/kv/wdlgauswahl.h"
 
 #include "tables/ensuredictionarytables.h"
@@ -25,6 +23,7 @@
 #include "platform/ui/scriptedui.h"
 
 #include "preview.h"
+#include "shellpreview.h"
 #include "tempprefix.h"
 
 #include <QAction>
@@ -106,16 +105,8 @@ int main(int argc, char **argv)
     kv::UiScope scope(ui.services());
     WDTAOBJVERW::registerWindowClass();
 
-    frame::StartEnvironment environment;
-    environment.programPath = QStringLiteral("/opt/korvanel/bin/korvanel");
-    environment.activationFolder = prefix.path() + QStringLiteral("/services");
-    environment.serveOnBus = false;
-    KOR2000 application(environment);
-    application.setMessageLoop([&] {
-        MYSHELLWINDOW *shell = application.APPLICATIONWINDOW();
-        shell->showNormal();
-        shell->resize(1280, 800);
-        frame::closeWindow(shell->NPROJEKTLADEN());
+    testsupport::runShellPreview(prefix, QSize(1280, 800), [&](MYSHELLWINDOW &shellWindow) {
+        MYSHELLWINDOW *shell = &shellWindow;
         if (WDTAOBJVERW *window = openFromMenu(shell)) {
             window->SELECTOBJECT(QStringLiteral("01110"));
             window->CHKPBSAVE();
@@ -144,8 +135,6 @@ int main(int argc, char **argv)
             tree->verticalScrollBar()->setValue(tree->verticalScrollBar()->maximum());
             preview.save(window, QStringLiteral("object-window-tree-icons-end"));
         }
-        shell->close();
     });
-    application.START();
     return 0;
 }
