@@ -118,8 +118,9 @@ TEST_F(HatchFilesTest, EachHeaderIsListedToTheLetterAndAFileThatCannotBeReadList
             EXPECT_EQ(page.MUSTERDATEI(), kFolderA + u'\\' + QString::fromLatin1(c.file));
             const QStringList traced = trace.takeLines();
             EXPECT_EQ(traced.size(), c.traced ? 1 : 0) << qPrintable(traced.join(u'\n'));
-            if (c.traced && !traced.isEmpty())
+            if (c.traced && !traced.isEmpty()) {
                 EXPECT_TRUE(traced.first().contains(QString::fromLatin1(c.file), Qt::CaseInsensitive));
+            }
         }
 
         // A write-protected file, as on a shared installation, is read.

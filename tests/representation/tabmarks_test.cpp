@@ -91,8 +91,9 @@ TEST_F(TabMarksTest, EachRecordSwitchesTheHalvesAndMarksOfBothPagesAfterOneTick)
                 EXPECT_FALSE(ISENABLED(dummy));
                 EXPECT_TRUE(dummy->isHidden());
             }
-            if (c.key == kGroup || c.key.isEmpty())
+            if (c.key == kGroup || c.key.isEmpty()) {
                 EXPECT_EQ(tabImages(*window), QList<int>(11, kRed)) << "every tab red";
+            }
         }
         // The server's own go-top notice reloads and checks the page in front at once.
         window->SELECTOBJECT(kPoUs);
