@@ -12,6 +12,7 @@
 #include "frame/emptyshellmenu.h"
 #include "frame/menugetid.h"
 #include "frame/myshellwindow.h"
+#include "frame/programstyle.h"
 #include "frame/recentprojects.h"
 #include "frame/kv/namedglobals.h"
 #include "frame/kv/registryaccess.h"
@@ -102,7 +103,9 @@ void StartSequence::run()
     if (mApplication.COMCOMPONENT()->Interactive())
         mApplication.VISIBLE(true);
     done(1, QStringLiteral("VISIBLE"));
-    // The platform's controls have their three-dimensional look already.
+    // The platform's controls have their three-dimensional look already; the
+    // program's style only spares the start Qt's search of its image plugins.
+    installProgramStyle();
     done(2, QStringLiteral("3D"));
     conventions();
     globals().gcLanguage = kv::upper(RegistryReadString(QStringLiteral("CU"), options::kExtrasKey, QStringLiteral("Language")));

@@ -3,6 +3,7 @@
 #include "platform/winpath/winpath.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 
 namespace {
@@ -11,7 +12,13 @@ QPixmap logoFile()
 {
     const winpath::Environment &environment = winpath::Environment::instance();
     const std::optional<QString> host = environment.tryResolve(environment.absolute(QStringLiteral("kor.bmp")));
-    return host && QFileInfo(*host).isFile() ? QPixmap(*host) : QPixmap();
+    if (!host || !QFileInfo(*host).isFile())
+        return QPixmap();
+    // Read as the bitmap it is named: left to guess, Qt loads every image-format
+    // plugin installed to ask about a format it reads itself.
+    QImageReader reader(*host, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 } // namespace

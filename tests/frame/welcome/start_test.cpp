@@ -61,8 +61,16 @@ class StartMedia : public StartTest, public ::testing::WithParamInterface<bool>
 {
 };
 
+QByteArray mappedFiles()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+}
+
 TEST_P(StartMedia, LoadsNoMediaLibraryUnlessTheClipCanPlay)
 {
+    // Tests run before this one in the same process may have loaded some.
+    const QByteArray before = mappedFiles();
     const media::ClipPlayerScope programPlayers(media::cliplibrary::create, media::cliplibrary::prepare);
     const QString clipFile = prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\korva.mpg"));
     ASSERT_TRUE(QFile::exists(clipFile));
@@ -83,14 +91,20 @@ TEST_P(StartMedia, LoadsNoMediaLibraryUnlessTheClipCanPlay)
     deleteClosedWindows();
     EXPECT_TRUE(animationShown);
 
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
-    const QByteArray loaded = maps.readAll();
+    const QByteArray after = mappedFiles();
+    ASSERT_FALSE(after.isEmpty());
+    const auto loaded = [&](const char *library) { return after.contains(library) && !before.contains(library); };
     for (const char *library : {"libQt6Multimedia", "libavcodec", "libavutil", "korvanel_clipplayer"})
-        EXPECT_FALSE(loaded.contains(library)) << library;
+        EXPECT_FALSE(loaded(library)) << library;
     // Nor the FTP client and its TLS stack, which wait for the first FTP use.
     for (const char *library : {"libcurl", "libgnutls", "korvanel_ftpclient"})
-        EXPECT_FALSE(loaded.contains(library)) << library;
+        EXPECT_FALSE(loaded(library)) << library;
+    // Nor the image-format plugins the program reads nothing with (the
+    // animation's GIF plugin is needed): Qt loads them all when asked to read
+    // a PNG or BMP file without being told its format.
+    for (const char *library : {"libqjpeg", "libqtiff", "libqwebp", "libqico", "libqicns", "libqtga", "libqwbmp",
+                                "libqmng", "libtiff", "libwebp"})
+        EXPECT_FALSE(loaded(library)) << library;
 }
 
 INSTANTIATE_TEST_SUITE_P(, StartMedia, ::testing::Bool(),
