@@ -26,10 +26,10 @@ const char16_t *tableOf(CodePage page)
 // Character -> byte over all of UTF-16, so that encoding is one look-up per
 // character; a character two bytes share maps back to the lower byte.
 struct ReverseTable {
-    std::array<unsigned char, 65536> bytes{};
-    std::array<bool, 65536> known{};
+    std::array<unsigned char, 65536> bytes;
+    std::array<bool, 65536> known;
 
-    explicit ReverseTable(const char16_t *forward)
+    void fill(const char16_t *forward)
     {
         for (int b = 255; b >= 0; --b) {
             bytes[forward[b]] = static_cast<unsigned char>(b);
@@ -38,21 +38,27 @@ struct ReverseTable {
     }
 };
 
+// A code page's table is made when first used. Until then it is zero-filled
+// static storage that costs nothing: filling it touches only the few memory
+// pages its 256 characters fall on, not the 128 KiB of each of the five.
+template<CodePage Page>
+const ReverseTable &reverseTable()
+{
+    static ReverseTable table;
+    [[maybe_unused]] static const bool filled = (table.fill(tableOf(Page)), true);
+    return table;
+}
+
 const ReverseTable &reverseOf(CodePage page)
 {
-    static const ReverseTable cp1252(detail::kCp1252);
-    static const ReverseTable cp437(detail::kCp437);
-    static const ReverseTable cp850(detail::kCp850);
-    static const ReverseTable cp866(detail::kCp866);
-    static const ReverseTable cp1251(detail::kCp1251);
     switch (page) {
-    case CodePage::Cp437: return cp437;
-    case CodePage::Cp850: return cp850;
-    case CodePage::Cp866: return cp866;
-    case CodePage::Cp1251: return cp1251;
+    case CodePage::Cp437: return reverseTable<CodePage::Cp437>();
+    case CodePage::Cp850: return reverseTable<CodePage::Cp850>();
+    case CodePage::Cp866: return reverseTable<CodePage::Cp866>();
+    case CodePage::Cp1251: return reverseTable<CodePage::Cp1251>();
     case CodePage::Cp1252: break;
     }
-    return cp1252;
+    return reverseTable<CodePage::Cp1252>();
 }
 
 // Whether the code page maps the bytes below 0x80 to the same code points
