@@ -178,7 +178,17 @@ void BM_StartEmptyWindow(benchmark::State &state)
     runStarts(state, QStringLiteral(EMPTY_WINDOW_PROGRAM), {});
 }
 
+void BM_StartTextWindow(benchmark::State &state)
+{
+    const QStringList arguments{QStringLiteral("--text")};
+    static const bool warm = startOnce(QStringLiteral(EMPTY_WINDOW_PROGRAM), arguments).failure.isEmpty();
+    Q_UNUSED(warm)
+    runStarts(state, QStringLiteral(EMPTY_WINDOW_PROGRAM), arguments);
+}
+
 BENCHMARK(BM_StartEmptyWindow)->Iterations(1)->Repetitions(kRepetitions)->UseManualTime()->ReportAggregatesOnly()->Unit(
+    benchmark::kMillisecond);
+BENCHMARK(BM_StartTextWindow)->Iterations(1)->Repetitions(kRepetitions)->UseManualTime()->ReportAggregatesOnly()->Unit(
     benchmark::kMillisecond);
 BENCHMARK(BM_StartProgram)->Iterations(1)->Repetitions(kRepetitions)->UseManualTime()->ReportAggregatesOnly()->Unit(
     benchmark::kMillisecond);
@@ -211,12 +221,13 @@ public:
     std::map<std::string, double> libraries;
 };
 
-void printRatio(const char *what, const std::map<std::string, double> &values, const char *target)
+void printRatio(const char *what, const std::map<std::string, double> &values, const char *target,
+                const char *benchmark = "BM_StartProgram", const char *name = "program")
 {
-    const auto ours = values.find("BM_StartProgram");
+    const auto ours = values.find(benchmark);
     const auto empty = values.find("BM_StartEmptyWindow");
     if (ours != values.end() && empty != values.end() && empty->second > 0)
-        std::printf("%s: program %.1f / empty main window %.1f = %.2f (%s)\n", what, ours->second, empty->second,
+        std::printf("%s: %s %.1f / empty main window %.1f = %.2f (%s)\n", what, name, ours->second, empty->second,
                     ours->second / empty->second, target);
 }
 
@@ -234,6 +245,9 @@ int main(int argc, char **argv)
     printRatio("processor time to the first paint (ms)", reporter.processorTimes, "the same, less sensitive to load");
     printRatio("peak memory at the first paint (MiB)", reporter.peaks, "target: at most 1.50");
     printRatio("shared libraries mapped at the first paint", reporter.libraries, "what the start loads");
+    const char *text = "the empty window with one menu and a status text";
+    printRatio("start to the first paint (ms)", reporter.times, "for reference", "BM_StartTextWindow", text);
+    printRatio("peak memory at the first paint (MiB)", reporter.peaks, "for reference", "BM_StartTextWindow", text);
     benchmark::Shutdown();
     return 0;
 }
