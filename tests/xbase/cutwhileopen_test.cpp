@@ -36,10 +36,11 @@ protected:
             t.setValue(2, QStringLiteral("Fläche %1").arg(i));
         }
         t.close();
+        whole = fileBytes(kTable);
     }
 
-    // A shared handle that has read ahead from the top and jumped to the far
-    // end, so that the mapping of the file covers all of it before the cut.
+    // A shared handle that has jumped to the far end, so that the mapping of
+    // the file covers all of it before the cut.
     void openAndJump(Table &t)
     {
         t.open(kTable);
@@ -47,7 +48,14 @@ protected:
         ASSERT_EQ(t.value(1).toInt(), kRecords - 100);
     }
 
-    void cutTo(qint64 size) { ASSERT_TRUE(QFile::resize(prefix.host(kTable), size)); }
+    // The whole table again, opened as above, then cut to keptBytes of records.
+    void openThenCut(Table &t, qint64 keptBytes)
+    {
+        writeBytes(kTable, whole);
+        reported.clear();
+        openAndJump(t);
+        ASSERT_TRUE(QFile::resize(prefix.host(kTable), kHeaderLength + keptBytes));
+    }
 
     // Every record from the top reads as itself up to the cut, then the end.
     static void expectSoundPartReads(Table &t)
@@ -71,6 +79,10 @@ protected:
             << error.description().toStdString();
         EXPECT_TRUE(error.description().contains(QString::fromUtf8(words))) << error.description().toStdString();
     }
+
+    QByteArray whole;
+    QList<kv::Error> reported; // what reached the error handler
+    const kv::ErrorHandlerScope handler{[this](const kv::Error &error) { reported.append(error); }};
 };
 
 // A read of a record past the new end: within the last page of the file (the
@@ -92,16 +104,10 @@ TEST_F(CutWhileOpen, ReadOfARecordPastTheEndRaisesTheDamage)
         {"record the cut goes through", kKept * kRecordLength + 7, kKept + 1,
          "Die Datei endet mitten in Satz 2001; der Tabellenkopf nennt 4000 Sätze."},
     };
-    const QByteArray whole = fileBytes(kTable);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        writeBytes(kTable, whole);
-        QList<kv::Error> reported;
-        const kv::ErrorHandlerScope handler([&](const kv::Error &error) { reported.append(error); });
-
         Table t;
-        openAndJump(t);
-        cutTo(kHeaderLength + c.cutAfter);
+        openThenCut(t, c.cutAfter);
         const kv::Error error = xbasetest::errorOf([&] { t.goTo(c.readRecNo); });
         expectDamageError(error, c.reported);
         ASSERT_EQ(reported.size(), 1) << "the handler hears of it once";
@@ -140,16 +146,10 @@ TEST_F(CutWhileOpen, CutFoundBeforeItIsNeededIsReportedOnce)
         {"read ahead from the top", [](Table &t) { t.goTop(); EXPECT_EQ(t.value(1).toInt(), 1); }, false},
         {"append", [](Table &t) { t.append(); t.setValue(1, 9); t.save(); }, true},
     };
-    const QByteArray whole = fileBytes(kTable);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        writeBytes(kTable, whole);
-        QList<kv::Error> reported;
-        const kv::ErrorHandlerScope handler([&](const kv::Error &error) { reported.append(error); });
-
         Table t;
-        openAndJump(t);
-        cutTo(kHeaderLength + kKept * kRecordLength);
+        openThenCut(t, kKept * kRecordLength);
         if (c.raises)
             expectDamageError(xbasetest::errorOf([&] { c.find(t); }), "nennt 4000 Sätze, die Datei enthält nur 2000");
         else
@@ -174,8 +174,6 @@ class AppendedElsewhere : public CutWhileOpen, public ::testing::WithParamInterf
 
 TEST_P(AppendedElsewhere, IsReadNotReported)
 {
-    QList<kv::Error> reported;
-    const kv::ErrorHandlerScope handler([&](const kv::Error &error) { reported.append(error); });
     Table t;
     openAndJump(t);
 
