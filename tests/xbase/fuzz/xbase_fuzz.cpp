@@ -4,7 +4,8 @@
 // the table's production index FUZZ.CDX, which a second read-only open
 // walks and seeks in (with the long field names of a database container
 // that a Visual FoxPro table names), and a single-order index FUZZ.NTX,
-// which a third read-only open walks and seeks in the same way.
+// which a third read-only open walks and seeks in the same way (and which is
+// read whole, keys and all, as the index checks read it).
 // The whole input is also read as a drawing file by the preview reader, as a
 // hatch pattern file (listed, looked up and its first patterns painted), as a
 // line-type file, as a ZIP archive from elsewhere (listed, and extracted
@@ -15,6 +16,7 @@
 // Every failure must be a kv::Error; anything else (a crash, a hang, another
 // exception, an unbounded allocation) is a finding.
 
+#include "xbase/index/ntxfile.h"
 #include "xbase/table.h"
 
 #include "balances/services/amounttext.h"
@@ -264,6 +266,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             readOrders(table);
     } catch (const kv::Error &) {
     }
+    xbase::NtxFile::read(dir + QStringLiteral("/FUZZ.NTX"));
     // The write below keeps to the table and its memo.
     QFile::remove(dir + QStringLiteral("/FUZZ.CDX"));
     QFile::remove(dir + QStringLiteral("/FUZZ.NTX"));
