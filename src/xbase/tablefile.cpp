@@ -125,6 +125,8 @@ void TableFile::checkLayout()
 
 QString TableFile::countDamageText(qint64 stated, qint64 size) const
 {
+    if (size < mHeader.headerLength)
+        return QStringLiteral("Die Datei ist kürzer als ein Tabellenkopf.");
     const qint64 whole = mHeader.recordsInSize(size);
     const qint64 rest = size - mHeader.headerLength - whole * mHeader.recordLength;
     return rest > 1 ? QStringLiteral("Die Datei endet mitten in Satz %1; der Tabellenkopf nennt %2 Sätze.")
@@ -194,9 +196,9 @@ TableFile::CountLook TableFile::lookAtCount() const
     CountLook look;
     for (int glance = 0; glance < 2; ++glance) {
         uchar bytes[4];
-        if (mData.read(4, reinterpret_cast<char *>(bytes), 4) != 4)
-            return {};
-        look.stated = qFromLittleEndian<quint32>(bytes);
+        // A file cut inside its count: the count as last seen is what it named.
+        look.stated = mData.read(4, reinterpret_cast<char *>(bytes), 4) == 4 ? qFromLittleEndian<quint32>(bytes)
+                                                                             : mRecordCount;
         look.size = mData.size();
         if (look.stated <= mHeader.recordsInSize(look.size))
             break;
@@ -207,8 +209,6 @@ TableFile::CountLook TableFile::lookAtCount() const
 qint64 TableFile::countInFile()
 {
     const CountLook look = lookAtCount();
-    if (look.size == 0)
-        return mRecordCount; // the header could not be read
     mSizeHolds = mHeader.recordsInSize(look.size);
     if (look.stated > mSizeHolds && noteCut(look))
         mCutUnreported = true;
@@ -234,13 +234,18 @@ bool TableFile::recordAppeared(qint64 recNo, bool needed)
         return true;
     if (look.stated < recNo)
         return false; // the end of the table, not of a file cut short
+    if (needed)
+        raiseCut(look);
     if (noteCut(look))
         mCutUnreported = true;
-    if (needed) {
-        mCutUnreported = false;
-        raiseError(kv::GenCode::Data, damageMessage(), windowsName());
-    }
     return false;
+}
+
+void TableFile::raiseCut(const CountLook &look)
+{
+    noteCut(look);
+    mCutUnreported = false;
+    raiseError(kv::GenCode::Data, damageMessage(), windowsName());
 }
 
 qint64 TableFile::countForAppend()
@@ -249,12 +254,14 @@ qint64 TableFile::countForAppend()
         return mRecordCount;
     uchar bytes[4];
     auto *into = reinterpret_cast<char *>(bytes);
-    if (!mMapping.copy(mData.descriptor(), 4, into, 4) && mData.read(4, into, 4) != 4)
-        return mRecordCount;
+    const bool read = mMapping.copy(mData.descriptor(), 4, into, 4) || mData.read(4, into, 4) == 4;
     // The size is looked at each time: a record written past the end of a
     // file cut short would leave a gap of zeros before it.
-    const qint64 stated = qFromLittleEndian<quint32>(bytes);
-    mSizeHolds = mHeader.recordsInSize(mData.size());
+    const qint64 size = mData.size();
+    const qint64 stated = read && size >= 8 ? qFromLittleEndian<quint32>(bytes) : mRecordCount;
+    if (size < mHeader.headerLength)
+        raiseCut({stated, size});
+    mSizeHolds = mHeader.recordsInSize(size);
     if (stated > mSizeHolds && recordAppeared(stated, true))
         mSizeHolds = mHeader.recordsInSize(mData.size());
     mRecordCount = std::min(stated, mSizeHolds);

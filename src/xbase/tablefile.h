@@ -231,6 +231,9 @@ private:
     // very record, else left for reporting.
     bool recordAppeared(qint64 recNo, bool needed);
 
+    // Notes the cut and raises the damage.
+    [[noreturn]] void raiseCut(const CountLook &look);
+
     // Notes a count the size does not bear out; true the first time.
     bool noteCut(const CountLook &look);
 

@@ -166,6 +166,25 @@ TEST_F(CutWhileOpen, CutFoundBeforeItIsNeededIsReportedOnce)
     }
 }
 
+// A cut into the header leaves no record: a read and an append both raise it.
+TEST_F(CutWhileOpen, CutIntoTheHeaderLeavesNothingToReadOrWrite)
+{
+    const std::function<void(Table &)> uses[] = {[](Table &t) { t.goTo(5); },
+                                                 [](Table &t) {
+                                                     t.append();
+                                                     t.save();
+                                                 }};
+    for (const auto &use : uses) {
+        Table t;
+        openThenCut(t, -40);
+        expectDamageError(xbasetest::errorOf([&] { use(t); }), "Die Datei ist kürzer als ein Tabellenkopf.");
+        EXPECT_EQ(reported.size(), 1);
+        t.refresh();
+        t.close();
+        EXPECT_EQ(fileBytes(kTable).size(), kHeaderLength - 40);
+    }
+}
+
 // A record appended by another handle, here or in a second process, after
 // this one mapped the file and took its count: read as it is, no damage.
 class AppendedElsewhere : public CutWhileOpen, public ::testing::WithParamInterface<bool>
