@@ -70,8 +70,9 @@ public:
     // What is damaged, in words for the user; empty when the file is sound.
     QString damage() const;
 
-    // The same as the error text that names the table.
+    // The damage as the error text that names the table.
     QString damageMessage() const;
+
     bool isDamaged() const { return !mLayoutDamage.isEmpty() || !mCountDamage.isEmpty(); }
 
     // The record length does not match the fields: no write may trust the layout.
