@@ -110,8 +110,7 @@ void Table::open(const QString &path, const OpenOptions &options)
     if (!shared && !options.readOnly) {
         // The only handle mends what a crash left, but never guesses a layout.
         if (file->hasLayoutDamage())
-            raiseError(kv::GenCode::Data, QStringLiteral("Die Tabelle %1 ist beschädigt: %2").arg(name, file->damage()),
-                       name);
+            raiseError(kv::GenCode::Data, file->damageMessage(), name);
         file->repair();
     }
 
@@ -153,8 +152,7 @@ void Table::open(const QString &path, const OpenOptions &options)
 void Table::reportDamage() const
 {
     if (mFile && mFile->isDamaged())
-        reportError(kv::GenCode::Data,
-                    QStringLiteral("Die Tabelle %1 ist beschädigt: %2").arg(filePath(), mFile->damage()), filePath());
+        reportError(kv::GenCode::Data, mFile->damageMessage(), filePath());
 }
 
 void Table::openIndexes(const OpenOptions &options)
@@ -322,7 +320,7 @@ void Table::requireOpen() const
 void Table::requireWritable() const
 {
     requireOpen();
-    if (mReadOnly && mFile->isDamaged())
+    if (mFile->isDamaged()) // at open, or cut while open
         raiseError(kv::GenCode::Data,
                    QStringLiteral("Die Tabelle %1 ist beschädigt und lässt sich nur lesen: %2").arg(filePath(), damage()),
                    filePath());

@@ -117,17 +117,22 @@ void TableFile::checkLayout()
                             .arg(fields);
     }
     const qint64 whole = mHeader.recordsInSize(size);
-    if (stated > whole) {
-        const qint64 rest = data - whole * mHeader.recordLength;
-        mCountDamage = rest > 1 ? QStringLiteral("Die Datei endet mitten in Satz %1; der Tabellenkopf nennt %2 Sätze.")
-                                      .arg(whole + 1)
-                                      .arg(stated)
-                                : QStringLiteral("Der Tabellenkopf nennt %1 Sätze, die Datei enthält nur %2.")
-                                      .arg(stated)
-                                      .arg(whole);
-    }
+    if (stated > whole)
+        mCountDamage = countDamageText(stated, size);
     mRecordCount = std::min(stated, whole);
     mSizeHolds = whole;
+}
+
+QString TableFile::countDamageText(qint64 stated, qint64 size) const
+{
+    if (size < mHeader.headerLength)
+        return QStringLiteral("Die Datei ist kürzer als ein Tabellenkopf.");
+    const qint64 whole = mHeader.recordsInSize(size);
+    const qint64 rest = size - mHeader.headerLength - whole * mHeader.recordLength;
+    return rest > 1 ? QStringLiteral("Die Datei endet mitten in Satz %1; der Tabellenkopf nennt %2 Sätze.")
+                          .arg(whole + 1)
+                          .arg(stated)
+                    : QStringLiteral("Der Tabellenkopf nennt %1 Sätze, die Datei enthält nur %2.").arg(stated).arg(whole);
 }
 
 QString TableFile::damage() const
@@ -138,6 +143,11 @@ QString TableFile::damage() const
             parts.append(part);
     }
     return parts.join(u' ');
+}
+
+QString TableFile::damageMessage() const
+{
+    return QStringLiteral("Die Tabelle %1 ist beschädigt: %2").arg(windowsName(), damage());
 }
 
 TableFile::HeaderLock::HeaderLock(TableFile &file, bool exclusive)
@@ -181,13 +191,61 @@ TableFile::AppendLock::~AppendLock()
     }
 }
 
-qint64 TableFile::countInFile() const
+TableFile::CountLook TableFile::lookAtCount() const
 {
-    uchar bytes[4];
-    if (mData.read(4, reinterpret_cast<char *>(bytes), 4) != 4)
-        return mRecordCount;
-    mSizeHolds = mHeader.recordsInSize(mData.size());
-    return std::min<qint64>(qFromLittleEndian<quint32>(bytes), mSizeHolds);
+    CountLook look;
+    for (int glance = 0; glance < 2; ++glance) {
+        uchar bytes[4];
+        // A file cut inside its count: the count as last seen is what it named.
+        look.stated = mData.read(4, reinterpret_cast<char *>(bytes), 4) == 4 ? qFromLittleEndian<quint32>(bytes)
+                                                                             : mRecordCount;
+        look.size = mData.size();
+        if (look.stated <= mHeader.recordsInSize(look.size))
+            break;
+    }
+    return look;
+}
+
+qint64 TableFile::countInFile()
+{
+    const CountLook look = lookAtCount();
+    mSizeHolds = mHeader.recordsInSize(look.size);
+    if (look.stated > mSizeHolds && noteCut(look))
+        mCutUnreported = true;
+    return std::min(look.stated, mSizeHolds);
+}
+
+bool TableFile::noteCut(const CountLook &look)
+{
+    const qint64 holds = mHeader.recordsInSize(look.size);
+    mSizeHolds = holds;
+    mRecordCount = std::min(mRecordCount, holds);
+    if (!mCountDamage.isEmpty())
+        return false;
+    mCountDamage = countDamageText(look.stated, look.size);
+    qCWarning(lcXbase).noquote() << windowsName() << "was cut while open:" << mCountDamage;
+    return true;
+}
+
+bool TableFile::recordAppeared(qint64 recNo, bool needed)
+{
+    const CountLook look = lookAtCount();
+    if (mHeader.recordsInSize(look.size) >= recNo)
+        return true;
+    if (look.stated < recNo)
+        return false; // the end of the table, not of a file cut short
+    if (needed)
+        raiseCut(look);
+    if (noteCut(look))
+        mCutUnreported = true;
+    return false;
+}
+
+void TableFile::raiseCut(const CountLook &look)
+{
+    noteCut(look);
+    mCutUnreported = false;
+    raiseError(kv::GenCode::Data, damageMessage(), windowsName());
 }
 
 qint64 TableFile::countForAppend()
@@ -196,12 +254,15 @@ qint64 TableFile::countForAppend()
         return mRecordCount;
     uchar bytes[4];
     auto *into = reinterpret_cast<char *>(bytes);
-    if (!mMapping.copy(mData.descriptor(), 4, into, 4) && mData.read(4, into, 4) != 4)
-        return mRecordCount;
-    // Our programs write a count only after its records: the size needs no
-    // look while the count stays within what it was seen to hold.
-    const qint64 stated = qFromLittleEndian<quint32>(bytes);
-    if (stated > mSizeHolds)
+    const bool read = mMapping.copy(mData.descriptor(), 4, into, 4) || mData.read(4, into, 4) == 4;
+    // The size is looked at each time: a record written past the end of a
+    // file cut short would leave a gap of zeros before it.
+    const qint64 size = mData.size();
+    const qint64 stated = read && size >= 8 ? qFromLittleEndian<quint32>(bytes) : mRecordCount;
+    if (size < mHeader.headerLength)
+        raiseCut({stated, size});
+    mSizeHolds = mHeader.recordsInSize(size);
+    if (stated > mSizeHolds && recordAppeared(stated, true))
         mSizeHolds = mHeader.recordsInSize(mData.size());
     mRecordCount = std::min(stated, mSizeHolds);
     return mRecordCount;
@@ -211,12 +272,28 @@ qint64 TableFile::refreshRecordCount()
 {
     if (mCountDeferred)
         return mRecordCount; // the header lags behind on purpose
-    const HeaderLock lock(*this, false);
-    mRecordCount = countInFile();
+    {
+        const HeaderLock lock(*this, false);
+        mRecordCount = countInFile();
+    }
+    if (std::exchange(mCutUnreported, false))
+        reportError(kv::GenCode::Data, damageMessage(), windowsName());
     return mRecordCount;
 }
 
-qint64 TableFile::readRecords(qint64 first, qint64 count, char *out) const
+namespace {
+
+// A mapping reads zeros past the end of a file cut below it, up to the end
+// of that page: a record that begins or ends with a zero byte (never a
+// deletion flag; rare at the end of a record) is read again from the file.
+bool mayLieBeyondEnd(const char *record, qint64 length)
+{
+    return record[0] == '\0' || record[length - 1] == '\0';
+}
+
+} // namespace
+
+qint64 TableFile::readRecords(qint64 first, qint64 count, char *out)
 {
     if (first < 1 || count <= 0)
         return 0;
@@ -225,9 +302,15 @@ qint64 TableFile::readRecords(qint64 first, qint64 count, char *out) const
     // A record alone (a jump in an index order) costs no system call from the
     // mapping; a stretch of them is read as a file is read: the kernel's copy
     // beats faulting the pages of the mapping in one by one.
-    if (count == 1 && mMapping.copy(mData.descriptor(), offset, out, length))
+    if (count == 1 && mMapping.copy(mData.descriptor(), offset, out, length) && !mayLieBeyondEnd(out, length))
         return count;
-    return mData.read(offset, out, count * length) / length;
+    qint64 whole = mData.read(offset, out, count * length) / length;
+    // Only the first record is surely wanted: the rest is read ahead.
+    if (whole < count && recordAppeared(first + whole, whole == 0))
+        whole = mData.read(offset, out, count * length) / length;
+    if (std::exchange(mCutUnreported, false))
+        reportError(kv::GenCode::Data, damageMessage(), windowsName());
+    return whole;
 }
 
 void TableFile::writeRecord(qint64 recNo, const QByteArray &bytes)

@@ -34,8 +34,14 @@ class TableIndexes;
 //
 // Damage found at open (a record length that does not match the fields, a
 // count beyond the file's end) is kept with the object and traced once; the
-// records that are there stay readable. Like the handles, it belongs to the
-// one GUI thread.
+// records that are there stay readable. A file cut while open (by another
+// program, a full disk) follows the same rule: the count the header names
+// beyond the file's end is damage, told once where it is found, and from then
+// on the table is the records the file holds, read only. A read of a record
+// that the count took in and that lies wholly or partly beyond the end raises
+// the damage; a read ahead or a count that finds the end before it is needed
+// reports it to the error handler. No record past the end is ever read as a
+// row of zeros. Like the handles, it belongs to the one GUI thread.
 class TableFile
 {
 public:
@@ -63,6 +69,10 @@ public:
 
     // What is damaged, in words for the user; empty when the file is sound.
     QString damage() const;
+
+    // The damage as the error text that names the table.
+    QString damageMessage() const;
+
     bool isDamaged() const { return !mLayoutDamage.isEmpty() || !mCountDamage.isEmpty(); }
 
     // The record length does not match the fields: no write may trust the layout.
@@ -83,10 +93,12 @@ public:
     // The count as the file holds it, read without the header lock: only for
     // callers that hold a lock every appender takes before it writes (the
     // index lock), which waiting for the header lock could deadlock.
-    qint64 recordCountUnderIndexLock() const { return mCountDeferred ? mRecordCount : countInFile(); }
+    qint64 recordCountUnderIndexLock() { return mCountDeferred ? mRecordCount : countInFile(); }
 
-    // Reads up to count records from first into out; returns how many were whole.
-    qint64 readRecords(qint64 first, qint64 count, char *out) const;
+    // Reads up to count records from first into out; returns how many were
+    // whole. The first record asked for lying beyond a file cut short raises
+    // the damage; later ones are reported (see the class comment).
+    qint64 readRecords(qint64 first, qint64 count, char *out);
 
     // Fetches record recNo into the processor's cache ahead of its read.
     void prefetchRecord(qint64 recNo) const
@@ -135,8 +147,8 @@ public:
 
     // The count an append goes on from: while the count is deferred the one
     // kept here, else the header's, read from the mapping under the exclusive
-    // header lock the caller holds. The file's size is asked only for a count
-    // beyond what it was last seen to hold.
+    // header lock the caller holds. A count beyond the file's end raises the
+    // damage: nothing is written into a file cut short.
     qint64 countForAppend();
 
     // Writes bytes as record recNo (the count + 1), the end-of-file mark after
@@ -199,8 +211,35 @@ private:
     void checkLayout();
 
     // The count as the file holds it now: the header's, at most what the size
-    // holds. Only under the header lock.
-    qint64 countInFile() const;
+    // holds; a count beyond the end is noted as damage. Only under the header
+    // lock, or a lock every appender takes.
+    qint64 countInFile();
+
+    // The header's count and the file's size, read in this order (an append
+    // writes its record before its count). A count beyond the size is looked
+    // at once more before it is believed: a program that writes its count
+    // first may be in the middle of an append.
+    struct CountLook
+    {
+        qint64 stated = 0;
+        qint64 size = 0;
+    };
+    CountLook lookAtCount() const;
+
+    // The file ended before record recNo: true when it holds the record by
+    // now (an append came meanwhile). Else, when the header's count takes the
+    // record in, the file was cut: damage, raised when the caller needs that
+    // very record, else left for reporting.
+    bool recordAppeared(qint64 recNo, bool needed);
+
+    // Notes the cut and raises the damage.
+    [[noreturn]] void raiseCut(const CountLook &look);
+
+    // Notes a count the size does not bear out; true the first time.
+    bool noteCut(const CountLook &look);
+
+    // The words for a count the file's size does not bear out.
+    QString countDamageText(qint64 stated, qint64 size) const;
 
     // Writes today's date, or today's date and the count, into the header.
     void writeDate();
@@ -225,6 +264,7 @@ private:
     int mHeaderLocks = 0;
     QString mLayoutDamage;
     QString mCountDamage;
+    bool mCutUnreported = false; // a cut found by a count, for the next chance to tell
     std::unique_ptr<TableIndexes> mIndexes;
     QList<Table *> mHandles;
 };

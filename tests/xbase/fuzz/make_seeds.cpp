@@ -1,7 +1,8 @@
 // Writes the seed corpus of the fuzz target into the folder given: tables in
 // each of our write formats made by the table layer itself, one with its
-// production index, the small real tables of tests/data/xbase (the folder
-// given second), each with its memo file or else its compound index, a
+// production index and one with a single-order index, the small real tables
+// of tests/data/xbase (the folder given second), each with its memo file or
+// else its compound or single-order index, a
 // balance table, drawing files with each kind of preview, a line-type file,
 // a hatch pattern file and an archive of a table with its memo file as the
 // exports write it (a designation exchange file; the profile and project
@@ -49,12 +50,16 @@ QByteArray fileBeside(const QString &tablePath, const QStringList &extensions)
     return {};
 }
 
-// The memo file beside a table, or else its production index: the target
-// reads the rest of its input as both.
+// The memo file beside a table, or else its index: the target reads the rest
+// of its input as each.
 QByteArray memoOrIndexBeside(const QString &tablePath)
 {
-    const QByteArray memo = fileBeside(tablePath, {"fpt", "dbt", "dct"});
-    return memo.isEmpty() ? fileBeside(tablePath, {"cdx", "dcx"}) : memo;
+    for (const QStringList &extensions : {QStringList{"fpt", "dbt", "dct"}, QStringList{"cdx", "dcx"}, QStringList{"ntx"}}) {
+        const QByteArray bytes = fileBeside(tablePath, extensions);
+        if (!bytes.isEmpty())
+            return bytes;
+    }
+    return {};
 }
 
 bool writeSeed(const QString &folder, const QString &name, const QByteArray &table, const QByteArray &memo)
@@ -87,13 +92,17 @@ void makeTable(const QString &name, xbase::MemoFormat memo)
     t.deleteRecord();
 }
 
-// A table without memos and its production index of two tags, built as rows are appended.
-void makeIndexedTable(const QString &name)
+// A table without memos and its index, built as rows are appended: a
+// production index of two tags, or a single-order index of the table's name.
+void makeIndexedTable(const QString &name, xbase::IndexFormat format)
 {
     xbase::createTable(name, {{"NAME", 'C', 12}, {"ZAHL", 'N', 8, 2}});
+    const QList<xbase::OrderDeclaration> orders =
+        format == xbase::IndexFormat::Cdx
+            ? QList<xbase::OrderDeclaration>{{"NAME", {}, "UPPER(NAME)"}, {"ZAHL", {}, "STR(ZAHL,8,2)", "ZAHL>0"}}
+            : QList<xbase::OrderDeclaration>{{name, name, "UPPER(NAME)"}};
     xbase::Table t;
-    t.open(name, xbase::OpenOptions().setIndexDriver(xbase::IndexFormat::Cdx).setOrders({
-                     {"NAME", {}, "UPPER(NAME)"}, {"ZAHL", {}, "STR(ZAHL,8,2)", "ZAHL>0"}}));
+    t.open(name, xbase::OpenOptions().setIndexDriver(format).setOrders(orders));
     for (int i = 0; i < 40; ++i) {
         t.append();
         t.setValue(1, QStringLiteral("Fläche %1").arg((i * 7) % 40));
@@ -221,9 +230,12 @@ int main(int argc, char **argv)
         seeds += writeSeed(out, QString::fromLatin1(table.name), readFile(work.filePath(QString::fromLatin1(table.name) + ".DBF")), memo);
     }
 
-    makeIndexedTable(QStringLiteral("OURSIX"));
+    makeIndexedTable(QStringLiteral("OURSIX"), xbase::IndexFormat::Cdx);
     seeds += writeSeed(out, QStringLiteral("OURSIX"), readFile(work.filePath(QStringLiteral("OURSIX.DBF"))),
                        readFile(work.filePath(QStringLiteral("OURSIX.CDX"))));
+    makeIndexedTable(QStringLiteral("OURSNX"), xbase::IndexFormat::Ntx);
+    seeds += writeSeed(out, QStringLiteral("OURSNX"), readFile(work.filePath(QStringLiteral("OURSNX.DBF"))),
+                       readFile(work.filePath(QStringLiteral("OURSNX.NTX"))));
 
     makeBalanceTable(QStringLiteral("FL_SEED"));
     seeds += writeSeed(out, QStringLiteral("FL_SEED"), readFile(work.filePath(QStringLiteral("FL_SEED.DBF"))), {});

@@ -1,9 +1,11 @@
 // Fuzz target over opening and reading a table with its memo file, and one
 // write into what opened. Input: a little-endian 32-bit length n, n bytes of
-// the table, the rest the memo file (written as both FUZZ.FPT and FUZZ.DBT)
-// and the table's production index FUZZ.CDX, which a second read-only open
+// the table, the rest the memo file (written as both FUZZ.FPT and FUZZ.DBT),
+// the table's production index FUZZ.CDX, which a second read-only open
 // walks and seeks in (with the long field names of a database container
-// that a Visual FoxPro table names).
+// that a Visual FoxPro table names), and a single-order index FUZZ.NTX,
+// which a third read-only open walks and seeks in the same way (and which is
+// read whole, keys and all, as the index checks read it).
 // The whole input is also read as a drawing file by the preview reader, as a
 // hatch pattern file (listed, looked up and its first patterns painted), as a
 // line-type file, as a ZIP archive from elsewhere (listed, and extracted
@@ -14,6 +16,7 @@
 // Every failure must be a kv::Error; anything else (a crash, a hang, another
 // exception, an unbounded allocation) is a finding.
 
+#include "xbase/index/ntxfile.h"
 #include "xbase/table.h"
 
 #include "balances/services/amounttext.h"
@@ -238,6 +241,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     writeFile(dir + QStringLiteral("/FUZZ.FPT"), bytes + tableSize, payload - tableSize);
     writeFile(dir + QStringLiteral("/FUZZ.DBT"), bytes + tableSize, payload - tableSize);
     writeFile(dir + QStringLiteral("/FUZZ.CDX"), bytes + tableSize, payload - tableSize);
+    writeFile(dir + QStringLiteral("/FUZZ.NTX"), bytes + tableSize, payload - tableSize);
 
     try {
         xbase::Table table;
@@ -254,7 +258,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         readOrders(table);
     } catch (const kv::Error &) {
     }
-    QFile::remove(dir + QStringLiteral("/FUZZ.CDX")); // the write below keeps to the table and its memo
+    try {
+        xbase::Table table;
+        table.open(QStringLiteral("F:\\FUZZ.DBF"),
+                   xbase::OpenOptions().setReadOnly().setIndexDriver(xbase::IndexFormat::Ntx));
+        if (table.orders().openIndex(QStringLiteral("FUZZ.NTX")))
+            readOrders(table);
+    } catch (const kv::Error &) {
+    }
+    xbase::NtxFile::read(dir + QStringLiteral("/FUZZ.NTX"));
+    // The write below keeps to the table and its memo.
+    QFile::remove(dir + QStringLiteral("/FUZZ.CDX"));
+    QFile::remove(dir + QStringLiteral("/FUZZ.NTX"));
     try {
         xbase::Table table;
         table.open(QStringLiteral("F:\\FUZZ.DBF"), xbase::OpenOptions().setShared(false));
