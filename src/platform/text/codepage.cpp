@@ -5,6 +5,7 @@
 #include <QList>
 
 #include <array>
+#include <type_traits>
 #include <cstring>
 
 namespace kv {
@@ -73,21 +74,19 @@ bool asciiIsIdentity(CodePage page)
     return identical[size_t(page)];
 }
 
-// Widens size bytes to UTF-16 as Latin-1, eight at a time (the last eight
-// overlap the ones before when size is no multiple of eight), and tells
-// whether any byte has (byte & mask) == 0x80.
-bool widenMarking(const unsigned char *in, qsizetype size, char16_t *out, unsigned char mask)
+// Chunks of bytes and the UTF-16 units they widen to.
+using Bytes8 = unsigned char __attribute__((vector_size(8)));
+using Units8 = char16_t __attribute__((vector_size(16)));
+using Bytes4 = unsigned char __attribute__((vector_size(4)));
+using Units4 = char16_t __attribute__((vector_size(8)));
+
+// Widens size bytes to UTF-16 as Latin-1 a chunk at a time (the last chunk
+// overlaps the one before when size is no multiple of its width), and tells
+// whether any byte has (byte & mask) == 0x80. Needs size >= the chunk width.
+template <typename Bytes, typename Units>
+bool widenChunksMarking(const unsigned char *in, qsizetype size, char16_t *out, unsigned char mask)
 {
-    using Bytes = unsigned char __attribute__((vector_size(8)));
-    using Units = char16_t __attribute__((vector_size(16)));
-    if (size < 8) {
-        unsigned char marked = 0;
-        for (qsizetype i = 0; i < size; ++i) {
-            out[i] = in[i];
-            marked |= (in[i] & mask) == 0x80;
-        }
-        return marked != 0;
-    }
+    constexpr qsizetype width = sizeof(Bytes);
     Bytes marked{};
     const auto widen = [&](qsizetype at) {
         Bytes chunk;
@@ -97,13 +96,28 @@ bool widenMarking(const unsigned char *in, qsizetype size, char16_t *out, unsign
         std::memcpy(out + at, &units, sizeof units);
     };
     qsizetype at = 0;
-    for (; at + 8 <= size; at += 8)
+    for (; at + width <= size; at += width)
         widen(at);
     if (at < size)
-        widen(size - 8);
-    quint64 any;
+        widen(size - width);
+    std::conditional_t<width == 8, quint64, quint32> any;
     std::memcpy(&any, &marked, sizeof any);
     return any != 0;
+}
+
+// The same for any size: eight bytes at a time, four for short text.
+bool widenMarking(const unsigned char *in, qsizetype size, char16_t *out, unsigned char mask)
+{
+    if (size >= 8)
+        return widenChunksMarking<Bytes8, Units8>(in, size, out, mask);
+    if (size >= 4)
+        return widenChunksMarking<Bytes4, Units4>(in, size, out, mask);
+    unsigned char marked = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        out[i] = in[i];
+        marked |= (in[i] & mask) == 0x80;
+    }
+    return marked != 0;
 }
 
 } // namespace
