@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QtEndian>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -87,40 +88,46 @@ void writeLatin1(const QString &text, char *bytes, int length)
 
 double numberFromBytes(const char *bytes, int length)
 {
-    const char *begin = bytes;
+    // One pass over the common form: blanks, a sign, digits with at most one
+    // point, then nothing but blanks or zero bytes. Anything else goes to the
+    // slow path with the text between the blanks.
+    const char *p = bytes;
     const char *end = bytes + length;
-    while (begin < end && *begin == ' ')
-        ++begin;
-    while (end > begin && (end[-1] == ' ' || end[-1] == '\0'))
-        --end;
-    if (begin == end)
-        return 0;
-
-    // Digits, at most one point, nothing else: the common case, read here.
-    const char *p = begin;
-    const bool negative = *p == '-';
-    if (negative || *p == '+')
+    while (p < end && *p == ' ')
         ++p;
+    const char *begin = p;
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+'))
+        ++p;
+    quint64 mantissa = 0; // wraps only beyond 19 digits, which go the slow way
     const char *digits = p;
-    const char *point = nullptr;
-    quint64 mantissa = 0;
-    for (; p < end; ++p) {
-        const unsigned digit = unsigned(*p) - '0';
-        if (digit <= 9)
-            mantissa = mantissa * 10 + digit; // wraps only beyond 19 digits, which go the slow way
-        else if (*p == '.' && !point)
-            point = p;
-        else
-            return parseWithFromChars(begin, end);
+    for (unsigned digit; p < end && (digit = unsigned(*p) - '0') <= 9; ++p)
+        mantissa = mantissa * 10 + digit;
+    qsizetype count = p - digits;
+    qsizetype fraction = 0;
+    if (p < end && *p == '.') {
+        const char *decimals = ++p;
+        for (unsigned digit; p < end && (digit = unsigned(*p) - '0') <= 9; ++p)
+            mantissa = mantissa * 10 + digit;
+        fraction = p - decimals;
+        count += fraction;
     }
-    const qsizetype count = (end - digits) - (point ? 1 : 0);
-    const qsizetype fraction = point ? end - point - 1 : 0;
+    for (; p < end; ++p) {
+        if (*p != ' ' && *p != '\0') {
+            while (end > begin && (end[-1] == ' ' || end[-1] == '\0'))
+                --end;
+            return parseWithFromChars(begin, end);
+        }
+    }
     if (count == 0)
         return 0;
     // Up to 15 digits the mantissa is exact in a double, and so is the power of
     // ten: the division rounds correctly.
-    if (count > 15 || fraction > 22)
+    if (count > 15 || fraction > 22) {
+        while (end > begin && (end[-1] == ' ' || end[-1] == '\0'))
+            --end;
         return parseWithFromChars(begin, end);
+    }
     if (mantissa == 0)
         return 0;
     // A whole number needs no division, the slowest step here.
@@ -216,7 +223,8 @@ QString withoutTrailingBlanks(QString text)
 
 qsizetype lengthWithoutTrailingBlanks(const char *bytes, qsizetype length)
 {
-    // Text fields are mostly blanks at their end: 32, then 8 at a time.
+    // Text fields are mostly blanks at their end: 32, then 8 at a time; in the
+    // word that holds the last other byte, its place is found from the word.
     constexpr quint64 kBlanks = 0x2020202020202020ULL;
     qsizetype end = length;
     while (end >= 32) {
@@ -226,12 +234,11 @@ qsizetype lengthWithoutTrailingBlanks(const char *bytes, qsizetype length)
             break;
         end -= 32;
     }
-    while (end >= 8) {
-        quint64 word;
-        std::memcpy(&word, bytes + end - 8, 8);
-        if (word != kBlanks)
-            break;
-        end -= 8;
+    for (; end >= 8; end -= 8) {
+        // The last byte in memory is the most significant one of the word.
+        const quint64 others = qFromLittleEndian<quint64>(bytes + end - 8) ^ kBlanks;
+        if (others != 0)
+            return end - std::countl_zero(others) / 8;
     }
     while (end > 0 && bytes[end - 1] == ' ')
         --end;

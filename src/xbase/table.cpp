@@ -526,13 +526,29 @@ Navigator &Table::order()
     return mNavigator ? *mNavigator : mNatural;
 }
 
+// The natural order is asked directly: no virtual call for each step of a walk.
+qint64 Table::nextInOrder(qint64 recNo)
+{
+    return mNavigator ? mNavigator->nextRecord(recNo) : mNatural.nextRecord(recNo);
+}
+
+qint64 Table::previousInOrder(qint64 recNo)
+{
+    return mNavigator ? mNavigator->previousRecord(recNo) : mNatural.previousRecord(recNo);
+}
+
 const char *Table::cachedRecord(qint64 recNo, bool backward) const
 {
+    // The walk's usual step: the record is in the buffer, which nothing wrote
+    // since it was read, and the count still holds it.
+    const qint64 length = mFile->header().recordLength;
+    if (recNo >= mCacheFirst && recNo < mCacheFirst + mCacheCount && mCacheGeneration == mFile->generation()
+        && recNo <= mFile->recordCount())
+        return mCache.constData() + (recNo - mCacheFirst) * length;
     if (recNo < 1)
         return nullptr;
     if (recNo > mFile->recordCount() && recNo > mFile->refreshRecordCount())
         return nullptr;
-    const qint64 length = mFile->header().recordLength;
     if (mCacheCount == 0 || mCacheGeneration != mFile->generation() || recNo < mCacheFirst
         || recNo >= mCacheFirst + mCacheCount) {
         // Read ahead only while the walk goes on from the buffer (natural
@@ -574,15 +590,16 @@ bool Table::shows(const char *recordBytes) const
 // copied into the record buffer and its number returned, 0 when none shows.
 qint64 Table::loadVisibleFrom(qint64 recNo, bool backward)
 {
-    const bool checks = hidesDeleted() || (mOrders && mOrders->hasFilter());
+    const bool hides = hidesDeleted();
+    const bool filters = mOrders && mOrders->hasFilter();
     // An order may name a record the file no longer holds: it is not shown.
-    for (; recNo != 0; recNo = backward ? order().previousRecord(recNo) : order().nextRecord(recNo)) {
+    for (; recNo != 0; recNo = backward ? previousInOrder(recNo) : nextInOrder(recNo)) {
         const char *bytes = cachedRecord(recNo, backward);
-        if (checks ? shows(bytes) : bytes != nullptr) {
+        if (bytes && (!hides || bytes[0] != kDeleted) && (!filters || mOrders->passesFilter(bytes))) {
             std::memcpy(mRecord.data(), bytes, size_t(mRecord.size()));
             return recNo;
         }
-        if (!checks)
+        if (!hides && !filters)
             return 0;
     }
     return 0;
@@ -675,7 +692,7 @@ void Table::skip(qint64 count)
     } else if (count > 0) {
         mBof = false;
         for (; count > 0 && !mEof; --count) {
-            const qint64 next = loadVisibleFrom(order().nextRecord(mRecNo), false);
+            const qint64 next = loadVisibleFrom(nextInOrder(mRecNo), false);
             if (next == 0)
                 setEof();
             else
@@ -684,7 +701,7 @@ void Table::skip(qint64 count)
     } else {
         for (; count < 0; ++count) {
             const qint64 previous = mEof ? loadVisibleFrom(order().lastRecord(), true)
-                                         : loadVisibleFrom(order().previousRecord(mRecNo), true);
+                                         : loadVisibleFrom(previousInOrder(mRecNo), true);
             if (previous == 0) {
                 // Before the first record: stay on it with BOF set.
                 const qint64 top = loadVisibleFrom(order().firstRecord(), false);

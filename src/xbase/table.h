@@ -336,6 +336,8 @@ private:
     friend class OrderSet;
 
     Navigator &order();
+    qint64 nextInOrder(qint64 recNo);
+    qint64 previousInOrder(qint64 recNo);
     TableIndexes &indexes() const;
     void openIndexes(const OpenOptions &options);
     void afterMove();

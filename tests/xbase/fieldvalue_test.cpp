@@ -5,15 +5,17 @@
 #include <QDateTime>
 
 #include <cmath>
+#include <string_view>
 
 using namespace xbase;
+using namespace std::string_view_literals;
 using xbasetest::errorOf;
 
 namespace {
 
 struct NumberCase
 {
-    const char *text;
+    std::string_view text;
     double expected;
 };
 
@@ -24,10 +26,13 @@ TEST(FieldValue, NumbersFromStoredText)
         {"1.234567890123460000", 1.23456789012346}, {"   87", 87}, {"  -0.00", 0}, {"+3", 3}, {"1999.1", 1999.1},
         {"12345678901234567890", 12345678901234567890.0}, {"0.000000000000000000000001", 1e-24}, {"1e3", 1000},
         {"*****", 0}, {"12a", 0}, {"   .", 0}, {"-", 0}, {"0.1", 0.1}, {"2.675", 2.675},
+        // Blanks and zero bytes end a number; anything after them makes it unreadable.
+        {"5.", 5}, {" .5", 0.5}, {"-0.5", -0.5}, {"1 2", 0}, {"- 5", 0}, {"12.5.", 0}, {"  7\0\0"sv, 7},
+        {"\0 5"sv, 0}, {"-1e2", -100},
     };
     for (const NumberCase &c : cases) {
-        SCOPED_TRACE(c.text);
-        const double value = numberFromBytes(c.text, int(std::strlen(c.text)));
+        SCOPED_TRACE(std::string(c.text));
+        const double value = numberFromBytes(c.text.data(), int(c.text.size()));
         EXPECT_EQ(value, c.expected);
         EXPECT_FALSE(std::signbit(value) && value == 0) << "negative zero";
     }

@@ -5,6 +5,7 @@
 #include <QList>
 
 #include <array>
+#include <type_traits>
 #include <cstring>
 
 namespace kv {
@@ -79,50 +80,74 @@ bool asciiIsIdentity(CodePage page)
     return identical[size_t(page)];
 }
 
-// Whether none of the bytes has its high bit set (ASCII only), or with
-// c1Only none lies in 0x80..0x9F, where cp1252 alone differs from Latin-1.
-// Eight bytes at a time.
-bool decodesAsLatin1(QByteArrayView bytes, bool c1Only)
+// Chunks of bytes and the UTF-16 units they widen to.
+using Bytes8 = unsigned char __attribute__((vector_size(8)));
+using Units8 = char16_t __attribute__((vector_size(16)));
+using Bytes4 = unsigned char __attribute__((vector_size(4)));
+using Units4 = char16_t __attribute__((vector_size(8)));
+
+// Widens size bytes to UTF-16 as Latin-1 a chunk at a time (the last chunk
+// overlaps the one before when size is no multiple of its width), and tells
+// whether any byte has (byte & mask) == 0x80. Needs size >= the chunk width.
+template <typename Bytes, typename Units>
+bool widenChunksMarking(const unsigned char *in, qsizetype size, char16_t *out, unsigned char mask)
 {
-    constexpr quint64 kHigh = 0x8080808080808080ULL;
-    constexpr quint64 kOnes = 0x0101010101010101ULL;
-    constexpr quint64 kTop3 = 0xE0E0E0E0E0E0E0E0ULL;
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
-    qsizetype n = bytes.size();
-    for (; n >= 8; p += 8, n -= 8) {
-        quint64 word;
-        std::memcpy(&word, p, 8);
-        if (!c1Only) {
-            if (word & kHigh)
-                return false;
-            continue;
-        }
-        // A byte of 0x80..0x9F becomes zero; any zero byte shows in the high bits.
-        const quint64 t = (word & kTop3) ^ kHigh;
-        if ((t - kOnes) & ~t & kHigh)
-            return false;
+    constexpr qsizetype width = sizeof(Bytes);
+    Bytes marked{};
+    const auto widen = [&](qsizetype at) {
+        Bytes chunk;
+        std::memcpy(&chunk, in + at, sizeof chunk);
+        marked |= (chunk & mask) == 0x80;
+        const Units units = __builtin_convertvector(chunk, Units);
+        std::memcpy(out + at, &units, sizeof units);
+    };
+    qsizetype at = 0;
+    for (; at + width <= size; at += width)
+        widen(at);
+    if (at < size)
+        widen(size - width);
+    std::conditional_t<width == 8, quint64, quint32> any;
+    std::memcpy(&any, &marked, sizeof any);
+    return any != 0;
+}
+
+// The same for any size: eight bytes at a time, four for short text.
+bool widenMarking(const unsigned char *in, qsizetype size, char16_t *out, unsigned char mask)
+{
+    if (size >= 8)
+        return widenChunksMarking<Bytes8, Units8>(in, size, out, mask);
+    if (size >= 4)
+        return widenChunksMarking<Bytes4, Units4>(in, size, out, mask);
+    unsigned char marked = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        out[i] = in[i];
+        marked |= (in[i] & mask) == 0x80;
     }
-    for (; n > 0; ++p, --n) {
-        if (c1Only ? (*p & 0xE0) == 0x80 : *p >= 0x80)
-            return false;
-    }
-    return true;
+    return marked != 0;
 }
 
 } // namespace
 
 QString decode(QByteArrayView bytes, CodePage page)
 {
-    const char16_t *table = tableOf(page);
-    // Most stored text is plain ASCII, or Latin-1 in cp1252: Qt's own widening
-    // is much faster than one look-up per byte.
-    const bool cp1252 = page == CodePage::Cp1252;
-    if ((cp1252 || asciiIsIdentity(page)) && decodesAsLatin1(bytes, cp1252))
-        return QString::fromLatin1(bytes.data(), bytes.size());
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        out[i] = QChar(table[static_cast<unsigned char>(bytes[i])]);
+    const qsizetype size = bytes.size();
+    if (size == 0)
+        return QString::fromLatin1(bytes);
+    QString text(size, Qt::Uninitialized);
+    auto *out = reinterpret_cast<char16_t *>(text.data());
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
+    // Most stored text is plain ASCII, or Latin-1 in cp1252: widened as it
+    // stands, noting the bytes that need the table (0x80..0x9F in cp1252,
+    // everything from 0x80 in the others); only text with such a byte is
+    // looked up again, byte by byte.
+    bool lookUp = !asciiIsIdentity(page);
+    if (!lookUp)
+        lookUp = widenMarking(in, size, out, page == CodePage::Cp1252 ? 0xE0 : 0x80);
+    if (lookUp) {
+        const char16_t *table = tableOf(page);
+        for (qsizetype i = 0; i < size; ++i)
+            out[i] = table[in[i]];
+    }
     return text;
 }
 

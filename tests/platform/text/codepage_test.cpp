@@ -47,20 +47,25 @@ TEST(CodePage, UnrepresentableCharacterBecomesQuestionMark)
     EXPECT_EQ(kv::encode(QStringLiteral("a\u4E2Db")), QByteArray("a?b"));
 }
 
-// Text of plain ASCII (or Latin-1 in cp1252) takes a faster way than the table:
-// each byte, at each place of a run longer than the eight bytes looked at at
-// once, decodes as it does alone.
+// Text of plain ASCII (or Latin-1 in cp1252) takes a faster way than the table,
+// eight or four bytes at a time with the last chunk overlapping: each byte, at
+// each place of runs shorter and longer than a chunk, decodes as it does alone.
 TEST(CodePage, RunsDecodeAsTheirSingleBytes)
 {
     for (CodePage page : {CodePage::Cp1252, CodePage::Cp437, CodePage::Cp850, CodePage::Cp866, CodePage::Cp1251}) {
         for (int b = 0; b < 256; ++b) {
-            for (int at : {0, 3, 7, 8, 15, 18}) {
-                QByteArray run("plain text ok 1234", 19); // 18 letters and a zero byte
-                run[at] = static_cast<char>(b);
-                QString expected;
-                for (char c : run)
-                    expected.append(kv::decodeByte(static_cast<unsigned char>(c), page));
-                ASSERT_EQ(kv::decode(run, page), expected) << "page " << int(page) << " byte " << b << " at " << at;
+            for (int length : {1, 3, 4, 6, 8, 13, 19}) {
+                for (int at : {0, 3, 7, 8, 15, 18}) {
+                    if (at >= length)
+                        continue;
+                    QByteArray run = QByteArray("plain text ok 1234", 19).left(length); // 18 letters and a zero byte
+                    run[at] = static_cast<char>(b);
+                    QString expected;
+                    for (char c : run)
+                        expected.append(kv::decodeByte(static_cast<unsigned char>(c), page));
+                    ASSERT_EQ(kv::decode(run, page), expected)
+                        << "page " << int(page) << " byte " << b << " at " << at << " of " << length;
+                }
             }
         }
     }
