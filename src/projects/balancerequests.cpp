@@ -97,7 +97,7 @@ QVariant BalanceRequests::CREATEDB(const QVariant &name, const QVariant &decimal
 {
     const QString drawing = textOf(name);
     const QString type = textOf(kind);
-    LOGGING(QStringLiteral("ActiveX-Anfrage: CreateDB ") + drawing + u' ' + type);
+    LOGGING(QStringLiteral("ActiveX-Anfrage: CreateDB ") + loggable(drawing + u' ' + type));
     mToldNoTable = false;
     // The client is done with the table it had: its next rows must not go
     // there, and an own table left open would refuse the new one.
@@ -119,7 +119,7 @@ QVariant BalanceRequests::OPENDB(const QVariant &name, const QVariant &kind)
 {
     const QString drawing = textOf(name);
     const QString type = textOf(kind);
-    LOGGING(QStringLiteral("ActiveX-Anfrage: OpenDB ") + drawing + u' ' + type);
+    LOGGING(QStringLiteral("ActiveX-Anfrage: OpenDB ") + loggable(drawing + u' ' + type));
     mToldNoTable = false;
     if (!acceptedName(QStringLiteral("OpenDB"), drawing, type))
         return QStringLiteral("0");
@@ -189,7 +189,7 @@ QVariant BalanceRequests::WRITEDB(const QVariant &code, const QVariant &text, co
 {
     const QString key = textOf(code);
     const QString id = textOf(objId);
-    LOGGING(QStringLiteral("ActiveX-Anfrage: WriteDB ") + key + u' ' + textOf(text) + u' ' + id);
+    LOGGING(QStringLiteral("ActiveX-Anfrage: WriteDB ") + loggable(key + u' ' + textOf(text) + u' ' + id));
     if (!mTable) {
         // One box per drawing, not one per object.
         if (mToldNoTable) {
