@@ -5,8 +5,8 @@
 #include <QList>
 
 #include <array>
-#include <type_traits>
 #include <cstring>
+#include <type_traits>
 
 namespace kv {
 
