@@ -1,9 +1,8 @@
 #include "frame/welcome/wsdtalogo.h"
 
+#include "frame/settings/workfolderpicture.h"
 #include "platform/winpath/winpath.h"
 
-#include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 
 namespace {
@@ -12,13 +11,7 @@ QPixmap logoFile()
 {
     const winpath::Environment &environment = winpath::Environment::instance();
     const std::optional<QString> host = environment.tryResolve(environment.absolute(QStringLiteral("kor.bmp")));
-    if (!host || !QFileInfo(*host).isFile())
-        return QPixmap();
-    // Read as the bitmap it is named: left to guess, Qt loads every image-format
-    // plugin installed to ask about a format it reads itself.
-    QImageReader reader(*host, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    return host ? pictureFile(*host) : QPixmap();
 }
 
 } // namespace
