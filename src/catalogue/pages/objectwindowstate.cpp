@@ -51,7 +51,7 @@ void ObjectWindowState::deriveFromRecord(const xbase::Table &table)
     const QString variant = kv::upper(mode.trimmed());
     setSwVariant(sw);
     setColourVariant(colour);
-    mSwRs = mSwRs || variant == u"MARKI6";
+    mSw.rs = mSw.rs || variant == u"MARKI6";
 
     // Exact comparison: an empty MODE names no variant, and "MARK10" is none of the five.
     const QStringList lineVariants{QStringLiteral("MARKI"), QStringLiteral("MARKI2"), QStringLiteral("MARKI3"),
@@ -63,28 +63,18 @@ void ObjectWindowState::deriveFromRecord(const xbase::Table &table)
     mNoSymbol = text(table, field::MITSYMB).trimmed() != u"1";
 }
 
-void ObjectWindowState::setSwVariant(QStringView code)
+ObjectWindowState::VariantFlags ObjectWindowState::VariantFlags::of(QStringView code)
 {
-    mSwHatch = code == u"HA" || code == u"HF";
-    mSwRs = code == u"RS";
-    mSwPo = code == u"PO";
-    mSwBs = code == u"BS";
-    mSwPs = code == u"PS";
-    mSwUs = code == u"US";
-    mSwKo = code == u"KO";
-    mSwUm = code == u"UM";
-}
-
-void ObjectWindowState::setColourVariant(QStringView code)
-{
-    mColourHatch = code == u"HA" || code == u"HF";
-    mColourRs = code == u"RS";
-    mColourPo = code == u"PO";
-    mColourBs = code == u"BS";
-    mColourPs = code == u"PS";
-    mColourUs = code == u"US";
-    mColourKo = code == u"KO";
-    mColourUm = code == u"UM";
+    VariantFlags flags;
+    flags.hatch = code == u"HA" || code == u"HF";
+    flags.rs = code == u"RS";
+    flags.po = code == u"PO";
+    flags.bs = code == u"BS";
+    flags.ps = code == u"PS";
+    flags.us = code == u"US";
+    flags.ko = code == u"KO";
+    flags.um = code == u"UM";
+    return flags;
 }
 
 } // namespace catalogue

@@ -36,42 +36,42 @@ public:
     void LINIENTYP(int position) { mLineType = position; }
 
     // The black-and-white (LSW...) and colour (LFARB...) variant flags.
-    bool LSWSCHRAFF() const { return mSwHatch; }
-    void LSWSCHRAFF(bool on) { mSwHatch = on; }
-    bool LFARBSCHRAFF() const { return mColourHatch; }
-    void LFARBSCHRAFF(bool on) { mColourHatch = on; }
-    bool LSWRS() const { return mSwRs; }
-    void LSWRS(bool on) { mSwRs = on; }
-    bool LFARBRS() const { return mColourRs; }
-    void LFARBRS(bool on) { mColourRs = on; }
-    bool LSWPO() const { return mSwPo; }
-    void LSWPO(bool on) { mSwPo = on; }
-    bool LFARBPO() const { return mColourPo; }
-    void LFARBPO(bool on) { mColourPo = on; }
-    bool LSWBS() const { return mSwBs; }
-    void LSWBS(bool on) { mSwBs = on; }
-    bool LFARBBS() const { return mColourBs; }
-    void LFARBBS(bool on) { mColourBs = on; }
-    bool LSWPS() const { return mSwPs; }
-    void LSWPS(bool on) { mSwPs = on; }
-    bool LFARBPS() const { return mColourPs; }
-    void LFARBPS(bool on) { mColourPs = on; }
-    bool LSWUS() const { return mSwUs; }
-    void LSWUS(bool on) { mSwUs = on; }
-    bool LFARBUS() const { return mColourUs; }
-    void LFARBUS(bool on) { mColourUs = on; }
-    bool LSWKO() const { return mSwKo; }
-    void LSWKO(bool on) { mSwKo = on; }
-    bool LFARBKO() const { return mColourKo; }
-    void LFARBKO(bool on) { mColourKo = on; }
-    bool LSWUM() const { return mSwUm; }
-    void LSWUM(bool on) { mSwUm = on; }
-    bool LFARBUM() const { return mColourUm; }
-    void LFARBUM(bool on) { mColourUm = on; }
+    bool LSWSCHRAFF() const { return mSw.hatch; }
+    void LSWSCHRAFF(bool on) { mSw.hatch = on; }
+    bool LFARBSCHRAFF() const { return mColour.hatch; }
+    void LFARBSCHRAFF(bool on) { mColour.hatch = on; }
+    bool LSWRS() const { return mSw.rs; }
+    void LSWRS(bool on) { mSw.rs = on; }
+    bool LFARBRS() const { return mColour.rs; }
+    void LFARBRS(bool on) { mColour.rs = on; }
+    bool LSWPO() const { return mSw.po; }
+    void LSWPO(bool on) { mSw.po = on; }
+    bool LFARBPO() const { return mColour.po; }
+    void LFARBPO(bool on) { mColour.po = on; }
+    bool LSWBS() const { return mSw.bs; }
+    void LSWBS(bool on) { mSw.bs = on; }
+    bool LFARBBS() const { return mColour.bs; }
+    void LFARBBS(bool on) { mColour.bs = on; }
+    bool LSWPS() const { return mSw.ps; }
+    void LSWPS(bool on) { mSw.ps = on; }
+    bool LFARBPS() const { return mColour.ps; }
+    void LFARBPS(bool on) { mColour.ps = on; }
+    bool LSWUS() const { return mSw.us; }
+    void LSWUS(bool on) { mSw.us = on; }
+    bool LFARBUS() const { return mColour.us; }
+    void LFARBUS(bool on) { mColour.us = on; }
+    bool LSWKO() const { return mSw.ko; }
+    void LSWKO(bool on) { mSw.ko = on; }
+    bool LFARBKO() const { return mColour.ko; }
+    void LFARBKO(bool on) { mColour.ko = on; }
+    bool LSWUM() const { return mSw.um; }
+    void LSWUM(bool on) { mSw.um = on; }
+    bool LFARBUM() const { return mColour.um; }
+    void LFARBUM(bool on) { mColour.um = on; }
     // The eight variant flags of one version from its two-character code of
     // MODE ("HA" and "HF" both hatch; "FL" and unknown codes set none).
-    void setSwVariant(QStringView code);
-    void setColourVariant(QStringView code);
+    void setSwVariant(QStringView code) { mSw = VariantFlags::of(code); }
+    void setColourVariant(QStringView code) { mColour = VariantFlags::of(code); }
 
     bool LSWNEUTRAL() const { return mSwNeutral; }
     void LSWNEUTRAL(bool on) { mSwNeutral = on; }
@@ -133,14 +133,13 @@ protected:
 private:
     int mTopo = 0;
     int mLineType = 0;
-    bool mSwHatch = false, mColourHatch = false;
-    bool mSwRs = false, mColourRs = false;
-    bool mSwPo = false, mColourPo = false;
-    bool mSwBs = false, mColourBs = false;
-    bool mSwPs = false, mColourPs = false;
-    bool mSwUs = false, mColourUs = false;
-    bool mSwKo = false, mColourKo = false;
-    bool mSwUm = false, mColourUm = false;
+    // The eight flags of one version, as its MODE code sets them.
+    struct VariantFlags
+    {
+        bool hatch = false, rs = false, po = false, bs = false, ps = false, us = false, ko = false, um = false;
+        static VariantFlags of(QStringView code);
+    };
+    VariantFlags mSw, mColour;
     bool mSwNeutral = false, mColourNeutral = false;
     bool mNoSymbol = false;
     QString mFassung;
