@@ -1,5 +1,7 @@
 #include "representation/wdtaobjverwdarstellunglin.h"
 
+#include "representation/pictureplace.h"
+
 #include "catalogue/pages/objectwindowstate.h"
 #include "catalogue/services/designationtable.h"
 
@@ -11,7 +13,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
 #include <QRadioButton>
 
 namespace {
@@ -170,7 +171,7 @@ void WDTAOBJVERWDARSTELLUNGLIN::SHOWBMP(const QString &side, const QString &code
     if (picture == 0 || picture == mShown)
         return;
     mShown = picture;
-    update(mBMPSW->geometry());
+    mBMPSW->showPicture(mPictures.at(picture - 1));
 }
 
 QString WDTAOBJVERWDARSTELLUNGLIN::shownPicture() const
@@ -183,6 +184,7 @@ void WDTAOBJVERWDARSTELLUNGLIN::DESTROY()
     mPictures.clear();
     mCodes.clear();
     mShown = 0;
+    mBMPSW->clear();
     WDTAOBJVERWDARSTELLUNGLIN_FRM::DESTROY();
 }
 
@@ -199,15 +201,10 @@ int WDTAOBJVERWDARSTELLUNGLIN::linePosition(const QString &code)
 void WDTAOBJVERWDARSTELLUNGLIN::paintEvent(QPaintEvent *event)
 {
     WDTAOBJVERWDARSTELLUNGLIN_FRM::paintEvent(event);
-    if (mCodes.isEmpty())
-        return;
-    // The side is read only while bound; unbound, the picture drawn last stands.
-    if (serverInUse())
+    // The side is read again whenever the page is exposed, so that a side
+    // changed on the sub-page shows; unbound, the picture drawn last stands.
+    if (!mCodes.isEmpty() && serverInUse())
         SHOWBMP(QStringLiteral("SW"), mCurrentCode, doubleSide());
-    if (mShown > 0 && mShown <= mPictures.size()) {
-        QPainter painter(this);
-        painter.drawPixmap(mBMPSW->geometry().topLeft(), mPictures.at(mShown - 1));
-    }
 }
 
 void WDTAOBJVERWDARSTELLUNGLIN::writeMode()

@@ -64,8 +64,8 @@ public:
 protected:
     void loadRecord() override;
 
-    // Draws the preview in its place after the base; the record's side of the
-    // double polyline is read again, so a side changed on the sub-page shows.
+    // The record's side of the double polyline is read again whenever the
+    // page is exposed, so a side changed on the sub-page shows in the preview.
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -3,6 +3,7 @@
 
 #include "representation/wdtaobjverwdarstellunglin_frm.h"
 
+#include "representation/pictureplace.h"
 #include "representation/wdtasubaeblock.h"
 #include "representation/wdtasubdoppoly.h"
 #include "representation/wdtasubdreipoly.h"
@@ -55,7 +56,7 @@ WDTAOBJVERWDARSTELLUNGLIN_FRM::WDTAOBJVERWDARSTELLUNGLIN_FRM(QWidget *owner, int
     mRBGSW = new QGroupBox(QStringLiteral("Schwarz-/Weiß- und Farb-Fassung"), this);
     du.place(mRBGSW, QStringLiteral("RBGSW"), 6, 6, 189, 163);
 
-    mBMPSW = new QLabel(this);
+    mBMPSW = new representation::PicturePlace(this);
     du.place(mBMPSW, QStringLiteral("BMPSW"), 148, 19, 42, 40);
 
     mButtons = new QButtonGroup(this);

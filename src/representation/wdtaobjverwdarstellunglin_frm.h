@@ -12,6 +12,10 @@ class QGroupBox;
 class QLabel;
 class QRadioButton;
 
+namespace representation {
+class PicturePlace;
+}
+
 // The form of the line page "linear" (399 x 172 dialog units): on the left the
 // group of the six line codes, one for both versions, with the preview place
 // at its upper right; on the right the places of the four sub-pages, the
@@ -47,7 +51,7 @@ protected:
 
     QGroupBox *mRBGSW;               // 100
     QButtonGroup *mButtons;          // the buttons of the group
-    QLabel *mBMPSW;                  // 102, where the preview is drawn
+    representation::PicturePlace *mBMPSW; // 102, the preview
     QRadioButton *mRDBSWLINIE;       // 103, row 1
     QRadioButton *mRDBSWDOPPELPOLY;  // 104, row 2
     QRadioButton *mRDBSWDREIPOLY;    // 105, row 3

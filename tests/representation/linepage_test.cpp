@@ -423,7 +423,7 @@ TEST_F(LinePageTest, ACodeClickWritesModeTellsTheEdgeSignaturePageAndRedrawsAtOn
         const QImage shown = page->grab().toImage();
         EXPECT_EQ(page->shownPicture(), QStringLiteral("BMPOVDARSTDOPPPOLYLI"));
         // Drawn in the preview's place on a black ground.
-        const QRect place = control<QLabel>(*page, "BMPSW")->geometry();
+        const QRect place = control<QWidget>(*page, "BMPSW")->geometry();
         EXPECT_EQ(shown.pixelColor(place.topLeft() + QPoint(2, 2)), QColor(Qt::black));
         EXPECT_EQ(shown.pixelColor(place.bottomRight() - QPoint(2, 2)), QColor(Qt::black));
     });
