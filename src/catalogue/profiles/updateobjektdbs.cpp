@@ -272,7 +272,8 @@ void ProfileUpdate::merge(const Profile &profile, MyServer &templ, DBCODEUPDATE 
         if (found) {
             // Refreshed under its lock, read afresh; a record held elsewhere waits for the next start.
             if (!table.lockRecord()) {
-                skipDesignation(where, templ, QStringLiteral("sein Datensatz ist an einem anderen Arbeitsplatz gesperrt"));
+                skipDesignation(where, templ,
+                                QStringLiteral("sein Datensatz ist an einem anderen Arbeitsplatz gesperrt"));
                 continue;
             }
             fill = userMod <= 0 || !table.value(userMod).toBool();
