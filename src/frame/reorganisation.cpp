@@ -5,14 +5,13 @@
 #include "frame/kv/debug.h"
 #include "frame/kv/mydir.h"
 #include "frame/settings/globals.h"
+#include "frame/settings/logging.h"
 #include "tables/chkprojektdb.h"
-#include "tables/server/filetools.h"
 #include "tables/server/reorglist.h"
 
 #include "platform/error/recover.h"
 #include "platform/ui/uiservices.h"
 #include "platform/winpath/winpath.h"
-#include "xbase/tablefile.h"
 
 #include <QStatusBar>
 
@@ -20,33 +19,62 @@ namespace {
 
 const QString kCaption = QStringLiteral("Datenreorganisation");
 
-// Whether a table of this program holds the index file open: the table of its
-// name in its folder is open. Such a file stays; the table goes on writing
-// into it, and the next start erases it from REORG.TXT.
-bool heldOpen(const QString &indexFile)
+// The index files that stayed, and the tables of those among them that
+// another workstation has open.
+struct Remaining
 {
-    const QString table = indexFile.left(indexFile.lastIndexOf(u'.')) + QStringLiteral(".DBF");
-    const std::optional<QString> host = winpath::Environment::instance().tryResolve(table);
-    return host && xbase::TableFile::isOpen(*host);
-}
+    QStringList files;
+    QStringList tablesInUseElsewhere;
+};
 
 // Erases the index files of the mask in listing order, each named in the
-// status bar; the files that stay (held open, or not erasable).
-QStringList eraseIndexFiles(QStatusBar *statusBar, const QString &workFolder, const QString &mask)
+// status bar. A file whose table is open, here or at another workstation,
+// stays: a table goes on writing into its index file, and the next start
+// erases it from REORG.TXT once nobody has the table open.
+void eraseIndexFiles(QStatusBar *statusBar, const QString &workFolder, const QString &mask, Remaining &remaining)
 {
-    QStringList left;
     for (const winpath::DirEntry &entry : MyDir(workFolder + mask)) {
         statusBar->showMessage(QStringLiteral("Lösche Indexdatei ") + entry.name);
         const QString file = workFolder + entry.name;
-        if (heldOpen(file)) {
-            qCDebug(kv::lcKv).noquote() << "reorganisation: held open, left for the next start:" << file;
-            left.append(file);
-        } else if (!tables::eraseFile(file)) {
-            qCDebug(kv::lcKv).noquote() << "reorganisation: could not erase" << file;
-            left.append(file);
-        }
+        const tables::ReorganisedFile outcome = tables::eraseReorganisedFile(file);
+        const QString note = tables::reorganisationNote(file, outcome);
+        if (!note.isEmpty())
+            LOGGING(note);
+        if (outcome == tables::ReorganisedFile::Erased)
+            continue;
+        qCDebug(kv::lcKv).noquote() << "reorganisation: left for the next start:" << file;
+        remaining.files.append(file);
+        const QString table = tables::tableOfFile(file);
+        if (outcome == tables::ReorganisedFile::OpenElsewhere && !remaining.tablesInUseElsewhere.contains(table))
+            remaining.tablesInUseElsewhere.append(table);
     }
-    return left;
+}
+
+// The closing box: the end of the program, and what was not reorganised.
+kv::MessageRequest closingMessage(QWidget *owner, const QString &workFolder, bool listed, const Remaining &remaining)
+{
+    if (!listed && !remaining.files.isEmpty()) {
+        // Without REORG.TXT the files that stay would stay for good.
+        return {.owner = owner,
+                .text = QStringLiteral("Die Reorganisation ist unvollständig!\r\nDiese Indexdateien sind noch geöffnet "
+                                       "oder ließen sich nicht löschen, und die Datei %1REORG.TXT, die sie beim nächsten "
+                                       "Start löschen ließe, konnte ich nicht schreiben:\r\n\r\n%2\r\n\r\nDas "
+                                       "Programm wird beendet. Bitte wiederholen Sie danach die Reorganisation.")
+                            .arg(workFolder, remaining.files.join(QStringLiteral("\r\n"))),
+                .caption = kCaption,
+                .icon = kv::MessageIcon::Warning};
+    }
+    const QString done = QStringLiteral("Reorganisation abgeschlossen, das Programm wird beendet!");
+    if (remaining.tablesInUseElsewhere.isEmpty())
+        return {.owner = owner, .text = done, .caption = kCaption, .icon = kv::MessageIcon::Information};
+    return {.owner = owner,
+            .text = done
+                + QStringLiteral("\r\n\r\nDiese Tabellen sind an einem anderen Arbeitsplatz geöffnet, ihre "
+                                 "Indexdateien konnte ich nicht reorganisieren:\r\n\r\n%1\r\n\r\nSie werden beim "
+                                 "nächsten Start neu aufgebaut, wenn kein anderer Arbeitsplatz sie dann geöffnet hat.")
+                      .arg(remaining.tablesInUseElsewhere.join(QStringLiteral("\r\n"))),
+            .caption = kCaption,
+            .icon = kv::MessageIcon::Warning};
 }
 
 } // namespace
@@ -64,31 +92,16 @@ void MYSHELLWINDOW::EXTRASREORGANISATION()
     if (answer != kv::MessageAnswer::Yes)
         return;
     const QString workFolder = globals().gcDBKPath;
-    QStringList left = eraseIndexFiles(statusBar(), workFolder, QStringLiteral("*.NTX"));
-    left += eraseIndexFiles(statusBar(), workFolder, QStringLiteral("*.CDX"));
+    Remaining remaining;
+    eraseIndexFiles(statusBar(), workFolder, QStringLiteral("*.NTX"), remaining);
+    eraseIndexFiles(statusBar(), workFolder, QStringLiteral("*.CDX"), remaining);
     kv::recover([] { CHKPROJEKTDB(); });
     kv::ui().beeps->beep(kv::BeepKind::Simple);
     const bool listed = tables::writeIndexReorganisation(workFolder);
     if (!listed)
         qCDebug(kv::lcKv).noquote() << "reorganisation: REORG.TXT not written in" << workFolder;
     statusBar()->clearMessage();
-    // The files that stay are erased at the next start from REORG.TXT; without
-    // it they stay for good, and the user must hear that.
-    if (listed || left.isEmpty())
-        kv::ui().messages->show({.owner = this,
-                                 .text = QStringLiteral("Reorganisation abgeschlossen, das Programm wird beendet!"),
-                                 .caption = kCaption,
-                                 .icon = kv::MessageIcon::Information});
-    else
-        kv::ui().messages->show(
-            {.owner = this,
-             .text = QStringLiteral("Die Reorganisation ist unvollständig!\r\nDiese Indexdateien sind noch geöffnet oder "
-                                    "ließen sich nicht löschen, und die Datei %1REORG.TXT, die sie beim nächsten Start "
-                                    "löschen ließe, konnte ich nicht schreiben:\r\n\r\n%2\r\n\r\nDas Programm wird "
-                                    "beendet. Bitte wiederholen Sie danach die Reorganisation.")
-                         .arg(workFolder, left.join(QStringLiteral("\r\n"))),
-             .caption = kCaption,
-             .icon = kv::MessageIcon::Warning});
+    kv::ui().messages->show(closingMessage(this, workFolder, listed, remaining));
     LOHNEABFRAGE(true);
     FILEEXIT();
 }

@@ -4,6 +4,7 @@
 #include "tables/tablestrace.h"
 
 #include "tables/server/dbautoinc.h"
+#include "tables/server/reorglist.h"
 
 #include "frame/kv/mydir.h"
 #include "frame/settings/globals.h"
@@ -43,13 +44,16 @@ QStringList controlLines(const QString &path)
     return kv::decode(file.readAll()).split(u'\n');
 }
 
-void eraseMatching(const QString &baseFolder, const QString &line)
+// Erases the files a line names; the lines for the next start, naming the
+// files that stay because another workstation has their table open.
+QStringList eraseMatching(const QString &baseFolder, const QString &line)
 {
     const QString mask = QString(line).replace(u'/', u'\\');
     if (!staysInside(baseFolder, mask)) {
         LOGGING(QStringLiteral("Reorganisation: Maske %1 führt aus %2 hinaus und wird übergangen").arg(line, baseFolder));
-        return;
+        return {};
     }
+    QStringList later;
     const QString folder = baseFolder + winpath::folderOf(mask);
     for (const winpath::DirEntry &entry : MyDir(baseFolder + mask)) {
         const QString path = folder + entry.name;
@@ -59,11 +63,30 @@ void eraseMatching(const QString &baseFolder, const QString &line)
             qCDebug(tables::lcTables).noquote() << "reorganisation refused" << path << "outside" << baseFolder;
             continue;
         }
-        if (tables::eraseFile(path))
-            LOGGING(QStringLiteral("Reorganisation: Datei %1 gelöscht").arg(path));
+        const tables::ReorganisedFile outcome = tables::eraseReorganisedFile(path);
+        const QString note = tables::reorganisationNote(path, outcome);
+        if (!note.isEmpty())
+            LOGGING(note);
         else
             qCDebug(tables::lcTables).noquote() << "reorganisation left" << path;
+        // The start's own tables (the counter) are open before this runs, at every
+        // start: only another workstation's are worth a later try.
+        if (outcome == tables::ReorganisedFile::OpenElsewhere)
+            later.append(winpath::folderOf(mask) + entry.name);
     }
+    return later;
+}
+
+// What the list holds for the next start: the files that stayed in use
+// elsewhere, each its own line; without any, the list goes.
+void keepForNextStart(const QString &control, const QStringList &later)
+{
+    if (later.isEmpty()) {
+        tables::eraseFile(control);
+        return;
+    }
+    if (!tables::writeFile(control, kv::encode(later.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))))
+        LOGGING(QStringLiteral("Reorganisation: %1 ließ sich nicht neu schreiben und bleibt, wie sie war").arg(control));
 }
 
 // The highest P_NR of the project table, deleted records included; 0 when empty.
@@ -115,12 +138,14 @@ void CHKREORG()
         if (!tables::isRegularFile(control))
             return;
         const QString baseFolder = QString(workFolder).remove(QStringLiteral("DBK\\"));
+        QStringList later;
         for (const QString &raw : controlLines(control)) {
             const QString line = raw.trimmed();
             if (!line.isEmpty() && !line.startsWith(u';'))
-                eraseMatching(baseFolder, line);
+                later += eraseMatching(baseFolder, line);
         }
-        tables::eraseFile(control);
+        later.removeDuplicates();
+        keepForNextStart(control, later);
         updateProjectCounter(workFolder);
     } catch (const kv::Error &error) {
         qCDebug(tables::lcTables).noquote() << "CHKREORG:" << error.toString();

@@ -2,6 +2,9 @@
 
 #include "pdfprintoutput.h"
 
+#include "../xbase/handles.h"
+#include "../xbase/writefaults.h"
+
 #include "balances/viewer/wdtaflbil.h"
 #include "balances/viewer/wdtaflbilschema.h"
 #include "balances/viewer/wdtaflbiltable.h"
@@ -11,6 +14,7 @@
 #include "platform/error/error.h"
 #include "platform/winpath/winpath.h"
 #include "report/reportengine.h"
+#include "xbase/createtable.h"
 #include "xbase/navigator.h"
 #include "xbase/table.h"
 
@@ -18,10 +22,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 #include "qtprinters.h"
 
@@ -46,16 +53,46 @@ QString words(const QString &pdf)
     return pdfText(pdf).simplified();
 }
 
-// The records of the print table, field F without trailing blanks.
-QStringList printTableLines()
+// The records of a print table, field F without trailing blanks.
+QStringList printTableLines(const QString &path)
 {
     xbase::Table table;
-    table.open(kWork + QStringLiteral("FLPR.DBF"), xbase::OpenOptions().setShared(true).setReadOnly());
+    table.open(path, xbase::OpenOptions().setShared(true).setReadOnly());
     QStringList lines;
     for (table.goTop(); !table.isEof(); table.skip())
         lines.append(table.textAt(1));
     return lines;
 }
+
+// The print tables in folders of the work folder (prints' own), each by its
+// folder's name with its lines.
+QMap<QString, QStringList> printTablesNow()
+{
+    QMap<QString, QStringList> tables;
+    const QDir work(winpath::resolve(kWork));
+    for (const QString &folder : work.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QString table = kWork + folder + QStringLiteral("\\FLPR.DBF");
+        if (winpath::Environment::instance().isFile(table))
+            tables.insert(folder, printTableLines(table));
+    }
+    return tables;
+}
+
+// The PDF output, which also notes the print tables there are while a
+// preview is out: the report reads its table then.
+class WatchingOutput : public PdfPrintOutput
+{
+public:
+    using PdfPrintOutput::PdfPrintOutput;
+
+    void preview(const report::PrintJob &job) override
+    {
+        tablesSeen.append(printTablesNow());
+        PdfPrintOutput::preview(job);
+    }
+
+    QList<QMap<QString, QStringList>> tablesSeen;
+};
 
 // The balance viewer with the program's report engine, which prints into PDF
 // files instead of opening its preview.
@@ -71,8 +108,18 @@ protected:
 
     ~PrintTest() override { globals().gcDBKPath.clear(); }
 
+    // The lines of the one print table there was while the last preview was out.
+    QStringList printedLines() const
+    {
+        if (output.tablesSeen.isEmpty() || output.tablesSeen.last().size() != 1) {
+            ADD_FAILURE() << "not one print table during the preview";
+            return {};
+        }
+        return output.tablesSeen.last().first();
+    }
+
     QTemporaryDir pdfs;
-    PdfPrintOutput output;
+    WatchingOutput output;
     report::ReportEngineScope engine;
 };
 
@@ -170,7 +217,7 @@ TEST_F(PrintTest, TheSchemaPagePrintsItsTreeIndentedFromAPrintTableMadeAnew)
 
     clickPrint(page);
 
-    EXPECT_EQ(printTableLines(), (QStringList{"GESAMTFLÄCHE    (2800.00 m²)", "\tVERKEHR    (300.00 m²)",
+    EXPECT_EQ(printedLines(), (QStringList{"GESAMTFLÄCHE    (2800.00 m²)", "\tVERKEHR    (300.00 m²)",
                                               "\t\tStraße    (300.00 m²)", "\tBAUFLÄCHEN    (2500.00 m²)",
                                               "\t\tWOHNBAU    (2000.00 m²)", "\t\t\tWohngebiet    (800.00 m²)",
                                               "\t\t\tWohngebiet    (1200.00 m²)", "\t\tMischgebiet    (500.00 m²)"}));
@@ -201,7 +248,7 @@ TEST_F(PrintTest, TheSchemaPagePrintsItsTreeIndentedFromAPrintTableMadeAnew)
     QTest::keyClick(combo, Qt::Key_Up);
     clickPrint(page);
 
-    EXPECT_EQ(printTableLines(), (QStringList{"SONSTIGES    (50.00 m²)", "\tSondergebiet    (50.00 m²)"}));
+    EXPECT_EQ(printedLines(), (QStringList{"SONSTIGES    (50.00 m²)", "\tSondergebiet    (50.00 m²)"}));
     ASSERT_EQ(output.calls().size(), 2);
     const QString second = words(output.calls().last().pdf);
     EXPECT_TRUE(second.contains(QStringLiteral("SONSTIGES (50.00 m²) Sondergebiet (50.00 m²)")));
@@ -228,21 +275,87 @@ TEST_F(PrintTest, AMissingReportFilePrintsNothingAndSaysNothing)
     EXPECT_TRUE(handled.isEmpty());
 }
 
-// A print table that cannot be made beeps and prints nothing: not even what
-// an older print left there.
-TEST_F(PrintTest, APrintTableThatCannotBeMadeBeepsAndPrintsNothing)
+// Each print writes a table of its own and takes it away afterwards: what
+// another workstation holds open, or what stands under the old shared name
+// in the work folder, keeps nothing from printing.
+TEST_F(PrintTest, EachPrintHasItsOwnTableAndNothingOfAnotherWorkstationStandsInItsWay)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void()> meanwhile;
+    };
+    xbasetest::HandleInProbe other;
+    ASSERT_TRUE(other.started) << XBASE_LOCKPROBE;
+    const QString shared = kWork + QStringLiteral("FLPR.DBF");
+    const Case cases[] = {
+        {"another workstation's preview holds the shared table open",
+         [&] {
+             xbase::createTable(shared, {{QStringLiteral("F"), 'C', 250}});
+             ASSERT_EQ(other.run(QStringLiteral("open ") + shared + QStringLiteral(" shared")), QStringLiteral("ok"));
+         }},
+        {"a folder stands under the shared name",
+         [&] {
+             ASSERT_EQ(other.run(QStringLiteral("close")), QStringLiteral("ok"));
+             ASSERT_TRUE(QFile::remove(prefix.host(shared)));
+             ASSERT_TRUE(QDir().mkpath(prefix.host(shared)));
+         }},
+    };
+    addExampleSchema();
+    writeTable(QStringLiteral("FL_PLAN"), exampleRows());
+    WDTAFLBIL *viewer = openViewer(tablePath(QStringLiteral("FL_PLAN")), true);
+    ASSERT_TRUE(viewer);
+    auto *page = viewer->findChild<WDTAFLBILSCHEMA *>();
+    const QStringList entries = QStringList{"GESAMTFLÄCHE    (2800.00 m²)", "\tVERKEHR    (300.00 m²)"};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.meanwhile();
+        const qsizetype before = output.calls().size();
+        clickPrint(page);
+        ASSERT_EQ(output.calls().size(), before + 1);
+        EXPECT_EQ(printedLines().mid(0, 2), entries);
+        const QString table = output.tablesSeen.last().firstKey();
+        EXPECT_TRUE(table.startsWith(QStringLiteral("~Druck-"))) << qPrintable(table);
+        EXPECT_TRUE(printTablesNow().isEmpty()) << "the print's own table is gone afterwards";
+        EXPECT_TRUE(words(output.calls().last().pdf).contains(QStringLiteral("GESAMTFLÄCHE (2800.00 m²)")));
+    }
+    EXPECT_NE(output.tablesSeen.first().firstKey(), output.tablesSeen.last().firstKey()) << "a folder for each print";
+    EXPECT_TRUE(ui.beeps().isEmpty());
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_TRUE(handled.isEmpty());
+}
+
+// A print table that cannot be written (the disk is full) prints nothing,
+// beeps and says why.
+TEST_F(PrintTest, APrintTableThatCannotBeWrittenPrintsNothingAndSaysWhy)
 {
     addExampleSchema();
     writeTable(QStringLiteral("FL_PLAN"), exampleRows());
-    ASSERT_TRUE(QDir().mkpath(prefix.host(kWork + QStringLiteral("FLPR.DBF"))));
     WDTAFLBIL *viewer = openViewer(tablePath(QStringLiteral("FL_PLAN")), true);
     ASSERT_TRUE(viewer);
-
-    clickPrint(viewer->findChild<WDTAFLBILSCHEMA *>());
+    auto *page = viewer->findChild<WDTAFLBILSCHEMA *>();
+    ui.answerMessage(kv::MessageAnswer::Ok);
+    {
+        writefaults::Plan plan;
+        plan.failFrom = 1;
+        plan.failCount = 1000;
+        const writefaults::Scope full(plan);
+        clickPrint(page);
+    }
 
     EXPECT_EQ(ui.beeps(), (QList<kv::BeepKind>{kv::BeepKind::Simple}));
     EXPECT_TRUE(output.calls().isEmpty());
-    EXPECT_TRUE(ui.messages().isEmpty());
+    ASSERT_EQ(ui.messages().size(), 1);
+    const kv::MessageRequest &box = ui.messages().first();
+    EXPECT_EQ(box.owner, page);
+    EXPECT_EQ(box.caption, QStringLiteral("Flächenbilanz"));
+    EXPECT_EQ(box.icon, kv::MessageIcon::Warning);
+    EXPECT_TRUE(box.text.startsWith(QStringLiteral("Die Flächenbilanz wurde nicht gedruckt, weil sich ihre "
+                                                   "Drucktabelle nicht schreiben ließ:\r\n")))
+        << qPrintable(box.text);
+    EXPECT_TRUE(box.text.contains(QStringLiteral("\\FLPR.DBF "))) << "the table layer's reason: " << qPrintable(box.text);
+    EXPECT_TRUE(printTablesNow().isEmpty());
+    EXPECT_TRUE(QDir(prefix.host(kWork)).entryList({QStringLiteral("~Druck-*")}, QDir::Dirs).isEmpty());
     EXPECT_TRUE(handled.isEmpty());
 }
 

@@ -66,7 +66,8 @@ TEST_F(RegisterTest, ReorganisationErasesWhatTheMasksNameInsideTheBaseFolderOnly
     enableLogging();
     const QStringList made{QStringLiteral("ZONARA/DBK/PLAENE.CDX"), QStringLiteral("ZONARA/DBK/alt.ntx"),
                            QStringLiteral("ZONARA/SYS/LAUF.TMP")};
-    const QStringList erased = made + QStringList{QStringLiteral("ZONARA/DBK/AUTOINC.CDX")};
+    // The counter's index stays: the start's own counter table has it open.
+    const QStringList erased = made;
     for (const QString &file : made + QStringList{QStringLiteral("ZONARA/DBK/PLAENE.DBF"), QStringLiteral("OUT.TXT"),
                                                    QStringLiteral("ZONARA/SYS/KEEP.TXT"),
                                                    QStringLiteral("ZONARA/NAHE.TXT")})
@@ -96,6 +97,8 @@ TEST_F(RegisterTest, ReorganisationErasesWhatTheMasksNameInsideTheBaseFolderOnly
     const QString log = logText();
     EXPECT_TRUE(log.contains(QStringLiteral("Reorganisation: Datei C:\\ZONARA\\DBK\\PLAENE.CDX gelöscht")));
     EXPECT_TRUE(log.contains(QStringLiteral("Reorganisation: Datei C:\\ZONARA\\SYS\\LAUF.TMP gelöscht")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Reorganisation: Tabelle C:\\ZONARA\\DBK\\AUTOINC.DBF ist in diesem "
+                                            "Programm geöffnet; die Datei C:\\ZONARA\\DBK\\AUTOINC.CDX bleibt")));
     for (const QString &mask : {QStringLiteral("..\\..\\*.*"), QStringLiteral("C:\\*.TXT"), QStringLiteral("\\*.TXT"),
                                 QStringLiteral("DBK\\..\\..\\*.*")})
         EXPECT_TRUE(log.contains(QStringLiteral("Maske %1 führt aus C:\\ZONARA\\ hinaus").arg(mask)))

@@ -392,7 +392,7 @@ class OneTableCatalogue : public catalogue::CatalogueServices
 public:
     explicit OneTableCatalogue(QString table) : mTable(std::move(table)) {}
     QString currentDesignationTable() override { return mTable; }
-    bool updateObjectProfiles() override { return true; }
+    catalogue::ProfileMerge updateObjectProfiles() override { return {.ran = true, .complete = true}; }
 
 private:
     QString mTable;

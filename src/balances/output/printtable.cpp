@@ -4,30 +4,58 @@
 
 #include "platform/error/error.h"
 #include "platform/error/errorhandler.h"
+#include "platform/winpath/winpath.h"
 #include "xbase/createtable.h"
 #include "xbase/table.h"
 
 namespace balances {
 
-std::unique_ptr<xbase::Table> writePrintTable(const QString &path, const QList<PrintEntry> &entries)
+namespace {
+
+// A fresh folder inside a Windows-form folder, mode 0700; its Windows-form
+// path, or empty.
+QString makePrivateFolder(const QString &parentFolder, std::unique_ptr<QTemporaryDir> &folder)
 {
-    // A print table that cannot be made is the caller's beep, not a box.
+    const winpath::Environment &environment = winpath::Environment::instance();
+    const std::optional<QString> parent = environment.tryResolve(parentFolder);
+    if (!parent)
+        return {};
+    folder = std::make_unique<QTemporaryDir>(*parent + QStringLiteral("/~Druck-XXXXXX"));
+    const QString windows = folder->isValid() ? environment.toWindows(folder->path()) : QString();
+    return windows.isEmpty() ? QString() : winpath::withTrailingBackslash(windows);
+}
+
+} // namespace
+
+PrintTable::PrintTable(const QString &parentFolder, const QList<PrintEntry> &entries)
+{
+    const QString folder = makePrivateFolder(parentFolder, mFolder);
+    if (folder.isEmpty()) {
+        mError = QStringLiteral("Im Ordner %1 ließ sich kein Ordner für die Drucktabelle anlegen.").arg(parentFolder);
+        qCDebug(lcBalances).noquote() << "print table not written:" << mError;
+        return;
+    }
+    const QString path = folder + QStringLiteral("FLPR.DBF");
+    // The caller tells the user; the error handler stays out of it.
     const kv::ErrorHandlerScope quiet([](const kv::Error &) {});
     try {
-        xbase::createTable(path, {{QStringLiteral("F"), 'C', 250}}, {.replace = true});
-        auto table = std::make_unique<xbase::Table>();
-        table->open(path, xbase::OpenOptions().setShared(true));
+        xbase::createTable(path, {{QStringLiteral("F"), 'C', 250}});
+        xbase::Table table;
+        table.open(path, xbase::OpenOptions().setShared(false));
         for (const PrintEntry &entry : entries) {
-            table->append();
-            table->setValue(1, QString(qMax(entry.level - 1, 0), u'\t') + entry.text);
-            table->save();
+            table.append();
+            table.setValue(1, QString(qMax(entry.level - 1, 0), u'\t') + entry.text);
+            table.save();
         }
-        table->commit();
-        return table;
+        table.commit();
+        table.close();
+        mPath = path;
     } catch (const kv::Error &error) {
-        qCDebug(lcBalances) << "print table" << path << "not written:" << error.description();
-        return nullptr;
+        mError = error.description();
+        qCDebug(lcBalances).noquote() << "print table" << path << "not written:" << mError;
     }
 }
+
+PrintTable::~PrintTable() = default;
 
 } // namespace balances

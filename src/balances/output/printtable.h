@@ -4,22 +4,42 @@
 
 #include <QList>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <memory>
 
-namespace xbase {
-class Table;
-}
-
 namespace balances {
 
-// Writes the schema page's print list into the print table at that path
-// ("FLPR.DBF" in the work folder), made anew with one field F C250: one record
-// per entry, in order, holding (level - 1) tabs and the entry's text, cut at
-// 250 characters. The table stays open (shared) in the handle returned, so
-// that no other workstation can make it anew before the report has opened it
-// too. Null when it cannot be made or written: what stands there then is not
-// this list and must not be printed; the trace says why.
-std::unique_ptr<xbase::Table> writePrintTable(const QString &path, const QList<PrintEntry> &entries);
+// The schema page's print list as the table its report reads, private to one
+// print of this process: "FLPR.DBF" with one field F C250, one record per
+// entry in order, holding (level - 1) tabs and the entry's text cut at 250
+// characters, in a folder made for it alone (a name nobody had, readable by
+// this user only), so that workstations printing at once never meet over one
+// file. The folder and the table go with the object, once the report has
+// let go of the table.
+class PrintTable
+{
+public:
+    // Writes the list into a new folder inside parentFolder (a Windows-form
+    // folder); when that fails, isValid() is false and error() says why.
+    PrintTable(const QString &parentFolder, const QList<PrintEntry> &entries);
+    ~PrintTable();
+    PrintTable(const PrintTable &) = delete;
+    PrintTable &operator=(const PrintTable &) = delete;
+
+    // The table was written whole.
+    bool isValid() const { return !mPath.isEmpty(); }
+
+    // The table's Windows-form path; empty when not written.
+    const QString &path() const { return mPath; }
+
+    // Why the table could not be written, in German; empty when it was.
+    const QString &error() const { return mError; }
+
+private:
+    std::unique_ptr<QTemporaryDir> mFolder;
+    QString mPath;
+    QString mError;
+};
 
 } // namespace balances

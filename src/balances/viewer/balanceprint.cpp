@@ -56,16 +56,21 @@ void WDTAFLBILTABLE::PBDRUCKEN()
 void WDTAFLBILSCHEMA::PBDRUCKEN()
 {
     const QString workFolder = globals().gcDBKPath;
-    // The print table is this tree's or nothing: a report of what an older run
-    // or another workstation left there would print under this schema's title.
-    std::unique_ptr<xbase::Table> printTable =
-        balances::writePrintTable(workFolder + QStringLiteral("FLPR.DBF"), GETPRINTARRAY());
-    if (!printTable) {
+    // The print table is this print's alone: another workstation's print, or
+    // a preview still open, never stands in its way nor in its place.
+    const balances::PrintTable printTable(workFolder, GETPRINTARRAY());
+    if (!printTable.isValid()) {
         kv::ui().beeps->beep(kv::BeepKind::Simple);
+        kv::ui().messages->show({.owner = this,
+                                 .text = QStringLiteral("Die Flächenbilanz wurde nicht gedruckt, weil sich ihre "
+                                                        "Drucktabelle nicht schreiben ließ:\r\n")
+                                     + printTable.error(),
+                                 .caption = QStringLiteral("Flächenbilanz"),
+                                 .icon = kv::MessageIcon::Warning});
         return;
     }
-    RpReport report(this, workFolder + QStringLiteral("FlBilSch.rpt"), QString(), {});
-    printTable.reset();
+    RpReport report(this, workFolder + QStringLiteral("FlBilSch.rpt"), QString(),
+                    {{QStringLiteral("flpr"), printTable.path(), QString()}});
     if (report.ISVALID())
         report.PRINTPREVIEW(QStringLiteral("Flächenbilanz"), QStringLiteral("Flächenbilanz.prn"), QStringLiteral("Drucken"),
                             QStringLiteral("Drucke Flächenbilanz..."));

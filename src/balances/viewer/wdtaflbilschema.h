@@ -20,9 +20,9 @@ class dbFlBilDef;
 // In a viewer on top of the CAD system with "Auto&Zoom" ticked, selecting an
 // area shows its object in the CAD system.
 //
-// "Drucken..." (PBDRUCKEN) prints the tree through "FlBilSch.rpt" from the
-// print table "FLPR.DBF" of the work folder, made anew each time (when it
-// cannot be made, a beep and no print); PBEXCEL writes it to the spreadsheet
+// "Drucken..." (PBDRUCKEN) prints the tree through "FlBilSch.rpt" from a
+// print table "FLPR.DBF" made for this print alone (balances::PrintTable;
+// when it cannot be written, a beep, a box that says why, and no print); PBEXCEL writes it to the spreadsheet
 // (the viewer's Excel button calls it; balanceexcel.cpp). Both take
 // GETPRINTARRAY and are invokable by name.
 class WDTAFLBILSCHEMA : public WDTAFLBILSCHEMA_FRM

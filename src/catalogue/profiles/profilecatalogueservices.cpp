@@ -41,10 +41,9 @@ void ProfileCatalogueServices::prepareProfileTable()
     makeMissingProfileTable();
 }
 
-bool ProfileCatalogueServices::updateObjectProfiles()
+ProfileMerge ProfileCatalogueServices::updateObjectProfiles()
 {
-    UPDATEOBJEKTDBS();
-    return true;
+    return ProfileUpdate().run();
 }
 
 void installCatalogueServices()

@@ -16,10 +16,10 @@ public:
     QString currentProfileName() override;
     void prepareProfileTable() override;
 
-    // Merges the template into every profile (UPDATEOBJEKTDBS): true once it
-    // ran, also when single profiles were skipped; raises when the template or
-    // the profile table cannot be opened.
-    bool updateObjectProfiles() override;
+    // Merges the template into every profile (ProfileUpdate, as
+    // UPDATEOBJEKTDBS runs it); raises when the template or the profile table
+    // cannot be opened.
+    ProfileMerge updateObjectProfiles() override;
 
 private:
     struct Profile

@@ -138,8 +138,9 @@ ProfileUpdate::ProfileUpdate()
 {
 }
 
-void ProfileUpdate::run()
+ProfileMerge ProfileUpdate::run()
 {
+    mOutcome = {.ran = true, .complete = true};
     MyServer templ(kTemplate, true, true);
     mTemplateStructure = templ.structure();
     DBOBJPROF profileTable;
@@ -164,6 +165,9 @@ void ProfileUpdate::run()
         } catch (const kv::Error &error) {
             logUpdate(QStringLiteral("das Profil %1 (%2) wurde übergangen: %3")
                           .arg(profile.name, profile.table, error.description()));
+            // A table that is not there yet is made from the template when its profile is used.
+            if (tables::isRegularFile(tables::serverTablePath(profile.table)))
+                mOutcome.complete = false;
         }
     }
     codes.close();
@@ -171,6 +175,7 @@ void ProfileUpdate::run()
     const QString leftover = tables::serverTablePath(QStringLiteral("TMP.NTX"));
     if (tables::isRegularFile(leftover))
         tables::eraseFile(leftover);
+    return mOutcome;
 }
 
 bool ProfileUpdate::rebuild(const QString &path, const QList<xbase::FieldDef> &structure, const Profile &profile)
@@ -209,6 +214,9 @@ void ProfileUpdate::merge(const Profile &profile, MyServer &templ, DBCODEUPDATE 
     bool rebuilt = false;
     if (!missing.isEmpty()) {
         rebuilt = rebuild(path, mTemplateStructure + ADIFF(ownStructure, mTemplateStructure), profile);
+        // A table left without the template's fields waits for the next start.
+        mOutcome.structureChanged = mOutcome.structureChanged || rebuilt;
+        mOutcome.complete = mOutcome.complete && rebuilt;
         if (rebuilt) {
             newFields = missing;
         } else if (migrate) {
@@ -261,18 +269,39 @@ void ProfileUpdate::merge(const Profile &profile, MyServer &templ, DBCODEUPDATE 
             table.orders().setOrder(codeOrder);
         }
         bool fill = true;
-        if (found)
+        if (found) {
+            // Refreshed under its lock, read afresh; a record held elsewhere waits for the next start.
+            if (!table.lockRecord()) {
+                skipDesignation(where, templ,
+                                QStringLiteral("sein Datensatz ist an einem anderen Arbeitsplatz gesperrt"));
+                continue;
+            }
             fill = userMod <= 0 || !table.value(userMod).toBool();
-        else
+        } else {
             table.append();
-        for (const auto &[from, to] : fill ? filled : added)
-            putFittingValue(table, to, templ.value(from), where);
-        if (edgeSide > 0 && table.value(edgeSide).toDouble() == 0)
-            table.setValue(edgeSide, -1.0);
-        table.save();
+        }
+        try {
+            for (const auto &[from, to] : fill ? filled : added)
+                putFittingValue(table, to, templ.value(from), where);
+            if (edgeSide > 0 && table.value(edgeSide).toDouble() == 0)
+                table.setValue(edgeSide, -1.0);
+            table.save();
+        } catch (const kv::Error &error) {
+            table.refresh();
+            skipDesignation(where, templ, error.description());
+        }
+        table.unlock();
     }
     table.setBulkMode(false);
     table.close();
+}
+
+void ProfileUpdate::skipDesignation(const QString &where, MyServer &templ, const QString &why)
+{
+    mOutcome.complete = false;
+    logUpdate(QStringLiteral("das Objekt %1 (%2) im Profil %3 wurde übergangen: %4")
+                  .arg(rightTrimmed(templ.FieldGet(field::CODE_NR).toString()), templ.FieldGetTrim(field::TYPUS), where,
+                       why));
 }
 
 } // namespace catalogue

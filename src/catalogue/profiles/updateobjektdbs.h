@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/services/catalogueservices.h"
+
 #include "tables/tablerebuild.h"
 
 #include "xbase/fielddef.h"
@@ -28,7 +30,12 @@ class UpdateProgress;
 // refreshes its designation where the user has not changed it, is appended
 // where the profile lacks it, and gives user-changed records the values of
 // the fields the rebuild added; RSFP1VSZ 0 becomes -1. A profile table that
-// cannot be opened or merged is skipped; every skip goes to the activity log.
+// cannot be opened or merged is skipped, and so is a designation whose record
+// another workstation holds locked, without keeping the rest from their
+// merge; every skip goes to the activity log with its reason. The merge is
+// complete only when nothing was skipped and every table took the template's
+// fields (a profile whose table does not exist yet is made from the template
+// when needed and counts as merged); the start then runs it again until it is.
 class ProfileUpdate
 {
 public:
@@ -39,9 +46,10 @@ public:
     void setFileMove(tables::FileMove move) { mMove = std::move(move); }
     void setRecordCarrier(tables::RecordCarrier carry) { mCarry = std::move(carry); }
 
-    // Runs the merge over every profile. Raises the table layer's error when
-    // the template or the profile table cannot be opened: then nothing ran.
-    void run();
+    // Runs the merge over every profile; what it came to. Raises the table
+    // layer's error when the template or the profile table cannot be opened:
+    // then nothing ran.
+    ProfileMerge run();
 
 private:
     struct Profile
@@ -52,8 +60,10 @@ private:
 
     void merge(const Profile &profile, MyServer &templ, DBCODEUPDATE &codes, UpdateProgress &progress);
     bool rebuild(const QString &path, const QList<xbase::FieldDef> &structure, const Profile &profile);
+    void skipDesignation(const QString &where, MyServer &templ, const QString &why);
 
     QList<xbase::FieldDef> mTemplateStructure;
+    ProfileMerge mOutcome;
     tables::FileMove mMove;
     tables::RecordCarrier mCarry;
 };

@@ -5,45 +5,13 @@
 #include "tables/server/filetools.h"
 #include "tables/server/myserver.h"
 #include "tables/server/serveropen.h"
+#include "tables/server/tableclaim.h"
 #include "tables/writetablecopy.h"
-
-#include "xbase/lockmap.h"
-#include "xbase/tablefile.h"
 
 #include "platform/error/errorhandler.h"
 #include "platform/winpath/winpath.h"
 
-#include <QFileInfo>
-
 namespace catalogue {
-
-namespace {
-
-// Whether a handle of this process has the table open.
-bool openHere(const QString &tablePath)
-{
-    const std::optional<QString> host = winpath::Environment::instance().tryResolve(tablePath);
-    return host && xbase::TableFile::isOpen(*host);
-}
-
-} // namespace
-
-TableClaim::TableClaim(const QString &tablePath)
-{
-    const std::optional<QString> host = winpath::Environment::instance().tryResolve(tablePath);
-    if (!host)
-        return;
-    // No table file, no handle on it (a folder of that name is the copy's business).
-    if (!QFileInfo(*host).isFile()) {
-        mFree = true;
-        return;
-    }
-    // The exclusive lock of the open byte is what an exclusive open takes; a
-    // file that cannot be written cannot carry it.
-    if (openHere(tablePath) || !mFile.open(*host, true, tablePath))
-        return;
-    mFree = mFile.tryLock(xbase::lockmap::kOpenByte, 1, true);
-}
 
 std::unique_ptr<MyServer> openTableToCopy(const QString &table, const QString &driver, QString *why)
 {
@@ -68,7 +36,7 @@ std::unique_ptr<MyServer> openTableToCopy(const QString &table, const QString &d
 
 bool copyProfileTable(MyServer &source, const QString &target, QString *why)
 {
-    const TableClaim claim(target);
+    const tables::TableClaim claim(target);
     if (!claim.isFree()) {
         if (why)
             *why = QStringLiteral("Die Tabelle %1 ist geöffnet.").arg(target);
@@ -85,7 +53,7 @@ bool copyProfileTable(MyServer &source, const QString &target, QString *why)
 ProfileTableErasure eraseProfileTable(const QString &designationTable)
 {
     const QString table = tables::serverTablePath(designationTable);
-    const TableClaim claim(table);
+    const tables::TableClaim claim(table);
     if (!claim.isFree())
         return {ProfileTableErasure::Outcome::InUse, table};
     const QString base = winpath::withoutExtension(table);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "xbase/hostfile.h"
-
 #include <QString>
 
 #include <memory>
@@ -11,24 +9,6 @@ class MyServer;
 // The designation tables of object profiles as the profile window copies and
 // erases them: whole or not at all, and never under a handle that has one open.
 namespace catalogue {
-
-// A claim on a table as an exclusive open takes it, without reading the
-// table: while the claim lives no handle of this or another process can open
-// it, and it is granted only when none has it open. Where no table file is,
-// there is nothing to claim.
-class TableClaim
-{
-public:
-    // Claims the table at a Windows-form path.
-    explicit TableClaim(const QString &tablePath);
-
-    // No table file is there, or the claim holds it.
-    bool isFree() const { return mFree; }
-
-private:
-    xbase::HostFile mFile;
-    bool mFree = false;
-};
 
 // Opens a table to copy from, shared and read-only, with a driver ("DBFCDX",
 // or "DBFNTX" to read no index file beside it). None, with the reason in

@@ -29,10 +29,10 @@ void CatalogueServices::prepareProfileTable()
 {
 }
 
-bool CatalogueServices::updateObjectProfiles()
+ProfileMerge CatalogueServices::updateObjectProfiles()
 {
     qCDebug(lcCatalogue) << "no object profiles: the profile tables are not merged";
-    return false;
+    return {};
 }
 
 CatalogueServices &catalogueServices()

@@ -6,6 +6,14 @@
 
 namespace catalogue {
 
+// What the merge of the template into the object profiles came to.
+struct ProfileMerge
+{
+    bool ran = false;              // false: it could not run at all
+    bool complete = false;         // every profile table and every designation was merged
+    bool structureChanged = false; // a profile table was written anew with the template's fields
+};
+
 // What the start-up, the table checks and the catalogue's servers ask of the
 // designation catalogue's object profiles. The program installs the catalogue's
 // own implementation at start (catalogue/profiles); until one is installed the
@@ -28,8 +36,8 @@ public:
     virtual void prepareProfileTable();
 
     // Merges the template designation table into the table of every object
-    // profile; false when the merge could not run at all.
-    virtual bool updateObjectProfiles();
+    // profile; what it came to.
+    virtual ProfileMerge updateObjectProfiles();
 };
 
 // The implementation in force (GUI thread).

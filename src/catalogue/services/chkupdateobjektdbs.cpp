@@ -4,6 +4,7 @@
 #include "catalogue/services/cataloguetrace.h"
 
 #include "frame/settings/globals.h"
+#include "frame/settings/logging.h"
 #include "tables/server/reorglist.h"
 
 #include "platform/error/error.h"
@@ -19,12 +20,19 @@ void CHKUPDATEOBJEKTDBS()
     try {
         if (!environment.isFile(marker))
             return;
-        if (!catalogue::catalogueServices().updateObjectProfiles()) {
+        const catalogue::ProfileMerge merge = catalogue::catalogueServices().updateObjectProfiles();
+        if (!merge.ran) {
             qCDebug(catalogue::lcCatalogue).noquote() << marker << "stays until the profiles can be merged";
             return;
         }
-        QFile::remove(winpath::resolve(marker));
-        tables::writeIndexReorganisation(workFolder);
+        if (merge.structureChanged)
+            tables::writeIndexReorganisation(workFolder);
+        if (merge.complete)
+            QFile::remove(winpath::resolve(marker));
+        else
+            LOGGING(QStringLiteral("Objektprofile aktualisieren: nicht alles ließ sich abgleichen; %1 bleibt, der "
+                                   "nächste Start holt es nach")
+                        .arg(marker));
     } catch (const kv::Error &error) {
         qCDebug(catalogue::lcCatalogue).noquote() << "profile update not done:" << error.toString();
     }

@@ -11,4 +11,29 @@ namespace tables {
 // could not be written; it is then as it was.
 bool writeIndexReorganisation(const QString &workFolder);
 
+// What became of a file the reorganisation was to erase.
+enum class ReorganisedFile {
+    Erased,
+    NotErased,     // it could not be erased
+    OpenHere,      // its table is open in this process: it stays
+    OpenElsewhere, // its table is open at another workstation: it stays
+};
+
+// The table a file of the reorganisation belongs to: the DBF of its base name
+// in its folder ("PROJEKTE.CDX" and "PROJEKTE.FPT" belong to PROJEKTE.DBF, a
+// table to itself), as our tables name their index and memo files.
+QString tableOfFile(const QString &path);
+
+// Erases a file the reorganisation names (a Windows-form path). A file of a
+// table is erased only while no handle of this or another process has the
+// table open, under the claim an exclusive open takes: a workstation that
+// keeps writing into an index file must never find it gone and another built
+// beside it. A file without a table is simply erased.
+ReorganisedFile eraseReorganisedFile(const QString &path);
+
+// The activity log's line for what became of a file: "Reorganisation: Datei
+// ... gelöscht", or which table kept it and until when; empty for a file that
+// could not be erased (the trace names it).
+QString reorganisationNote(const QString &path, ReorganisedFile outcome);
+
 } // namespace tables

@@ -10,6 +10,7 @@
 #include "tables/windows/projtreeview.h"
 
 #include "tables/pm_db.h"
+#include "tables/projectcreator.h"
 
 #include "frame/kv/debug.h"
 #include "frame/kv/dialogunits.h"
@@ -19,7 +20,6 @@
 #include "frame/myshellwindow.h"
 #include "frame/mywarning.h"
 #include "frame/resources/resourceclasses.h"
-#include "frame/settings/globals.h"
 #include "frame/windowclasses.h"
 
 #include "platform/automation/dispatcher.h"
@@ -184,7 +184,7 @@ void PROJEKTEXPLORER::BUILDTREEVIEWITEMS()
 bool PROJEKTEXPLORER::keepsMissingProject()
 {
     const QString creator = mServer->FieldGetTrim(u"ERZEUGER");
-    if (!creator.isEmpty() && !kv::equalsNoCase(creator, globals().gcComputerName))
+    if (!creator.isEmpty() && !kv::equalsNoCase(creator, tables::projectCreator(*mServer)))
         return false;
     const QString name = mServer->FieldGetTrim(u"P_NAME");
     const QString text = QStringLiteral("Die Verzeichnisstruktur für das Projekt ") + name

@@ -16,6 +16,7 @@
 #include "options/extrasoptions.h"
 #include "tables/fieldwidth.h"
 #include "tables/pm_db.h"
+#include "tables/projectcreator.h"
 
 #include "platform/clock/clock.h"
 #include "platform/error/recover.h"
@@ -315,7 +316,7 @@ void WDTAPROJEKTNEU::putProject()
     mServer->FieldPut(u"P_NR", newProjectNumber());
     for (const char16_t *field : kPutOrder)
         mServer->FieldPut(field, NORMALIZEDIRPATH(heldFolder(field)));
-    mServer->FieldPut(u"ERZEUGER", globals().gcComputerName);
+    mServer->FieldPut(u"ERZEUGER", tables::projectCreator(*mServer));
     // The memo keeps Windows line ends, as the installations that share it write them.
     mServer->FieldPut(u"INFO", QString(held(tables::kLastNewProjectStep)).replace(u'\n', QStringLiteral("\r\n")));
     mServer->FieldPut(u"FIRSTTIME", time);

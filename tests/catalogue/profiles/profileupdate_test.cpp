@@ -31,6 +31,7 @@
 #include "platform/winpath/winpath.h"
 
 #include "../../frame/framefixture.h"
+#include "../../xbase/handles.h"
 #include "designationfixture.h"
 
 #include <QApplication>
@@ -39,6 +40,8 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QSysInfo>
+
+#include <algorithm>
 
 using namespace designationtest;
 
@@ -506,4 +509,75 @@ TEST_F(ProfileUpdateTest, TheProgressDialogCountsTheProfilesAndStaysHiddenWithou
     UPDATEOBJEKTDBS();
     EXPECT_EQ(none.shown, 0);
     EXPECT_TRUE(none.positions.isEmpty());
+}
+
+// A release renames every designation while another workstation holds the
+// record of one of them locked: that designation alone is skipped, the marker
+// stays and the next start merges it; no table changed its structure, so no
+// index reorganisation is asked for.
+TEST_F(ProfileUpdateTest, ADesignationLockedElsewhereIsSkippedAndTheNextStartMergesIt)
+{
+    markUpdate();
+    startUp(); // the first release: every table has the template's fields now
+    ASSERT_FALSE(exists(QStringLiteral("UPDATE.INI")));
+    startUp(); // its index reorganisation
+    ASSERT_FALSE(exists(QStringLiteral("REORG.TXT")));
+
+    // The next release names every designation anew.
+    QList<Row> renamed;
+    for (const Record &record : records(work(QStringLiteral("ZANT.DBF"))))
+        renamed.append(designation(record.value(QStringLiteral("CODE_NR")), QStringLiteral("Neu ") + record.value(QStringLiteral("CODE_NR")),
+                                   false, 1, record.value(QStringLiteral("L_F_FAR")), record.value(QStringLiteral("LEGSATZUNG"))));
+    for (const char *extension : {".DBF", ".FPT", ".CDX"})
+        tables::eraseFile(work(QStringLiteral("ZANT") + QString::fromLatin1(extension)));
+    makeTable(work(QStringLiteral("ZANT.DBF")), kTemplateFields, renamed);
+    markUpdate();
+
+    // Another workstation edits Plan's "ab100".
+    const QList<Record> plan = records(work(QStringLiteral("ZANT0012.DBF")));
+    qsizetype locked = 0;
+    while (locked < plan.size() && plan.at(locked).value(QStringLiteral("CODE_NR")) != u"ab100")
+        ++locked;
+    ASSERT_LT(locked, plan.size());
+    const QString expectedLog = QStringLiteral("das Objekt ab100 (Neu ab100) im Profil Plan (C:\\ZONARA\\DBK\\ZANT0012.DBF) "
+                                               "wurde übergangen: sein Datensatz ist an einem anderen Arbeitsplatz gesperrt");
+    {
+        xbasetest::HandleInProbe other;
+        ASSERT_TRUE(other.started) << XBASE_LOCKPROBE;
+        ASSERT_EQ(other.run(QStringLiteral("open C:\\ZONARA\\DBK\\ZANT0012.DBF shared")), QStringLiteral("ok"));
+        ASSERT_EQ(other.run(QStringLiteral("goto %1").arg(locked + 1)), QStringLiteral("ok"));
+        ASSERT_EQ(other.run(QStringLiteral("rlock")), QStringLiteral("true"));
+
+        startUp();
+
+        EXPECT_TRUE(exists(QStringLiteral("UPDATE.INI"))) << "the next start merges what was skipped";
+        EXPECT_FALSE(exists(QStringLiteral("REORG.TXT"))) << "no table changed its structure";
+        EXPECT_EQ(only(QStringLiteral("ZANT0012"), QStringLiteral("ab100")).value(QStringLiteral("TYPUS")),
+                  QStringLiteral("Sondergebiet Hafen"))
+            << "the locked record is not written";
+        const QString log = activityLog();
+        EXPECT_TRUE(log.contains(expectedLog)) << qPrintable(log);
+        EXPECT_TRUE(log.contains(QStringLiteral("UPDATE.INI bleibt, der nächste Start holt es nach")));
+    }
+    // Every other designation of every profile took its new name; the user's own stay.
+    for (const char *table : {"ZANT0011", "ZANT0012", "ZANT0013", "ZANT0001"}) {
+        for (const Record &record : records(work(QString::fromLatin1(table) + QStringLiteral(".DBF")))) {
+            const QString key = record.value(QStringLiteral("CODE_NR"));
+            const bool own = record.value(QStringLiteral("USERMOD")) == u"T"
+                || !std::any_of(renamed.cbegin(), renamed.cend(), [&](const Row &row) { return row.value(QStringLiteral("CODE_NR")) == key; });
+            if (own || (QString::fromLatin1(table) == u"ZANT0012" && key == u"ab100"))
+                EXPECT_FALSE(record.value(QStringLiteral("TYPUS")).startsWith(u"Neu")) << table << ' ' << qPrintable(key);
+            else
+                EXPECT_EQ(record.value(QStringLiteral("TYPUS")), QStringLiteral("Neu ") + key) << table << ' ' << qPrintable(key);
+        }
+    }
+
+    startUp(); // nobody holds the record now
+    EXPECT_FALSE(exists(QStringLiteral("UPDATE.INI")));
+    EXPECT_FALSE(exists(QStringLiteral("REORG.TXT")));
+    EXPECT_EQ(only(QStringLiteral("ZANT0012"), QStringLiteral("ab100")).value(QStringLiteral("TYPUS")), QStringLiteral("Neu ab100"));
+    for (const char *table : {"ZANT0011", "ZANT0012", "ZANT0013", "ZANT0001"})
+        for (const Row &row : renamed)
+            EXPECT_EQ(recordsWithKey(work(QString::fromLatin1(table) + QStringLiteral(".DBF")), row.value(QStringLiteral("CODE_NR")).toString()).size(), 1)
+                << table << " holds each designation once";
 }

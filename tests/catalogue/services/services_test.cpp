@@ -44,12 +44,14 @@ public:
 
     QString currentDesignationTable() override { return mTable; }
 
-    bool updateObjectProfiles() override
+    catalogue::ProfileMerge updateObjectProfiles() override
     {
         ++*mMerges;
         if (mMerge == Merge::Raises)
             throw kv::Error(QStringLiteral("BASE"), kv::GenCode::Open, QStringLiteral("ZANT fehlt"));
-        return mMerge == Merge::Succeeds;
+        if (mMerge == Merge::CannotRun)
+            return {};
+        return {.ran = true, .complete = true, .structureChanged = true};
     }
 
 private:

@@ -4,6 +4,8 @@
 
 #include "shellcommandsfixture.h"
 
+#include "../../xbase/handles.h"
+
 #include "frame/emptyshellmenu.h"
 
 #include "platform/winpath/winpath.h"
@@ -174,6 +176,41 @@ INSTANTIATE_TEST_SUITE_P(
                      kv::MessageIcon::Warning},
         UnlistedCase{"EveryFileErased", false, kDone, kv::MessageIcon::Information}),
     [](const auto &info) { return std::string(info.param.what); });
+
+// Another workstation has a table open: its index file stays, the closing box
+// names the table, and REORG.TXT lets the next start try again.
+TEST_F(Reorganisation, TheIndexFileOfATableOpenAtAnotherWorkstationStaysAndTheTableIsNamed)
+{
+    xbase::createTable(kWork + QStringLiteral("ANDERS.DBF"), {{QStringLiteral("NAME"), 'C', 10}});
+    xbase::createTable(kWork + QStringLiteral("FREI.DBF"), {{QStringLiteral("NAME"), 'C', 10}});
+    xbasetest::HandleInProbe other;
+    ASSERT_TRUE(other.started) << XBASE_LOCKPROBE;
+    ASSERT_EQ(other.run(QStringLiteral("open C:\\ZONARA\\DBK\\ANDERS.DBF shared")), QStringLiteral("ok"));
+    writeIndexFiles();
+    for (const char *name : {"ANDERS.CDX", "FREI.CDX"})
+        prefix.writeFile(kWork + QString::fromLatin1(name), "index");
+
+    ui.answerMessage(kv::MessageAnswer::Yes);
+    ui.answerMessage(kv::MessageAnswer::Ok);
+    shell->shellMenu()->choose(kMenuItem);
+
+    ASSERT_EQ(ui.messages().size(), 2);
+    EXPECT_EQ(ui.messages().last(),
+              (kv::MessageRequest{.owner = shell.get(),
+                                  .text = kDone
+                                      + QStringLiteral("\r\n\r\nDiese Tabellen sind an einem anderen Arbeitsplatz "
+                                                       "geöffnet, ihre Indexdateien konnte ich nicht reorganisieren:"
+                                                       "\r\n\r\nC:\\ZONARA\\DBK\\ANDERS.DBF\r\n\r\nSie werden beim "
+                                                       "nächsten Start neu aufgebaut, wenn kein anderer Arbeitsplatz "
+                                                       "sie dann geöffnet hat."),
+                                  .caption = QStringLiteral("Datenreorganisation"),
+                                  .icon = kv::MessageIcon::Warning}));
+    EXPECT_TRUE(exists(QStringLiteral("ANDERS.CDX"))) << "the other workstation writes into it";
+    for (const char *name : {"FREI.CDX", "ALT.CDX", "ALT.NTX"})
+        EXPECT_FALSE(exists(QString::fromLatin1(name))) << name;
+    EXPECT_EQ(reorgList(), QByteArray("DBK\\*.NTX\r\nDBK\\*.CDX\r\n"));
+    EXPECT_EQ(events, QStringList{"QUIT"});
+}
 
 TEST_F(Reorganisation, WithoutIndexFilesEverythingElseStillHappens)
 {

@@ -20,6 +20,7 @@
 #include "typing.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,6 +28,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -637,6 +641,47 @@ TEST_F(WizardTest, ANameRegisteredElsewhereMeanwhileIsRefusedAtFertig)
         click(wizard, QStringLiteral("PB_ABBRUCH"));
     });
 }
+
+// --- The creator ---
+
+// A project made here whose drawings folder is gone is this computer's own:
+// the explorer asks about it, also when the computer's name is longer than
+// the register's creator field holds.
+class WizardCreator : public WizardTest, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(WizardCreator, AProjectMadeHereIsAskedAboutWhenItsDrawingsFolderIsGone)
+{
+    const QString computer = QString::fromLatin1(GetParam());
+    setProjectFolder(kProjects);
+    run([&](MYSHELLWINDOW &shell) {
+        globals().gcComputerName = computer;
+        WDTAPROJEKTNEU *wizard = openWizard(shell);
+        ASSERT_TRUE(wizard);
+        toLastStep(wizard, QStringLiteral("Hafen"));
+        click(wizard, QStringLiteral("PB_FERTIG"));
+        deleteClosedWindows();
+        EXPECT_EQ(recordOf(QStringLiteral("Hafen")).values.value(QStringLiteral("ERZEUGER")), computer.left(20));
+
+        ASSERT_TRUE(QDir(prefix.host(QStringLiteral("C:\\Projekte\\Hafen\\CAD"))).removeRecursively());
+        const qsizetype before = ui.messages().size();
+        ui.answerMessage(kv::MessageAnswer::No);
+        shell.shellMenu()->itemAction(7716)->trigger(); // "Projektexplorer"
+        ASSERT_EQ(ui.messages().size(), before + 1) << "the question about the project made here";
+        EXPECT_TRUE(ui.messages().last().text.startsWith(
+            QStringLiteral("Die Verzeichnisstruktur für das Projekt Hafen ist nicht mehr gültig!")));
+        EXPECT_EQ(ui.messages().last().caption, QStringLiteral("Projektinformation"));
+        ASSERT_EQ(records().size(), 1) << "No keeps the project";
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ComputerNames, WizardCreator,
+    ::testing::Values("PC1", "PLANUNGSAMT-ARBEITSP", "PLANUNGSAMT-ARBEITSPLATZ-07"),
+    [](const ::testing::TestParamInfo<const char *> &info) {
+        return std::to_string(std::strlen(info.param)) + "Characters";
+    });
 
 // --- Picture and project INI file ---
 
