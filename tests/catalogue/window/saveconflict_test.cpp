@@ -222,7 +222,7 @@ TEST_F(SaveConflictTest, AnotherWorkstationsSaveIsNeverUndoneAndAClashIsToldAndR
     };
     ASSERT_EQ(cases.size(), kCases);
     run([&](MYSHELLWINDOW &shell) {
-        for (const bool otherProcess : {true, false}) {
+        for (const bool otherProcess : {false, true}) {
             for (qsizetype i = 0; i < cases.size(); ++i) {
                 const Case &c = cases.at(i);
                 SCOPED_TRACE(otherProcess ? "another process" : "another window");
@@ -238,10 +238,11 @@ TEST_F(SaveConflictTest, AnotherWorkstationsSaveIsNeverUndoneAndAClashIsToldAndR
                     other = std::make_unique<OtherWindow>(shell, key, *this);
                 retype(editOf(*here, c.typedHere), QStringLiteral("hier getippt"));
                 c.elsewhere(*other);
-                ASSERT_EQ(ui.pendingAnswers(), 0);
+                EXPECT_EQ(ui.pendingAnswers(), 0);
                 const qsizetype messages = ui.messages().size();
                 for (const A answer : c.answers)
                     ui.answerMessage(answer);
+                here->CHKPBSAVE(); // a tick passes before the click
                 click(saveButton(*here));
 
                 QStringList boxes;
