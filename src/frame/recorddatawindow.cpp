@@ -2,6 +2,7 @@
 
 #include "frame/formcontrols.h"
 
+#include "frame/kv/recordconflict.h"
 #include "frame/settings/isenabled.h"
 #include "platform/error/error.h"
 #include "platform/ui/uiservices.h"
@@ -11,11 +12,13 @@ namespace frame {
 
 namespace {
 
+const QString kSaveCaption = QStringLiteral("Änderungen speichern");
+
 void showLockWarning(QWidget *owner)
 {
     kv::ui().messages->show({.owner = owner,
                              .text = QStringLiteral("Datensatz konnte nicht gesperrt werden, Daten nicht gespeichert!"),
-                             .caption = QStringLiteral("Änderungen speichern"),
+                             .caption = kSaveCaption,
                              .icon = kv::MessageIcon::Warning,
                              .buttons = kv::MessageButtons::Ok});
 }
@@ -67,9 +70,15 @@ bool saveRecordUnderLock(DataWindow &window, RefusedEdit refused)
     // At the end of the file there is no record, so nothing to save and no
     // lock to ask for.
     xbase::Table *table = onRecord(window.tableServer());
-    if (!table || underRecordLock(*table, &window, [table] { table->commit(); }))
+    if (!table)
         return true;
-    if (refused == RefusedEdit::Drop)
+    kv::SaveOutcome outcome = kv::SaveOutcome::Refused;
+    underRecordLock(*table, &window, [&] {
+        outcome = kv::saveTellingConflicts(&window, kSaveCaption, *table, [table] { table->commit(); });
+    });
+    if (outcome == kv::SaveOutcome::Saved)
+        return true;
+    if (refused == RefusedEdit::Drop && table->isChanged())
         table->refresh();
     return false;
 }

@@ -15,7 +15,9 @@ enum class RefusedEdit {
 // Writes a data window's current record (what the user typed first) under a
 // record lock, which it releases again; a refused lock shows the warning
 // "Datensatz konnte nicht gesperrt werden, Daten nicht gespeichert!" and
-// writes nothing. True when the record was written or there is none.
+// writes nothing. A save that met another workstation's is told and offered
+// to be read anew (kv::saveTellingConflicts), and writes nothing either. True
+// when the record was written or there is none.
 bool saveRecordUnderLock(DataWindow &window, RefusedEdit refused = RefusedEdit::Keep);
 
 // MyDataWindow as this system extends it: the data window with the members

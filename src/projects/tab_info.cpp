@@ -78,7 +78,7 @@ void TAB_INFO::EDITCHANGE(QWidget *control)
 
 void TAB_INFO::PB_CHANGEINFO()
 {
-    if (saveRecord())
+    if (saveRecord() || !hasUnsavedChanges())
         mSaveInfo->setEnabled(false);
 }
 
@@ -106,10 +106,18 @@ void TAB_INFO::PB_CHANGE()
              .buttons = kv::MessageButtons::YesNo});
         if (close == kv::MessageAnswer::Yes)
             closeProject();
-    } else {
+    } else if (hasUnsavedChanges()) {
         return; // not written: the changes wait for another try
     }
     mSave->setEnabled(false);
+}
+
+// Nothing is left to save once the record was written or, after another
+// workstation's save met this one, read anew.
+bool TAB_INFO::hasUnsavedChanges() const
+{
+    const xbase::Table *table = tableServer();
+    return table && table->isChanged();
 }
 
 void TAB_INFO::closeProject()

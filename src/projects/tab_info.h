@@ -104,6 +104,7 @@ private:
     bool refusesLongFolder(QStringView field, const QString &folder);
     void moveFolders(const std::function<QString(const QString &folder)> &move);
     bool saveRecord();
+    bool hasUnsavedChanges() const;
     void closeProject();
 
     QHash<QString, QLineEdit *> mEdits; // field name -> its single-line edit

@@ -11,11 +11,13 @@
 #include "xbase/xbaseerror.h"
 
 #include "platform/clock/clock.h"
+#include "platform/error/errorhandler.h"
 #include "platform/text/lettercase.h"
 #include "platform/winpath/winpath.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QStringList>
 
 #include <cstring>
 
@@ -48,6 +50,12 @@ bool isNumberField(const FieldDef &field)
 }
 
 } // namespace
+
+bool isWriteConflict(const kv::Error &error)
+{
+    return error.subSystem() == kErrorSubSystem && error.genCode() == kv::GenCode::Lock
+           && (error.subCode() == WriteConflict::ChangedElsewhere || error.subCode() == WriteConflict::DeletedElsewhere);
+}
 
 Table::Table(QObject *parent)
     : QObject(parent)
@@ -225,6 +233,7 @@ void Table::releaseHandle()
     mFields.clear();
     mFieldPositions.clear();
     mRecord.clear();
+    mAsRead.clear();
     mBlank.clear();
     mMemoPuts.clear();
     mRecNo = 0;
@@ -424,11 +433,17 @@ QByteArray Table::memoBytes(int pos) const
     const auto pending = mMemoPuts.constFind(pos);
     if (pending != mMemoPuts.cend())
         return pending.value();
-    const qint64 block = memoBlockFromBytes(f, mRecord.constData() + f.offset);
+    return memoAt(f, mRecord);
+}
+
+// The memo a record's bytes point at, as stored.
+QByteArray Table::memoAt(const FieldDef &field, const QByteArray &recordBytes) const
+{
+    const qint64 block = memoBlockFromBytes(field, recordBytes.constData() + field.offset);
     if (block < 0)
         raiseError(kv::GenCode::Data,
                    QStringLiteral("Der Memo-Zeiger des Feldes %1 in Satz %2 der Tabelle %3 ist beschädigt.")
-                       .arg(f.name)
+                       .arg(field.name)
                        .arg(recNo())
                        .arg(filePath()),
                    filePath());
@@ -484,12 +499,14 @@ void Table::save()
 {
     requireOpen();
     writePending();
+    tellMerged();
 }
 
 void Table::commit()
 {
     requireOpen();
     writePending();
+    tellMerged();
     if (!mReadOnly) {
         mFile->writeStampIfModified();
         mFile->sync();
@@ -619,6 +636,8 @@ void Table::load(qint64 recNo)
 // Makes recNo, whose bytes the record buffer holds, the current record.
 void Table::settle(qint64 recNo)
 {
+    noteAsRead();
+    mMerged = false;
     mRecNo = recNo;
     mEof = false;
     mChanged = false;
@@ -626,9 +645,20 @@ void Table::settle(qint64 recNo)
     mMemoPuts.clear();
 }
 
+// The record buffer is the record as the file holds it. Copied, not shared:
+// the next load writes into the record buffer, which must not copy itself then.
+void Table::noteAsRead()
+{
+    if (mAsRead.size() != mRecord.size())
+        mAsRead = QByteArray(mRecord.size(), Qt::Uninitialized);
+    std::memcpy(mAsRead.data(), mRecord.constData(), size_t(mRecord.size()));
+}
+
 void Table::setEof()
 {
     mRecord = mBlank;
+    mAsRead = mBlank;
+    mMerged = false;
     mRecNo = 0;
     mEof = true;
     mChanged = false;
@@ -836,6 +866,8 @@ void Table::writeUpdate()
         if (mFile->readRecords(recNo, 1, old.data()) != 1)
             raiseError(kv::GenCode::Data,
                        QStringLiteral("Der Satz %1 fehlt in der Tabelle %2.").arg(recNo).arg(filePath()), filePath());
+        if (old != mAsRead && mAsRead.size() == old.size())
+            mergeWithFile(old);
         const bool wasDeleted = old.at(0) == kDeleted;
         const bool isNowDeleted = mRecord.at(0) == kDeleted;
         RecordChange change;
@@ -856,6 +888,79 @@ void Table::writeUpdate()
         throw;
     }
     releaseWriteLock(recNo, taken);
+}
+
+// Another handle or process wrote the record since this one read it: the
+// buffer takes what the file holds in every field this edit left alone. A
+// field changed on both sides to different values, or a record deleted there
+// (unless this edit deletes it too), refuses the write and keeps the buffer.
+void Table::mergeWithFile(const QByteArray &onDisk)
+{
+    const auto same = [](const QByteArray &a, const QByteArray &b, const FieldDef &field) {
+        return std::memcmp(a.constData() + field.offset, b.constData() + field.offset, size_t(field.length)) == 0;
+    };
+    if (onDisk.at(0) == kDeleted && mAsRead.at(0) != kDeleted && mRecord.at(0) != kDeleted)
+        raiseConflict(WriteConflict::DeletedElsewhere,
+                      QStringLiteral("Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz gelöscht."));
+    QByteArray merged = onDisk;
+    if (mRecord.at(0) != mAsRead.at(0))
+        merged[0] = mRecord.at(0);
+    QHash<int, QByteArray> puts = mMemoPuts;
+    QStringList conflicts;
+    for (int pos = 1; pos <= fieldCount(); ++pos) {
+        const FieldDef &f = mFields.at(pos - 1);
+        if (f.isMemo()) {
+            // A memo counts by its text: a new block with the same text is no change.
+            const auto put = puts.constFind(pos);
+            const bool pointerMoved = !same(mRecord, mAsRead, f);
+            if (put == puts.cend() && !pointerMoved)
+                continue;
+            const QByteArray read = memoAt(f, mAsRead);
+            const QByteArray mine = put != puts.cend() ? put.value() : memoAt(f, mRecord);
+            if (mine == read) {
+                puts.remove(pos);
+                continue;
+            }
+            if (!same(onDisk, mAsRead, f)) {
+                const QByteArray theirs = memoAt(f, onDisk);
+                if (theirs != read && theirs != mine) {
+                    conflicts.append(f.name);
+                    continue;
+                }
+            }
+        } else {
+            if (same(mRecord, mAsRead, f))
+                continue;
+            if (!same(onDisk, mAsRead, f) && !same(onDisk, mRecord, f)) {
+                conflicts.append(f.name);
+                continue;
+            }
+        }
+        std::memcpy(merged.data() + f.offset, mRecord.constData() + f.offset, size_t(f.length));
+    }
+    if (!conflicts.isEmpty())
+        raiseConflict(WriteConflict::ChangedElsewhere,
+                      QStringLiteral("Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert: %1.")
+                          .arg(conflicts.join(QStringLiteral(", "))));
+    mMerged = mMerged || merged != mRecord;
+    mRecord = merged;
+    mMemoPuts = puts;
+}
+
+void Table::raiseConflict(WriteConflict kind, const QString &what) const
+{
+    // Worded for the user: the window shows it as it stands.
+    kv::Error error(kErrorSubSystem, kv::GenCode::Lock, what + QStringLiteral("\r\nDie Änderungen sind nicht gespeichert."),
+                    filePath());
+    error.setSubCode(kind);
+    kv::raise(error);
+}
+
+// After a write that took another workstation's fields, the bound windows show them.
+void Table::tellMerged()
+{
+    if (std::exchange(mMerged, false))
+        notify(Notification::RecordChanged);
 }
 
 void Table::writeAppend()
@@ -918,6 +1023,7 @@ void Table::written(qint64 recNo, bool appended)
 {
     mChanged = false;
     mMemoPuts.clear();
+    noteAsRead();
     mWroteFile = true;
     if (mFile->hasIndexes())
         // Only the sole writer keeps the index locks from one record to the next:
@@ -974,6 +1080,7 @@ void Table::otherWroteRecord(qint64 recNo, const QByteArray &bytes)
     if (mEof || mAppending || mChanged || mRecNo != recNo)
         return;
     std::memcpy(mRecord.data(), bytes.constData(), size_t(mRecord.size()));
+    noteAsRead();
     notify(Notification::RecordChanged);
 }
 

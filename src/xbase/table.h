@@ -23,10 +23,25 @@
 #include <memory>
 #include <optional>
 
+namespace kv {
+class Error;
+}
+
 namespace xbase {
 
 class Navigator;
 class TableFile;
+
+// A save that would undo another handle's or process's write is refused with
+// a lock error (sub-system "BASE") carrying one of these finer codes; nothing
+// is written and the edits stay in the record buffer.
+enum WriteConflict : int {
+    ChangedElsewhere = 4201, // a field this edit changed was changed there too, to another value
+    DeletedElsewhere = 4202  // the record was deleted there
+};
+
+// The error is such a refused save.
+bool isWriteConflict(const kv::Error &error);
 
 // How a handle opens its table: OpenOptions().setShared(false).setReadOnly().
 struct OpenOptions
@@ -205,10 +220,17 @@ public:
     // There are puts or an append that are not yet written.
     bool isChanged() const { return mChanged || mAppending; }
 
-    // Writes the pending changes of the current record.
+    // Writes the pending changes of the current record. The buffer keeps the
+    // record as this handle read it; the write, under the record's lock, reads
+    // it from the file again. When another handle or process wrote it since,
+    // only the fields this edit changed are written (memos compared by their
+    // text) and every other field keeps what the file holds; bound windows are
+    // told the record changed. A field changed here and there to different
+    // values, or a record deleted there, refuses the write (WriteConflict).
     void save();
 
-    // Writes pending changes, the record count and the date, and syncs the files.
+    // Writes pending changes (as save() does), the record count and the date,
+    // and syncs the files.
     void commit();
 
     // Drops pending puts and re-reads the current record; an unsaved append is
@@ -363,12 +385,17 @@ private:
     void goToEnd(bool bottom);
     void load(qint64 recNo);
     void settle(qint64 recNo);
+    void noteAsRead();
     void setEof();
     [[noreturn]] void raiseNotOfKind(const FieldDef &field, const QString &kind) const;
 
     // Writing.
     void writePending();
     void writeUpdate();
+    void mergeWithFile(const QByteArray &onDisk);
+    [[noreturn]] void raiseConflict(WriteConflict kind, const QString &what) const;
+    QByteArray memoAt(const FieldDef &field, const QByteArray &recordBytes) const;
+    void tellMerged();
     void writeAppend();
     void writeMemos();
     void written(qint64 recNo, bool appended);
@@ -403,6 +430,8 @@ private:
     QByteArray mRecord;
     QByteArray mBlank; // a blank record of this table
     QByteArray mOldRecord; // the record before the write in progress; empty for an append
+    QByteArray mAsRead; // the current record as this handle read or last wrote it
+    bool mMerged = false; // the last write took fields another handle or process wrote
     QHash<int, QByteArray> mMemoPuts; // position -> encoded memo bytes
     bool mChanged = false;
     bool mAppending = false;

@@ -66,6 +66,24 @@ QString runLockCommand(xbase::Table &table, const QString &line, const std::func
                 table.append();
             table.setValue(u"CODE_NR", words.value(1));
             table.save();
+        } else if (command == u"set") {
+            const QString field = words.value(1);
+            const QString text = words.mid(2).join(u' ');
+            const int pos = table.fieldPosRequired(field);
+            if (table.field(pos).type == 'N')
+                table.setValue(pos, text.toDouble());
+            else
+                table.setValue(pos, text);
+        } else if (command == u"save") {
+            table.save();
+        } else if (command == u"delete") {
+            table.deleteRecord();
+        } else if (command == u"get") {
+            return table.valueTrimmed(words.value(1)).toString();
+        } else if (command == u"deleted") {
+            return table.isDeleted() ? QStringLiteral("true") : QStringLiteral("false");
+        } else if (command == u"refresh") {
+            table.refresh();
         } else if (command == u"unlock") {
             table.unlock();
         } else if (command == u"close") {
@@ -74,6 +92,8 @@ QString runLockCommand(xbase::Table &table, const QString &line, const std::func
             return QStringLiteral("unknown");
         }
     } catch (const kv::Error &error) {
+        if (xbase::isWriteConflict(error)) // kept, as a window keeps it
+            return QStringLiteral("error %1/%2").arg(error.genCode()).arg(error.subCode());
         if (table.isOpen())
             table.refresh(); // drop the refused change
         return QStringLiteral("error %1").arg(error.genCode());

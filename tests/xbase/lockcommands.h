@@ -27,6 +27,13 @@ namespace xbasetest {
 //   putcode <text> | appendcode <text> -> ok | error <code>
 //   walk                            -> <recCount>:<code>,<code>,...  (the order from the top)
 //   pack                            -> ok | error <code>
+// and for edits of whole records (any table):
+//   set <field> <text>              -> ok      (put into the buffer, not saved; a number for N fields)
+//   save | delete                   -> ok | error <code>[/<finer code>]   (a save another
+//                                               workstation's write refuses keeps the edit)
+//   get <field>                     -> <value>  (text without trailing blanks)
+//   deleted                         -> true | false
+//   refresh                         -> ok      (the record read anew, the edit dropped)
 QString runLockCommand(xbase::Table &table, const QString &line,
                        const std::function<void(const QString &)> &say = {});
 

@@ -67,8 +67,9 @@ public:
     QWidget *SELECTOBJECT(const QString &code) override;
 
     // The form's handling first; then code 3 derives the state from the record
-    // and tells the page in front, -1 runs CHKPBSAVE, and every code enables
-    // "&Zeichnen" unless the key is a group's.
+    // and tells the page in front, -1 runs CHKPBSAVE, a field put (code 2)
+    // turns "Übernehmen" on at once, and every code enables "&Zeichnen" unless
+    // the key is a group's.
     QVariant NOTIFY(int code, const QVariant &description = {}) override;
 
     // The tab control's selection changed to a tab (0-based): the page in front
@@ -187,6 +188,8 @@ private:
     void moveQuietly(const std::function<void()> &move);
     void selectCurrentItem();
     bool saveAndTell();
+    void markEdited();
+    void takeTypedText();
     bool saveChecked(xbase::Table &table);
     QString promptNewKey(xbase::Table &table);
     bool isValidNewKey(const QString &key) const;

@@ -10,6 +10,7 @@
 #include "catalogue/services/designationtable.h"
 
 #include "frame/mytabcontrol.h"
+#include "frame/kv/recordconflict.h"
 #include "frame/kv/storabletext.h"
 #include "frame/kv/wdlgeingabe.h"
 
@@ -19,6 +20,7 @@
 #include "xbase/table.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 
 namespace {
@@ -54,6 +56,7 @@ QString trimmedField(const xbase::Table &table, QStringView name)
 
 bool WDTAOBJVERW::SAVERECORD()
 {
+    takeTypedText();
     xbase::Table *table = boundTable();
     // What was typed since the last tick counts as well.
     if (table && table->isOpen() && table->isChanged())
@@ -76,8 +79,10 @@ bool WDTAOBJVERW::SAVERECORD()
     case kv::MessageAnswer::Yes:
         if (table->fieldPos(catalogue::field::USERMOD) > 0)
             table->setValue(catalogue::field::USERMOD, true);
-        if (!saveChecked(*table))
+        if (!saveChecked(*table)) {
+            LDATACHANGED(table->isChanged()); // read anew after another workstation's save: nothing left
             return false;
+        }
         LDATACHANGED(false);
         break;
     case kv::MessageAnswer::No:
@@ -88,6 +93,7 @@ bool WDTAOBJVERW::SAVERECORD()
         return false;
     }
     table->refresh();
+    mPBSAVE->setEnabled(false);
     return true;
 }
 
@@ -96,17 +102,19 @@ bool WDTAOBJVERW::saveChecked(xbase::Table &table)
     if (!table.isChanged())
         return true;
     bool saved = false;
+    bool told = false;
     try {
         // Another workstation editing the record keeps it: the lock is refused at once.
         if (table.lockRecord()) {
             const auto unlock = qScopeGuard([&table] { table.unlock(); });
-            table.save();
-            saved = true;
+            const kv::SaveOutcome outcome = kv::saveTellingConflicts(this, kWindowCaption, table, [&table] { table.save(); });
+            saved = outcome == kv::SaveOutcome::Saved;
+            told = !saved;
         }
     } catch (const kv::Error &error) {
         qCDebug(catalogue::lcCatalogue).noquote() << "designation not saved:" << error.toString();
     }
-    if (!saved)
+    if (!saved && !told)
         ask(this, kWindowCaption,
             QStringLiteral("Ich konnte das Objekt ") + trimmedField(table, catalogue::field::CODE_NR)
                 + QStringLiteral(" nicht speichern!"),
@@ -130,13 +138,16 @@ bool WDTAOBJVERW::saveAndTell()
         BUSY(false);
         NTOPO(topo);
     });
+    // What the user sees is saved: a page unbound keeps its typed text from the record.
+    takeTypedText();
     UNLINKALLTABS();
     if (table->isChanged() && table->fieldPos(catalogue::field::USERMOD) > 0)
         table->setValue(catalogue::field::USERMOD, true);
     LDATACHANGED(false);
     if (!saveChecked(*table)) {
-        LDATACHANGED(true);
+        LDATACHANGED(table->isChanged()); // read anew after another workstation's save: nothing left
         LINKCURRENTTAB();
+        mPBSAVE->setEnabled(LDATACHANGED());
         return false;
     }
     const QString key = trimmedField(*table, catalogue::field::CODE_NR);
@@ -152,6 +163,7 @@ bool WDTAOBJVERW::saveAndTell()
     }
     CHKZAFSSERV(notice);
     LINKCURRENTTAB();
+    mPBSAVE->setEnabled(LDATACHANGED());
     return true;
 }
 

@@ -17,6 +17,10 @@ QVariant WDTAOBJVERW::NOTIFY(int code, const QVariant &description)
     // The server's go-top notice is a record change too.
     if (code == catalogue::kRecordChanged || code == NOTIFYGOTOP)
         derive();
+    // A field put, typed on the window or a page or written by a page's code,
+    // is a change "Übernehmen" saves with the next click, not after the next tick.
+    if (code == NOTIFYFIELDCHANGE && !BUSY())
+        markEdited();
     enableDraw();
     if (code == catalogue::kRecheck)
         CHKPBSAVE();
@@ -50,4 +54,20 @@ void WDTAOBJVERW::EDITCHANGE(QObject *control)
 {
     if (control == mTYPUS)
         LTYPUSCHANGED(true);
+}
+
+void WDTAOBJVERW::markEdited()
+{
+    LDATACHANGED(true);
+    mPBSAVE->setEnabled(true);
+}
+
+// Text typed into the window, the page in front or a sub-page of it that its
+// field has not taken yet (a number half typed) goes into the record now; the
+// pages not bound have none.
+void WDTAOBJVERW::takeTypedText()
+{
+    commitEdits();
+    for (MyDataWindow *part : findChildren<MyDataWindow *>())
+        part->commitEdits();
 }

@@ -184,6 +184,7 @@ void FieldBinding::setTable(xbase::Table *table)
 {
     mTable = table;
     mPending.clear();
+    mBeforeEdit.clear();
 }
 
 void FieldBinding::collect(QObject *parent, QList<QObject *> &controls) const
@@ -225,10 +226,13 @@ void FieldBinding::scan()
 void FieldBinding::watch(QObject *control)
 {
     mControls.append(control);
-    connect(control, &QObject::destroyed, this, [this](QObject *gone) { mPending.remove(gone); });
+    connect(control, &QObject::destroyed, this, [this](QObject *gone) { forget(gone); });
     if (auto *line = qobject_cast<QLineEdit *>(control)) {
         connect(line, &QLineEdit::textEdited, this, [this, line] { typed(line); });
-        connect(line, &QLineEdit::textChanged, this, [this, line] { emit textChanged(line); });
+        connect(line, &QLineEdit::textChanged, this, [this, line] {
+            codeSetText(line, line);
+            emit textChanged(line);
+        });
         connect(line, &QLineEdit::editingFinished, this, [this, line] { takeText(line, true); });
     } else if (auto *plain = qobject_cast<QPlainTextEdit *>(control)) {
         connect(plain, &QPlainTextEdit::textChanged, this, [this, plain] {
@@ -245,7 +249,10 @@ void FieldBinding::watch(QObject *control)
     } else if (QComboBox *combo = editableCombo(control)) {
         QLineEdit *line = combo->lineEdit();
         connect(line, &QLineEdit::textEdited, this, [this, combo] { typed(combo); });
-        connect(line, &QLineEdit::textChanged, this, [this, combo] { emit textChanged(combo); });
+        connect(line, &QLineEdit::textChanged, this, [this, combo, line] {
+            codeSetText(combo, line);
+            emit textChanged(combo);
+        });
         connect(line, &QLineEdit::editingFinished, this, [this, combo] { takeText(combo, true); });
         // An item chosen from the list is entered as if typed.
         connect(combo, &QComboBox::activated, this, [this, combo] { typed(combo); });
@@ -305,6 +312,7 @@ QObject *FieldBinding::control(QStringView field) const
 void FieldBinding::load()
 {
     mPending.clear();
+    mBeforeEdit.clear();
     for (const QPointer<QObject> &control : std::as_const(mControls)) {
         if (control)
             loadControl(control);
@@ -314,7 +322,7 @@ void FieldBinding::load()
 void FieldBinding::loadField(QStringView field)
 {
     if (QObject *bound = control(field)) {
-        mPending.remove(bound);
+        forget(bound);
         loadControl(bound);
     }
 }
@@ -374,13 +382,21 @@ void FieldBinding::clicked(QObject *control)
 bool FieldBinding::takeText(QWidget *control, bool final)
 {
     const int pos = fieldOf(control);
-    if (pos == 0 || (final && !mPending.contains(control)))
+    if (pos == 0)
         return true;
+    if (final && !mPending.contains(control)) {
+        mBeforeEdit.remove(control); // the edit ends with what the field took
+        return true;
+    }
     const xbase::FieldDef &field = mTable->field(pos);
     QString text = editText(control);
     // A multi-line edit keeps its line breaks as the table's other readers do: CR LF.
     if (textEdit(control))
         text.replace(u'\n', QStringLiteral("\r\n"));
+    // What the field held before the user began to type in a line: a refused
+    // text restores it, not the part of the text that was a value on the way.
+    if (!final && !textEdit(control) && !mBeforeEdit.contains(control))
+        mBeforeEdit.insert(control, mTable->value(pos));
     const std::optional<QVariant> value = FieldText::parse(field, text, mTable->codePage());
     if (!value) {
         if (!final) {
@@ -391,6 +407,8 @@ bool FieldBinding::takeText(QWidget *control, bool final)
         return false;
     }
     mPending.remove(control);
+    if (final)
+        mBeforeEdit.remove(control);
     return put(control, pos, *value);
 }
 
@@ -409,8 +427,35 @@ bool FieldBinding::put(QObject *control, int pos, const QVariant &value)
 void FieldBinding::refuse(QObject *control, const QString &message)
 {
     mPending.remove(control);
+    if (const auto before = mBeforeEdit.constFind(control); before != mBeforeEdit.cend()) {
+        const int pos = fieldOf(control);
+        const QVariant value = before.value();
+        mBeforeEdit.erase(before);
+        try {
+            const ErrorHandlerScope quiet(nullptr); // it held the value a moment ago
+            if (pos > 0)
+                mTable->setValue(pos, value);
+        } catch (const Error &error) {
+            qCDebug(lcKv) << "binding: field" << mTable->fieldName(pos) << "not restored:" << error.description();
+        }
+    }
     loadControl(control);
     emit refused(message);
+}
+
+// Text the window's code sets into a line starts a new edit there: a text
+// refused later restores what the field holds now. The user's own edits leave
+// the line modified.
+void FieldBinding::codeSetText(QObject *control, const QLineEdit *line)
+{
+    if (mLoading == 0 && !line->isModified())
+        mBeforeEdit.remove(control);
+}
+
+void FieldBinding::forget(QObject *control)
+{
+    mPending.remove(control);
+    mBeforeEdit.remove(control);
 }
 
 bool FieldBinding::commit()
@@ -421,6 +466,7 @@ bool FieldBinding::commit()
         if (auto *widget = qobject_cast<QWidget *>(control))
             taken = takeText(widget, true) && taken;
     }
+    mBeforeEdit.clear(); // what the fields hold now is where the next edit begins
     return taken;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -9,6 +10,7 @@
 
 #include "xbase/table.h"
 
+class QLineEdit;
 class QWidget;
 
 namespace kv {
@@ -19,7 +21,8 @@ namespace kv {
 // writes what the user enters into the record buffer at once, as typed:
 //  - QLineEdit: text, number and date fields, shown and parsed as FieldText
 //    does; text that is no value of the field yet (a number half typed) is
-//    taken when it is, and refused when the user leaves the field;
+//    taken when it is, and refused when the user leaves the field: the field
+//    then holds again what it held before the user began to type;
 //  - QPlainTextEdit, QTextEdit: memo fields (and text fields), a line break
 //    stored as CR LF;
 //  - an editable QComboBox: as a QLineEdit, its edit's text; an item the
@@ -102,12 +105,15 @@ private:
     void clicked(QObject *control);
     bool takeText(QWidget *control, bool final);
     bool put(QObject *control, int pos, const QVariant &value);
+    void forget(QObject *control);
+    void codeSetText(QObject *control, const QLineEdit *line);
     void refuse(QObject *control, const QString &message);
 
     QWidget *mForm;
     QPointer<xbase::Table> mTable;
     QList<QPointer<QObject>> mControls; // in the order found
     QSet<QObject *> mPending;           // line edits whose typed text the record could not take yet
+    QHash<QObject *, QVariant> mBeforeEdit; // a typed control's field before the user began to type
     int mLoading = 0;
     int mUserEvent = 0;                 // depth of user events a text edit is handling
     QObject *mRedelivering = nullptr;   // the text edit an event is being passed on to

@@ -174,7 +174,7 @@ TEST_F(TypePageTest, ThePageWritesTheRecordBufferOnlyAndTheSaveButtonFollowsWith
         QLineEdit *command = control<QLineEdit>(*page, "BEFEHL");
         command->setFocus();
         testsupport::typeText(command, QStringLiteral("ZA_BAULINIE"));
-        EXPECT_FALSE(save->isEnabled()) << "the button follows at the tick";
+        EXPECT_TRUE(save->isEnabled()) << "on at once: one click saves what was put";
         window->CHKPBSAVE();
         EXPECT_TRUE(save->isEnabled());
 

@@ -20,75 +20,13 @@
 #include "../../frame/menucommands.h"
 #include "../../frame/start/startfixture.h"
 
+#include "plainviewfixture.h"
+
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTableView>
-
-namespace {
-
-const QString kZant = QStringLiteral("C:\\ZONARA\\DBK\\ZANT.DBF");
-
-// Writes ZANT with the given fields (C 20 each) and one record per row.
-void writeZant(const QStringList &fields, const QList<QStringList> &rows)
-{
-    QList<xbase::FieldDef> structure;
-    for (const QString &field : fields)
-        structure.append({field, 'C', 20, 0});
-    xbase::createTable(kZant, structure);
-    xbase::Table table;
-    table.open(kZant);
-    for (const QStringList &row : rows) {
-        table.append();
-        for (qsizetype i = 0; i < row.size(); ++i)
-            table.setValue(int(i) + 1, row.at(i));
-        table.save();
-    }
-    table.close();
-}
-
-// The first record's CODE_NR as another handle reads it from the file.
-QString storedCode()
-{
-    xbase::Table table;
-    table.open(kZant, xbase::OpenOptions().setReadOnly(true));
-    table.goTop();
-    return table.valueTrimmed(u"CODE_NR").toString();
-}
-
-} // namespace
-
-// The frame's test environment with the start folder the work folder, the
-// window class registered and a shell.
-class PlainViewTest : public FrameTest
-{
-protected:
-    PlainViewTest()
-    {
-        globals().gcStartDrive = QStringLiteral("C:\\");
-        globals().gcStartDir = QStringLiteral("\\ZONARA\\DBK");
-        WDTAFESTSETZ::registerWindowClass();
-        shell = std::make_unique<MYSHELLWINDOW>();
-    }
-
-    ~PlainViewTest() override
-    {
-        shell.reset();
-        acad::connection() = {};
-        globals().gcStartDrive.clear();
-        globals().gcStartDir.clear();
-    }
-
-    // The plain view the shell opened; null when none.
-    WDTAFESTSETZ *openedView() const
-    {
-        const QList<QMdiSubWindow *> children = shell->mdiArea()->subWindowList();
-        return children.isEmpty() ? nullptr : qobject_cast<WDTAFESTSETZ *>(children.first()->widget());
-    }
-
-    std::unique_ptr<MYSHELLWINDOW> shell;
-};
 
 TEST_F(PlainViewTest, TheHiddenCommandOpensTheTemplateTableInTheTableViewFromTheStartFolder)
 {

@@ -261,7 +261,7 @@ TEST_F(ObjectWindowTest, TypingTheNameTurnsTheSaveButtonOnWithinATickAndMovesDoN
         QTest::keyClick(name, Qt::Key_End);
         testsupport::typeText(name, QStringLiteral(" (neu)"));
         EXPECT_TRUE(window->LTYPUSCHANGED());
-        EXPECT_FALSE(save->isEnabled()) << "the button follows on the next tick";
+        EXPECT_TRUE(save->isEnabled()) << "on at once: one click saves what was typed";
         window->CHKPBSAVE();
         EXPECT_TRUE(save->isEnabled());
         EXPECT_TRUE(window->LDATACHANGED());

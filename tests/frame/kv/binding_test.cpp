@@ -218,7 +218,9 @@ TEST_F(BindingTest, ANumberHalfTypedWaitsAndIsRefusedWhenTheUserLeaves)
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_EQ(ui.messages().first().caption, QStringLiteral("Eingabe prüfen"));
     EXPECT_TRUE(ui.messages().first().text.contains(QStringLiteral("ST_MINBR")));
-    EXPECT_EQ(form.width->text(), QStringLiteral("2.00")); // shows the field again
+    // The field holds again what it held when the user began to type, not the "2" on the way.
+    EXPECT_EQ(form.width->text(), QStringLiteral("2.75"));
+    EXPECT_DOUBLE_EQ(table.value(QStringLiteral("ST_MINBR")).toDouble(), 2.75);
     form.commitEdits();
     EXPECT_EQ(ui.messages().size(), 1);
 }
