@@ -23,8 +23,9 @@ struct ZipBounds
     // The most the extracted entries may hold together.
     qint64 archiveBytes = qint64(512) << 20;
     // The most an entry of more than ratioFromBytes may be packed: its size
-    // extracted to its size in the archive.
-    qint64 packingRatio = 100;
+    // extracted to its size in the archive. A designation table packs some
+    // 20 to 40 times, one of near-empty records 200 times; zeros 1000 times.
+    qint64 packingRatio = 250;
     qint64 ratioFromBytes = qint64(16) << 20;
 };
 
