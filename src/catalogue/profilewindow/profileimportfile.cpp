@@ -3,6 +3,7 @@
 #include "catalogue/profilewindow/profiletables.h"
 
 #include "frame/exporttarget.h"
+#include "frame/kv/mydir.h"
 
 #include "tables/server/filetools.h"
 #include "tables/server/myserver.h"
@@ -10,6 +11,7 @@
 #include "xbase/memofile.h"
 
 #include "platform/text/lettercase.h"
+#include "platform/winpath/freespace.h"
 #include "platform/winpath/winpath.h"
 #include "platform/zip/zipfolder.h"
 #include "platform/zip/zipreader.h"
@@ -20,11 +22,16 @@ namespace catalogue {
 
 namespace {
 
-bool fail(QString *why, const QString &reason)
+ProfileImport fail(QString *why, const QString &reason, ProfileImport outcome = ProfileImport::Failed)
 {
     if (why)
         *why = reason;
-    return false;
+    return outcome;
+}
+
+ProfileImport outcomeOf(bool copied)
+{
+    return copied ? ProfileImport::Imported : ProfileImport::Failed;
 }
 
 // Copies a plain table, read where it is, to target. No index file beside
@@ -47,8 +54,8 @@ QString tableEntry(const QList<kv::ZipEntry> &entries)
     return table;
 }
 
-bool copyArchivedTable(kv::ZipReader &archive, const QString &file, const QString &target,
-                       const QString &privateParent, QString *why)
+ProfileImport copyArchivedTable(kv::ZipReader &archive, const QString &file, const QString &target,
+                                const QString &privateParent, QString *why)
 {
     if (!archive.isReadable())
         return fail(why, archive.error());
@@ -63,13 +70,35 @@ bool copyArchivedTable(kv::ZipReader &archive, const QString &file, const QStrin
     const std::unique_ptr<kv::ZipFolder> folder =
         archive.extract({entries.at(0).name, entries.at(1).name}, privateParent);
     if (!folder)
-        return fail(why, archive.error());
-    return copyPlainTable(folder->filePath(table), target, why);
+        return fail(why, archive.error(),
+                    archive.failure() == kv::ZipFailure::Bounds ? ProfileImport::Refused : ProfileImport::Failed);
+    return outcomeOf(copyPlainTable(folder->filePath(table), target, why));
 }
 
 // A table without its memo file beside it: read from a copy beside an empty one.
-bool copyTableWithoutMemo(const QString &file, const QString &target, const QString &privateParent, QString *why)
+ProfileImport copyTableWithoutMemo(const QString &file, const QString &target, const QString &privateParent,
+                                   QString *why)
 {
+    const QList<winpath::DirEntry> listed = MyDir(file);
+    const std::optional<qint64> size =
+        listed.size() == 1 ? std::optional<qint64>(listed.first().size) : std::nullopt;
+    const qint64 bound = kv::ZipBounds().entryBytes;
+    if (size && *size > bound)
+        return fail(why,
+                    QStringLiteral("Die Datei %1 ist %2 MB groß; mehr als %3 MB nimmt der Import nicht an.")
+                        .arg(file)
+                        .arg(*size >> 20)
+                        .arg(bound >> 20),
+                    ProfileImport::Refused);
+    const std::optional<qint64> free = winpath::freeSpace(winpath::withTrailingBackslash(privateParent));
+    if (size && free && *free < *size)
+        return fail(why,
+                    QStringLiteral("Zum Lesen der Datei %1 braucht es %2 MB, im Ordner %3 sind aber nur %4 MB frei.")
+                        .arg(file)
+                        .arg(*size >> 20)
+                        .arg(privateParent)
+                        .arg(*free >> 20),
+                    ProfileImport::Refused);
     const kv::ZipFolder folder(privateParent);
     if (!folder.isValid())
         return fail(why, QStringLiteral("Im Ordner %1 lässt sich kein Ordner zum Lesen anlegen.").arg(privateParent));
@@ -77,15 +106,16 @@ bool copyTableWithoutMemo(const QString &file, const QString &target, const QStr
     const QByteArray emptyMemo = xbase::MemoFile::emptyFile(xbase::MemoFormat::Fpt);
     if (!tables::copyFile(file, copy) || !tables::writeFile(frame::memoFileBeside(copy), emptyMemo))
         return fail(why, QStringLiteral("Die Datei %1 lässt sich nicht lesen.").arg(file));
-    return copyPlainTable(copy, target, why);
+    return outcomeOf(copyPlainTable(copy, target, why));
 }
 
 } // namespace
 
-bool importProfileTable(const QString &file, const QString &target, const QString &privateParent, QString *why)
+ProfileImport importProfileTable(const QString &file, const QString &target, const QString &privateParent,
+                                 QString *why)
 {
     if (winpath::Environment::instance().isFile(frame::memoFileBeside(file)))
-        return copyPlainTable(file, target, why);
+        return outcomeOf(copyPlainTable(file, target, why));
     kv::ZipReader archive(file);
     if (archive.isArchive())
         return copyArchivedTable(archive, file, target, privateParent, why);

@@ -18,6 +18,7 @@
 #include "platform/winpath/currentfolderscope.h"
 #include "platform/winpath/freespace.h"
 #include "platform/winpath/winpath.h"
+#include "platform/zip/usertempfolder.h"
 
 namespace {
 
@@ -65,7 +66,10 @@ void WDTAOBJEKTPROFIL::PBIMPORT()
     const QString today = kv::formatGermanDate(kv::Clock::instance().currentDateTime().date());
     const QString made = APPENDPROFILE(base, base + QStringLiteral(" (importiert am ") + today + u')');
     QString why;
-    if (catalogue::importProfileTable(file, workFolder + made + QStringLiteral(".DBF"), workFolder, &why)) {
+    // Extracted in the user's own folder, never in the shared work folder.
+    const catalogue::ProfileImport outcome =
+        catalogue::importProfileTable(file, workFolder + made + QStringLiteral(".DBF"), kv::userTempFolder(), &why);
+    if (outcome == catalogue::ProfileImport::Imported) {
         showStatus(made + QStringLiteral(" wurde erzeugt!"));
         mServer->SaveRecord();
     } else {
@@ -76,4 +80,10 @@ void WDTAOBJEKTPROFIL::PBIMPORT()
     }
     REFRESHVIEW();
     busy.ENDDIALOG();
+    if (outcome == catalogue::ProfileImport::Refused)
+        kv::ui().messages->show({.owner = this,
+                                 .text = QStringLiteral("Ich kann die Datei %1 nicht importieren!\r\n").arg(file) + why,
+                                 .caption = kImportCaption,
+                                 .icon = kv::MessageIcon::Warning,
+                                 .buttons = kv::MessageButtons::Ok});
 }

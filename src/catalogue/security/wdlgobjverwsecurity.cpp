@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -20,7 +21,11 @@ const QString kCaption = QStringLiteral("Objektverwaltung - Sicherheit");
 
 WDLGOBJVERWSECURITY::WDLGOBJVERWSECURITY(QWidget *owner)
     : WDLGOBJVERWSECURITY_FRM(owner)
+    , mTypingPause(new QTimer(this))
 {
+    mTypingPause->setSingleShot(true);
+    mTypingPause->setInterval(kTypingPauseMs);
+    connect(mTypingPause, &QTimer::timeout, this, &WDLGOBJVERWSECURITY::checkOldPassword);
     INIT(owner);
 }
 
@@ -48,6 +53,9 @@ void WDLGOBJVERWSECURITY::INIT(QWidget *owner)
     if (!mStored)
         mSLEPWOLD->setEnabled(false);
     mPBSAVE->setEnabled(false);
+    // A longer stored value is read as a digest, never as a password in the clear.
+    mSLEPWNEW->setMaxLength(catalogue::kMaxPasswordLength);
+    mSLEPWNEWCONFIRM->setMaxLength(catalogue::kMaxPasswordLength);
 }
 
 bool WDLGOBJVERWSECURITY::oldPasswordRight() const
@@ -66,11 +74,9 @@ void WDLGOBJVERWSECURITY::EDITCHANGE(QLineEdit *control)
         // With no password set the old field is not consulted.
         if (!mStored || mStored->isEmpty())
             return;
-        mOldMatches = catalogue::passwordMatches(mSLEPWOLD->text(), *mStored);
-        if (mOldMatches)
-            ENABLECONTROLS();
-        else
-            DISABLECONTROLS();
+        mOldMatches = false;
+        DISABLECONTROLS();
+        mTypingPause->start();
     }
     if (control == mSLEPWNEWCONFIRM)
         mPBSAVE->setEnabled(mayBeSaved());
@@ -78,8 +84,21 @@ void WDLGOBJVERWSECURITY::EDITCHANGE(QLineEdit *control)
         mPBSAVE->setEnabled(false);
 }
 
+void WDLGOBJVERWSECURITY::checkOldPassword()
+{
+    mTypingPause->stop();
+    if (!mStored || mStored->isEmpty())
+        return;
+    mOldMatches = catalogue::passwordMatches(mSLEPWOLD->text(), *mStored);
+    if (mOldMatches)
+        ENABLECONTROLS();
+    else
+        DISABLECONTROLS();
+}
+
 void WDLGOBJVERWSECURITY::PBSAVE()
 {
+    checkOldPassword();
     if (!mayBeSaved()) {
         mPBSAVE->setEnabled(false);
         return;

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class QTimer;
+
 // The dialog that sets, changes or removes the catalogue password, opened by
 // the shell's OBJVERWSECURITY through the window class WDLGOBJVERWSECURITY.
 // It remembers the value stored when it was made; with a password set, the
@@ -11,6 +13,9 @@
 // only while the old password is right (or none is set) and the trimmed new
 // password equals its trimmed confirmation: a change of the confirmation
 // evaluates this, a change of the old or new password can only disable it.
+// A digest takes half a second to check: the old password is checked once
+// typing pauses (each keystroke closes the new-password fields and waits
+// again) and again at Sichern, never on a keystroke.
 class WDLGOBJVERWSECURITY : public WDLGOBJVERWSECURITY_FRM
 {
     Q_OBJECT
@@ -41,10 +46,21 @@ public:
     void DISABLECONTROLS();
     void ENABLECONTROLS();
 
+    // How long typing in the old password must pause before it is checked.
+    static constexpr int kTypingPauseMs = 300;
+
+    // The single-shot timer that checks the old password once typing pauses
+    // (tests fire it instead of waiting).
+    QTimer *typingPauseTimer() const { return mTypingPause; }
+
 private:
+    // Checks the old password against the stored value and opens or closes
+    // the new-password fields.
+    void checkOldPassword();
     bool oldPasswordRight() const;
     bool mayBeSaved() const;
 
     std::optional<QString> mStored; // the value read at INIT; none when unreadable
-    bool mOldMatches = false;       // SLEPWOLD's text matches mStored
+    bool mOldMatches = false;       // SLEPWOLD's text matches mStored, as last checked
+    QTimer *mTypingPause;           // runs checkOldPassword once typing pauses
 };

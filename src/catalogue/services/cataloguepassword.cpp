@@ -15,8 +15,10 @@ namespace catalogue {
 
 namespace {
 
-const QString kMarker = QStringLiteral("$argon2id$");
 const QString kValueName = QStringLiteral("Passwort");
+
+// The cost of a new digest: the interactive limits, lower only inside a CheapPasswordDigestScope.
+bool gCheapDigests = false;
 
 QString passwordKey()
 {
@@ -48,6 +50,20 @@ private:
     QByteArray mBytes;
 };
 
+// Whether a value is a digest as this program writes it: plain ASCII that
+// fits the library's buffer and that libsodium decodes as Argon2id, marker,
+// version, limits, salt and hash, to the end.
+bool isSoundDigest(const QString &stored)
+{
+    const bool ascii = std::all_of(stored.cbegin(), stored.cend(), [](QChar c) { return c.unicode() < 128; });
+    const QByteArray digest = stored.toLatin1();
+    if (!ascii || digest.size() >= qsizetype(crypto_pwhash_STRBYTES) || digest.contains('\0') || !sodiumReady())
+        return false;
+    return crypto_pwhash_argon2id_str_needs_rehash(digest.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                                   crypto_pwhash_MEMLIMIT_INTERACTIVE)
+           >= 0;
+}
+
 } // namespace
 
 QString storedCataloguePassword()
@@ -59,27 +75,27 @@ QString storedCataloguePassword()
     if (value.typeId() != QMetaType::QString)
         throw kv::Error(QStringLiteral("Registry"), kv::GenCode::Data,
                         QStringLiteral("Der Wert \"Passwort\" der Objektverwaltung ist kein Text."));
-    return value.toString();
+    const QString stored = value.toString();
+    if (isPasswordDigest(stored) && !isSoundDigest(stored))
+        throw kv::Error(QStringLiteral("Registry"), kv::GenCode::Data,
+                        QStringLiteral("Der Wert \"Passwort\" der Objektverwaltung ist beschädigt."));
+    return stored;
 }
 
 bool isPasswordDigest(const QString &stored)
 {
-    return stored.startsWith(kMarker);
+    return stored.contains(QLatin1String("argon2"), Qt::CaseInsensitive) || stored.contains(QLatin1String("$v="))
+           || stored.trimmed().size() > kMaxPasswordLength;
 }
 
 bool passwordMatches(const QString &candidate, const QString &stored)
 {
     if (!isPasswordDigest(stored))
         return candidate.trimmed() == stored.trimmed();
-    if (!sodiumReady())
-        return false;
-    // A digest is plain ASCII that fits the library's buffer; anything else is damaged.
-    const bool ascii = std::all_of(stored.cbegin(), stored.cend(), [](QChar c) { return c.unicode() < 128; });
-    const QByteArray digest = stored.toLatin1();
-    if (!ascii || digest.size() >= qsizetype(crypto_pwhash_STRBYTES))
+    if (!isSoundDigest(stored))
         return false;
     const SecretBytes secret(candidate);
-    return crypto_pwhash_str_verify(digest.constData(), secret.data(), secret.size()) == 0;
+    return crypto_pwhash_str_verify(stored.toLatin1().constData(), secret.data(), secret.size()) == 0;
 }
 
 QString passwordDigest(const QString &password)
@@ -88,9 +104,10 @@ QString passwordDigest(const QString &password)
         return {};
     const SecretBytes secret(password);
     char digest[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(digest, secret.data(), secret.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE)
-        != 0)
+    const unsigned long long operations =
+        gCheapDigests ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    const size_t memory = gCheapDigests ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
+    if (crypto_pwhash_str(digest, secret.data(), secret.size(), operations, memory) != 0)
         return {};
     return QString::fromLatin1(digest);
 }
@@ -108,6 +125,16 @@ bool storeCataloguePassword(const QString &password)
     } catch (const kv::Error &) {
         return false;
     }
+}
+
+CheapPasswordDigestScope::CheapPasswordDigestScope()
+{
+    gCheapDigests = true;
+}
+
+CheapPasswordDigestScope::~CheapPasswordDigestScope()
+{
+    gCheapDigests = false;
 }
 
 } // namespace catalogue

@@ -33,6 +33,7 @@ DesignationArchive::DesignationArchive(const QString &file, const QString &priva
     mFolder = archive.extract({entries.at(0).name, entries.at(1).name}, privateParent);
     if (!mFolder) {
         mWhy = archive.error();
+        mRefused = archive.failure() == kv::ZipFailure::Bounds;
         return;
     }
     auto table = std::make_unique<xbase::Table>();

@@ -15,10 +15,11 @@ namespace catalogue {
 
 // An exchange file of designations (.FED) as the import reads it: a ZIP
 // archive from elsewhere with exactly two entries, a one-record designation
-// table and its memo file. Both entries are extracted into a fresh private
-// folder (which goes with the object; no entry is written anywhere else), and
-// the table entry, the later of the two whose upper-cased name contains
-// ".DBF", is opened there read-only, without index, on its first record.
+// table and its memo file. Both entries are extracted, within the bounds of
+// kv::ZipBounds and of the free space, into a fresh private folder (which goes
+// with the object; no entry is written anywhere else), and the table entry,
+// the later of the two whose upper-cased name contains ".DBF", is opened
+// there read-only, without index, on its first record.
 class DesignationArchive
 {
 public:
@@ -37,10 +38,15 @@ public:
     // Why there is no table, in German.
     const QString &why() const { return mWhy; }
 
+    // The archive claims or holds more than an import takes, or more than the
+    // free space: a refusal the user is told of (why()), not mere damage.
+    bool refused() const { return mRefused; }
+
 private:
     std::unique_ptr<kv::ZipFolder> mFolder;
     std::unique_ptr<xbase::Table> mTable;
     QString mWhy;
+    bool mRefused = false;
 };
 
 } // namespace catalogue

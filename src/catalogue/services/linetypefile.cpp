@@ -1,5 +1,6 @@
 #include "catalogue/services/linetypefile.h"
 
+#include "platform/cadcontrols/regularfile.h"
 #include "platform/text/codepage.h"
 #include "platform/text/lettercase.h"
 
@@ -33,6 +34,31 @@ bool isLineTypeFileForUnits(const QString &fileName, bool metric)
     if (name.contains(QLatin1String("ACAD.LIN")) && metric)
         return false;
     return true;
+}
+
+std::optional<QStringList> readLineTypeFile(const QString &windowsPath, QString *why)
+{
+    QByteArray content;
+    QString reason;
+    switch (cadcontrols::readRegularFile(windowsPath, kLineTypeFileBytes, content)) {
+    case cadcontrols::ReadOutcome::Read:
+        return lineTypeNames(content);
+    case cadcontrols::ReadOutcome::CannotOpen:
+        reason = QStringLiteral("Die Linientypdatei %1 lässt sich nicht öffnen.").arg(windowsPath);
+        break;
+    case cadcontrols::ReadOutcome::NotAFile:
+        reason = QStringLiteral("%1 ist keine Linientypdatei.").arg(windowsPath);
+        break;
+    case cadcontrols::ReadOutcome::TooLarge:
+        reason = QStringLiteral("Die Linientypdatei %1 ist größer als %2 MB.").arg(windowsPath).arg(kLineTypeFileBytes >> 20);
+        break;
+    case cadcontrols::ReadOutcome::CannotRead:
+        reason = QStringLiteral("Die Linientypdatei %1 lässt sich nicht lesen.").arg(windowsPath);
+        break;
+    }
+    if (why)
+        *why = reason;
+    return std::nullopt;
 }
 
 } // namespace catalogue

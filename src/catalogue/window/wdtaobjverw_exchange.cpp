@@ -24,6 +24,7 @@
 #include "platform/winpath/currentfolderscope.h"
 #include "platform/winpath/freespace.h"
 #include "platform/winpath/winpath.h"
+#include "platform/zip/usertempfolder.h"
 #include "xbase/table.h"
 #include "xbase/tablefile.h"
 
@@ -188,12 +189,17 @@ void WDTAOBJVERW::PBIMPORT()
     WDLGANIMATION busy(this, kImportCaption);
     busy.INFO(QStringLiteral("Festsetzung ") + winpath::fileName(file).remove(QStringLiteral(".FED")));
     busy.SHOW();
-    const catalogue::DesignationArchive archive(file, workFolder);
+    // Extracted in the user's own folder, never in the shared work folder.
+    const catalogue::DesignationArchive archive(file, kv::userTempFolder());
     xbase::Table *imported = archive.table();
     xbase::Table *table = openTable();
     if (!imported || !table) {
         qCDebug(catalogue::lcCatalogue).noquote() << "PBIMPORT: nothing imported from" << file << archive.why();
         busy.ENDDIALOG();
+        if (archive.refused())
+            warn(this, kImportCaption,
+                 QStringLiteral("Ich kann die Datei %1 nicht importieren!\r\n").arg(file) + archive.why(),
+                 kv::MessageButtons::Ok);
         return;
     }
     const int fields = table->fieldCount();

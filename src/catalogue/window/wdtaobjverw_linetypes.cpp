@@ -15,8 +15,6 @@
 #include "platform/error/error.h"
 #include "platform/winpath/winpath.h"
 
-#include <QFile>
-
 namespace {
 
 // The support folders; none when the CAD system cannot say.
@@ -60,14 +58,12 @@ void WDTAOBJVERW::READLINETYPES()
     QStringList names = LINETYPES();
     names.append(QStringLiteral("continuous"));
     for (const QString &path : files) {
-        const std::optional<QString> host = winpath::Environment::instance().tryResolve(path);
-        QFile file(host.value_or(QString()));
         // Read only: a write-protected installation keeps its line types.
-        if (!host || !file.open(QIODevice::ReadOnly)) {
-            qCDebug(catalogue::lcCatalogue).noquote() << "READLINETYPES: cannot read" << path;
-            continue;
-        }
-        names.append(catalogue::lineTypeNames(file.readAll()));
+        QString why;
+        if (const std::optional<QStringList> read = catalogue::readLineTypeFile(path, &why))
+            names.append(*read);
+        else
+            qCDebug(catalogue::lcCatalogue).noquote() << "READLINETYPES: skipped:" << why;
     }
     LINETYPES(names);
 }

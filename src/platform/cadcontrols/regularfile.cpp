@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <optional>
 
 #include <fcntl.h>
@@ -11,6 +12,12 @@
 #include <unistd.h>
 
 namespace cadcontrols {
+
+namespace {
+
+constexpr qint64 kChunk = 1 << 16;
+
+} // namespace
 
 OpenOutcome openRegularFile(const QString &windowsPath, QFile &file)
 {
@@ -30,6 +37,38 @@ OpenOutcome openRegularFile(const QString &windowsPath, QFile &file)
         return OpenOutcome::CannotOpen;
     }
     return OpenOutcome::Opened;
+}
+
+ReadOutcome readRegularFile(const QString &windowsPath, qint64 maxBytes, QByteArray &content)
+{
+    content.clear();
+    QFile file;
+    switch (openRegularFile(windowsPath, file)) {
+    case OpenOutcome::Opened:
+        break;
+    case OpenOutcome::NotAFile:
+        return ReadOutcome::NotAFile;
+    case OpenOutcome::CannotOpen:
+        return ReadOutcome::CannotOpen;
+    }
+    if (file.size() > maxBytes)
+        return ReadOutcome::TooLarge;
+    // Read to its end, which may lie further than the size taken: one byte
+    // more than allowed tells a file that grew too far meanwhile.
+    QByteArray read;
+    read.reserve(qsizetype(file.size()));
+    while (read.size() <= maxBytes) {
+        const QByteArray chunk = file.read(std::min<qint64>(kChunk, maxBytes + 1 - read.size()));
+        if (file.error() != QFileDevice::NoError)
+            return ReadOutcome::CannotRead;
+        if (chunk.isEmpty())
+            break;
+        read += chunk;
+    }
+    if (read.size() > maxBytes)
+        return ReadOutcome::TooLarge;
+    content = std::move(read);
+    return ReadOutcome::Read;
 }
 
 } // namespace cadcontrols

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class QFile;
@@ -18,5 +19,20 @@ enum class OpenOutcome {
 // or device named like a file would block the window on its open or its first
 // read: it is opened without waiting and kept only when it is a regular file.
 OpenOutcome openRegularFile(const QString &windowsPath, QFile &file);
+
+// How reading a file from outside whole came out.
+enum class ReadOutcome {
+    Read,       // the content is the whole file
+    CannotOpen, // as OpenOutcome::CannotOpen
+    NotAFile,   // as OpenOutcome::NotAFile
+    TooLarge,   // it holds more than the reader takes
+    CannotRead, // reading it failed
+};
+
+// Reads the file at a Windows-form path whole into content, opened as
+// openRegularFile opens it, when it holds at most maxBytes: a huge or sparse
+// file is refused before anything of it is read, and one that grows
+// meanwhile is refused too. content is empty unless the file was read.
+ReadOutcome readRegularFile(const QString &windowsPath, qint64 maxBytes, QByteArray &content);
 
 } // namespace cadcontrols

@@ -153,7 +153,10 @@ RegFile::Outcome RegFile::modify(const std::function<bool(RegKey &top)> &change)
 
     QSaveFile file(mPath);
     const QByteArray bytes = formatRegText(*mTop);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // Readable by its owner only, whatever the file it replaces allowed: it
+    // holds the catalogue password's digest and other settings of the user.
+    if (!file.open(QIODevice::WriteOnly) || ::fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0
+        || file.write(bytes) != bytes.size() || !file.commit()) {
         qCWarning(lcRegFile) << "cannot save" << mPath << file.errorString();
         forget(); // the tree in memory differs from the disk now
         return Outcome::Failed;

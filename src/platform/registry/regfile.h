@@ -17,7 +17,8 @@ namespace kv {
 // One .reg file as a tree in memory. Before each use the file is checked on disk
 // and read again when another handle or process has replaced it; a change is
 // made under an exclusive lock on the newest tree and saved atomically, so two
-// writers never lose each other's values. A damaged or unreadable file fails
+// writers never lose each other's values; the saved file is readable by its
+// owner only (0600). A damaged or unreadable file fails
 // every use and is never overwritten; the error handler sees each such failure
 // once (kv::raise), later uses throw it quietly until the file changes.
 class RegFile

@@ -4,6 +4,7 @@
 #include "platform/zip/zipfolder.h"
 
 #include "platform/text/lettercase.h"
+#include "platform/winpath/freespace.h"
 #include "platform/winpath/winpath.h"
 
 #include <QFile>
@@ -12,12 +13,19 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace kv {
 
 namespace {
 
 constexpr zip_uint64_t kChunk = 1 << 16;
+
+// Bytes as whole megabytes, rounded up.
+qint64 megabytes(qint64 bytes)
+{
+    return bytes / (1 << 20) + (bytes % (1 << 20) != 0 ? 1 : 0);
+}
 
 // Closes an entry of libzip; its result tells whether reading it went wrong.
 struct EntryClose
@@ -51,12 +59,13 @@ ZipReader::ZipReader(const QString &archive)
     mIsArchive = true;
 
     QList<ZipEntry> entries;
+    QList<qint64> packed;
     QSet<QString> seen;
     const zip_int64_t count = zip_get_num_entries(opened.get(), 0);
     for (zip_int64_t index = 0; index < count; ++index) {
         zip_stat_t stat;
         if (zip_stat_index(opened.get(), zip_uint64_t(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)
-            || !(stat.valid & ZIP_STAT_SIZE)) {
+            || !(stat.valid & ZIP_STAT_SIZE) || !(stat.valid & ZIP_STAT_COMP_SIZE)) {
             refuse(QStringLiteral("Das Archiv %1 ist beschädigt.").arg(archive));
             return;
         }
@@ -72,37 +81,99 @@ ZipReader::ZipReader(const QString &archive)
             return;
         }
         seen.insert(key);
-        entries.append({name, qint64(stat.size)});
+        entries.append({name, qint64(std::min<zip_uint64_t>(stat.size, std::numeric_limits<qint64>::max()))});
+        packed.append(qint64(std::min<zip_uint64_t>(stat.comp_size, std::numeric_limits<qint64>::max())));
     }
     mArchive = std::move(opened);
     mEntries = entries;
+    mPackedSizes = packed;
 }
 
 ZipReader::~ZipReader() = default;
 
-bool ZipReader::refuse(const QString &reason)
+bool ZipReader::refuse(const QString &reason, ZipFailure failure)
 {
     mError = reason;
+    mFailure = failure;
     return false;
 }
 
-std::unique_ptr<ZipFolder> ZipReader::extract(const QStringList &names, const QString &parentFolder)
+std::optional<qsizetype> ZipReader::indexOf(const QString &name)
+{
+    const auto found = std::find_if(mEntries.cbegin(), mEntries.cend(),
+                                    [&](const ZipEntry &entry) { return kv::equalsNoCase(entry.name, name); });
+    if (found == mEntries.cend()) {
+        refuse(QStringLiteral("Die Datei %1 ist nicht im Archiv %2.").arg(name, mPath));
+        return std::nullopt;
+    }
+    return found - mEntries.cbegin();
+}
+
+bool ZipReader::withinBounds(const QList<qsizetype> &indexes, const QString &parentFolder, const ZipBounds &bounds)
+{
+    qint64 total = 0;
+    for (const qsizetype index : indexes) {
+        const ZipEntry &entry = mEntries.at(index);
+        if (entry.size > bounds.entryBytes)
+            return refuse(QStringLiteral("Die Datei %1 im Archiv %2 wäre ausgepackt %3 MB groß; "
+                                         "mehr als %4 MB nimmt der Import nicht an.")
+                              .arg(entry.name, mPath)
+                              .arg(megabytes(entry.size))
+                              .arg(megabytes(bounds.entryBytes)),
+                          ZipFailure::Bounds);
+        const qint64 packed = std::max<qint64>(mPackedSizes.at(index), 1);
+        if (entry.size > bounds.ratioFromBytes && entry.size / packed > bounds.packingRatio)
+            return refuse(QStringLiteral("Die Datei %1 im Archiv %2 ist %3-fach gepackt; "
+                                         "mehr als %4-fach ist für eine Tabelle nicht glaubhaft.")
+                              .arg(entry.name, mPath)
+                              .arg(entry.size / packed)
+                              .arg(bounds.packingRatio),
+                          ZipFailure::Bounds);
+        total += entry.size;
+    }
+    if (total > bounds.archiveBytes)
+        return refuse(QStringLiteral("Die Dateien im Archiv %1 wären ausgepackt %2 MB groß; "
+                                     "mehr als %3 MB nimmt der Import nicht an.")
+                          .arg(mPath)
+                          .arg(megabytes(total))
+                          .arg(megabytes(bounds.archiveBytes)),
+                      ZipFailure::Bounds);
+    const std::optional<qint64> free = winpath::freeSpace(winpath::withTrailingBackslash(parentFolder));
+    if (free && *free < total)
+        return refuse(QStringLiteral("Zum Auspacken des Archivs %1 braucht es %2 MB, im Ordner %3 sind aber nur "
+                                     "%4 MB frei.")
+                          .arg(mPath)
+                          .arg(megabytes(total))
+                          .arg(parentFolder)
+                          .arg(*free >> 20),
+                      ZipFailure::Bounds);
+    return true;
+}
+
+std::unique_ptr<ZipFolder> ZipReader::extract(const QStringList &names, const QString &parentFolder,
+                                              const ZipBounds &bounds)
 {
     if (!isReadable())
+        return nullptr;
+    mError.clear();
+    mFailure = ZipFailure::None;
+    QList<qsizetype> indexes;
+    for (const QString &name : names) {
+        const std::optional<qsizetype> index = indexOf(name);
+        if (!index)
+            return nullptr;
+        indexes.append(*index);
+    }
+    if (!withinBounds(indexes, parentFolder, bounds))
         return nullptr;
     auto folder = std::make_unique<ZipFolder>(parentFolder);
     if (!folder->isValid()) {
         refuse(QStringLiteral("Im Ordner %1 lässt sich kein Ordner zum Auspacken anlegen.").arg(parentFolder));
         return nullptr;
     }
-    for (const QString &name : names) {
-        const auto found = std::find_if(mEntries.cbegin(), mEntries.cend(),
-                                        [&](const ZipEntry &entry) { return kv::equalsNoCase(entry.name, name); });
-        if (found == mEntries.cend()) {
-            refuse(QStringLiteral("Die Datei %1 ist nicht im Archiv %2.").arg(name, mPath));
-            return nullptr;
-        }
-        if (!extractEntry(*found, found - mEntries.cbegin(), folder->hostPath() + u'/' + found->name))
+    for (const qsizetype index : std::as_const(indexes)) {
+        const ZipEntry &entry = mEntries.at(index);
+        if (!extractEntry(entry, index, folder->hostPath() + u'/' + entry.name))
             return nullptr;
     }
     return folder;
@@ -131,14 +202,15 @@ bool ZipReader::extractEntry(const ZipEntry &entry, qint64 index, const QString 
         left -= read;
     }
     // Reading on to the end lets libzip check the checksum; anything more is
-    // more than the entry said it holds.
+    // more than the entry said it holds, which the bounds were held against.
     const zip_int64_t more = zip_fread(in.get(), buffer.data(), 1);
-    if (more != 0) {
-        const bool crc = more < 0 && zip_error_code_zip(zip_file_get_error(in.get())) == ZIP_ER_CRC;
+    if (more > 0)
+        return refuse(damaged + QStringLiteral(": sie ist länger als angegeben."), ZipFailure::Bounds);
+    if (more < 0) {
+        const bool crc = zip_error_code_zip(zip_file_get_error(in.get())) == ZIP_ER_CRC;
         return refuse(damaged + QStringLiteral(": ")
                       + (crc ? QStringLiteral("die Prüfsumme stimmt nicht.")
-                             : more > 0 ? QStringLiteral("sie ist länger als angegeben.")
-                                        : libzipErrorText(zip_file_get_error(in.get()))));
+                             : libzipErrorText(zip_file_get_error(in.get()))));
     }
     if (zip_fclose(in.release()) != 0)
         return refuse(damaged + QStringLiteral("."));

@@ -7,10 +7,34 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace kv {
 
 class ZipFolder;
+
+// What an extraction may write: an archive from elsewhere that claims more is
+// refused before anything of it is written. The sizes are those its entries
+// state; no entry is written beyond its stated size.
+struct ZipBounds
+{
+    // The most one entry may hold extracted.
+    qint64 entryBytes = qint64(256) << 20;
+    // The most the extracted entries may hold together.
+    qint64 archiveBytes = qint64(512) << 20;
+    // The most an entry of more than ratioFromBytes may be packed: its size
+    // extracted to its size in the archive. A designation table packs some
+    // 20 to 40 times, one of near-empty records 200 times; zeros 1000 times.
+    qint64 packingRatio = 250;
+    qint64 ratioFromBytes = qint64(16) << 20;
+};
+
+// Why an archive is unreadable or the last extraction failed.
+enum class ZipFailure {
+    None,
+    Unreadable, // no archive, damaged, an entry missing, or it could not be written
+    Bounds,     // beyond a bound of ZipBounds, or more than the free space where it goes
+};
 
 // One entry of an archive: its name and its size when extracted.
 struct ZipEntry
@@ -42,24 +66,35 @@ public:
     // Why the archive is unreadable, or why the last extraction failed, in German.
     const QString &error() const { return mError; }
 
+    // Which kind of failure error() tells; None while there is none.
+    ZipFailure failure() const { return mFailure; }
+
     // The entries in archive order; none when unreadable.
     const QList<ZipEntry> &entries() const { return mEntries; }
 
     // Extracts the named entries (found without regard to case) into a fresh
     // private folder inside parentFolder (a Windows-form folder), which the
-    // caller then holds. Each entry is written no further than its stated size,
-    // and its checksum is checked. Null, with nothing left behind and the
-    // reason in error(), when an entry is missing, damaged or cannot be written.
-    std::unique_ptr<ZipFolder> extract(const QStringList &names, const QString &parentFolder);
+    // caller then holds. The entries' stated sizes are held against the bounds
+    // and against the free space of parentFolder first; each entry is written
+    // no further than its stated size, and its checksum is checked. Null, with
+    // nothing left behind and the reason in error() and failure(), when an
+    // entry is missing, damaged, beyond a bound or cannot be written.
+    std::unique_ptr<ZipFolder> extract(const QStringList &names, const QString &parentFolder,
+                                       const ZipBounds &bounds = {});
 
 private:
+    // The entry's index; refuses when it is not in the archive.
+    std::optional<qsizetype> indexOf(const QString &name);
+    bool withinBounds(const QList<qsizetype> &indexes, const QString &parentFolder, const ZipBounds &bounds);
     bool extractEntry(const ZipEntry &entry, qint64 index, const QString &hostFile);
-    bool refuse(const QString &reason);
+    bool refuse(const QString &reason, ZipFailure failure = ZipFailure::Unreadable);
 
     QString mPath;
     LibzipHandle mArchive;
     QList<ZipEntry> mEntries;
+    QList<qint64> mPackedSizes; // each entry's size in the archive
     QString mError;
+    ZipFailure mFailure = ZipFailure::None;
     bool mIsArchive = false;
 };
 

@@ -30,7 +30,10 @@ void openFromMenu(MYSHELLWINDOW &shell)
 }
 
 // What is stored before the gate.
-enum class Stored { Nothing, Empty, Digest, Clear, DamagedDigest };
+enum class Stored { Nothing, Empty, Digest, Clear, LongClear };
+
+// A clear value of the longest length a password may have.
+const QString kLongClear = QString(catalogue::kMaxPasswordLength, u'k');
 
 struct GateCase
 {
@@ -61,8 +64,8 @@ TEST_P(Gate, OpensOnlyForTheRightPassword)
         before = catalogue::passwordDigest(QStringLiteral("geheim"));
     else if (c.stored == Stored::Clear)
         before = QStringLiteral("  geheim ");
-    else if (c.stored == Stored::DamagedDigest)
-        before = catalogue::passwordDigest(QStringLiteral("geheim")).chopped(3) + QStringLiteral("ä!");
+    else if (c.stored == Stored::LongClear)
+        before = kLongClear;
     if (c.stored != Stored::Nothing)
         storeValue(before);
     const bool asks = !before.isEmpty();
@@ -96,7 +99,7 @@ TEST_P(Gate, OpensOnlyForTheRightPassword)
     const QVariant after = storedValue();
     if (c.becomesDigest) {
         ASSERT_TRUE(catalogue::isPasswordDigest(after.toString())) << "converted at the first right entry";
-        EXPECT_TRUE(catalogue::passwordMatches(QStringLiteral("geheim"), after.toString()));
+        EXPECT_TRUE(catalogue::passwordMatches(c.entry->trimmed(), after.toString()));
         EXPECT_FALSE(registryFiles().contains(QStringLiteral("geheim")));
     } else if (c.stored == Stored::Nothing) {
         EXPECT_FALSE(after.isValid());
@@ -119,9 +122,94 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"clear value, right entry", Stored::Clear, QStringLiteral("geheim"), true, false, true},
                       GateCase{"clear value, one letter in other case", Stored::Clear, QStringLiteral("Geheim"), false,
                                true, false},
-                      GateCase{"a damaged digest matches nothing", Stored::DamagedDigest, QStringLiteral("geheim"), false,
-                               true, false}),
+                      GateCase{"a clear value as long as a password may be, right entry", Stored::LongClear,
+                               kLongClear, true, false, true}),
     [](const ::testing::TestParamInfo<GateCase> &info) { return std::to_string(info.index); });
+
+// A digest damaged in the store: whatever looks like a digest is one, and one
+// that is not sound makes the store unreadable. Neither its own text nor the
+// right password opens the catalogue, and the value is left for a person to mend.
+struct DamagedCase
+{
+    const char *label;
+    QString (*damage)(const QString &digest);
+};
+
+void PrintTo(const DamagedCase &c, std::ostream *out)
+{
+    *out << c.label;
+}
+
+class DamagedDigest : public PasswordTest, public ::testing::WithParamInterface<DamagedCase>
+{
+};
+
+TEST_P(DamagedDigest, MakesTheStoreUnreadableAndOpensNothing)
+{
+    const QString digest = catalogue::passwordDigest(QStringLiteral("geheim"));
+    ASSERT_TRUE(digest.startsWith(QStringLiteral("$argon2id$v=")));
+    const QString damaged = GetParam().damage(digest);
+    ASSERT_NE(damaged, digest);
+    storeValue(damaged);
+    for (const QString &entry : {damaged, QStringLiteral("geheim")}) {
+        ui.answerInput(entry);
+        ui.answerMessage(kv::MessageAnswer::Ok);
+    }
+    run([&](MYSHELLWINDOW &shell) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const qsizetype shown = ui.messages().size();
+            openFromMenu(shell);
+            EXPECT_TRUE(objectWindows(shell).isEmpty());
+            ASSERT_EQ(ui.messages().size(), shown + 1);
+            EXPECT_EQ(ui.messages().last().text, QStringLiteral("Ich kann die Objektverwaltung nicht starten!\r\n"
+                                                                "Die Sicherheitseinstellungen sind nicht lesbar!"));
+            EXPECT_EQ(ui.messages().last().caption, kCaption);
+        }
+        EXPECT_TRUE(ui.prompts().isEmpty()) << "no entry is asked for against an unreadable store";
+    });
+    EXPECT_EQ(storedValue().toString(), damaged);
+    EXPECT_FALSE(catalogue::passwordMatches(damaged, damaged));
+    EXPECT_FALSE(catalogue::passwordMatches(QStringLiteral("geheim"), damaged));
+    EXPECT_FALSE(everythingShown().contains(damaged)) << "the stored value is never shown or traced";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedDigest,
+    ::testing::Values(
+        DamagedCase{"the marker of Argon2i", [](const QString &d) { return QString(d).remove(8, 1); }},
+        DamagedCase{"the marker in capitals",
+                    [](const QString &d) { return d.left(10).toUpper() + d.mid(10); }},
+        DamagedCase{"a blank in front", [](const QString &d) { return u' ' + d; }},
+        DamagedCase{"the first character lost", [](const QString &d) { return d.mid(1); }},
+        DamagedCase{"the marker lost, the version left", [](const QString &d) { return d.mid(10); }},
+        DamagedCase{"only its tail left, longer than a password",
+                    [](const QString &d) { return d.right(catalogue::kMaxPasswordLength + 1); }},
+        DamagedCase{"a letter that is no ASCII at its end",
+                    [](const QString &d) { return d.chopped(3) + QStringLiteral("ä!"); }},
+        DamagedCase{"cut short", [](const QString &d) { return d.chopped(10); }}),
+    [](const ::testing::TestParamInfo<DamagedCase> &info) { return std::to_string(info.index); });
+
+TEST_F(PasswordTest, ASoundDigestWhoseHashWasChangedRefusesEveryEntry)
+{
+    const QString digest = catalogue::passwordDigest(QStringLiteral("geheim"));
+    QString changed = digest;
+    changed[changed.size() - 2] = changed.at(changed.size() - 2) == u'A' ? u'B' : u'A';
+    storeValue(changed);
+    for (const QString &entry : {changed, QStringLiteral("geheim")}) {
+        ui.answerInput(entry);
+        ui.answerMessage(kv::MessageAnswer::Ok);
+    }
+    run([&](MYSHELLWINDOW &shell) {
+        const qsizetype shown = ui.messages().size();
+        openFromMenu(shell);
+        openFromMenu(shell);
+        EXPECT_TRUE(objectWindows(shell).isEmpty());
+        EXPECT_EQ(ui.prompts().size(), 2);
+        ASSERT_EQ(ui.messages().size(), shown + 2);
+        EXPECT_EQ(ui.messages().at(shown).text, kWrong);
+        EXPECT_EQ(ui.messages().last().text, kWrong);
+    });
+}
 
 TEST_F(PasswordTest, AClearValueConvertedOpensTheNextTimeWithTheSamePassword)
 {

@@ -2,6 +2,8 @@
 
 #include "../window/windowfixture.h"
 
+#include "catalogue/services/cataloguepassword.h"
+
 #include <QStringList>
 #include <QVariant>
 
@@ -34,4 +36,7 @@ protected:
 public:
     // The trace lines of the run, kept by the message handler the test installs.
     static QStringList traced;
+
+private:
+    catalogue::CheapPasswordDigestScope mCheapDigests;
 };

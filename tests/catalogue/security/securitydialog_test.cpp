@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -43,6 +44,18 @@ bool newFieldsEnabled(const QWidget &dialog)
     return all;
 }
 
+// Typing in the old password pauses: the dialog's pause timer, which each
+// keystroke started anew, runs out at once instead of after its 300 ms.
+void typingPauses(WDLGOBJVERWSECURITY &dialog)
+{
+    QTimer *pause = dialog.typingPauseTimer();
+    ASSERT_TRUE(pause->isActive()) << "a keystroke starts the pause";
+    EXPECT_TRUE(pause->isSingleShot());
+    EXPECT_EQ(pause->interval(), WDLGOBJVERWSECURITY::kTypingPauseMs);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pause, "timeout"));
+    EXPECT_FALSE(pause->isActive());
+}
+
 // Opens the dialog from the menu and runs the body while it is on screen.
 void withDialog(MYSHELLWINDOW &shell, const std::function<void(WDLGOBJVERWSECURITY &)> &body)
 {
@@ -56,7 +69,9 @@ void withDialog(MYSHELLWINDOW &shell, const std::function<void(WDLGOBJVERWSECURI
 }
 
 // One edit: the field typed into, what is typed after as many backspaces,
-// and the states the dialog shows then.
+// and the states the dialog shows then. An edit of the old password closes
+// the new-password fields and Save at once, and its check runs only once
+// typing pauses: the states are those after the pause.
 struct Edit
 {
     const char *field;
@@ -98,6 +113,13 @@ TEST_P(EditSequences, EnableTheFieldsAndSaveAsTyped)
                 for (int i = 0; i < edit.backspaces; ++i)
                     QTest::keyClick(target, Qt::Key_Backspace);
                 QTest::keyClicks(target, QString::fromUtf8(edit.typed));
+                if (target == field(dialog, "SLEPWOLD")) {
+                    EXPECT_FALSE(newFieldsEnabled(dialog)) << "while typing, edit " << step;
+                    EXPECT_FALSE(button(dialog, "PBSAVE")->isEnabled()) << "while typing, edit " << step;
+                    typingPauses(dialog);
+                } else {
+                    EXPECT_FALSE(dialog.typingPauseTimer()->isActive()) << "edit " << step;
+                }
                 EXPECT_EQ(newFieldsEnabled(dialog), edit.newEnabled) << "after edit " << step;
                 EXPECT_EQ(button(dialog, "PBSAVE")->isEnabled(), edit.saveEnabled) << "after edit " << step;
                 ++step;
@@ -140,6 +162,70 @@ INSTANTIATE_TEST_SUITE_P(
                       {"SLEPWNEW", 1, "", true, false}}}),
     [](const ::testing::TestParamInfo<SequenceCase> &info) { return std::to_string(info.index); });
 
+TEST_F(PasswordTest, TheOldPasswordIsCheckedOnceTypingPausesNotAtEveryKey)
+{
+    storeValue(catalogue::passwordDigest(QStringLiteral("Kennwort")));
+    run([&](MYSHELLWINDOW &shell) {
+        withDialog(shell, [&](WDLGOBJVERWSECURITY &dialog) {
+            QLineEdit *old = field(dialog, "SLEPWOLD");
+            for (const QChar c : QStringLiteral("Kennwort")) {
+                QTest::keyClicks(old, QString(c));
+                EXPECT_TRUE(dialog.typingPauseTimer()->isActive()) << "each key waits for the pause anew";
+                EXPECT_FALSE(newFieldsEnabled(dialog)) << "nothing is checked at a keystroke";
+            }
+            typingPauses(dialog);
+            EXPECT_TRUE(newFieldsEnabled(dialog));
+
+            // Typing on closes the fields at once; the pause checks the text it finds.
+            QTest::keyClicks(old, QStringLiteral("x"));
+            EXPECT_FALSE(newFieldsEnabled(dialog));
+            QTest::keyClick(old, Qt::Key_Backspace);
+            EXPECT_FALSE(newFieldsEnabled(dialog));
+            typingPauses(dialog);
+            EXPECT_TRUE(newFieldsEnabled(dialog));
+
+            QTest::keyClicks(field(dialog, "SLEPWNEW"), QStringLiteral("neu"));
+            QTest::keyClicks(field(dialog, "SLEPWNEWCONFIRM"), QStringLiteral("neu"));
+            ASSERT_TRUE(button(dialog, "PBSAVE")->isEnabled());
+            QTest::mouseClick(button(dialog, "PBSAVE"), Qt::LeftButton);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        EXPECT_TRUE(catalogue::passwordMatches(QStringLiteral("neu"), storedValue().toString()));
+    });
+}
+
+TEST_F(PasswordTest, ANewPasswordIsNoLongerThanAStoredValueInTheClearMayBe)
+{
+    storeValue(QString());
+    run([&](MYSHELLWINDOW &shell) {
+        withDialog(shell, [&](WDLGOBJVERWSECURITY &dialog) {
+            const QString typed(catalogue::kMaxPasswordLength + 5, u'p');
+            QTest::keyClicks(field(dialog, "SLEPWNEW"), typed);
+            QTest::keyClicks(field(dialog, "SLEPWNEWCONFIRM"), typed);
+            EXPECT_EQ(field(dialog, "SLEPWNEW")->text().size(), catalogue::kMaxPasswordLength);
+            QTest::mouseClick(button(dialog, "PBSAVE"), Qt::LeftButton);
+        });
+        EXPECT_TRUE(catalogue::passwordMatches(QString(catalogue::kMaxPasswordLength, u'p'), storedValue().toString()));
+    });
+}
+
+TEST_F(PasswordTest, ADamagedDigestIsSaidAndLeavesEveryFieldClosed)
+{
+    storeValue(catalogue::passwordDigest(QStringLiteral("alt")).toUpper());
+    run([&](MYSHELLWINDOW &shell) {
+        ui.answerMessage(kv::MessageAnswer::Ok);
+        const qsizetype shown = ui.messages().size();
+        withDialog(shell, [&](WDLGOBJVERWSECURITY &dialog) {
+            ASSERT_EQ(ui.messages().size(), shown + 1);
+            EXPECT_EQ(ui.messages().last().text, QStringLiteral("Die Sicherheitseinstellungen sind nicht lesbar!"));
+            EXPECT_EQ(ui.messages().last().caption, kCaption);
+            EXPECT_FALSE(field(dialog, "SLEPWOLD")->isEnabled());
+            EXPECT_FALSE(newFieldsEnabled(dialog));
+            EXPECT_FALSE(button(dialog, "PBSAVE")->isEnabled());
+        });
+    });
+}
+
 TEST_F(PasswordTest, TheFormHasItsControlsAtTheirPlaces)
 {
     run([&](MYSHELLWINDOW &shell) {
@@ -179,6 +265,7 @@ TEST_F(PasswordTest, ASavedPasswordIsStoredAsItsDigestOnlyAndGuardsTheNextOpenin
     run([&](MYSHELLWINDOW &shell) {
         withDialog(shell, [&](WDLGOBJVERWSECURITY &dialog) {
             QTest::keyClicks(field(dialog, "SLEPWOLD"), QStringLiteral("alt"));
+            typingPauses(dialog);
             QTest::keyClicks(field(dialog, "SLEPWNEW"), QStringLiteral("Kennwort7"));
             QTest::keyClicks(field(dialog, "SLEPWNEWCONFIRM"), QStringLiteral("Kennwort7"));
             QTest::mouseClick(button(dialog, "PBSAVE"), Qt::LeftButton);
@@ -201,6 +288,7 @@ TEST_F(PasswordTest, AnEmptyNewPasswordRemovesItAndTheNextOpeningAsksNothing)
     run([&](MYSHELLWINDOW &shell) {
         withDialog(shell, [&](WDLGOBJVERWSECURITY &dialog) {
             QTest::keyClicks(field(dialog, "SLEPWOLD"), QStringLiteral("alt"));
+            typingPauses(dialog);
             QTest::keyClicks(field(dialog, "SLEPWNEWCONFIRM"), QStringLiteral(" "));
             ASSERT_TRUE(button(dialog, "PBSAVE")->isEnabled());
             QTest::mouseClick(button(dialog, "PBSAVE"), Qt::LeftButton);
@@ -223,6 +311,7 @@ TEST_F(PasswordTest, CancelEscapeAndTheCloseBoxWriteNothing)
                  [](WDLGOBJVERWSECURITY &dialog) { dialog.close(); }}) {
             withDialog(shell, [&](WDLGOBJVERWSECURITY &dialog) {
                 QTest::keyClicks(field(dialog, "SLEPWOLD"), QStringLiteral("alt"));
+                typingPauses(dialog);
                 QTest::keyClicks(field(dialog, "SLEPWNEW"), QStringLiteral("neu"));
                 QTest::keyClicks(field(dialog, "SLEPWNEWCONFIRM"), QStringLiteral("neu"));
                 end(dialog);

@@ -15,6 +15,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 #include "qtprinters.h"
 
 using kv::RegRoot;
@@ -145,6 +147,30 @@ TEST_F(RegistryTest, TheFileIsRegedit4TextWithCrLf)
         "[HKEY_CURRENT_USER\\SOFTWARE\\Meridal\\Zonara\\Korvanel5\\Leer]\r\n\r\n"));
     EXPECT_EQ(readBytes(userFile()), expected);
     EXPECT_FALSE(QFile::exists(systemFile()));
+}
+
+TEST_F(RegistryTest, EachFileIsWrittenReadableByItsOwnerOnly)
+{
+    const auto mode = [](const QString &path) {
+        struct stat status {};
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+        return status.st_mode & 07777;
+    };
+    // A new file, and one an editor left readable by everybody.
+    writeBytes(userFile(), "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\SOFTWARE]\r\n\"Alt\"=\"1\"\r\n");
+    ASSERT_TRUE(QFile::setPermissions(userFile(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                      | QFile::ReadOther));
+    const struct
+    {
+        RegRoot root;
+        QString file;
+    } cases[] = {{RegRoot::LocalMachine, systemFile()}, {RegRoot::CurrentUser, userFile()}};
+    for (const auto &c : cases) {
+        ASSERT_TRUE(reg.setValue(c.root, kProduct + QStringLiteral("\\Objektverwaltung"), "Passwort",
+                                 QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$c2FsdA$aGFzaA")));
+        EXPECT_EQ(mode(c.file), 0600u) << c.file.toStdString();
+    }
+    EXPECT_EQ(reg.value(RegRoot::CurrentUser, "SOFTWARE", "Alt"), QVariant(QStringLiteral("1"))) << "its values kept";
 }
 
 TEST_F(RegistryTest, ClassesRootIsTheClassesKeyOfTheMachine)

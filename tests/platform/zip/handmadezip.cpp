@@ -43,7 +43,7 @@ void putCommon(QByteArray &out, const HandmadeEntry &entry)
 {
     put16(out, 20);     // version needed
     put16(out, 0);      // flags
-    put16(out, 0);      // stored
+    put16(out, entry.deflated ? 8 : 0); // deflated or stored
     put16(out, 0);      // time
     put16(out, 0x5821); // date: 1.1.2024
     put32(out, entry.crc.value_or(crc32Of(entry.data)));

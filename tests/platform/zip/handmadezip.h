@@ -6,14 +6,15 @@
 #include <optional>
 
 // Archives written byte by byte, as a careless or hostile program might:
-// any entry name, stored (not compressed), with the checksum and the stated
-// size given where they are to be wrong.
+// any entry name, stored (not compressed) or already deflated, with the
+// checksum and the stated size given where they are to be wrong.
 struct HandmadeEntry
 {
     QByteArray name;
-    QByteArray data;
-    std::optional<quint32> crc{};         // none: the right one
-    std::optional<quint32> statedSize{};  // none: the size of data
+    QByteArray data;                      // as it lies in the archive
+    std::optional<quint32> crc{};         // none: the right one of stored data
+    std::optional<quint32> statedSize{};  // none: the size of stored data
+    bool deflated = false;                // data is a raw deflate stream: give crc and statedSize
 };
 
 // The bytes of a ZIP archive holding the entries in order.

@@ -8,7 +8,8 @@
 // read whole, keys and all, as the index checks read it).
 // The whole input is also read as a drawing file by the preview reader, as a
 // hatch pattern file (listed, looked up and its first patterns painted), as a
-// line-type file, as a ZIP archive from elsewhere (listed, and extracted
+// line-type file (read where it lies, as the catalogue window reads the
+// support folders' files), as a ZIP archive from elsewhere (listed, and extracted
 // into a private folder when its entries are small) and as a designation
 // exchange file, and the table as a balance table, evaluated against a schema
 // and, read as element records, as a schema of its own. The whole input is
@@ -213,6 +214,13 @@ void readAsPatternFile(const QString &dir, const char *data, size_t size)
     }
 }
 
+// The input as a line-type file on the support path, read where it lies.
+void readAsLineTypeFile(const QString &dir, const char *data, size_t size)
+{
+    writeFile(dir + QStringLiteral("/FUZZ.LIN"), data, size);
+    catalogue::readLineTypeFile(QStringLiteral("F:\\FUZZ.LIN"));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -223,11 +231,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         drawing.open(QIODevice::ReadOnly);
         cadcontrols::readDwgPreview(drawing, QStringLiteral("FUZZ.DWG"));
     }
-    catalogue::lineTypeNames(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
     report::readReportDefinition(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
 
     const QString dir = folder();
     readAsPatternFile(dir, reinterpret_cast<const char *>(data), size);
+    readAsLineTypeFile(dir, reinterpret_cast<const char *>(data), size);
     readAsArchive(dir, reinterpret_cast<const char *>(data), size);
     readAsDesignationArchive(dir, reinterpret_cast<const char *>(data), size);
 

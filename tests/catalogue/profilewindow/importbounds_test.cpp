@@ -1,0 +1,120 @@
+// A profile export file from elsewhere that claims or holds more than a
+// profile table can: imported with "Importieren...", it is refused with a
+// box naming the file and the reason, no profile is made, nothing is written
+// to the work folder, and nothing stays in the user's own temporary folder,
+// where an archive is extracted.
+
+#include "profilewindowfixture.h"
+
+#include "platform/winpath/freespace.h"
+#include "platform/zip/usertempfolder.h"
+
+#include "../../platform/zip/zerobomb.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+const QString kExchange = QStringLiteral("C:\\TAUSCH\\");
+const QString kImportCaption = QStringLiteral("Objektdaten importieren");
+constexpr qint64 kMiB = qint64(1) << 20;
+
+struct RefusalCase
+{
+    const char *label;
+    // Writes the file to import at a Windows-form path of the prefix.
+    std::function<void(const testsupport::TempPrefix &, const QString &file)> make;
+    std::optional<qint64> freeForExtraction; // none: the disk's own figure
+    const char *why;
+};
+
+void PrintTo(const RefusalCase &c, std::ostream *out)
+{
+    *out << c.label;
+}
+
+void archive(const testsupport::TempPrefix &prefix, const QString &file, const QList<HandmadeEntry> &entries)
+{
+    prefix.writeFile(file, handmadeZip(entries));
+}
+
+class ProfileImportBounds : public ProfileWindowTest, public ::testing::WithParamInterface<RefusalCase>
+{
+};
+
+TEST_P(ProfileImportBounds, RefusesWithTheFileAndTheReasonAndMakesNoProfile)
+{
+    const RefusalCase &c = GetParam();
+    const QString file = kExchange + QStringLiteral("Bombe.OED");
+    c.make(prefix, file);
+    const QString temp = kv::userTempFolder();
+    ASSERT_FALSE(temp.isEmpty());
+    ASSERT_FALSE(temp.startsWith(kWork, Qt::CaseInsensitive));
+    QStringList asked;
+    const winpath::FreeSpaceScope space([&](const QString &path) -> std::optional<qint64> {
+        asked.append(path);
+        if (path.startsWith(temp, Qt::CaseInsensitive))
+            return c.freeForExtraction;
+        return std::nullopt;
+    });
+    WDTAOBJEKTPROFIL *window = openWindow();
+    ASSERT_TRUE(window);
+    const QStringList names = profileNames();
+    const QStringList work = filesIn(kWork);
+    ui.answerFiles({file});
+    ui.answerMessage(kv::MessageAnswer::Ok);
+    click(*window, "PBIMPORT");
+
+    ASSERT_EQ(ui.messages().size(), 1);
+    const kv::MessageRequest &box = ui.messages().last();
+    EXPECT_EQ(box.caption, kImportCaption);
+    EXPECT_EQ(box.icon, kv::MessageIcon::Warning);
+    EXPECT_EQ(box.owner, window);
+    EXPECT_TRUE(box.text.startsWith(QStringLiteral("Ich kann die Datei ") + file + QStringLiteral(" nicht importieren!\r\n")))
+        << qPrintable(box.text);
+    EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.why))) << qPrintable(box.text);
+    EXPECT_EQ(statusText(), QStringLiteral("ZANT0008 nicht erzeugt!"));
+    EXPECT_EQ(profileNames(), names);
+    EXPECT_EQ(filesIn(kWork), work) << "nothing in the shared work folder";
+    EXPECT_TRUE(QDir(prefix.host(temp)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
+        << "nothing stays in the user's folder";
+    if (c.freeForExtraction)
+        EXPECT_TRUE(asked.contains(temp)) << "the room is asked where the file is unpacked";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ProfileImportBounds,
+    ::testing::Values(
+        RefusalCase{"3 GB of zeros in 3 MB",
+                    [](const testsupport::TempPrefix &p, const QString &f) {
+                        archive(p, f, {zeroBomb("ZANT0007.DBF", 3072 * kMiB), {"ZANT0007.FPT", "memo"}});
+                    },
+                    std::nullopt, "ausgepackt 3072 MB groß"},
+        RefusalCase{"a size field that lies",
+                    [](const testsupport::TempPrefix &p, const QString &f) {
+                        archive(p, f, {zeroBomb("ZANT0007.DBF", 64 * kMiB, 4000u), {"ZANT0007.FPT", "memo"}});
+                    },
+                    std::nullopt, "länger als angegeben"},
+        RefusalCase{"a nearly full disk",
+                    [](const testsupport::TempPrefix &p, const QString &f) {
+                        archive(p, f, {{"ZANT0007.DBF", QByteArray(3 * kMiB, 't')}, {"ZANT0007.FPT", "memo"}});
+                    },
+                    2 * kMiB, "sind aber nur 2 MB frei"},
+        RefusalCase{"a table without its memo file beyond the bound",
+                    [](const testsupport::TempPrefix &p, const QString &f) {
+                        p.writeFile(f, "kein Archiv");
+                        ASSERT_TRUE(QFile(p.host(f)).resize(257 * kMiB));
+                    },
+                    std::nullopt, "257 MB groß; mehr als 256 MB"},
+        RefusalCase{"a table without its memo file on a nearly full disk",
+                    [](const testsupport::TempPrefix &p, const QString &f) {
+                        p.writeFile(f, QByteArray(3 * kMiB, 't'));
+                    },
+                    2 * kMiB, "sind aber nur 2 MB frei"}),
+    [](const ::testing::TestParamInfo<RefusalCase> &info) { return std::to_string(info.index); });
+
+} // namespace
