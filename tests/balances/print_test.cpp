@@ -12,6 +12,7 @@
 #include "frame/mytabcontrol.h"
 #include "frame/settings/globals.h"
 #include "platform/error/error.h"
+#include "platform/winpath/usertempfolder.h"
 #include "platform/winpath/winpath.h"
 #include "report/reportengine.h"
 #include "xbase/createtable.h"
@@ -64,14 +65,15 @@ QStringList printTableLines(const QString &path)
     return lines;
 }
 
-// The print tables in folders of the work folder (prints' own), each by its
-// folder's name with its lines.
+// The print tables in folders of the user's own temporary folder (prints'
+// own), each by its folder's name with its lines.
 QMap<QString, QStringList> printTablesNow()
 {
     QMap<QString, QStringList> tables;
-    const QDir work(winpath::resolve(kWork));
-    for (const QString &folder : work.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        const QString table = kWork + folder + QStringLiteral("\\FLPR.DBF");
+    const QString temp = winpath::userTempFolder();
+    const QDir folders(winpath::resolve(temp));
+    for (const QString &folder : folders.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QString table = temp + folder + QStringLiteral("\\FLPR.DBF");
         if (winpath::Environment::instance().isFile(table))
             tables.insert(folder, printTableLines(table));
     }

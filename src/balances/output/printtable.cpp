@@ -29,9 +29,11 @@ QString makePrivateFolder(const QString &parentFolder, std::unique_ptr<QTemporar
 
 PrintTable::PrintTable(const QString &parentFolder, const QList<PrintEntry> &entries)
 {
-    const QString folder = makePrivateFolder(parentFolder, mFolder);
+    const QString folder = parentFolder.isEmpty() ? QString() : makePrivateFolder(parentFolder, mFolder);
     if (folder.isEmpty()) {
-        mError = QStringLiteral("Im Ordner %1 ließ sich kein Ordner für die Drucktabelle anlegen.").arg(parentFolder);
+        mError = parentFolder.isEmpty()
+                     ? QStringLiteral("Der eigene Ordner für temporäre Dateien ließ sich nicht anlegen.")
+                     : QStringLiteral("Im Ordner %1 ließ sich kein Ordner für die Drucktabelle anlegen.").arg(parentFolder);
         qCDebug(lcBalances).noquote() << "print table not written:" << mError;
         return;
     }

@@ -8,6 +8,7 @@
 #include "frame/settings/globals.h"
 #include "platform/report/rpreport.h"
 #include "platform/ui/uiservices.h"
+#include "platform/winpath/usertempfolder.h"
 #include "xbase/table.h"
 
 namespace {
@@ -56,9 +57,10 @@ void WDTAFLBILTABLE::PBDRUCKEN()
 void WDTAFLBILSCHEMA::PBDRUCKEN()
 {
     const QString workFolder = globals().gcDBKPath;
-    // The print table is this print's alone: another workstation's print, or
-    // a preview still open, never stands in its way nor in its place.
-    const balances::PrintTable printTable(workFolder, GETPRINTARRAY());
+    // The print table is this print's alone, in the user's own folder: another
+    // workstation's print, or a preview still open, never stands in its way
+    // nor in its place.
+    const balances::PrintTable printTable(winpath::userTempFolder(), GETPRINTARRAY());
     if (!printTable.isValid()) {
         kv::ui().beeps->beep(kv::BeepKind::Simple);
         kv::ui().messages->show({.owner = this,

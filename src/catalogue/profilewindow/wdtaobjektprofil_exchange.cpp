@@ -18,7 +18,7 @@
 #include "platform/winpath/currentfolderscope.h"
 #include "platform/winpath/freespace.h"
 #include "platform/winpath/winpath.h"
-#include "platform/zip/usertempfolder.h"
+#include "platform/winpath/usertempfolder.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ void WDTAOBJEKTPROFIL::PBIMPORT()
     QString why;
     // Extracted in the user's own folder, never in the shared work folder.
     const catalogue::ProfileImport outcome =
-        catalogue::importProfileTable(file, workFolder + made + QStringLiteral(".DBF"), kv::userTempFolder(), &why);
+        catalogue::importProfileTable(file, workFolder + made + QStringLiteral(".DBF"), winpath::userTempFolder(), &why);
     if (outcome == catalogue::ProfileImport::Imported) {
         showStatus(made + QStringLiteral(" wurde erzeugt!"));
         mServer->SaveRecord();

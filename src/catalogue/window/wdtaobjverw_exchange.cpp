@@ -24,7 +24,7 @@
 #include "platform/winpath/currentfolderscope.h"
 #include "platform/winpath/freespace.h"
 #include "platform/winpath/winpath.h"
-#include "platform/zip/usertempfolder.h"
+#include "platform/winpath/usertempfolder.h"
 #include "xbase/table.h"
 #include "xbase/tablefile.h"
 
@@ -190,7 +190,7 @@ void WDTAOBJVERW::PBIMPORT()
     busy.INFO(QStringLiteral("Festsetzung ") + winpath::fileName(file).remove(QStringLiteral(".FED")));
     busy.SHOW();
     // Extracted in the user's own folder, never in the shared work folder.
-    const catalogue::DesignationArchive archive(file, kv::userTempFolder());
+    const catalogue::DesignationArchive archive(file, winpath::userTempFolder());
     xbase::Table *imported = archive.table();
     xbase::Table *table = openTable();
     if (!imported || !table) {

@@ -1,6 +1,6 @@
 #include "platform/zip/zipreader.h"
 
-#include "platform/zip/zipentryname.h"
+#include "platform/winpath/plainfilename.h"
 #include "platform/zip/zipfolder.h"
 
 #include "platform/text/lettercase.h"
@@ -76,7 +76,7 @@ ZipReader::ZipReader(const QString &archive)
         const bool control =
             std::any_of(stored.cbegin(), stored.cend(), [](char c) { return uchar(c) < 0x20 || c == 0x7F; });
         const QString key = kv::upper(name);
-        if (control || !isPlainEntryName(name) || seen.contains(key)) {
+        if (control || !winpath::isPlainFileName(name) || seen.contains(key)) {
             refuse(QStringLiteral("Das Archiv %1 enthält den unzulässigen Dateinamen \"%2\".").arg(archive, name));
             return;
         }

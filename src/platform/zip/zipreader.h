@@ -47,7 +47,7 @@ struct ZipEntry
 
 // An archive to read, which may come from another computer. It is opened and
 // its entries are listed at construction; an archive whose entry names are
-// not all plain file names (isPlainEntryName) or name one file twice (without
+// not all plain file names (winpath::isPlainFileName) or name one file twice (without
 // regard to case) counts as unreadable, like a file that is no archive.
 class ZipReader
 {

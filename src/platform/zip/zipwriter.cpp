@@ -1,7 +1,7 @@
 #include "platform/zip/zipwriter.h"
 
 #include "platform/zip/libziphandle.h"
-#include "platform/zip/zipentryname.h"
+#include "platform/winpath/plainfilename.h"
 
 #include "platform/text/lettercase.h"
 #include "platform/winpath/winpath.h"
@@ -46,7 +46,7 @@ bool writeZip(const QString &target, const QStringList &files, QString *why)
             return fail(why, QStringLiteral("Die Datei %1 gibt es nicht.").arg(file));
         // Stored as spelled on disk.
         const QString name = QFileInfo(*hostFile).fileName();
-        if (!isPlainEntryName(name) || names.contains(kv::upper(name)))
+        if (!winpath::isPlainFileName(name) || names.contains(kv::upper(name)))
             return fail(why, QStringLiteral("Der Name %1 kann im Archiv nicht stehen.").arg(name));
         names.insert(kv::upper(name));
         hostFiles.append(*hostFile);

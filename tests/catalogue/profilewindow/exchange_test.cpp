@@ -11,7 +11,7 @@
 
 #include "platform/winpath/freespace.h"
 #include "platform/winpath/winpath.h"
-#include "platform/zip/usertempfolder.h"
+#include "platform/winpath/usertempfolder.h"
 #include "platform/zip/zipwriter.h"
 
 #include "runprogram.h"
@@ -212,7 +212,7 @@ TEST_F(ExchangeTest, AnImportBecomesAProfileNamedAfterTheFileInEitherForm)
               (kv::FileRequest{.owner = window, .mode = kv::FileDialogMode::Open, .title = kImportCaption,
                                .filters = {{QStringLiteral("Objektdaten-Export-Datei"), QStringLiteral("*.OED")}},
                                .initialName = QStringLiteral("*.OED")}));
-    EXPECT_EQ(asked, (QStringList{kWork, kv::userTempFolder()}))
+    EXPECT_EQ(asked, (QStringList{kWork, winpath::userTempFolder()}))
         << "the new table goes to the work folder, the archive is unpacked in the user's own folder";
     const std::optional<Profile> imported = profile(QStringLiteral("Altbestand"));
     ASSERT_TRUE(imported);

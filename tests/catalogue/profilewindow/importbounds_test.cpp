@@ -7,7 +7,7 @@
 #include "profilewindowfixture.h"
 
 #include "platform/winpath/freespace.h"
-#include "platform/zip/usertempfolder.h"
+#include "platform/winpath/usertempfolder.h"
 
 #include "../../platform/zip/zerobomb.h"
 
@@ -51,7 +51,7 @@ TEST_P(ProfileImportBounds, RefusesWithTheFileAndTheReasonAndMakesNoProfile)
     const RefusalCase &c = GetParam();
     const QString file = kExchange + QStringLiteral("Bombe.OED");
     c.make(prefix, file);
-    const QString temp = kv::userTempFolder();
+    const QString temp = winpath::userTempFolder();
     ASSERT_FALSE(temp.isEmpty());
     ASSERT_FALSE(temp.startsWith(kWork, Qt::CaseInsensitive));
     QStringList asked;

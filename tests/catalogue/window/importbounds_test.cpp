@@ -11,7 +11,7 @@
 #include "frame/emptyshellmenu.h"
 
 #include "platform/winpath/freespace.h"
-#include "platform/zip/usertempfolder.h"
+#include "platform/winpath/usertempfolder.h"
 
 #include "../../platform/zip/zerobomb.h"
 
@@ -55,7 +55,7 @@ TEST_P(ImportBounds, RefusesWithTheFileAndTheReasonAndLeavesNothing)
     const RefusalCase &c = GetParam();
     const QString file = kFolder + QStringLiteral("bombe.FED");
     prefix.writeFile(file, handmadeZip(c.entries()));
-    const QString temp = kv::userTempFolder();
+    const QString temp = winpath::userTempFolder();
     ASSERT_FALSE(temp.isEmpty());
     ASSERT_FALSE(temp.startsWith(kWork, Qt::CaseInsensitive));
     QStringList asked;

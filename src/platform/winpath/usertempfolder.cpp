@@ -1,7 +1,6 @@
-#include "platform/zip/usertempfolder.h"
+#include "platform/winpath/usertempfolder.h"
 
-#include "platform/zip/zipentryname.h"
-
+#include "platform/winpath/plainfilename.h"
 #include "platform/winpath/winpath.h"
 
 #include <QDir>
@@ -12,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace kv {
+namespace winpath {
 
 namespace {
 
@@ -21,7 +20,7 @@ QString loginFolderName()
 {
     const struct passwd *account = ::getpwuid(::geteuid());
     const QString name = account && account->pw_name ? QFile::decodeName(account->pw_name) : QString();
-    return isPlainEntryName(name) ? name : QString::number(::geteuid());
+    return isPlainFileName(name) ? name : QString::number(::geteuid());
 }
 
 } // namespace
@@ -29,7 +28,7 @@ QString loginFolderName()
 QString userTempFolder()
 {
     const QString folder = QStringLiteral("C:\\users\\") + loginFolderName() + QStringLiteral("\\Temp\\");
-    const std::optional<QString> host = winpath::Environment::instance().tryResolve(folder);
+    const std::optional<QString> host = Environment::instance().tryResolve(folder);
     if (!host)
         return {};
     if (!QFileInfo(*host).isDir()) {
@@ -40,4 +39,4 @@ QString userTempFolder()
     return folder;
 }
 
-} // namespace kv
+} // namespace winpath

@@ -1,8 +1,8 @@
-#include "platform/zip/zipentryname.h"
+#include "platform/winpath/plainfilename.h"
 
-namespace kv {
+namespace winpath {
 
-bool isPlainEntryName(QStringView name)
+bool isPlainFileName(QStringView name)
 {
     if (name.isEmpty() || name == u"." || name == u"..")
         return false;
@@ -13,4 +13,4 @@ bool isPlainEntryName(QStringView name)
     return true;
 }
 
-} // namespace kv
+} // namespace winpath
