@@ -188,7 +188,7 @@ private:
     void selectCurrentItem();
     bool saveAndTell();
     bool saveChecked(xbase::Table &table);
-    QString promptNewKey(xbase::Table &table);
+    QString promptNewKey(xbase::Table &table, const QString &takenKey = {});
     bool isValidNewKey(const QString &key) const;
 
     QPointer<MYSHELLWINDOW> mShell;
