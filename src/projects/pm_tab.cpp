@@ -221,8 +221,20 @@ void PM_TAB::PB_BEARBEITEN()
     // make the page open a file of the work folder.
     CHDIRPATH(folder);
     const auto restore = qScopeGuard([] { RESTOREWORKPATH(); });
-    if (!kv::ui().desktop->openDocument(folder + name))
-        qCDebug(projects::lcProjects).noquote() << "not opened:" << folder + name;
+    const QString path = folder + name;
+    if (kv::ui().desktop->openDocument(path))
+        return;
+    qCDebug(projects::lcProjects).noquote() << "not opened:" << path;
+    // A file another workstation took away since the list was read, or one
+    // the desktop knows no program for: the user learns which, by its name.
+    const QString text = winpath::Environment::instance().exists(path)
+                             ? QStringLiteral("Kein Programm konnte die Datei\r\n%1\r\nöffnen.\r\n"
+                                              "Bitte prüfen Sie, ob auf dem Desktop ein Programm für diesen Dateityp eingerichtet ist.")
+                             : QStringLiteral("Die Datei\r\n%1\r\nist nicht mehr vorhanden.");
+    kv::ui().messages->show({.owner = this,
+                             .text = text.arg(path),
+                             .caption = QStringLiteral("Datei öffnen"),
+                             .icon = kv::MessageIcon::Warning});
 }
 
 void PM_TAB::PB_NEU()

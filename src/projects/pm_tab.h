@@ -84,7 +84,8 @@ public:
     void MODIFYVIEW();
 
     // Opens the start file, else the selected file, with the desktop's
-    // program for it; nothing without either. Its outcome is not reported.
+    // program for it; nothing without either. A file that could not be
+    // opened is named in a warning that says why.
     Q_INVOKABLE KV_COMMAND void PB_BEARBEITEN() override;
 
     // Starts the desktop's program for the first listed file, or, in an empty

@@ -232,7 +232,7 @@ void ReportDocument::paintPage(QPainter &painter, int page) const
     painter.setFont(font(13, true));
     painter.drawText(head.adjusted(0, 0, 0, -mm(7)), Qt::AlignLeft | Qt::AlignTop, mTexts.title);
     painter.setFont(font(9));
-    painter.drawText(head.adjusted(0, mm(7.5), 0, -mm(2)), Qt::AlignLeft | Qt::AlignTop, mTexts.tableName);
+    painter.drawText(head.adjusted(0, mm(7.5), 0, -mm(2)), Qt::AlignLeft | Qt::AlignTop, mTexts.subject);
     painter.setPen(rule);
     painter.drawLine(QPointF(head.left(), head.bottom() - mm(2)), QPointF(head.right(), head.bottom() - mm(2)));
     painter.drawLine(QPointF(foot.left(), foot.top() + mm(2)), QPointF(foot.right(), foot.top() + mm(2)));

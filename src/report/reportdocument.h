@@ -16,19 +16,20 @@ class QTextDocument;
 
 namespace report {
 
-// What stands on every page beside the lines: the title and the table's name
-// at the top, the date at the foot.
+// What stands on every page beside the lines: the title and what the report
+// is about (the caller's words, else the table's name) at the top, the date
+// at the foot.
 struct PageTexts
 {
     QString title;
-    QString tableName;
+    QString subject;
     QDate date;
 };
 
 // A report laid out once on A4 pages, so that the preview, a printer and a
 // PDF file show the same pages: the lines as one table whose caption row
-// stands again on every page, under a heading with the title and the table
-// name, above a foot with the date "dd.mm.yyyy" and "Seite n von m".
+// stands again on every page, under a heading with the title and the
+// subject, above a foot with the date "dd.mm.yyyy" and "Seite n von m".
 class ReportDocument
 {
 public:

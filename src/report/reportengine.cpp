@@ -78,6 +78,8 @@ public:
         run(title, printFile, buttonCaption, status, &PrintOutput::preview);
     }
 
+    void setSubject(const QString &subject) override { mSubject = subject; }
+
 private:
     void run(const QString &title, const QString &printFile, const QString &buttonCaption, const QString &status,
              void (PrintOutput::*show)(const PrintJob &))
@@ -94,7 +96,8 @@ private:
             return;
         }
         const ReportDocument document(mDefinition, lines,
-                                      {mDefinition.title, winpath::fileName(table.filePath()),
+                                      {mDefinition.title,
+                                       mSubject.isEmpty() ? winpath::fileName(table.filePath()) : mSubject,
                                        kv::Clock::instance().currentDateTime().date()});
         const auto showStatus = [this](const QString &text) {
             if (mSettings.showStatus)
@@ -109,6 +112,7 @@ private:
     ReportDefinition mDefinition;
     std::vector<std::unique_ptr<xbase::Table>> mTables;
     EngineSettings mSettings;
+    QString mSubject;
 };
 
 // Opens a table of the report shared and read only, in the definition's order.

@@ -69,19 +69,29 @@ void WDTAOBJVERWDARSTELLUNGBS::SHOWVORANSICHT(QStringView half)
     std::optional<catalogue::DrawingPreview> &preview = colour ? mColourPreview : mSwPreview;
     if (preview)
         preview->showBlock(supportPath(), (colour ? mColour : mSw).block->text());
-    mSw.block->setFocus();
 }
 
 void WDTAOBJVERWDARSTELLUNGBS::PBSUCHESW()
 {
-    if (chooseBlock(mSw.block, field::RS_BLK))
-        SHOWVORANSICHT(u"SW");
+    chooseHalfBlock(u"SW");
 }
 
 void WDTAOBJVERWDARSTELLUNGBS::PBSUCHEF()
 {
-    if (chooseBlock(mColour.block, field::RS_BLK_F))
-        SHOWVORANSICHT(u"F");
+    chooseHalfBlock(u"F");
+}
+
+void WDTAOBJVERWDARSTELLUNGBS::chooseHalfBlock(QStringView half)
+{
+    const bool colour = half == u"F";
+    QLineEdit *block = (colour ? mColour : mSw).block;
+    if (!chooseBlock(block, colour ? field::RS_BLK_F : field::RS_BLK))
+        return;
+    SHOWVORANSICHT(half);
+    // Only the user's own choice moves the focus, into the block just chosen:
+    // a record load leaves it where it is, so that keys meant for the tree
+    // never reach a block name.
+    block->setFocus();
 }
 
 void WDTAOBJVERWDARSTELLUNGBS::PBSUCHELTP_SW()

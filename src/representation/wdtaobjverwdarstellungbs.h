@@ -37,10 +37,11 @@ public:
 
     // Shows the drawing of the block in a half's edit (without trailing
     // blanks) as the support path finds it, or nothing; half is "SW" or "F".
-    // The focus then goes into the black-and-white block, for either half.
+    // The focus stays where it is.
     void SHOWVORANSICHT(QStringView half);
 
-    // The block choices into RS_BLK and RS_BLK_F, each refreshing its thumbnail.
+    // The block choices into RS_BLK and RS_BLK_F, each refreshing its
+    // thumbnail and putting the focus into the block chosen.
     Q_INVOKABLE KV_COMMAND void PBSUCHESW();
     Q_INVOKABLE KV_COMMAND void PBSUCHEF();
 
@@ -53,6 +54,8 @@ protected:
     void loadRecord() override;
 
 private:
+    void chooseHalfBlock(QStringView half);
+
     std::optional<catalogue::DrawingPreview> mSwPreview;
     std::optional<catalogue::DrawingPreview> mColourPreview;
 };

@@ -144,8 +144,12 @@ void WDTAOBJVERWSYMBOLE::putTrimmed(QStringView fieldName, const QString &text)
 
 void WDTAOBJVERWSYMBOLE::PBSUCHEDWG()
 {
-    if (chooseBlock(mSLESYMB, field::SYMB))
-        SHOWVORANSICHT();
+    if (!chooseBlock(mSLESYMB, field::SYMB))
+        return;
+    SHOWVORANSICHT();
+    // Only the user's own choice moves the focus: a record load leaves it
+    // where it is, so that keys meant for the tree never reach the name.
+    mSLESYMB->setFocus();
 }
 
 void WDTAOBJVERWSYMBOLE::SHOWVORANSICHT()
@@ -157,14 +161,9 @@ void WDTAOBJVERWSYMBOLE::SHOWVORANSICHT()
                                ? FINDSUPPORTFILE(supportPath(), drawing, QStringLiteral("DWG"))
                                : QString();
     mFTBILD->setText(folder + u'\\' + drawing);
-    bool found = false;
-    {
-        // A drawing the control cannot read leaves the thumbnail empty, unannounced.
-        const kv::ErrorHandlerScope quiet(nullptr);
-        found = mPreview.showBlock(supportPath(), name);
-    }
-    if (found)
-        mSLESYMB->setFocus();
+    // A drawing the control cannot read leaves the thumbnail empty, unannounced.
+    const kv::ErrorHandlerScope quiet(nullptr);
+    mPreview.showBlock(supportPath(), name);
 }
 
 cadcontrols::DwgThumbnailWidget *WDTAOBJVERWSYMBOLE::thumbnail() const

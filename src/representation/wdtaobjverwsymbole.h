@@ -50,12 +50,13 @@ public:
     void EDITCHANGE(const catalogue::ControlEvent &event) override;
 
     // Lets the user choose the block from the support folders' drawings; a
-    // choice goes into the edit, SYMB and the thumbnail, a cancel changes nothing.
+    // choice goes into the edit, SYMB and the thumbnail, and the edit takes
+    // the focus; a cancel changes nothing.
     Q_INVOKABLE KV_COMMAND void PBSUCHEDWG();
 
     // Shows the drawing of the block named in the edit: the first support
     // folder holding it; empty when there is none or it cannot be read, with
-    // no message. When the drawing exists the edit takes the focus.
+    // no message. The focus stays where it is.
     void SHOWVORANSICHT();
 
     // The thumbnail control in its site; null when it could not be made.

@@ -49,8 +49,12 @@ void WDTASUBSTELLPLATZ::switchWidths(const QString &variant)
 
 void WDTASUBSTELLPLATZ::PBSUCHEDWG()
 {
-    if (chooseBlock(mST_BLK, field::ST_BLK))
-        SHOWVORANSICHT();
+    if (!chooseBlock(mST_BLK, field::ST_BLK))
+        return;
+    SHOWVORANSICHT();
+    // Only the user's own choice moves the focus: a record load leaves it
+    // where it is, so that keys meant for the tree never reach the name.
+    mST_BLK->setFocus();
 }
 
 void WDTASUBSTELLPLATZ::PBSUCHEDWGBAUM()
@@ -60,8 +64,7 @@ void WDTASUBSTELLPLATZ::PBSUCHEDWGBAUM()
 
 void WDTASUBSTELLPLATZ::SHOWVORANSICHT()
 {
-    if (mPreview.showBlock(supportPath(), mST_BLK->text().trimmed()))
-        mST_BLK->setFocus();
+    mPreview.showBlock(supportPath(), mST_BLK->text().trimmed());
 }
 
 cadcontrols::DwgThumbnailWidget *WDTASUBSTELLPLATZ::thumbnail() const

@@ -31,14 +31,14 @@ public:
     // A variant button writes its code into ST_ANPASS and switches the widths.
     void BUTTONCLICK(const catalogue::ControlEvent &event) override;
 
-    // The bay block, with its preview; the tree-grating block, without. A
-    // cancel changes nothing.
+    // The bay block, with its preview, the focus then in its edit; the
+    // tree-grating block, without. A cancel changes nothing.
     Q_INVOKABLE KV_COMMAND void PBSUCHEDWG();
     Q_INVOKABLE KV_COMMAND void PBSUCHEDWGBAUM();
 
     // Shows the drawing of the block named in the bay block's edit, found in
-    // the window's support folders, and then puts the focus into that edit;
-    // clears the preview when there is none.
+    // the window's support folders; clears the preview when there is none.
+    // The focus stays where it is.
     void SHOWVORANSICHT();
 
     // The thumbnail control in the preview; null when it could not be made.

@@ -16,6 +16,8 @@
 #include "platform/winpath/winpath.h"
 #include "report/reportengine.h"
 #include "xbase/createtable.h"
+#include "tables/chkprojektdb.h"
+#include "tables/pm_db.h"
 #include "xbase/navigator.h"
 #include "xbase/table.h"
 
@@ -96,6 +98,19 @@ public:
     QList<QMap<QString, QStringList>> tablesSeen;
 };
 
+// Registers a project whose attribute-data folder holds the balance tables.
+void registerProject(const QString &name)
+{
+    ASSERT_TRUE(CHKPROJEKTDB());
+    PM_DB table(kWork + QStringLiteral("PROJEKTE.DBF"));
+    table.Append();
+    table.FieldPut(u"P_NR", 1000);
+    table.FieldPut(u"P_NAME", name);
+    table.FieldPut(u"S_PFAD", balancestest::kFolder);
+    table.Commit();
+    table.Close();
+}
+
 // The balance viewer with the program's report engine, which prints into PDF
 // files instead of opening its preview.
 class PrintTest : public ViewerTest
@@ -151,6 +166,7 @@ TEST_F(PrintTest, EachListPagePrintsItsRowsWithTheSumsPerKeyNumber)
     writeTable(QStringLiteral("ME_PLAN"), {{"8010", "Baum", 3, "5C", 1, 0, 0, 0, "Laubbaum", 12.5},
                                            {"8010", "Baum", 4, "5D"}},
                0);
+    registerProject(QStringLiteral("Hafen Nord"));
     WDTAFLBIL *viewer = openViewer(tablePath(QStringLiteral("FL_PLAN")), true);
     ASSERT_TRUE(viewer);
 
@@ -187,9 +203,11 @@ TEST_F(PrintTest, EachListPagePrintsItsRowsWithTheSumsPerKeyNumber)
         EXPECT_EQ(call.printFile, title + QStringLiteral(".prn"));
         EXPECT_EQ(call.buttonText, QStringLiteral("Drucken"));
         const QString text = words(call.pdf);
+        // The heading names the drawing and its project, not the table file.
         EXPECT_TRUE(text.startsWith(title + QStringLiteral(" – Einzelnachweis nach Schlüsselnummer ")
-                                    + QString::fromLatin1(c.table)))
+                                    + QStringLiteral("Zeichnung PLAN – Projekt Hafen Nord ")))
             << text.left(200).toStdString();
+        EXPECT_FALSE(text.contains(QString::fromLatin1(c.table))) << c.table;
         qsizetype at = 0;
         for (const QString &line : c.lines) {
             const qsizetype found = text.indexOf(line, at);
@@ -245,7 +263,10 @@ TEST_F(PrintTest, TheSchemaPagePrintsItsTreeIndentedFromAPrintTableMadeAnew)
     EXPECT_GT(column(QStringLiteral("WOHNBAU")), column(QStringLiteral("BAUFLÄCHEN")));
     EXPECT_GT(column(QStringLiteral("Wohngebiet")), column(QStringLiteral("WOHNBAU")));
     EXPECT_EQ(column(QStringLiteral("Mischgebiet")), column(QStringLiteral("WOHNBAU")));
-    EXPECT_TRUE(words(first.pdf).startsWith(QStringLiteral("Flächenbilanz nach Schema FLPR.DBF Flächenbilanzschema")));
+    // No project of the register keeps the folder: the drawing alone, never the print table.
+    EXPECT_TRUE(words(first.pdf).startsWith(QStringLiteral("Flächenbilanz nach Schema Zeichnung PLAN Flächenbilanzschema")))
+        << words(first.pdf).left(200).toStdString();
+    EXPECT_FALSE(words(first.pdf).contains(QStringLiteral("FLPR")));
 
     QTest::keyClick(combo, Qt::Key_Up);
     clickPrint(page);

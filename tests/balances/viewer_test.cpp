@@ -9,6 +9,7 @@
 #include "frame/mytabcontrol.h"
 #include "frame/myshellwindow.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/qtmessageboxservice.h"
 #include "platform/winpath/winpath.h"
 #include "xbase/table.h"
 
@@ -16,8 +17,10 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPushButton>
 
+#include "modaldialog.h"
 #include "qtprinters.h"
 
 namespace {
@@ -226,6 +229,35 @@ TEST_F(ViewerTest, AViewerOnTopIsAWindowOfItsOwnAndOneOfTheShellAChildWindow)
     deleteClosedWindows();
     EXPECT_TRUE(onTop.isNull());
     EXPECT_FALSE(balanceOpen());
+}
+
+// While the viewer stays on top of the CAD system, a box of the shell (here
+// the schema editor's refusal) stays on top too and so comes above the
+// viewer, never under it where the user cannot see what waits for an answer.
+TEST_F(ViewerTest, ABoxOfTheShellComesAboveAViewerOnTop)
+{
+    writeTable(QStringLiteral("FL_PLAN"), {{"1010", "Wohngebiet", 25}});
+    MYSHELLWINDOW shell(application.get());
+    shell.show();
+    QPointer<WDTAFLBIL> viewer = openViewer(tablePath(QStringLiteral("FL_PLAN")), true);
+    ASSERT_TRUE(viewer);
+    viewer->SHOW();
+    ASSERT_TRUE(viewer->isVisible());
+
+    kv::QtMessageBoxService boxes;
+    const kv::UiScope realBoxes({.messages = &boxes});
+    QString text;
+    bool onTop = false;
+    testsupport::whenModalShows<QMessageBox>([&](QMessageBox &box) {
+        text = box.text();
+        onTop = box.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        box.buttons().first()->click();
+    });
+    shell.EXTRASFLBIL();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Ich kann die Flächenbilanzverwaltung nicht laden"))) << qPrintable(text);
+    EXPECT_TRUE(onTop);
+    viewer->close();
+    deleteClosedWindows();
 }
 
 TEST_F(ViewerTest, TheLinesTableIsFoundWhenAFolderNameHoldsFL)

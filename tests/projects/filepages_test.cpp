@@ -180,13 +180,76 @@ TEST_F(FilePagesTest, OpenHandsTheFileToTheDesktopOnceAndOnlyWithAFile)
         emit list->mouseButtonDoubleClick(nullptr);
         EXPECT_EQ(ui.openedDocuments().mid(1), QStringList{kTexte + "brief.doc"});
 
-        // The desktop's failure is not reported.
+        // The desktop's failure is told (AnOpenThatFailsNamesTheFileAndWhy).
         clickFile(*page, QStringLiteral("brief.doc"));
         ui.answerDesktop(false);
+        ui.answerMessage(kv::MessageAnswer::Ok);
         clickButton(*page, "PB_BEARBEITEN");
         EXPECT_EQ(ui.openedDocuments().size(), 3);
-        EXPECT_EQ(ui.messages().size(), boxes);
+        EXPECT_EQ(ui.messages().size(), boxes + 1);
         EXPECT_EQ(currentFolder(), workFolder);
+        EXPECT_TRUE(handled.isEmpty());
+    });
+}
+
+// "Öffnen" that fails says so in a warning naming the file: no program opened
+// it, or another workstation took it away since the list was read. The start
+// file of an opening window is told the same way.
+TEST_F(FilePagesTest, AnOpenThatFailsNamesTheFileAndWhy)
+{
+    for (const char *name : {"plan.xyz", "alt.doc", "brief.doc"})
+        writeFile(kTexte + QString::fromLatin1(name));
+    const QString noProgram = QStringLiteral("Kein Programm konnte die Datei\r\n%1\r\nöffnen.\r\n"
+                                             "Bitte prüfen Sie, ob auf dem Desktop ein Programm für diesen "
+                                             "Dateityp eingerichtet ist.");
+    const QString gone = QStringLiteral("Die Datei\r\n%1\r\nist nicht mehr vorhanden.");
+    const struct
+    {
+        const char *file;
+        bool removedAfterListing;
+        bool opens;
+        QString text; // empty: no box
+    } cases[] = {
+        {"plan.xyz", false, false, noProgram.arg(kTexte + "plan.xyz")},
+        {"alt.doc", true, false, gone.arg(kTexte + "alt.doc")},
+        {"brief.doc", false, true, {}},
+    };
+    run([&](MYSHELLWINDOW &shell) {
+        shell.resize(1400, 900);
+        const qsizetype before = ui.messages().size();
+        ui.answerDesktop(false);
+        ui.answerMessage(kv::MessageAnswer::Ok);
+        shell.DATEIPROJEKTBEARBEITEN(QStringLiteral("Nord"), QStringLiteral("Texte"), QStringLiteral("plan.xyz"));
+        WDTAPM *window = projectWindows(shell).value(0);
+        ASSERT_TRUE(window);
+        PM_TAB *page = filePage(*window, QStringLiteral("TEXTE"));
+        ASSERT_TRUE(page);
+        ASSERT_EQ(ui.messages().size(), before + 1) << "the start file";
+        EXPECT_EQ(ui.messages().last().text, noProgram.arg(kTexte + "plan.xyz"));
+
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.file);
+            const qsizetype boxes = ui.messages().size();
+            clickFile(*page, QString::fromLatin1(c.file));
+            if (c.removedAfterListing)
+                ASSERT_TRUE(QFile::remove(prefix.host(kTexte + QString::fromLatin1(c.file))));
+            ui.answerDesktop(c.opens);
+            if (!c.text.isEmpty())
+                ui.answerMessage(kv::MessageAnswer::Ok);
+            clickButton(*page, "PB_BEARBEITEN");
+            EXPECT_EQ(ui.openedDocuments().last(), kTexte + QString::fromLatin1(c.file));
+            if (c.text.isEmpty()) {
+                EXPECT_EQ(ui.messages().size(), boxes);
+                continue;
+            }
+            ASSERT_EQ(ui.messages().size(), boxes + 1);
+            const kv::MessageRequest &box = ui.messages().last();
+            EXPECT_EQ(box.text, c.text);
+            EXPECT_EQ(box.caption, QStringLiteral("Datei öffnen"));
+            EXPECT_EQ(box.icon, kv::MessageIcon::Warning);
+            EXPECT_EQ(box.buttons, kv::MessageButtons::Ok);
+            EXPECT_EQ(box.owner, page);
+        }
         EXPECT_TRUE(handled.isEmpty());
     });
 }

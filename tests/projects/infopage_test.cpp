@@ -342,7 +342,8 @@ TEST_F(InfoPageTest, ADriveChangeOffersTheDrivesThatAreThereAndWritesAtOnce)
 {
     winpath::Environment &environment = winpath::Environment::instance();
     environment.mapDrive(u'E', prefix.path() + QStringLiteral("/ausgehaengt")); // no folder: not ready
-    EXPECT_EQ(ALLDRIVES(), (QStringList{"C:", "D:"}));
+    // The home drive H: too, which the program maps to the user's home folder.
+    EXPECT_EQ(ALLDRIVES(), (QStringList{"C:", "D:", "H:"}));
     EXPECT_EQ(environment.currentDrive(), QChar(u'C'));
 
     onInfoPage(QStringLiteral("Nord"), [&](MYSHELLWINDOW &, TAB_INFO &page) {
@@ -361,7 +362,7 @@ TEST_F(InfoPageTest, ADriveChangeOffersTheDrivesThatAreThereAndWritesAtOnce)
             dialog.findChild<QPushButton *>(QStringLiteral("PBOK"))->click();
         });
         control<QPushButton>(page, "PBCHANGEDRIVE")->click();
-        EXPECT_EQ(offered, (QStringList{"C:", "D:"}));
+        EXPECT_EQ(offered, (QStringList{"C:", "D:", "H:"}));
         EXPECT_EQ(storedFolders(QStringLiteral("Nord")), nordFolders(QStringLiteral("D:\\PROJEKTE")));
         EXPECT_EQ(shownFolders(page), nordFolders(QStringLiteral("D:\\PROJEKTE")));
         EXPECT_EQ(environment.currentDrive(), QChar(u'C'));

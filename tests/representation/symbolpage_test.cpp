@@ -152,7 +152,7 @@ TEST_F(SymbolPageTest, EachKindOfDesignationGetsItsControlsAndTabMarkWithinOneTi
         EXPECT_EQ(page->RBGSKALIERUNG(), QStringLiteral("1"));
         EXPECT_EQ(page->thumbnail()->DwgFileName(), kFolderB + QStringLiteral("\\BAUM1.DWG"));
         EXPECT_FALSE(page->thumbnail()->picture().isNull());
-        EXPECT_EQ(window->focusWidget(), control<QWidget>(*page, "SLESYMB")) << "the block was found";
+        EXPECT_NE(window->focusWidget(), control<QWidget>(*page, "SLESYMB")) << "a record load leaves the focus";
         EXPECT_EQ(control<QLabel>(*page, "FTBILD")->text(), kFolderB + QStringLiteral("\\BAUM1.DWG"));
 
         window->SELECTOBJECT(kAreaWithSymbol);
@@ -352,6 +352,7 @@ TEST_F(SymbolPageTest, AChosenBlockFillsEditFieldAndThumbnailATypedOneWaitsForTh
         EXPECT_EQ(stored(*window, field::SYMB), QStringLiteral("ZA_EINFAHRT"));
         EXPECT_EQ(page->thumbnail()->DwgFileName(), kFolderA + QStringLiteral("\\ZA_EINFAHRT.DWG"));
         EXPECT_FALSE(page->thumbnail()->picture().isNull());
+        EXPECT_EQ(window->focusWidget(), edit) << "the choice takes the focus";
 
         // Typed: stored trimmed at each key, the thumbnail stays until the record is loaded.
         retype(edit, QStringLiteral("baum1 "));

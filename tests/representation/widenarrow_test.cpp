@@ -144,7 +144,7 @@ TEST_F(WideNarrowTest, EachRecordShowsTheDrawingsOfItsBlocksAsTheSupportPathFind
         ASSERT_TRUE(window);
         WDTAOBJVERWDARSTELLUNGBS *page = widePage(*window);
         ASSERT_TRUE(page);
-        EXPECT_EQ(window->focusWidget(), control<QWidget>(*page, "RS_BLK"));
+        EXPECT_NE(window->focusWidget(), control<QWidget>(*page, "RS_BLK")) << "a record load leaves the focus";
         EXPECT_EQ(shownDrawing(*page, "OCXSW"), kFolderB + QStringLiteral("\\BAUM1.DWG"));
         EXPECT_FALSE(site(*page, "OCXSW")->control<cadcontrols::DwgThumbnailWidget>()->picture().isNull());
         EXPECT_EQ(shownDrawing(*page, "OCXF"), QString());
@@ -180,6 +180,7 @@ TEST_F(WideNarrowTest, TheChoicesTakeWhatTheyShouldAndRefreshTheirThumbnail)
         EXPECT_EQ(record.valueTrimmed(field::RS_BLK).toString(), QStringLiteral("BAUM1"));
         EXPECT_EQ(shownDrawing(*page, "OCXSW"), kFolderB + QStringLiteral("\\BAUM1.DWG"));
         EXPECT_EQ(shownDrawing(*page, "OCXF"), QString()) << "the other half is not touched";
+        EXPECT_EQ(window->focusWidget(), control<QWidget>(*page, "RS_BLK")) << "the choice takes the focus";
 
         // A block in no folder: stored, no picture.
         choosers.answerDrawing(QStringLiteral("FEHLT"));
@@ -203,6 +204,7 @@ TEST_F(WideNarrowTest, TheChoicesTakeWhatTheyShouldAndRefreshTheirThumbnail)
         click(control<QPushButton>(*page, "PBSUCHEF"));
         EXPECT_EQ(record.valueTrimmed(field::RS_BLK_F).toString(), QStringLiteral("LINDE"));
         EXPECT_EQ(shownDrawing(*page, "OCXF"), kFolderA + QStringLiteral("\\LINDE.DWG"));
+        EXPECT_EQ(window->focusWidget(), control<QWidget>(*page, "RS_BLK_F")) << "into the block chosen";
 
         // Line types: one character is no choice.
         const struct

@@ -20,6 +20,14 @@ TempPrefix::TempPrefix()
     QString error;
     if (!kv::Prefix::ensure(&error))
         throw std::runtime_error(error.toStdString());
+    // The home drive the program mapped, moved to a home folder of the test's own.
+    winpath::Environment &env = winpath::Environment::instance();
+    if (const QChar home = kv::Prefix::homeDrive(); !home.isNull() && !env.hostFolderOf(home).isEmpty()) {
+        const QString folder = mDir.filePath(QStringLiteral("home"));
+        if (!QDir().mkpath(folder))
+            throw std::runtime_error("home folder");
+        env.mapDrive(home, folder);
+    }
 }
 
 TempPrefix::~TempPrefix()

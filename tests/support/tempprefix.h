@@ -7,7 +7,9 @@ namespace testsupport {
 
 // A fresh prefix in a temporary folder for the lifetime of the object: drive C:
 // mapped to its drive_c, filled from the installation template, with the work
-// folder C:\ZONARA\DBK\ current. Restores an unset prefix afterwards.
+// folder C:\ZONARA\DBK\ current, and the home drive (H:), when the program
+// maps one, on the folder "home" beside drive_c in place of the user's.
+// Restores an unset prefix afterwards.
 class TempPrefix
 {
 public:

@@ -1,6 +1,8 @@
 // "Drucken..." of the balance pages: the list pages print their table, the
 // schema page its tree, through report files of the work folder.
 
+#include "balances/viewer/printsubject.h"
+#include "balances/viewer/wdtaflbil.h"
 #include "balances/viewer/wdtaflbilschema.h"
 #include "balances/viewer/wdtaflbiltable.h"
 
@@ -48,6 +50,7 @@ void WDTAFLBILTABLE::PBDRUCKEN()
     const ListReport &texts = listReport(mKind);
     const QString path = table->filePath();
     RpReport report(this, QString::fromUtf8(texts.file), path, {{QStringLiteral("fl_bi"), path, QString()}});
+    report.setSubject(balances::printSubject(path, globals().gcDBKPath));
     if (report.ISVALID())
         report.PRINTPREVIEW(QString::fromUtf8(texts.title), QString::fromUtf8(texts.printFile), QStringLiteral("Drucken"),
                             QString::fromUtf8(texts.status));
@@ -73,6 +76,9 @@ void WDTAFLBILSCHEMA::PBDRUCKEN()
     }
     RpReport report(this, workFolder + QStringLiteral("FlBilSch.rpt"), QString(),
                     {{QStringLiteral("flpr"), printTable.path(), QString()}});
+    // The heading names the drawing of the viewer, not the print table.
+    if (mViewer)
+        report.setSubject(balances::printSubject(mViewer->DATEINAME(), workFolder));
     if (report.ISVALID())
         report.PRINTPREVIEW(QStringLiteral("Flächenbilanz"), QStringLiteral("Flächenbilanz.prn"), QStringLiteral("Drucken"),
                             QStringLiteral("Drucke Flächenbilanz..."));

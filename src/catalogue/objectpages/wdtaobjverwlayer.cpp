@@ -87,8 +87,16 @@ void WDTAOBJVERWLAYER::loadRecord()
 void WDTAOBJVERWLAYER::EDITCHANGE(const catalogue::ControlEvent &event)
 {
     auto *edit = event.control<QLineEdit>();
+    if (!edit)
+        return;
+    const auto colour = std::find_if(std::begin(mGroups), std::end(mGroups),
+                                     [edit](const Group &g) { return g.colour == edit; });
+    if (colour != std::end(mGroups)) {
+        storeTypedColour(*edit);
+        return;
+    }
     const auto group = std::find_if(std::begin(mGroups), std::end(mGroups),
-                                    [edit](const Group &g) { return edit && g.name == edit; });
+                                    [edit](const Group &g) { return g.name == edit; });
     if (group == std::end(mGroups))
         return;
     // Each kind is reported and removed in turn: a pasted name with several
@@ -112,6 +120,16 @@ void WDTAOBJVERWLAYER::EDITCHANGE(const catalogue::ControlEvent &event)
     edit->setText(text);
     edit->setCursorPosition(int(text.size()));
     edit->setFocus();
+}
+
+// A typed colour number goes into the record as the colour dialog's does
+// ("  7", " 40"), so that every row reads alike; other text stays as typed.
+void WDTAOBJVERWLAYER::storeTypedColour(const QLineEdit &edit)
+{
+    bool number = false;
+    const int colour = edit.text().trimmed().toInt(&number);
+    if (number && colour >= 0 && colour <= 999)
+        putColourIndex(edit.objectName(), colour);
 }
 
 void WDTAOBJVERWLAYER::LISTBOXSELECT(const catalogue::ControlEvent &event)

@@ -26,7 +26,8 @@ public:
     void SHOW() override;
 
     // The user changed an edit: a layer name is cleaned of forbidden
-    // characters, one warning per kind, and field and record get the clean name.
+    // characters, one warning per kind, and field and record get the clean name;
+    // a colour number is stored three wide and right-aligned, as chosen ones are.
     void EDITCHANGE(const catalogue::ControlEvent &event) override;
 
     // The user chose a line weight: its value goes into the list's field.
@@ -68,5 +69,6 @@ private:
     void chooseGroupLineType(GroupIndex group);
     void chooseGroupColour(GroupIndex group);
     void switchGroup(const Group &group, bool enable);
+    void storeTypedColour(const QLineEdit &edit);
     void fillWeights(QComboBox *list);
 };

@@ -210,11 +210,14 @@ bool CataloguePage::chooseColour(QLineEdit *edit, QStringView field, bool byLaye
     if (!self || colour < 0)
         return false;
     edit->setText(QString::number(colour));
-    // Stored three wide and right-aligned, as the drawing side reads it; the
-    // edit keeps the number without blanks.
+    putColourIndex(field, colour);
+    return true;
+}
+
+void CataloguePage::putColourIndex(QStringView field, int colour)
+{
     if (xbase::Table *table = boundTable(); table && table->isOpen())
         table->setValue(field, QStringLiteral("%1").arg(colour, 3));
-    return true;
 }
 
 QVariant CataloguePage::fieldAccess(QStringView name) const

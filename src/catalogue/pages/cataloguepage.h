@@ -152,6 +152,10 @@ protected:
     bool chooseLineType(QLineEdit *edit, QStringView field);
     bool chooseColour(QLineEdit *edit, QStringView field, bool byLayer, bool byBlock);
 
+    // Writes a colour index into its field as the drawing side reads it,
+    // three wide and right-aligned (" 12"); the edit keeps what it shows.
+    void putColourIndex(QStringView field, int colour);
+
     // The generated accessors: the value under a control's name through the
     // window's field access, the field's when the server has a field of that
     // name, else what the control shows; the assign also keeps the value.

@@ -12,11 +12,14 @@ namespace catalogue {
 
 namespace {
 
+// The caption of the password check's prompt and of its refusal.
+const QString kSecurityCaption = QStringLiteral("Objektverwaltung - Sicherheit");
+
 void refuse(QWidget *owner, const QString &reason)
 {
     kv::ui().messages->show({.owner = owner,
                              .text = QStringLiteral("Ich kann die Objektverwaltung nicht starten!\r\n") + reason,
-                             .caption = QStringLiteral("Objektverwaltung - Sicherheit"),
+                             .caption = kSecurityCaption,
                              .icon = kv::MessageIcon::Error,
                              .buttons = kv::MessageButtons::Ok});
 }
@@ -35,7 +38,7 @@ bool passCatalogueGate(QWidget *owner)
     }
     if (stored.isEmpty())
         return true;
-    wdlgEingabe prompt(owner, QStringLiteral("Bitte geben Sie das Passwort ein!"), true);
+    wdlgEingabe prompt(owner, QStringLiteral("Bitte geben Sie das Passwort ein!"), true, kSecurityCaption);
     if (prompt.Show() == wdlgEingabe::kCancelled)
         return false;
     if (!passwordMatches(prompt.EINGABE(), stored)) {

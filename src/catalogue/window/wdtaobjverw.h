@@ -191,7 +191,7 @@ private:
     void markEdited();
     void takeTypedText();
     bool saveChecked(xbase::Table &table);
-    QString promptNewKey(xbase::Table &table);
+    QString promptNewKey(xbase::Table &table, const QString &takenKey = {});
     bool isValidNewKey(const QString &key) const;
 
     QPointer<MYSHELLWINDOW> mShell;

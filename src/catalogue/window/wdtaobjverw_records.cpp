@@ -178,11 +178,17 @@ bool WDTAOBJVERW::isValidNewKey(const QString &key) const
 }
 
 // Asks for a key that is valid and not there yet; the empty text when the
-// user gives up. A key that is there leaves the server on its record.
-QString WDTAOBJVERW::promptNewKey(xbase::Table &table)
+// user gives up. A key that is there leaves the server on its record. A key
+// given that is there already (an imported designation's) is named in the
+// first prompt, so that the user knows why a key is asked for.
+QString WDTAOBJVERW::promptNewKey(xbase::Table &table, const QString &takenKey)
 {
+    QString text = takenKey.isEmpty() ? kKeyPrompt
+                                      : QStringLiteral("Ein Objekt mit der Schlüsselnummer ") + takenKey
+                                            + QStringLiteral(" ist bereits vorhanden!\r\n") + kKeyPrompt;
     for (;;) {
-        wdlgEingabe prompt(this, kKeyPrompt, false);
+        wdlgEingabe prompt(this, text, false, kNewCaption);
+        text = kKeyPrompt;
         prompt.Show();
         const QString key = prompt.EINGABE().trimmed();
         QString text;
@@ -211,10 +217,11 @@ void WDTAOBJVERW::PBNEU(const QString &code)
     if (!table)
         return;
     QString key = code.trimmed();
-    if (!isValidNewKey(key) || catalogue::seekKey(*table, key)) {
+    const bool taken = isValidNewKey(key) && catalogue::seekKey(*table, key);
+    if (taken || !isValidNewKey(key)) {
         if (!key.isEmpty())
             selectCurrentItem();
-        key = promptNewKey(*table);
+        key = promptNewKey(*table, taken ? key : QString());
     }
     if (!key.isEmpty()) {
         table->append();
@@ -300,7 +307,7 @@ void WDTAOBJVERW::PBCHANGECODE()
     const qint64 recNo = table->recNo();
     if (!SAVERECORD())
         return;
-    wdlgEingabe prompt(this, kKeyPrompt, false);
+    wdlgEingabe prompt(this, kKeyPrompt, false, kChangeCaption);
     prompt.Show();
     const QString key = prompt.EINGABE().trimmed();
     if (!isValidNewKey(key)) {

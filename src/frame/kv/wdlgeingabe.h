@@ -13,9 +13,13 @@ public:
     static constexpr int kOk = 1;
     static constexpr int kCancelled = 2;
 
-    // The dialog with its owner (none: a window of its own), prompt text and
-    // whether the typed characters are hidden (a password).
-    wdlgEingabe(QWidget *owner, const QString &prompt, bool masked);
+    // The dialog with its owner (none: a window of its own), prompt text,
+    // whether the typed characters are hidden (a password) and its caption;
+    // without one it bears the caption of the window it belongs to.
+    wdlgEingabe(QWidget *owner, const QString &prompt, bool masked, const QString &caption = {});
+
+    // The caption the dialog bears.
+    const QString &caption() const { return mCaption; }
 
     // Runs the dialog modally and returns RESULT.
     int Show();
@@ -30,6 +34,7 @@ private:
     QWidget *mOwner;
     QString mPrompt;
     bool mMasked;
+    QString mCaption;
     QString mText;
     int mResult = 0;
 };

@@ -4,7 +4,8 @@
 
 QString GETTBPASSWORT()
 {
-    wdlgEingabe dialog(nullptr, QStringLiteral("Bitte geben Sie das Passwort für die Topobase ein"), true);
+    wdlgEingabe dialog(nullptr, QStringLiteral("Bitte geben Sie das Passwort für die Topobase ein"), true,
+                       QStringLiteral("Topobase"));
     dialog.Show();
     return dialog.EINGABE();
 }

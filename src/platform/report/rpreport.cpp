@@ -24,6 +24,12 @@ RpReport::RpReport(QWidget *owner, const QString &definitionFile, const QString 
 
 RpReport::~RpReport() = default;
 
+void RpReport::setSubject(const QString &subject)
+{
+    if (mDefinition)
+        mDefinition->setSubject(subject);
+}
+
 void RpReport::PRINT(const QString &title, const QString &printFile, const QString &buttonCaption,
                      const QString &status)
 {

@@ -38,6 +38,11 @@ public:
         // Shows the print preview with the same texts, from which the user prints.
         virtual void printPreview(const QString &title, const QString &printFile, const QString &buttonCaption,
                                   const QString &status) = 0;
+
+        // What the report is about, printed under its title on every page;
+        // empty: the name of the report's table file. An engine that prints
+        // no heading lets it pass.
+        virtual void setSubject(const QString &subject) { Q_UNUSED(subject); }
     };
 
     // Loads a definition (Windows-form paths); null when it cannot be loaded.
@@ -56,6 +61,11 @@ public:
 
     // Whether the definition was loaded.
     bool ISVALID() const { return mDefinition != nullptr; }
+
+    // What the report is about, in the words its reader knows (the drawing and
+    // the project of a balance), printed under the title on every page in
+    // place of the name of the report's table file.
+    void setSubject(const QString &subject);
 
     // Prints a valid report; does nothing for another.
     void PRINT(const QString &title, const QString &printFile, const QString &buttonCaption, const QString &status);

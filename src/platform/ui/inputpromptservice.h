@@ -12,6 +12,7 @@ namespace kv {
 struct InputRequest
 {
     QWidget *owner = nullptr;
+    QString caption{};     // the title bar; empty: the program's name
     QString prompt{};      // the text above the field
     bool masked = false;   // a password: the typed characters are not shown
     QString initialText{}; // what the field holds at the start

@@ -27,7 +27,8 @@ struct MessageRequest
     MessageIcon icon = MessageIcon::None;         // the symbol left of the text
     MessageButtons buttons = MessageButtons::Ok;
     std::optional<MessageAnswer> defaultButton{}; // the first button when not given or not on the box
-    bool topmost = false;                         // kept above every other window and brought to the front
+    bool topmost = false;                         // kept above every other window and brought to the front;
+                                                  // always while a window that stays on top is shown
 
     friend bool operator==(const MessageRequest &, const MessageRequest &) = default;
 };

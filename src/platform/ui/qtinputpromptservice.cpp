@@ -9,7 +9,7 @@ namespace kv {
 std::optional<QString> QtInputPromptService::ask(const InputRequest &request)
 {
     QInputDialog dialog(request.owner);
-    dialog.setWindowTitle(QGuiApplication::applicationDisplayName());
+    dialog.setWindowTitle(request.caption.isEmpty() ? QGuiApplication::applicationDisplayName() : request.caption);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(request.prompt);
     dialog.setTextEchoMode(request.masked ? QLineEdit::Password : QLineEdit::Normal);

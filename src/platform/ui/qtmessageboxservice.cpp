@@ -1,8 +1,11 @@
 #include "platform/ui/qtmessageboxservice.h"
 
+#include <QApplication>
 #include <QHash>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace kv {
 
@@ -44,6 +47,16 @@ QString buttonText(MessageAnswer answer)
     return {};
 }
 
+// Whether a window that stays on top of the others is shown (a balance viewer
+// over the CAD system, an explorer): a box below it would wait unseen.
+bool topmostWindowShown(const QWidget *box)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [box](const QWidget *window) {
+        return window != box && window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+}
+
 } // namespace
 
 MessageAnswer QtMessageBoxService::show(const MessageRequest &request)
@@ -68,7 +81,7 @@ MessageAnswer QtMessageBoxService::show(const MessageRequest &request)
             box.setEscapeButton(button);
     }
 
-    if (request.topmost) {
+    if (request.topmost || topmostWindowShown(&box)) {
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
         box.show();
         box.raise();

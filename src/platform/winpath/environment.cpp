@@ -145,17 +145,24 @@ QString Environment::resolve(const QString &path) const
 QString Environment::toWindows(const QString &hostPath) const
 {
     const QString clean = cleanHost(hostPath);
+    // Drives may nest (the home drive holds the prefix's drive C:): the
+    // innermost one names the path, so that C:\ZONARA stays C:\ZONARA.
+    auto best = mDrives.cend();
     for (auto it = mDrives.cbegin(); it != mDrives.cend(); ++it) {
         const QString &root = it.value();
-        if (clean == root)
-            return QString(it.key()) + QStringLiteral(":\\");
-        if (clean.startsWith(root + u'/')) {
-            QString rest = clean.sliced(root.size() + 1);
-            rest.replace(u'/', u'\\');
-            return QString(it.key()) + QStringLiteral(":\\") + rest;
-        }
+        const bool inside = clean == root || clean.startsWith(root == u'/' ? root : root + u'/');
+        const bool deeper = best == mDrives.cend() || root.size() > best.value().size()
+                            || (root.size() == best.value().size() && it.key() < best.key());
+        if (inside && deeper)
+            best = it;
     }
-    return {};
+    if (best == mDrives.cend())
+        return {};
+    QString rest = clean.sliced(best.value().size());
+    if (rest.startsWith(u'/'))
+        rest.remove(0, 1);
+    rest.replace(u'/', u'\\');
+    return QString(best.key()) + QStringLiteral(":\\") + rest;
 }
 
 std::optional<QString> Environment::tryResolve(const QString &path) const

@@ -84,6 +84,17 @@ QString Prefix::driveC()
     return path() + QStringLiteral("/drive_c");
 }
 
+QChar Prefix::homeDrive()
+{
+    if (!qEnvironmentVariableIsSet("KORVANEL_HOME_DRIVE"))
+        return u'H';
+    const QString letter = qEnvironmentVariable("KORVANEL_HOME_DRIVE").trimmed().toUpper();
+    // C: is the prefix's; A: and B: stand for floppy drives on Windows.
+    if (letter.size() != 1 || letter.at(0) < u'D' || letter.at(0) > u'Z')
+        return {};
+    return letter.at(0);
+}
+
 bool Prefix::ensure(QString *error)
 {
     if (!QFileInfo::exists(driveC())) {
@@ -99,6 +110,9 @@ bool Prefix::ensure(QString *error)
     winpath::Environment &env = winpath::Environment::instance();
     env.mapDrive(u'C', driveC());
     env.setCurrentDir(QStringLiteral("C:\\ZONARA\\DBK\\"));
+    const QString home = QDir::homePath();
+    if (const QChar letter = homeDrive(); !letter.isNull() && QFileInfo(home).isDir())
+        env.mapDrive(letter, home);
     return true;
 }
 

@@ -20,13 +20,19 @@ public:
     // $KORVANEL_SHARE).
     static QString shareDir();
 
-    // Creates a missing prefix from the template, maps C: to its drive_c and makes
-    // the work folder C:\ZONARA\DBK\ current. Returns false with a reason when the
-    // folder cannot be created.
+    // Creates a missing prefix from the template, maps C: to its drive_c and
+    // the home drive to the user's home folder, and makes the work folder
+    // C:\ZONARA\DBK\ current. Returns false with a reason when the folder
+    // cannot be created.
     static bool ensure(QString *error = nullptr);
 
     // The host folder behind drive C:.
     static QString driveC();
+
+    // The drive letter of the user's home folder, so that files outside the
+    // prefix can be reached: $KORVANEL_HOME_DRIVE, default H. Set but empty,
+    // or anything but one letter from D to Z, gives none (a null QChar).
+    static QChar homeDrive();
 
     // Forgets a path set with setPath(), so the environment decides again (tests).
     static void clearPath();

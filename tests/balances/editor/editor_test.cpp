@@ -127,6 +127,7 @@ TEST_F(EditorTest, ASchemaBuiltThreeLevelsDeepComesBackTheSameWhenOpenedAgain)
     EXPECT_FALSE(newEnabled(*editor));
     ASSERT_EQ(ui.prompts().size(), 1);
     EXPECT_EQ(ui.prompts().first().prompt, "Bitte geben Sie die Bezeichnung für die Flächenbilanz-Summe ein");
+    EXPECT_EQ(ui.prompts().first().caption, "Flächenbilanzen verwalten") << "the editor's caption";
     EXPECT_FALSE(ui.prompts().first().masked);
     // The counter "BIL_NR" was missing and starts.
     EXPECT_EQ(storedSchemas(), QStringList{"1 Bilanz A"});
@@ -139,6 +140,7 @@ TEST_F(EditorTest, ASchemaBuiltThreeLevelsDeepComesBackTheSameWhenOpenedAgain)
     newGroup(QStringLiteral("Bauflächen"), QStringLiteral("Wohnbauflächen"));
     newGroup(QStringLiteral("Wohnbauflächen"), QStringLiteral("Reine Wohngebiete"));
     EXPECT_EQ(ui.prompts().last().prompt, "Bitte geben Sie die Bezeichnung für die neue Gruppe ein");
+    EXPECT_EQ(ui.prompts().last().caption, "Flächenbilanzen verwalten");
     click(*editor, QStringLiteral("Reine Wohngebiete"));
     doubleClickEntry(*editor, QStringLiteral("1010 Wohngebiet"));
     click(*editor, QStringLiteral("Gesamtfläche"));

@@ -246,6 +246,49 @@ TEST_F(LayerPageTest, ColourAndLineTypeComeFromTheirDialogs)
     });
 }
 
+// A colour number typed into a group's field is stored as the colour dialog
+// stores a chosen one, three wide and right-aligned, so that every row of the
+// table reads alike; the field shows it as typed, and text that is no number
+// is taken as it stands.
+TEST_F(LayerPageTest, ATypedColourNumberIsStoredAsAChosenOne)
+{
+    const struct
+    {
+        const char *edit;
+        QStringView field;
+        QString typed;
+        QString stored;
+    } cases[] = {
+        {"L_G_FAR", field::L_G_FAR, "40", " 40"},
+        {"L_S_FAR", field::L_S_FAR, "7", "  7"},
+        {"L_F_FAR", field::L_F_FAR, " 12", " 12"},
+        {"L_F_FAR", field::L_F_FAR, "012", " 12"},
+        {"L_G_FAR", field::L_G_FAR, "256", "256"},
+        {"L_F_FAR", field::L_F_FAR, "rot", "rot"},
+    };
+    run([&](MYSHELLWINDOW &shell) {
+        WDTAOBJVERW *window = nullptr;
+        WDTAOBJVERWLAYER *page = openLayerPage(shell, window);
+        ASSERT_TRUE(page);
+        window->CHKPBSAVE(); // the timer's tick
+        for (const auto &c : cases) {
+            SCOPED_TRACE(qPrintable(QString::fromLatin1(c.edit) + u' ' + c.typed));
+            auto *edit = control<QLineEdit>(*page, c.edit);
+            ASSERT_TRUE(edit && edit->isEnabled());
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_Delete);
+            testsupport::typeText(edit, c.typed);
+            EXPECT_EQ(edit->text(), c.typed);
+            EXPECT_EQ(table(*window).value(c.field).toString(), c.stored);
+        }
+        window->PBSAVE();
+        EXPECT_EQ(stored(field::L_G_FAR), QStringLiteral("256"));
+        EXPECT_EQ(stored(field::L_S_FAR), QStringLiteral("  7"));
+        EXPECT_EQ(stored(field::L_F_FAR), QStringLiteral("rot"));
+    });
+}
+
 TEST_F(LayerPageTest, WeightsAndPlotBoxesFollowTheRecordAndWriteIt)
 {
     run([&](MYSHELLWINDOW &shell) {

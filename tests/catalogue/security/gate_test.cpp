@@ -84,6 +84,7 @@ TEST_P(Gate, OpensOnlyForTheRightPassword)
         ASSERT_EQ(ui.prompts().size(), asks ? 1 : 0);
         if (asks)
             EXPECT_EQ(ui.prompts().first(), (kv::InputRequest{.owner = &shell,
+                                                              .caption = kCaption,
                                                               .prompt = QStringLiteral("Bitte geben Sie das Passwort ein!"),
                                                               .masked = true}));
         const QList<kv::MessageRequest> boxes = ui.messages().mid(shown);

@@ -290,7 +290,11 @@ TEST_F(Exchange, AnArchiveOfTheZipProgramIsImportedRecordByRecordThroughTheNewCo
         EXPECT_EQ(request.initialName, QStringLiteral("*.FED"));
         EXPECT_EQ(request.filters,
                   (QList<kv::FileFilter>{{QStringLiteral("Festsetzungs-Export-Datei"), QStringLiteral("*.FED")}}));
-        EXPECT_EQ(ui.prompts().size(), 1);
+        ASSERT_EQ(ui.prompts().size(), 1);
+        // The prompt says why a key is asked for, in the caption of the new command.
+        EXPECT_EQ(ui.prompts().first().prompt, QStringLiteral("Ein Objekt mit der Schlüsselnummer 01110 ist bereits "
+                                                              "vorhanden!\r\nBitte neue Schlüsselnummer eingeben"));
+        EXPECT_EQ(ui.prompts().first().caption, QStringLiteral("Neues Zonara Korvanel 5 - Objekt"));
         EXPECT_EQ(storedKeys().size(), before.size() + 1);
         EXPECT_EQ(storedValue(QStringLiteral("77777"), catalogue::field::TYPUS).toString().trimmed(),
                   QStringLiteral("Importiert 77777"));

@@ -26,6 +26,9 @@
 namespace {
 
 const QString kCancelled = QStringLiteral("<Abbrechen>");
+const QString kKeyPrompt = QStringLiteral("Bitte neue Schlüsselnummer eingeben");
+const QString kNewCaption = QStringLiteral("Neues Zonara Korvanel 5 - Objekt");
+const QString kChangeCaption = QStringLiteral("Schlüsselnummer ändern");
 const QString kRepeat = QStringLiteral("\r\nWollen Sie die Eingabe wiederholen?");
 
 // The boxes of the record commands.
@@ -117,6 +120,8 @@ protected:
         QStringList present = {};                       // keys stored afterwards
         QStringList absent = {};                        // keys not stored afterwards
         std::function<void(WDTAOBJVERW &)> check = {};  // anything else
+        QString promptCaption = kNewCaption;            // the caption of the key prompts
+        QString firstPrompt = kKeyPrompt;               // the text of the first key prompt
     };
 
     void runCases(MYSHELLWINDOW &shell, const QList<Case> &cases)
@@ -149,8 +154,10 @@ protected:
                 expected.append(request(shown, window));
             EXPECT_EQ(ui.messages().mid(messages), expected);
             EXPECT_EQ(ui.prompts().size() - prompts, c.inputs.size());
-            for (const kv::InputRequest &prompt : ui.prompts().mid(prompts)) {
-                EXPECT_EQ(prompt.prompt, QStringLiteral("Bitte neue Schlüsselnummer eingeben"));
+            for (qsizetype i = prompts; i < ui.prompts().size(); ++i) {
+                const kv::InputRequest &prompt = ui.prompts().at(i);
+                EXPECT_EQ(prompt.prompt, i == prompts ? c.firstPrompt : kKeyPrompt);
+                EXPECT_EQ(prompt.caption, c.promptCaption);
                 EXPECT_FALSE(prompt.masked);
                 EXPECT_EQ(prompt.owner, window);
             }
@@ -199,9 +206,14 @@ TEST_F(RecordCommandTest, NewDesignationsAndCopies)
              EXPECT_EQ(w.findChild<QLineEdit *>(QStringLiteral("CODE_NR"))->text(), QStringLiteral("12345"));
              EXPECT_FALSE(w.LTYPUSCHANGED());
          }},
-        {"a key given that is there: the prompt", "01110", showSymbolPage,
+        {"a key given that is there: the prompt says so", "01110", showSymbolPage,
          [](WDTAOBJVERW &w) { w.PBNEU(QStringLiteral("01110")); }, {"12346"}, {}, {}, {"REFRESHOBJLIST"}, "12346", 1,
-         {"12346"}},
+         {"12346"}, {}, {}, kNewCaption,
+         QStringLiteral("Ein Objekt mit der Schlüsselnummer 01110 ist bereits vorhanden!\r\n") + kKeyPrompt},
+        {"a key given that is there, then one that is there too: only the first prompt names the given key",
+         "01110", {}, [](WDTAOBJVERW &w) { w.PBNEU(QStringLiteral("01110")); }, {"02110", "12348"}, {A::Yes},
+         {{Box::M2, "02110"}}, {"REFRESHOBJLIST"}, "12348", 1, {"12348"}, {}, {}, kNewCaption,
+         QStringLiteral("Ein Objekt mit der Schlüsselnummer 01110 ist bereits vorhanden!\r\n") + kKeyPrompt},
         {"an empty entry, then No: nothing made", "01110", showSymbolPage, [](WDTAOBJVERW &w) { w.PBNEU(); },
          {kCancelled}, {A::No}, {{Box::M1}}, {}, "01110", 1},
         {"an empty entry, then Yes and a key", "01110", {}, [](WDTAOBJVERW &w) { w.PBNEU(); }, {"  ", "12347"},
@@ -310,16 +322,17 @@ TEST_F(RecordCommandTest, DeletingSavingAndNewKeyNumbers)
              EXPECT_TRUE(storedValue(QStringLiteral("02210"), u"USERMOD").toBool());
          }},
         {"a new key number, none entered", "01210", {}, [](WDTAOBJVERW &w) { clickButton(w, "PBCHANGECODE"); },
-         {kCancelled}, {A::Ok}, {{Box::M6}}, {}, "01210", 1, {"01210"}},
+         {kCancelled}, {A::Ok}, {{Box::M6}}, {}, "01210", 1, {"01210"}, {}, {}, kChangeCaption},
         {"a new key number that is there", "01210", {}, [](WDTAOBJVERW &w) { clickButton(w, "PBCHANGECODE"); },
-         {"02110"}, {A::Ok}, {{Box::M7}}, {}, "02110", 1, {"01210", "02110"}},
+         {"02110"}, {A::Ok}, {{Box::M7}}, {}, "02110", 1, {"01210", "02110"}, {}, {}, kChangeCaption},
         {"a new key number", "01210", showSymbolPage, [](WDTAOBJVERW &w) { clickButton(w, "PBCHANGECODE"); },
          {" 01211 "}, {}, {}, {"REFRESHOBJLIST"}, "01211", 4, {"01211"}, {"01210"},
          [](WDTAOBJVERW &w) {
              EXPECT_EQ(stored(QStringLiteral("01211"), u"TYPUS"), QStringLiteral("Mischgebiet"));
              EXPECT_TRUE(storedValue(QStringLiteral("01211"), u"USERMOD").toBool());
              EXPECT_EQ(treeItem(w, QStringLiteral("01210")), nullptr);
-         }},
+         },
+         kChangeCaption},
     };
     run([&](MYSHELLWINDOW &shell) { runCases(shell, cases); });
 }

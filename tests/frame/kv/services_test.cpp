@@ -38,6 +38,37 @@ TEST_F(ServicesTest, InputDialogGivesTheTypedTextOrCancelled)
     EXPECT_EQ(ui.prompts()[1], (kv::InputRequest{.prompt = QStringLiteral("Passwort"), .masked = true}));
 }
 
+// An input dialog bears the caption given, else that of the window it belongs
+// to (the nearest above its owner that has one); never the program's file name.
+TEST_F(ServicesTest, InputDialogBearsItsCaptionOrThatOfItsWindow)
+{
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Flächenbilanzen verwalten"));
+    auto *page = new QWidget(&window);
+    QWidget untitled;
+    const struct
+    {
+        const char *what;
+        QWidget *owner;
+        QString caption;
+        QString shown;
+    } cases[] = {
+        {"caption given", &window, QStringLiteral("Neues Zonara Korvanel 5 - Objekt"),
+         QStringLiteral("Neues Zonara Korvanel 5 - Objekt")},
+        {"the owner's", &window, {}, QStringLiteral("Flächenbilanzen verwalten")},
+        {"the window above the owner", page, {}, QStringLiteral("Flächenbilanzen verwalten")},
+        {"no owner, caption given", nullptr, QStringLiteral("Topobase"), QStringLiteral("Topobase")},
+        {"nothing to go by", &untitled, {}, QString()},
+    };
+    for (const auto &c : cases) {
+        ui.cancelInput();
+        wdlgEingabe dialog(c.owner, QStringLiteral("Bezeichnung"), false, c.caption);
+        dialog.Show();
+        EXPECT_EQ(ui.prompts().last().caption, c.shown) << c.what;
+        EXPECT_EQ(ui.prompts().last().owner, c.owner) << c.what;
+    }
+}
+
 TEST_F(ServicesTest, StartExternPassesEachArgumentWholeAndTheWorkingFolder)
 {
     // A help file name with a blank and shell characters stays one argument.

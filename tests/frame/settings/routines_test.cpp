@@ -98,7 +98,8 @@ TEST_F(RoutinesTest, TopobasePasswordAsTypedOrEmptyWhenCancelled)
     EXPECT_EQ(GETTBPASSWORT(), QString());
     ASSERT_EQ(ui.prompts().size(), 2);
     EXPECT_EQ(ui.prompts()[0],
-              (kv::InputRequest{.prompt = QStringLiteral("Bitte geben Sie das Passwort für die Topobase ein"),
+              (kv::InputRequest{.caption = QStringLiteral("Topobase"),
+                                .prompt = QStringLiteral("Bitte geben Sie das Passwort für die Topobase ein"),
                                 .masked = true}));
 }
 

@@ -150,7 +150,7 @@ TEST_F(QtFileDialogTest, AFileOutsideTheDrivesIsRefusedAndTheDialogStaysOpen)
     EXPECT_EQ(warning.icon, kv::MessageIcon::Warning);
     EXPECT_EQ(warning.caption, QStringLiteral("Zeichnung öffnen"));
     EXPECT_TRUE(warning.text.contains(QStringLiteral("liegt auf keinem Laufwerk des Programms")));
-    EXPECT_TRUE(warning.text.contains(QStringLiteral("auf Laufwerk C:")));
+    EXPECT_TRUE(warning.text.contains(QStringLiteral("auf einem der Laufwerke C:, H:")));
 }
 
 TEST_F(QtFileDialogTest, FolderChooserGivesTheFolderInWindowsForm)
@@ -242,7 +242,8 @@ TEST_F(QtFileDialogTest, ChoosersShowTheDrivesInWindowsFormOnly)
         QStringList items;
         for (int i = 0; i < lookIn->count(); ++i)
             items << lookIn->itemText(i);
-        EXPECT_EQ(items, (QStringList{QStringLiteral("C:\\"), QStringLiteral("C:\\ZONARA"), QStringLiteral("C:\\ZONARA\\DBK")}));
+        EXPECT_EQ(items, (QStringList{QStringLiteral("C:\\"), QStringLiteral("C:\\ZONARA"), QStringLiteral("C:\\ZONARA\\DBK"),
+                                      QStringLiteral("H:\\")}));
         for (const QString &text : visibleTexts(&dialog)) {
             EXPECT_FALSE(text.contains(mPrefix.path()) || text.contains(QStringLiteral("drive_c"))) << qPrintable(text);
         }
@@ -299,4 +300,56 @@ TEST_F(QtFileDialogTest, AWindowsPathTypedIntoTheNameFieldIsTaken)
     QApplication::processEvents();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.windowsFolder(), QStringLiteral("C:\\ZONARA\\SYS"));
+}
+
+// The user's home folder is the drive H: in every chooser: a drawing is opened
+// from there and an export saved there, in Windows form.
+TEST_F(QtFileDialogTest, TheHomeFolderIsReachedAsDriveH)
+{
+    const QString home = winpath::Environment::instance().hostFolderOf(u'H');
+    ASSERT_FALSE(home.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/Pläne")));
+    QFile drawing(home + QStringLiteral("/Pläne/Altbestand.dwg"));
+    ASSERT_TRUE(drawing.open(QIODevice::WriteOnly));
+    drawing.close();
+
+    struct Case
+    {
+        const char *what;
+        kv::FileDialogMode mode;
+        QString typed;
+        QString chosen;
+    };
+    const Case cases[] = {
+        {"open from the home folder", kv::FileDialogMode::Open, QStringLiteral("h:\\pläne\\altbestand.DWG"),
+         QStringLiteral("H:\\Pläne\\Altbestand.dwg")},
+        {"save into the home folder", kv::FileDialogMode::Save, QStringLiteral("Alle Projekte.PED"),
+         QStringLiteral("H:\\Alle Projekte.PED")},
+    };
+    for (const Case &c : cases) {
+        QString folder;
+        QStringList items;
+        testsupport::whenShown<kv::DriveFileDialog>([&](kv::DriveFileDialog *dialog) {
+            auto *lookIn = dialog->findChild<QComboBox *>(QStringLiteral("windowsLookIn"));
+            ASSERT_TRUE(lookIn);
+            const int drive = lookIn->findText(QStringLiteral("H:\\"));
+            ASSERT_GE(drive, 0);
+            lookIn->setCurrentIndex(drive);
+            emit lookIn->activated(drive);
+            QApplication::processEvents();
+            folder = dialog->windowsFolder();
+            for (int i = 0; i < lookIn->count(); ++i)
+                items << lookIn->itemText(i);
+            typeName(dialog, c.typed);
+            dialog->accept();
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        const kv::FileChoice choice = mService.chooseFiles(
+            {.mode = c.mode, .title = QStringLiteral("Datei"), .filters = {{QStringLiteral("Alle Dateien"), QStringLiteral("*.*")}}});
+        EXPECT_EQ(folder, QStringLiteral("H:\\")) << c.what;
+        EXPECT_EQ(items, (QStringList{QStringLiteral("C:\\"), QStringLiteral("H:\\")})) << c.what;
+        EXPECT_EQ(choice.files, QStringList{c.chosen}) << c.what;
+    }
+    EXPECT_TRUE(mUi.messages().isEmpty());
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 
@@ -53,5 +54,24 @@ TEST(QtInputPrompt, ConfirmGivesTheTextAsTypedCancelGivesNone)
         EXPECT_EQ(answer, c.expected) << c.name;
         EXPECT_EQ(label, QStringLiteral("Bitte geben Sie das Passwort für die Topobase ein")) << c.name;
         EXPECT_EQ(echo, c.masked ? QLineEdit::Password : QLineEdit::Normal) << c.name;
+    }
+}
+
+// The dialog bears the caption asked for; without one, the program's name.
+TEST(QtInputPrompt, TheDialogBearsItsCaption)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("Objektverwaltung - Sicherheit"), QStringLiteral("Objektverwaltung - Sicherheit")},
+        {QString(), QGuiApplication::applicationDisplayName()},
+    };
+    for (const auto &[caption, shown] : cases) {
+        QString title;
+        testsupport::whenShown<QInputDialog>([&](QInputDialog *dialog) {
+            title = dialog->windowTitle();
+            dialog->reject();
+        });
+        kv::QtInputPromptService service;
+        service.ask({.caption = caption, .prompt = QStringLiteral("Bitte geben Sie das Passwort ein!"), .masked = true});
+        EXPECT_EQ(title, shown) << qPrintable(caption);
     }
 }

@@ -171,3 +171,40 @@ TEST(QtMessageBox, ATopmostBoxStaysAboveOtherWindows)
         EXPECT_EQ(onTop, topmost);
     }
 }
+
+// A box of the shell while a window that stays on top is shown (the balance
+// viewer over the CAD system) stays on top as well, so that it comes above
+// that window, never under it; without such a window it is an ordinary box.
+TEST(QtMessageBox, ABoxWhileAWindowStaysOnTopComesAboveIt)
+{
+    struct Case
+    {
+        const char *what;
+        bool viewerShown;
+        bool viewerOnTop;
+        bool onTop;
+    };
+    const Case cases[] = {
+        {"viewer on top, shown", true, true, true},
+        {"viewer on top, hidden", false, true, false},
+        {"ordinary viewer", true, false, false},
+    };
+    QWidget shell;
+    shell.setWindowTitle(QStringLiteral("Zonara Korvanel 5 Manager"));
+    shell.show();
+    for (const Case &c : cases) {
+        QWidget viewer;
+        viewer.setWindowTitle(QStringLiteral("Bilanz"));
+        viewer.setWindowFlag(Qt::WindowStaysOnTopHint, c.viewerOnTop);
+        viewer.setVisible(c.viewerShown);
+        bool onTop = !c.onTop;
+        testsupport::whenShown<QMessageBox>([&](QMessageBox *box) {
+            onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            EXPECT_EQ(box->parentWidget(), &shell);
+            box->buttons().first()->click();
+        });
+        kv::QtMessageBoxService service;
+        service.show({.owner = &shell, .text = QStringLiteral("Nachricht"), .caption = QStringLiteral("Zonara Korvanel 5")});
+        EXPECT_EQ(onTop, c.onTop) << c.what;
+    }
+}

@@ -108,4 +108,29 @@ TEST_F(EnvironmentTest, HostPathBackToWindowsForm)
     EXPECT_EQ(env.toWindows(QStringLiteral("/etc/passwd")), QString());
 }
 
+// The home drive holds the prefix, and so the drive C: inside it: a host path
+// is named by the innermost drive that holds it, whatever the order of mapping.
+TEST_F(EnvironmentTest, NestedDrivesNameAPathByTheInnermostDrive)
+{
+    const QString outer = QDir(c.path()).absoluteFilePath(QStringLiteral(".."));
+    for (const QChar home : {QChar(u'H'), QChar(u'B')}) {
+        env.mapDrive(home, outer);
+        const struct
+        {
+            QString host;
+            QString windows;
+        } cases[] = {
+            {c.path() + QStringLiteral("/Zonara/Dbk/plan.dwg"), QStringLiteral("C:\\Zonara\\Dbk\\plan.dwg")},
+            {c.path(), QStringLiteral("C:\\")},
+            {d.path() + QStringLiteral("/Daten"), QStringLiteral("D:\\Daten")},
+            {outer, QString(home) + QStringLiteral(":\\")},
+            {outer + QStringLiteral("/anderswo.txt"), QString(home) + QStringLiteral(":\\anderswo.txt")},
+        };
+        for (const auto &x : cases)
+            EXPECT_EQ(env.toWindows(x.host), x.windows) << qPrintable(x.host);
+        env.reset();
+        SetUp();
+    }
+}
+
 } // namespace
