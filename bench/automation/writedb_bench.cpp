@@ -7,9 +7,14 @@
 // from this process, blocking, as a client's call is; each row is a new object,
 // so the program appends it. Repetitions alternate between the two servers so
 // that both meet the machine in the same state. Prints the median round trip
-// per row of each, their ratio (the target is at most 1.3) and the load of the
-// machine before and after.
+// per row of each, their ratio (the target is at most 1.3), the processor time
+// each server spent per call (all its threads; less disturbed by other work on
+// the machine than the round trip) and the load of the machine before and after.
 //   bench_writedb [--rows=<n per repetition>] [--repetitions=<k>] [Google Benchmark options]
+// BENCH_WRITEDB_WRAPPER puts a command before the program's server, for an
+// instruction count that a shared machine cannot disturb:
+//   BENCH_WRITEDB_WRAPPER="valgrind --tool=callgrind --toggle-collect=kv::DBusServer::answer*"
+//   bench_writedb --rows=500 --repetitions=1 --benchmark_filter=none
 
 #include "platform/automation/dbusnames.h"
 
@@ -29,6 +34,8 @@
 #include <memory>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 const QString kProgId = QStringLiteral("Korvanel2000.Application");
@@ -39,11 +46,13 @@ const QString kTrivialService = QStringLiteral("org.korvanel.Bench.Trivial");
 class Server
 {
 public:
-    Server(const QString &program, const QStringList &arguments)
+    Server(const QString &program, const QStringList &arguments, const QByteArray &wrapper = {})
     {
         mProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        mProcess.start(program, arguments);
-        while (mProcess.waitForReadyRead(120000)) {
+        QStringList command = QString::fromLocal8Bit(wrapper).split(u' ', Qt::SkipEmptyParts);
+        command << program << arguments;
+        mProcess.start(command.takeFirst(), command);
+        while (mProcess.waitForReadyRead(600000)) {
             if (mProcess.readAll().contains("ready")) {
                 mReady = true;
                 break;
@@ -57,6 +66,18 @@ public:
             mProcess.kill();
     }
     bool isReady() const { return mReady; }
+
+    // The processor time the server has used so far (all threads), in seconds.
+    double processorSeconds() const
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(mProcess.processId()));
+        if (!stat.open(QIODevice::ReadOnly))
+            return 0;
+        // "pid (name) state ...": utime and stime are the 14th and 15th fields.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        return rest.size() < 13 ? 0 : (rest[11].toDouble() + rest[12].toDouble()) / double(::sysconf(_SC_CLK_TCK));
+    }
 
 private:
     QProcess mProcess;
@@ -138,18 +159,25 @@ bool openBalanceTable()
            == u"1";
 }
 
-// Seconds for n rows, one call each.
-double timeRows(const Target &target, int n)
+// Seconds on the clock for n rows, one call each, and the server's processor seconds for them.
+struct Timing
 {
+    double seconds = -1;
+    double processor = 0;
+};
+
+Timing timeRows(const Target &target, const Server &server, int n)
+{
+    const double processorBefore = server.processorSeconds();
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < n; ++i) {
         if (!target.writeRow(gNextRow++)) {
             std::fprintf(stderr, "WriteDB not answered \"1\" by %s\n", qPrintable(target.service));
-            return -1;
+            return {};
         }
     }
-    return double(timer.nsecsElapsed()) / 1e9;
+    return {double(timer.nsecsElapsed()) / 1e9, server.processorSeconds() - processorBefore};
 }
 
 void BM_WriteDbProgram(benchmark::State &state)
@@ -209,7 +237,7 @@ int main(int argc, char **argv)
         return 1;
     }
     const QString folder = QCoreApplication::applicationDirPath();
-    const Server program(folder + QStringLiteral("/bench_writedb_program"), {});
+    const Server program(folder + QStringLiteral("/bench_writedb_program"), {}, qgetenv("BENCH_WRITEDB_WRAPPER"));
     const Server trivial(folder + QStringLiteral("/bench_writedb_trivial"), {kTrivialService});
     gTrivial = {kTrivialService, QStringLiteral("/trivial")};
     if (!program.isReady() || !trivial.isReady() || !openBalanceTable()) {
@@ -221,22 +249,33 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 
-    timeRows(gProgram, rows / 10); // warm-up of both
-    timeRows(gTrivial, rows / 10);
-    std::vector<double> ours, anchor, ratio;
+    timeRows(gProgram, program, rows / 10); // warm-up of both
+    timeRows(gTrivial, trivial, rows / 10);
+    std::vector<double> ours, anchor, ratio, oursProcessor, anchorProcessor;
     for (int i = 0; i < repetitions; ++i) {
-        ours.push_back(timeRows(gProgram, rows) / rows);
-        anchor.push_back(timeRows(gTrivial, rows) / rows);
+        const Timing p = timeRows(gProgram, program, rows);
+        const Timing t = timeRows(gTrivial, trivial, rows);
+        if (p.seconds < 0 || t.seconds < 0)
+            return 1;
+        ours.push_back(p.seconds / rows);
+        anchor.push_back(t.seconds / rows);
         ratio.push_back(ours.back() / anchor.back());
-        std::printf("repetition %d: program %.1f us/row, trivial server %.1f us/call, ratio %.2f\n", i + 1,
-                    ours.back() * 1e6, anchor.back() * 1e6, ratio.back());
+        oursProcessor.push_back(p.processor / rows);
+        anchorProcessor.push_back(t.processor / rows);
+        std::printf("repetition %d: program %.1f us/row (server processor %.1f us), trivial server %.1f us/call "
+                    "(%.1f us), ratio %.2f\n",
+                    i + 1, ours.back() * 1e6, oursProcessor.back() * 1e6, anchor.back() * 1e6,
+                    anchorProcessor.back() * 1e6, ratio.back());
         std::fflush(stdout);
     }
     std::printf("\nWriteDB over a private session bus, %d rows per repetition, medians of %d repetitions\n", rows,
                 repetitions);
-    std::printf("%-34s %12.1f us per row\n", "program's automation server", median(ours) * 1e6);
-    std::printf("%-34s %12.1f us per call\n", "trivial Qt D-Bus server", median(anchor) * 1e6);
-    std::printf("%-34s %12.2f (target: at most 1.3)\n", "ratio", median(ratio));
+    std::printf("%-30s %10s %22s\n", "", "round trip", "server processor time");
+    std::printf("%-30s %7.1f us %19.1f us\n", "program's automation server", median(ours) * 1e6,
+                median(oursProcessor) * 1e6);
+    std::printf("%-30s %7.1f us %19.1f us\n", "trivial Qt D-Bus server", median(anchor) * 1e6,
+                median(anchorProcessor) * 1e6);
+    std::printf("%-30s %10.2f (target: at most 1.3)\n", "ratio of the round trips", median(ratio));
     std::printf("load average before: %s\nload average after:  %s\n", loadBefore.constData(), load().constData());
     benchmark::Shutdown();
     return 0;

@@ -20,6 +20,7 @@
 #include "catalogue/profiles/templatetable.h"
 
 #include "cadsim/cadsystem.h"
+#include "platform/cadcontrols/controlregistration.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/scriptedui.h"
 #include "platform/winpath/prefix.h"
@@ -84,6 +85,7 @@ int main(int argc, char **argv)
     addProject();
     cadsim::CadSystem cad(kv::Registry::instance());
     cad.install();
+    const cadcontrols::ControlRegistration cadControls;
     // No box may wait for a person.
     kv::ScriptedUi ui;
     const kv::UiScope boxes(ui.services());

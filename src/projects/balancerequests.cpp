@@ -57,38 +57,33 @@ QString loggable(QString text)
     return text;
 }
 
-// One field of a row to be written and its value.
-struct FieldPut
-{
-    QStringView field;
-    QVariant value;
-};
-
 // Why the table cannot hold the row as given, or nothing when it can: a text
 // longer than its field (it would be cut) or with a character outside the
 // table's code page (it would become "?"), and whatever the table layer
 // refuses (no number for a number, a number too wide for its field).
-QString refusalOf(const xbase::Table &table, const QList<FieldPut> &row)
+QString refusalOf(const xbase::Table &table, const BalanceRequests::RowFields &positions,
+                  const BalanceRequests::RowValues &row)
 {
     // The table layer's refusal is the answer here, not an error to report.
     const kv::ErrorHandlerScope quiet{kv::ErrorHandler()};
     QByteArray scratch;
-    for (const FieldPut &put : row) {
-        const int pos = table.fieldPos(put.field);
-        if (pos <= 0)
-            return QStringLiteral("die Tabelle hat kein Feld %1").arg(put.field);
-        const xbase::FieldDef &field = table.field(pos);
-        if (field.type == 'C') {
-            const QString text = put.value.toString();
+    for (size_t i = 0; i < row.size(); ++i) {
+        if (positions[i] <= 0)
+            return QStringLiteral("die Tabelle hat kein Feld %1").arg(BalanceRequests::kRowFields[i]);
+        const xbase::FieldDef &field = table.field(positions[i]);
+        const QVariant &value = row[i];
+        if (field.type == 'C' && value.typeId() == QMetaType::QString) {
+            const QString text = value.toString();
             if (const std::optional<char32_t> foreign = kv::firstUnencodable(text))
                 return QStringLiteral("%1 \"%2\" enthält das Zeichen \"%3\", das die Tabelle nicht speichern kann")
                     .arg(field.name, text, QString::fromUcs4(&*foreign, 1));
             if (text.size() > field.length)
                 return QStringLiteral("%1 \"%2\" ist länger als %3 Zeichen").arg(field.name, text).arg(field.length);
+            continue; // text that fits is all a text field asks
         }
         scratch.resize(field.length);
         try {
-            xbase::valueToBytes(field, put.value, kv::CodePage::Cp1252, scratch.data(), table.filePath());
+            xbase::valueToBytes(field, value, kv::CodePage::Cp1252, scratch.data(), table.filePath());
         } catch (const kv::Error &error) {
             return error.description();
         }
@@ -164,6 +159,8 @@ bool BalanceRequests::openTable(Caller &state, const QString &base)
     closeTable(state);
     try {
         state.table = std::make_unique<FLSERVER>(base);
+        for (size_t i = 0; i < kRowFields.size(); ++i)
+            state.rowFields[i] = state.table->fieldPos(kRowFields[i]);
     } catch (const kv::Error &error) {
         // The error handler has reported it; the requests go on without a table.
         qCDebug(lcProjects).noquote() << "balance table" << base << "not opened:" << error.description();
@@ -276,15 +273,19 @@ QVariant BalanceRequests::FIELDGETDB(const QVariant &field)
     return value.typeId() == QMetaType::QString ? QVariant(value.toString().trimmed()) : value;
 }
 
-QVariant BalanceRequests::catalogueValue(const Caller &state, const QString &code, int n)
+std::array<QVariant, 3> BalanceRequests::designationValues(const Caller &state, const QString &code)
 {
     dbFestsetz *designations = state.designations.get();
     if (!designations || !designations->Used())
-        return 0;
+        return {0, 0, 0};
     if (code.trimmed().isEmpty() || !catalogue::seekKey(*designations, code))
-        return -1;
-    const QString field = QStringLiteral("WERT%1").arg(n);
-    return designations->fieldPos(field) > 0 ? designations->value(field) : QVariant(0);
+        return {-1, -1, -1};
+    std::array<QVariant, 3> values;
+    for (int n = 1; n <= 3; ++n) {
+        const QString field = QStringLiteral("WERT%1").arg(n);
+        values[size_t(n - 1)] = designations->fieldPos(field) > 0 ? designations->value(field) : QVariant(0);
+    }
+    return values;
 }
 
 QVariant BalanceRequests::WRITEDB(const QVariant &code, const QVariant &text, const QVariant &size,
@@ -310,20 +311,21 @@ QVariant BalanceRequests::WRITEDB(const QVariant &code, const QVariant &text, co
     FLSERVER &table = *state.table;
 
     // The row as it will be written, all of it checked before the table is touched.
-    QList<FieldPut> row{{u"CODE_NR", key},
-                        {u"BEZEICHN", textOf(text)},
-                        {u"FLAECHE", size.isValid() ? size : QVariant(0)},
-                        {u"OBJ_ID", id}};
-    const QVariant *given[] = {&wert1, &wert2, &wert3};
-    static constexpr QStringView kWert[] = {u"WERT1", u"WERT2", u"WERT3"};
-    for (int n = 1; n <= 3; ++n) {
-        const QVariant &wert = *given[n - 1];
-        row.append({kWert[n - 1], wert.isValid() ? wert : catalogueValue(state, key, n)});
-    }
-    row.append({u"TYPUS", textOf(typus)});
-    row.append({u"ANZAHL", anzahl.isValid() ? anzahl : QVariant(0)});
+    const std::array<QVariant, 3> catalogue = wert1.isValid() && wert2.isValid() && wert3.isValid()
+                                                  ? std::array<QVariant, 3>{}
+                                                  : designationValues(state, key);
+    const RowValues row{key,
+                        textOf(text),
+                        size.isValid() ? size : QVariant(0),
+                        id,
+                        wert1.isValid() ? wert1 : catalogue[0],
+                        wert2.isValid() ? wert2 : catalogue[1],
+                        wert3.isValid() ? wert3 : catalogue[2],
+                        textOf(typus),
+                        anzahl.isValid() ? anzahl : QVariant(0)};
     // A row is found again by its object id alone; without one it would be nobody's.
-    const QString refusal = id.trimmed().isEmpty() ? QStringLiteral("keine OBJ_ID angegeben") : refusalOf(table, row);
+    const QString refusal =
+        id.trimmed().isEmpty() ? QStringLiteral("keine OBJ_ID angegeben") : refusalOf(table, state.rowFields, row);
     if (!refusal.isEmpty()) {
         LOGGING(QStringLiteral("ActiveX-Anfrage WriteDB abgelehnt: ") + loggable(refusal));
         return QStringLiteral("0");
@@ -335,8 +337,8 @@ QVariant BalanceRequests::WRITEDB(const QVariant &code, const QVariant &text, co
         table.orders().setOrder(QStringLiteral("OBJ_ID"));
         if (!table.orders().seek(kv::upper(id).leftJustified(kObjIdWidth), xbase::SeekMode::Exact))
             table.append();
-        for (const FieldPut &put : std::as_const(row))
-            table.setValue(put.field, put.value);
+        for (size_t i = 0; i < row.size(); ++i)
+            table.setValue(state.rowFields[i], row[i]);
         table.save();
     } catch (const kv::Error &error) {
         // Nothing of the row stays pending for the next move to write.

@@ -2,9 +2,11 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -143,11 +145,19 @@ public:
     // The callers that hold state (a table, a designation table or a told box).
     qsizetype callerCount() const { return qsizetype(mCallers.size()); }
 
+    // The fields a written row sets, in this order, with their values and their
+    // positions in the open table (0: the table has no such field).
+    static constexpr std::array<QStringView, 9> kRowFields{u"CODE_NR", u"BEZEICHN", u"FLAECHE", u"OBJ_ID", u"WERT1",
+                                                           u"WERT2",   u"WERT3",    u"TYPUS",   u"ANZAHL"};
+    using RowValues = std::array<QVariant, kRowFields.size()>;
+    using RowFields = std::array<int, kRowFields.size()>;
+
 private:
     // What one caller holds between its requests.
     struct Caller
     {
         std::unique_ptr<FLSERVER> table;
+        RowFields rowFields{}; // of the table
         std::unique_ptr<dbFestsetz> designations;
         bool toldNoTable = false; // the box "Datenbank nicht geöffnet!" was shown
     };
@@ -159,7 +169,7 @@ private:
     bool openTable(Caller &caller, const QString &base);
     static void closeTable(Caller &caller);
     static void closeDesignations(Caller &caller);
-    static QVariant catalogueValue(const Caller &caller, const QString &code, int n);
+    static std::array<QVariant, 3> designationValues(const Caller &caller, const QString &code);
     bool anyTableOf(const QString &name) const;
 
     QWidget *mWindow;
