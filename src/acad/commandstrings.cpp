@@ -193,15 +193,11 @@ QString DP3() { return QStringLiteral("(command \"_zoom\" \"_e\") "); }
 QString DP4() { return QStringLiteral("global "); }
 QString ZA1() { return QStringLiteral("za "); }
 
-CommandText DP5(QChar drive, const QString &folder, const QString &file)
+CommandText DP5(const QString &drawingPath)
 {
     return Builder(QStringLiteral("DP5"))
         .literal(QStringLiteral("(ZA_MapAttach \""))
-        .quoted(QString(drive))
-        .literal(QStringLiteral(":\\\\"))
-        .quoted(folder)
-        .literal(QStringLiteral("\\\\"))
-        .quoted(file)
+        .quoted(drawingPath)
         .literal(QStringLiteral("\") "))
         .result();
 }

@@ -68,10 +68,10 @@ QString DP3();
 QString DP4();
 // "za "
 QString ZA1();
-// Attaches a drawing to the Map project: "(ZA_MapAttach \"", the drive letter,
-// a colon and two backslashes, the folder (without drive and leading
-// backslash), two backslashes, the file, and "\") ".
-CommandText DP5(QChar drive, const QString &folder, const QString &file);
+// Attaches a drawing to the Map project: "(ZA_MapAttach \"", the drawing's
+// full path with every backslash doubled ("C:\\PROJ\\a.dwg"; a drive root
+// and a UNC path keep their own form), and "\") ".
+CommandText DP5(const QString &drawingPath);
 // "(command \"_mapwspace\" \"_on\") "
 QString DP6();
 

@@ -1,5 +1,6 @@
 #include "projects/balancerequests.h"
 
+#include "projects/balanceviewers.h"
 #include "projects/createobjektdb.h"
 #include "projects/projectstrace.h"
 
@@ -8,17 +9,26 @@
 #include "catalogue/services/dbfestsetz.h"
 #include "catalogue/services/designationtable.h"
 #include "frame/settings/logging.h"
+#include "platform/automation/automationcaller.h"
 #include "platform/error/error.h"
+#include "platform/error/errorhandler.h"
+#include "platform/text/codepage.h"
 #include "platform/text/lettercase.h"
 #include "platform/ui/uiservices.h"
 #include "platform/winpath/winpath.h"
+#include "xbase/fieldvalue.h"
+
+#include <QScopeGuard>
 
 namespace projects {
 
 namespace {
 
-// The width of OBJ_ID: a longer id, stored cut, would never be found again.
+// The width of OBJ_ID, by which a row is sought.
 constexpr int kObjIdWidth = 10;
+
+// LFD_NUM holds four digits.
+constexpr int kLastRunningNumber = 9999;
 
 QString textOf(const QVariant &value)
 {
@@ -47,6 +57,40 @@ QString loggable(QString text)
     return text;
 }
 
+// Why the table cannot hold the row as given, or nothing when it can: a text
+// longer than its field (it would be cut) or with a character outside the
+// table's code page (it would become "?"), and whatever the table layer
+// refuses (no number for a number, a number too wide for its field).
+QString refusalOf(const xbase::Table &table, const BalanceRequests::RowFields &positions,
+                  const BalanceRequests::RowValues &row)
+{
+    // The table layer's refusal is the answer here, not an error to report.
+    const kv::ErrorHandlerScope quiet{kv::ErrorHandler()};
+    QByteArray scratch;
+    for (size_t i = 0; i < row.size(); ++i) {
+        if (positions[i] <= 0)
+            return QStringLiteral("die Tabelle hat kein Feld %1").arg(BalanceRequests::kRowFields[i]);
+        const xbase::FieldDef &field = table.field(positions[i]);
+        const QVariant &value = row[i];
+        if (field.type == 'C' && value.typeId() == QMetaType::QString) {
+            const QString text = value.toString();
+            if (const std::optional<char32_t> foreign = kv::firstUnencodable(text))
+                return QStringLiteral("%1 \"%2\" enthält das Zeichen \"%3\", das die Tabelle nicht speichern kann")
+                    .arg(field.name, text, QString::fromUcs4(&*foreign, 1));
+            if (text.size() > field.length)
+                return QStringLiteral("%1 \"%2\" ist länger als %3 Zeichen").arg(field.name, text).arg(field.length);
+            continue; // text that fits is all a text field asks
+        }
+        scratch.resize(field.length);
+        try {
+            xbase::valueToBytes(field, value, kv::CodePage::Cp1252, scratch.data(), table.filePath());
+        } catch (const kv::Error &error) {
+            return error.description();
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 BalanceRequests::BalanceRequests(QWidget *window, std::function<QString()> attributeFolder,
@@ -55,9 +99,51 @@ BalanceRequests::BalanceRequests(QWidget *window, std::function<QString()> attri
     , mAttributeFolder(std::move(attributeFolder))
     , mShowStatus(std::move(showStatus))
 {
+    mCallersLeaving = QObject::connect(&kv::AutomationCallers::instance(), &kv::AutomationCallers::left, mWindow,
+                                       [this](const QString &name) { callerLeft(name); });
 }
 
-BalanceRequests::~BalanceRequests() = default;
+BalanceRequests::~BalanceRequests()
+{
+    QObject::disconnect(mCallersLeaving);
+    for (auto &[name, state] : mCallers) {
+        closeTable(state);
+        closeDesignations(state);
+    }
+}
+
+BalanceRequests::Caller &BalanceRequests::caller()
+{
+    return mCallers[kv::automationCaller()];
+}
+
+const BalanceRequests::Caller *BalanceRequests::callerIfAny() const
+{
+    const auto found = mCallers.find(kv::automationCaller());
+    return found == mCallers.end() ? nullptr : &found->second;
+}
+
+FLSERVER *BalanceRequests::balanceTable() const
+{
+    const Caller *state = callerIfAny();
+    return state ? state->table.get() : nullptr;
+}
+
+dbFestsetz *BalanceRequests::designations() const
+{
+    const Caller *state = callerIfAny();
+    return state ? state->designations.get() : nullptr;
+}
+
+void BalanceRequests::callerLeft(const QString &name)
+{
+    const auto found = mCallers.find(name);
+    if (found == mCallers.end())
+        return;
+    closeTable(found->second);
+    closeDesignations(found->second);
+    mCallers.erase(found);
+}
 
 bool BalanceRequests::acceptedName(const QString &request, const QString &name, const QString &kind)
 {
@@ -68,29 +154,39 @@ bool BalanceRequests::acceptedName(const QString &request, const QString &name, 
     return false;
 }
 
-bool BalanceRequests::openTable(const QString &base)
+bool BalanceRequests::openTable(Caller &state, const QString &base)
 {
-    closeTable();
+    closeTable(state);
     try {
-        mTable = std::make_unique<FLSERVER>(base);
+        state.table = std::make_unique<FLSERVER>(base);
+        for (size_t i = 0; i < kRowFields.size(); ++i)
+            state.rowFields[i] = state.table->fieldPos(kRowFields[i]);
     } catch (const kv::Error &error) {
         // The error handler has reported it; the requests go on without a table.
         qCDebug(lcProjects).noquote() << "balance table" << base << "not opened:" << error.description();
-        mTable.reset();
+        state.table.reset();
     }
-    return mTable != nullptr;
+    return state.table != nullptr;
 }
 
-void BalanceRequests::closeTable()
+void BalanceRequests::closeTable(Caller &state)
 {
-    if (!mTable)
+    if (!state.table)
         return;
     try {
-        mTable->Close();
+        state.table->Close();
     } catch (const kv::Error &error) {
         qCDebug(lcProjects).noquote() << "balance table not closed cleanly:" << error.description();
     }
-    mTable.reset();
+    state.table.reset();
+}
+
+void BalanceRequests::closeDesignations(Caller &state)
+{
+    if (!state.designations)
+        return;
+    state.designations->Close();
+    state.designations.reset();
 }
 
 QVariant BalanceRequests::CREATEDB(const QVariant &name, const QVariant &decimals, const QVariant &kind)
@@ -98,21 +194,21 @@ QVariant BalanceRequests::CREATEDB(const QVariant &name, const QVariant &decimal
     const QString drawing = textOf(name);
     const QString type = textOf(kind);
     LOGGING(QStringLiteral("ActiveX-Anfrage: CreateDB ") + loggable(drawing + u' ' + type));
-    mToldNoTable = false;
+    Caller &state = caller();
+    state.toldNoTable = false;
     // The client is done with the table it had: its next rows must not go
     // there, and an own table left open would refuse the new one.
-    closeTable();
+    closeTable(state);
     if (!acceptedName(QStringLiteral("CreateDB"), drawing.trimmed(), type.trimmed()))
         return QStringLiteral("0");
-    // The viewer holds the drawing's tables open; only "FL" in capitals ends it.
-    if (type.trimmed() == u"FL" && mViewer)
-        QMetaObject::invokeMethod(mViewer, "DESTROY");
     const QString folder = mAttributeFolder();
+    // A viewer holds the drawing's tables open; the drawing side recreates them.
+    endBalanceViewersOf(folder, drawing.trimmed());
     if (CREATEOBJEKTDB(drawing, textOf(decimals), type, folder, mShowStatus))
-        openTable(balances::balanceTableBase(folder, type, drawing));
-    if (!mDesignations)
-        mDesignations = std::make_unique<dbFestsetz>();
-    return mTable ? QStringLiteral("1") : QStringLiteral("0");
+        openTable(state, balances::balanceTableBase(folder, type, drawing));
+    if (!state.designations)
+        state.designations = std::make_unique<dbFestsetz>();
+    return state.table ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 QVariant BalanceRequests::OPENDB(const QVariant &name, const QVariant &kind)
@@ -120,7 +216,8 @@ QVariant BalanceRequests::OPENDB(const QVariant &name, const QVariant &kind)
     const QString drawing = textOf(name);
     const QString type = textOf(kind);
     LOGGING(QStringLiteral("ActiveX-Anfrage: OpenDB ") + loggable(drawing + u' ' + type));
-    mToldNoTable = false;
+    Caller &state = caller();
+    state.toldNoTable = false;
     if (!acceptedName(QStringLiteral("OpenDB"), drawing, type))
         return QStringLiteral("0");
     // The client's spelling stays; the path lookup ignores case.
@@ -131,56 +228,64 @@ QVariant BalanceRequests::OPENDB(const QVariant &name, const QVariant &kind)
                                  .icon = kv::MessageIcon::Warning});
         return QStringLiteral("0");
     }
-    return openTable(base) ? QStringLiteral("1") : QStringLiteral("0");
+    return openTable(state, base) ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 QVariant BalanceRequests::GOTOPDB()
 {
     LOGGING(QStringLiteral("ActiveX-Anfrage: GoTopDB"));
-    if (!mTable)
+    FLSERVER *table = caller().table.get();
+    if (!table)
         return QStringLiteral("0");
-    mTable->goTop();
+    table->goTop();
     return QStringLiteral("1");
 }
 
 QVariant BalanceRequests::SKIPDB()
 {
     LOGGING(QStringLiteral("ActiveX-Anfrage: SkipDB "));
-    if (mTable)
-        mTable->skip();
+    if (FLSERVER *table = caller().table.get())
+        table->skip();
     return {};
 }
 
 QVariant BalanceRequests::NEXTCODEDB()
 {
     LOGGING(QStringLiteral("ActiveX-Anfrage: NextCodeDB"));
-    if (!mTable)
+    FLSERVER *table = caller().table.get();
+    if (!table)
         return QString();
-    const QVariant code = mTable->value(u"CODE_NR");
-    while (!mTable->isEof() && mTable->value(u"CODE_NR") == code)
-        mTable->skip();
-    return mTable->isEof() ? QString() : mTable->valueTrimmed(u"CODE_NR").toString();
+    const QVariant code = table->value(u"CODE_NR");
+    while (!table->isEof() && table->value(u"CODE_NR") == code)
+        table->skip();
+    return table->isEof() ? QString() : table->valueTrimmed(u"CODE_NR").toString();
 }
 
 QVariant BalanceRequests::FIELDGETDB(const QVariant &field)
 {
-    if (!mTable)
+    const FLSERVER *table = caller().table.get();
+    if (!table)
         return {};
-    const int pos = mTable->fieldPos(textOf(field).trimmed());
+    const int pos = table->fieldPos(textOf(field).trimmed());
     if (pos <= 0)
         return {};
-    const QVariant value = mTable->value(pos);
+    const QVariant value = table->value(pos);
     return value.typeId() == QMetaType::QString ? QVariant(value.toString().trimmed()) : value;
 }
 
-QVariant BalanceRequests::catalogueValue(const QString &code, int n)
+std::array<QVariant, 3> BalanceRequests::designationValues(const Caller &state, const QString &code)
 {
-    if (!mDesignations || !mDesignations->Used())
-        return 0;
-    if (code.trimmed().isEmpty() || !catalogue::seekKey(*mDesignations, code))
-        return -1;
-    const QString field = QStringLiteral("WERT%1").arg(n);
-    return mDesignations->fieldPos(field) > 0 ? mDesignations->value(field) : QVariant(0);
+    dbFestsetz *designations = state.designations.get();
+    if (!designations || !designations->Used())
+        return {0, 0, 0};
+    if (code.trimmed().isEmpty() || !catalogue::seekKey(*designations, code))
+        return {-1, -1, -1};
+    std::array<QVariant, 3> values;
+    for (int n = 1; n <= 3; ++n) {
+        const QString field = QStringLiteral("WERT%1").arg(n);
+        values[size_t(n - 1)] = designations->fieldPos(field) > 0 ? designations->value(field) : QVariant(0);
+    }
+    return values;
 }
 
 QVariant BalanceRequests::WRITEDB(const QVariant &code, const QVariant &text, const QVariant &size,
@@ -190,52 +295,81 @@ QVariant BalanceRequests::WRITEDB(const QVariant &code, const QVariant &text, co
     const QString key = textOf(code);
     const QString id = textOf(objId);
     LOGGING(QStringLiteral("ActiveX-Anfrage: WriteDB ") + loggable(key + u' ' + textOf(text) + u' ' + id));
-    if (!mTable) {
+    Caller &state = caller();
+    if (!state.table) {
         // One box per drawing, not one per object.
-        if (mToldNoTable) {
+        if (state.toldNoTable) {
             LOGGING(QStringLiteral("Datenbank nicht geöffnet! WriteDB ") + loggable(id) + QStringLiteral(" nicht geschrieben"));
         } else {
-            mToldNoTable = true;
+            state.toldNoTable = true;
             kv::ui().messages->show({.text = QStringLiteral("Datenbank nicht geöffnet!"),
                                      .caption = QStringLiteral("Write"),
                                      .icon = kv::MessageIcon::Warning});
         }
         return QStringLiteral("0");
     }
-    if (id.size() > kObjIdWidth) {
-        LOGGING(QStringLiteral("ActiveX-Anfrage WriteDB abgelehnt: OBJ_ID \"%1\" ist länger als %2 Zeichen")
-                    .arg(loggable(id))
-                    .arg(kObjIdWidth));
+    FLSERVER &table = *state.table;
+
+    // The row as it will be written, all of it checked before the table is touched.
+    const std::array<QVariant, 3> catalogue = wert1.isValid() && wert2.isValid() && wert3.isValid()
+                                                  ? std::array<QVariant, 3>{}
+                                                  : designationValues(state, key);
+    const RowValues row{key,
+                        textOf(text),
+                        size.isValid() ? size : QVariant(0),
+                        id,
+                        wert1.isValid() ? wert1 : catalogue[0],
+                        wert2.isValid() ? wert2 : catalogue[1],
+                        wert3.isValid() ? wert3 : catalogue[2],
+                        textOf(typus),
+                        anzahl.isValid() ? anzahl : QVariant(0)};
+    // A row is found again by its object id alone; without one it would be nobody's.
+    const QString refusal =
+        id.trimmed().isEmpty() ? QStringLiteral("keine OBJ_ID angegeben") : refusalOf(table, state.rowFields, row);
+    if (!refusal.isEmpty()) {
+        LOGGING(QStringLiteral("ActiveX-Anfrage WriteDB abgelehnt: ") + loggable(refusal));
         return QStringLiteral("0");
     }
-    mTable->orders().setOrder(QStringLiteral("OBJ_ID"));
-    if (!mTable->orders().seek(kv::upper(id).leftJustified(kObjIdWidth), xbase::SeekMode::Exact))
-        mTable->append();
-    mTable->setValue(u"CODE_NR", key);
-    mTable->setValue(u"BEZEICHN", textOf(text));
-    mTable->setValue(u"FLAECHE", size.isValid() ? size : QVariant(0));
-    mTable->setValue(u"OBJ_ID", id);
-    const QVariant *given[] = {&wert1, &wert2, &wert3};
-    for (int n = 1; n <= 3; ++n) {
-        const QVariant &wert = *given[n - 1];
-        mTable->setValue(QStringLiteral("WERT%1").arg(n), wert.isValid() ? wert : catalogueValue(key, n));
+
+    // Whichever way the write ends, the client walks in key-number order again.
+    const auto keyOrder = qScopeGuard([&table] { table.orders().setOrder(QStringLiteral("CODE_NR")); });
+    try {
+        table.orders().setOrder(QStringLiteral("OBJ_ID"));
+        if (!table.orders().seek(kv::upper(id).leftJustified(kObjIdWidth), xbase::SeekMode::Exact))
+            table.append();
+        for (size_t i = 0; i < row.size(); ++i)
+            table.setValue(state.rowFields[i], row[i]);
+        table.save();
+    } catch (const kv::Error &error) {
+        // Nothing of the row stays pending for the next move to write.
+        table.refresh();
+        LOGGING(QStringLiteral("ActiveX-Anfrage WriteDB ") + loggable(id) + QStringLiteral(" nicht geschrieben: ")
+                + loggable(error.description()));
+        return QStringLiteral("0");
     }
-    mTable->setValue(u"TYPUS", textOf(typus));
-    mTable->setValue(u"ANZAHL", anzahl.isValid() ? anzahl : QVariant(0));
-    mTable->save();
-    mTable->orders().setOrder(QStringLiteral("CODE_NR"));
     return QStringLiteral("1");
 }
 
 QVariant BalanceRequests::NUMDB()
 {
     LOGGING(QStringLiteral("ActiveX-Anfrage: NumDB()"));
-    if (!mTable)
+    FLSERVER *table = caller().table.get();
+    if (!table)
         return 0;
     int number = 0;
-    for (mTable->goTop(); !mTable->isEof(); mTable->skip()) {
-        mTable->setValue(u"LFD_NUM", ++number);
-        mTable->save();
+    for (table->goTop(); !table->isEof(); table->skip()) {
+        if (number == kLastRunningNumber) {
+            LOGGING(QStringLiteral("ActiveX-Anfrage NumDB: Nummerierung nach Zeile %1 beendet, LFD_NUM hat vier "
+                                   "Stellen; ab Schlüsselnummer \"%2\", OBJ_ID \"%3\" nicht nummeriert")
+                        .arg(number)
+                        .arg(loggable(table->valueTrimmed(u"CODE_NR").toString()),
+                             loggable(table->valueTrimmed(u"OBJ_ID").toString())));
+            table->goBottom();
+            table->skip();
+            break;
+        }
+        table->setValue(u"LFD_NUM", ++number);
+        table->save();
     }
     return number;
 }
@@ -243,31 +377,32 @@ QVariant BalanceRequests::NUMDB()
 QVariant BalanceRequests::GETHANDLE()
 {
     LOGGING(QStringLiteral("ActiveX-Anfrage: GetHandle()"));
-    return mTable ? mTable->valueTrimmed(u"OBJ_ID").toString() : QString();
+    const FLSERVER *table = caller().table.get();
+    return table ? table->valueTrimmed(u"OBJ_ID").toString() : QString();
 }
 
 QVariant BalanceRequests::GETLFDNUM()
 {
     LOGGING(QStringLiteral("ActiveX-Anfrage: GetLfdNum()"));
-    return mTable ? mTable->value(u"LFD_NUM").toInt() : 0;
+    const FLSERVER *table = caller().table.get();
+    return table ? table->value(u"LFD_NUM").toInt() : 0;
 }
 
 QVariant BalanceRequests::CLOSEDB()
 {
     LOGGING(QStringLiteral("ActiveX-Anfrage: CloseDB "));
-    mToldNoTable = false;
-    const bool wasOpen = mTable != nullptr;
-    closeTable();
-    if (mDesignations) {
-        mDesignations->Close();
-        mDesignations.reset();
-    }
+    Caller &state = caller();
+    state.toldNoTable = false;
+    const bool wasOpen = state.table != nullptr;
+    closeTable(state);
+    closeDesignations(state);
     return wasOpen ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 void BalanceRequests::windowDestroyed()
 {
-    closeTable();
+    for (auto &[name, state] : mCallers)
+        closeTable(state);
     if (mExplorer)
         QMetaObject::invokeMethod(mExplorer, "ENDWINDOW");
     mExplorer = nullptr;

@@ -2,10 +2,13 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 #include <QWidget>
 
+#include <array>
 #include <functional>
+#include <map>
 #include <memory>
 
 class FLSERVER;
@@ -17,9 +20,13 @@ namespace projects {
 // balance tables in the project's attribute-data folder, shows the balance
 // viewer and the balance-object explorer over them, and reaches the Topobase
 // library. The project window owns one and hands each of its automation
-// members here; this object holds what stays open between requests: the
-// balance table, the designation table whose values a row takes, the viewer
-// and the explorer (both held as QPointer: one the user has closed is none).
+// members here; this object holds what stays open between requests: per
+// caller (automationcaller.h: each client on the bus, and this process) the
+// balance table with its order and current row and the designation table
+// whose values a row takes, so that two drawing clients at once never write
+// into each other's table; for the window the viewer and the explorer (both
+// held as QPointer: one the user has closed is none). A client's state goes
+// when it leaves the bus.
 //
 // Arguments are automation values; a missing one is no value. Results are as
 // clients know them: "1"/"0" texts for outcomes, numbers for counts, a field's
@@ -43,9 +50,9 @@ public:
 
     // Creates the table of a drawing and kind anew (an older one replaced),
     // opens it, and opens the designation table when none is open. "1" when
-    // the table is open afterwards, else "0": the window's own table is closed
-    // first (also for a refused kind or name), "FL" ends the viewer first (it
-    // holds the tables open).
+    // the table is open afterwards, else "0": the caller's own table is closed
+    // first (also for a refused kind or name), and every balance viewer of the
+    // drawing's tables ends first, whoever opened it (it holds them open).
     QVariant CREATEDB(const QVariant &name, const QVariant &decimals, const QVariant &kind);
 
     // Opens an existing table on its first row in key-number order: "1"; a
@@ -70,14 +77,20 @@ public:
     // key (any case) or appended. A missing wert is the designation's WERTn
     // (-1 for a key number the catalogue lacks), 0 without a designation table.
     // "1" written; "0" without a table (the box "Datenbank nicht geöffnet!"
-    // once until the next CREATEDB, OPENDB or CLOSEDB) and for an object id
-    // longer than the field.
+    // once until the next CREATEDB, OPENDB or CLOSEDB), and "0" with a log line
+    // that says why for a request the row cannot hold as given: no object id,
+    // a text the table cannot store (longer than its field, or a character
+    // outside Windows-1252), a value that is no number or does not fit its
+    // field. Every value is checked before the row is touched: a refused or
+    // failed write changes nothing, and the order is "CODE_NR" again afterwards.
     QVariant WRITEDB(const QVariant &code, const QVariant &text, const QVariant &size, const QVariant &objId,
                      const QVariant &typus, const QVariant &anzahl, const QVariant &wert1, const QVariant &wert2,
                      const QVariant &wert3);
 
     // Numbers LFD_NUM 1, 2, ... in key-number order, saving each row; the
-    // number of rows, the table left at its end. 0 without a table.
+    // number of rows numbered, the table left at its end. 0 without a table.
+    // LFD_NUM holds four digits: past 9,999 rows the numbering stops there,
+    // and the log says at which row and key number.
     QVariant NUMDB();
 
     // The current row's OBJ_ID, trailing blanks removed; "" without a table.
@@ -86,7 +99,8 @@ public:
     // The current row's LFD_NUM; 0 without a table.
     QVariant GETLFDNUM();
 
-    // Closes the table: "1"; "0" when none was open. The designation table closes too.
+    // Closes the caller's table: "1"; "0" when none was open. Its designation
+    // table closes too; other callers' tables stay open.
     QVariant CLOSEDB();
 
     // --- The balance windows ---
@@ -117,31 +131,54 @@ public:
 
     // --- The window's destruction ---
 
-    // Closes the balance table and ends the explorer; the viewer and the
-    // designation table stay.
+    // Closes every caller's balance table and ends the explorer; the viewer
+    // and the designation tables stay.
     void windowDestroyed();
 
-    // What is open, for the window's tests.
-    FLSERVER *balanceTable() const { return mTable.get(); }
-    dbFestsetz *designations() const { return mDesignations.get(); }
+    // What is open for the caller now (outside a call from the bus: this
+    // process), for the window's tests.
+    FLSERVER *balanceTable() const;
+    dbFestsetz *designations() const;
     QWidget *viewer() const { return mViewer; }
     QWidget *explorer() const { return mExplorer; }
 
+    // The callers that hold state (a table, a designation table or a told box).
+    qsizetype callerCount() const { return qsizetype(mCallers.size()); }
+
+    // The fields a written row sets, in this order, with their values and their
+    // positions in the open table (0: the table has no such field).
+    static constexpr std::array<QStringView, 9> kRowFields{u"CODE_NR", u"BEZEICHN", u"FLAECHE", u"OBJ_ID", u"WERT1",
+                                                           u"WERT2",   u"WERT3",    u"TYPUS",   u"ANZAHL"};
+    using RowValues = std::array<QVariant, kRowFields.size()>;
+    using RowFields = std::array<int, kRowFields.size()>;
+
 private:
+    // What one caller holds between its requests.
+    struct Caller
+    {
+        std::unique_ptr<FLSERVER> table;
+        RowFields rowFields{}; // of the table
+        std::unique_ptr<dbFestsetz> designations;
+        bool toldNoTable = false; // the box "Datenbank nicht geöffnet!" was shown
+    };
+
+    Caller &caller();
+    const Caller *callerIfAny() const;
+    void callerLeft(const QString &name);
     bool acceptedName(const QString &request, const QString &name, const QString &kind = QStringLiteral("FL"));
-    bool openTable(const QString &base);
-    void closeTable();
-    QVariant catalogueValue(const QString &code, int n);
+    bool openTable(Caller &caller, const QString &base);
+    static void closeTable(Caller &caller);
+    static void closeDesignations(Caller &caller);
+    static std::array<QVariant, 3> designationValues(const Caller &caller, const QString &code);
     bool anyTableOf(const QString &name) const;
 
     QWidget *mWindow;
     std::function<QString()> mAttributeFolder;
     std::function<void(const QString &)> mShowStatus;
-    std::unique_ptr<FLSERVER> mTable;
-    std::unique_ptr<dbFestsetz> mDesignations;
+    std::map<QString, Caller> mCallers; // by caller (automationcaller.h)
+    QMetaObject::Connection mCallersLeaving;
     QPointer<QWidget> mViewer;
     QPointer<QWidget> mExplorer;
-    bool mToldNoTable = false;
 };
 
 } // namespace projects

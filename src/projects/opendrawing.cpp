@@ -6,10 +6,17 @@
 #include "acad/commandstrings.h"
 #include "frame/kv/registryaccess.h"
 #include "options/extrasoptions.h"
+#include "platform/winpath/winpath.h"
 
 #include <QRegularExpression>
 
 namespace projects {
+
+QString drawingsFolderOf(const QString &field)
+{
+    const QString folder = field.trimmed();
+    return folder.isEmpty() ? folder : winpath::withTrailingBackslash(folder);
+}
 
 QString openedDrawingCaption(const QString &path)
 {

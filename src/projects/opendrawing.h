@@ -4,6 +4,12 @@
 
 namespace projects {
 
+// A drawings folder as the project record holds it, in any form, as the
+// folder a file name is appended to: blanks around it removed and one
+// trailing "\" ("D:" and "D:\" give "D:\", "\\SERVER\PLAENE" gives
+// "\\SERVER\PLAENE\"); empty for an empty field.
+QString drawingsFolderOf(const QString &field);
+
 // The text handed to the CAD caption after a drawing was opened: the path in
 // square brackets, a raster (".TCD") or exchange (".DXF") file named by the
 // drawing it became (".DWG"), whatever the extension's case.

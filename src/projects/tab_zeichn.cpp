@@ -1,6 +1,7 @@
 #include "projects/tab_zeichn.h"
 
 #include "projects/balancetable.h"
+#include "projects/balanceviewers.h"
 #include "projects/dbzeichn.h"
 #include "projects/drawingkey.h"
 #include "projects/drawingrecords.h"
@@ -47,6 +48,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -259,8 +262,17 @@ void TAB_ZEICHN::REFRESHDWGINFO()
         }
         showNoteState();
     }
-    if (isVisible())
+    if (isVisible() && isInActiveChildWindow())
         fileList()->setFocus();
+}
+
+bool TAB_ZEICHN::isInActiveChildWindow() const
+{
+    for (QWidget *widget = parentWidget(); widget; widget = widget->parentWidget()) {
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(widget))
+            return !frame->mdiArea() || frame->mdiArea()->activeSubWindow() == frame;
+    }
+    return true;
 }
 
 // --- Settings and views ---
@@ -484,7 +496,8 @@ void TAB_ZEICHN::SHOWVORANSICHT()
     try {
         if (mPreviewOn) {
             preview->DwgFileName(file);
-            fileList()->setFocus();
+            if (isInActiveChildWindow())
+                fileList()->setFocus();
         } else {
             preview->DwgFileName(QString());
         }
@@ -517,10 +530,8 @@ void TAB_ZEICHN::PB_LOESCHEN()
 QString TAB_ZEICHN::drawingsFolder() const
 {
     const xbase::Table *project = projectRecord();
-    QString folder = project ? project->valueTrimmed(u"Z_PFAD").toString().trimmed() : QString();
-    if (folder.isEmpty())
-        folder = mFolder.trimmed();
-    return folder.isEmpty() ? folder : winpath::withTrailingBackslash(folder);
+    const QString folder = projects::drawingsFolderOf(project ? project->valueTrimmed(u"Z_PFAD").toString() : QString());
+    return folder.isEmpty() ? projects::drawingsFolderOf(mFolder) : folder;
 }
 
 void TAB_ZEICHN::warnOpening(const QString &text)
@@ -662,9 +673,11 @@ void TAB_ZEICHN::PBZUORDNEN()
     const QString folder = drawingsFolder();
     CHDIRPATH(folder);
     const auto restore = qScopeGuard([] { RESTOREWORKPATH(); });
-    if (mSelectedName.isEmpty() || !winpath::hasDrive(folder))
+    if (mSelectedName.isEmpty() || folder.isEmpty())
         return;
-    const acad::CommandText attach = acad::cmd::DP5(winpath::driveOf(folder), folder.mid(3).chopped(1), mSelectedName);
+    // The path from the folder itself, in whichever form it is: a drive root
+    // ("D:\") has no folder part, a UNC path no drive.
+    const acad::CommandText attach = acad::cmd::DP5(folder + mSelectedName);
     if (attach.isRefused()) {
         qCWarning(projects::lcProjects).noquote() << attach.reason();
         return;
@@ -680,11 +693,16 @@ void TAB_ZEICHN::PBFLAECHE()
     const Command command(this);
     if (mSelectedName.isEmpty())
         return;
+    const QString table = projects::balanceTablePath(mAttributes, mSelectedName);
+    // One viewer per drawing: a second "&Bilanz" brings the open one to the front.
+    if (QWidget *open = projects::balanceViewerOn(table)) {
+        QMetaObject::invokeMethod(open, "SHOW");
+        return;
+    }
     // The viewer belongs to the main window, as the project window does; it is
     // reached by its class name and its members by name, unlinked. It may end
     // itself (nothing to show, Abbrechen), hence the guarded pointer.
-    mBalanceViewer = frame::WindowClasses::instance().create(
-        u"WDTAFLBIL", window(), {projects::balanceTablePath(mAttributes, mSelectedName), false});
+    mBalanceViewer = frame::WindowClasses::instance().create(u"WDTAFLBIL", window(), {table, false});
     if (mBalanceViewer)
         QMetaObject::invokeMethod(mBalanceViewer, "SHOW");
 }

@@ -139,6 +139,9 @@ private:
     class Command;
 
     QString drawingsFolder() const;
+    // Whether the page's project window is the active child window: the focus
+    // given to another would bring it in front of the window the user just opened.
+    bool isInActiveChildWindow() const;
     void warnOpening(const QString &text);
     void warnOpeningFailed(const QString &description);
     dbZeichn *records() const;

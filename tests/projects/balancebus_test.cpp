@@ -10,6 +10,8 @@
 #include "frame/myshellwindow.h"
 #include "frame/start/comcomponent.h"
 #include "platform/automation/dbusserver.h"
+#include "platform/winpath/winpath.h"
+#include "xbase/tablefile.h"
 
 #include "runprogram.h"
 
@@ -48,7 +50,100 @@ private:
     std::function<void()> mWhileOpen;
 };
 
+// A drawing client as a process of its own that sends one request per line
+// (balanceclient script) and answers each with a line.
+class ScriptedClient
+{
+public:
+    ScriptedClient() { mProcess.start(QStringLiteral(KORVANEL_BALANCE_CLIENT), {QStringLiteral("script")}); }
+    ~ScriptedClient() { end(); }
+
+    // Sends one request and serves the bus until its answer comes.
+    QString request(const QString &line)
+    {
+        mProcess.write((line + u'\n').toUtf8());
+        if (!QTest::qWaitFor([&] { return mProcess.canReadLine(); }, 20000))
+            return QStringLiteral("(keine Antwort) ") + QString::fromUtf8(mProcess.readAllStandardError());
+        return QString::fromUtf8(mProcess.readLine()).trimmed();
+    }
+
+    // Ends the client: its input closes, and it leaves the bus.
+    bool end()
+    {
+        if (mProcess.state() == QProcess::NotRunning)
+            return true;
+        mProcess.closeWriteChannel();
+        return QTest::qWaitFor([&] { return mProcess.state() == QProcess::NotRunning; }, 20000);
+    }
+
+private:
+    QProcess mProcess;
+};
+
+bool isOpenHere(const QString &path)
+{
+    return xbase::TableFile::isOpen(winpath::resolve(path));
+}
+
 } // namespace
+
+TEST_F(BalanceRequestTest, TwoDrawingClientsAtOnceEachWriteIntoTheirOwnTableOnly)
+{
+    if (!QDBusConnection::sessionBus().isConnected())
+        GTEST_SKIP() << "no session bus (run under dbus-run-session)";
+    runRequests(
+        [&](MYSHELLWINDOW &, WDTAPM &window, const kv::AutomationRef &inProcess) {
+            const QString tableA = kFolder + QStringLiteral("FL_PLANA.DBF");
+            const QString tableB = kFolder + QStringLiteral("FL_PLANB.DBF");
+            ScriptedClient a;
+            ScriptedClient b;
+            EXPECT_EQ(a.request(QStringLiteral("CreateDB\tPLANA\t2\tFL")), QStringLiteral("QString:1"));
+            EXPECT_EQ(b.request(QStringLiteral("CreateDB\tPLANB\t2\tFL")), QStringLiteral("QString:1"));
+            // This process is a caller of its own: the clients' tables are not its.
+            EXPECT_EQ(inProcess.call(QStringLiteral("GoTopDB")), QVariant(QStringLiteral("0")));
+
+            // The two clients' requests in turn, each into its own drawing.
+            constexpr int kRows = 40;
+            QStringList expectedA;
+            QStringList expectedB;
+            for (int i = 1; i <= kRows; ++i) {
+                EXPECT_EQ(a.request(QStringLiteral("WriteDB\t10100\tWohnbaufläche\t#%1\tA%1").arg(i)),
+                          QStringLiteral("QString:1"));
+                EXPECT_EQ(b.request(QStringLiteral("WriteDB\t10200\tGewerbe\t#%1\tB%1").arg(i)),
+                          QStringLiteral("QString:1"));
+                expectedA.append(QStringLiteral("10100|A%1|%1|1|2|3||0|0").arg(i));
+                expectedB.append(QStringLiteral("10200|B%1|%1|4|5|6||0|%1").arg(i));
+            }
+            // One client's walk, numbering and closing leave the other's table and row as they were.
+            const struct
+            {
+                ScriptedClient *client;
+                const char *request;
+                const char *answer;
+            } turns[] = {
+                {&a, "GoTopDB", "QString:1"},       {&b, "NumDB", "int:40"},         {&a, "SkipDB", "(kein Wert)"},
+                {&b, "GoTopDB", "QString:1"},       {&a, "GetHandle", "QString:A2"}, {&b, "GetHandle", "QString:B1"},
+                {&b, "CloseDB", "QString:1"},       {&a, "GetHandle", "QString:A2"}, {&b, "CloseDB", "QString:0"},
+                {&b, "GetHandle", "QString:"},      {&a, "WriteDB\t10100\tNachtrag\t#7\tA99", "QString:1"},
+            };
+            for (const auto &turn : turns)
+                EXPECT_EQ(turn.client->request(QString::fromUtf8(turn.request)), QString::fromLatin1(turn.answer))
+                    << (turn.client == &a ? "A " : "B ") << turn.request;
+            expectedA.append(QStringLiteral("10100|A99|7|1|2|3||0|0"));
+            EXPECT_EQ(rowsOf(tableA), expectedA);
+            EXPECT_EQ(rowsOf(tableB), expectedB);
+            EXPECT_FALSE(isOpenHere(tableB));
+
+            // A client that leaves the bus without CloseDB lets go of its tables.
+            ASSERT_TRUE(isOpenHere(tableA));
+            EXPECT_TRUE(a.end());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !isOpenHere(tableA); }, 20000)) << "A's table stays open";
+            EXPECT_TRUE(b.end());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return window.balanceRequests().callerCount() == 1; }, 20000))
+                << window.balanceRequests().callerCount() << " callers held";
+        },
+        true);
+}
 
 TEST_F(BalanceRequestTest, TheDrawingSideFillsAndReadsABalanceTableOverTheSessionBus)
 {

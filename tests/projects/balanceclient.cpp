@@ -4,6 +4,10 @@
 //   balanceclient requests   a balance table made, written, walked and closed
 //   balanceclient write      one WriteDB without a table (the program shows its box)
 //   balanceclient gotop      one GoTopDB
+//   balanceclient script     one request per line of its input, answered on
+//                            a line of its own once it returns: the member and
+//                            its arguments separated by tabs, "#" before a
+//                            number, "-" for a missing argument
 
 #include "platform/automation/activation.h"
 #include "platform/automation/automationref.h"
@@ -12,6 +16,7 @@
 #include <QCoreApplication>
 
 #include <iostream>
+#include <string>
 
 namespace {
 
@@ -61,6 +66,34 @@ void requests(const AutomationRef &window)
     show(window, "folder", "S_PFAD");
 }
 
+QVariant argument(const QString &text)
+{
+    if (text == u"-")
+        return {};
+    if (text.startsWith(u'#'))
+        return text.mid(1).toDouble();
+    return text;
+}
+
+void script(const AutomationRef &window)
+{
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        const QStringList parts = QString::fromStdString(line).split(u'\t');
+        QVariantList args;
+        for (const QString &part : parts.mid(1))
+            args.append(argument(part));
+        QVariant result;
+        try {
+            result = window.call(parts.first(), args);
+        } catch (const kv::Error &error) {
+            std::cout << "(Fehler) " << error.description().toStdString() << std::endl;
+            continue;
+        }
+        std::cout << describe(result).toStdString() << std::endl;
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -77,6 +110,8 @@ int main(int argc, char **argv)
             show(window, "write", "WriteDB", {QStringLiteral("10100"), QStringLiteral("x"), 1, QStringLiteral("Q1")});
         else if (mode == u"gotop")
             show(window, "gotop", "GoTopDB");
+        else if (mode == u"script")
+            script(window);
         else
             return 2;
     } catch (const kv::Error &error) {

@@ -21,6 +21,8 @@
 #include <QFile>
 #include <QStatusBar>
 
+#include <limits>
+
 namespace {
 
 using kv::AutomationRef;
@@ -218,6 +220,103 @@ TEST_F(BalanceRequestTest, WriteDbKeepsOneRowPerObjectAndTakesMissingValuesFromT
         call(client, "WriteDB", {QStringLiteral("10100"), QStringLiteral("x"), 1, QStringLiteral("N4")});
         EXPECT_EQ(ui.messages().size(), boxes + 3);
         EXPECT_EQ(rowsOf(table).size(), 8) << "nothing written without a table";
+    });
+}
+
+TEST_F(BalanceRequestTest, ARefusedWriteChangesNothingAnswersZeroAndLeavesTheKeyNumberOrder)
+{
+    runRequests([&](MYSHELLWINDOW &, WDTAPM &window, const AutomationRef &client) {
+        const QString table = kFolder + QStringLiteral("FL_PLAN1.DBF");
+        ASSERT_EQ(call(client, "CreateDB", {QStringLiteral("PLAN1"), QStringLiteral("2"), QStringLiteral("FL")}),
+                  QVariant(QStringLiteral("1")));
+        call(client, "WriteDB", {QStringLiteral("20200"), QStringLiteral("Gewerbe"), 50, QStringLiteral("3B")});
+        call(client, "WriteDB", {QStringLiteral("10100"), QStringLiteral("Wohnbaufläche"), 125.5, QStringLiteral("2A")});
+        const QStringList rows{"20200|3B|50|-1|-1|-1||0|0", "10100|2A|125.5|1|2|3||0|0"};
+        ASSERT_EQ(rowsOf(table), rows);
+        const QString code21 = QStringLiteral("123456789012345678901");
+        const QVariant none;
+        // code, text, size, objId, typus, anzahl, wert1..3; what the log line names.
+        const struct
+        {
+            QVariantList args;
+            const char *why;
+        } refused[] = {
+            {{"10100", "Riesig", 1e15, "2A"}, "FLAECHE"},
+            {{"10100", "Keine Zahl", std::numeric_limits<double>::quiet_NaN(), "N1"}, "FLAECHE"},
+            {{"10100", "Text", "zwölf", "N2"}, "FLAECHE"},
+            {{"20200", "Wert", 1, "2A", none, none, 1000}, "WERT1"}, // would move 2A to 20200
+            {{"10100", "Wert", 1, "N3", none, none, 1, 2, -100}, "WERT3"},
+            {{"10100", "Anzahl", 1, "N4", "EFH", "viele"}, "ANZAHL"},
+            {{"ŁŁŁ", "Fremd", 1, "N5"}, "CODE_NR"},
+            {{"10100", "Łódź", 1, "N6"}, "BEZEICHN"},
+            {{"10100", "Fremde Kennung", 1, "ŁŁŁ"}, "OBJ_ID"},
+            {{code21, "Zu lang", 1, "N7"}, "CODE_NR"},
+            {{"10100", "Typ", 1, "N8", QString(31, u'T')}, "TYPUS"},
+            {{"10100", "Ohne Kennung", 1}, "OBJ_ID"},
+            {{"10100", "Leere Kennung", 1, "   "}, "OBJ_ID"},
+            {{}, "OBJ_ID"},
+        };
+        for (const auto &write : refused) {
+            SCOPED_TRACE(write.args.value(1).toString().toStdString());
+            const qsizetype mark = logLines().size();
+            EXPECT_EQ(shown(client.call(QStringLiteral("WriteDB"), write.args)), text("0"));
+            EXPECT_EQ(window.balanceRequests().balanceTable()->orders().orderName(), QStringLiteral("CODE_NR"));
+            // The next request moves: nothing of the refused row may be left to write.
+            EXPECT_EQ(call(client, "GoTopDB"), QVariant(QStringLiteral("1")));
+            EXPECT_EQ(rowsOf(table), rows);
+            const QStringList why = logLines().mid(mark).filter(QStringLiteral("ActiveX-Anfrage WriteDB abgelehnt: "));
+            ASSERT_EQ(why.size(), 1);
+            EXPECT_TRUE(why.first().contains(QString::fromLatin1(write.why))) << why.first().toStdString();
+        }
+        // Two ids outside Windows-1252 do not become one row under "???".
+        call(client, "WriteDB", {QStringLiteral("10100"), QStringLiteral("x"), 1, QStringLiteral("ĘĘĘ")});
+        EXPECT_EQ(rowsOf(table), rows);
+
+        // The walk goes in key-number order.
+        EXPECT_EQ(shown(call(client, "NumDB")), QStringLiteral("int:2"));
+        EXPECT_EQ(rowsOf(table), (QStringList{"20200|3B|50|-1|-1|-1||0|2", "10100|2A|125.5|1|2|3||0|1"}));
+        EXPECT_EQ(call(client, "GoTopDB"), QVariant(QStringLiteral("1")));
+        EXPECT_EQ(shown(call(client, "NextCodeDB")), text("20200"));
+        EXPECT_EQ(shown(call(client, "NextCodeDB")), text(""));
+        // An accepted write of an existing object still updates its row.
+        EXPECT_EQ(shown(call(client, "WriteDB", {QStringLiteral("20200"), QStringLiteral("Gewerbe"), 51, QStringLiteral("2a")})),
+                  text("1"));
+        EXPECT_EQ(rowsOf(table).last(), QStringLiteral("20200|2a|51|-1|-1|-1||0|1"));
+        EXPECT_EQ(window.balanceRequests().balanceTable()->orders().orderName(), QStringLiteral("CODE_NR"));
+    });
+}
+
+TEST_F(BalanceRequestTest, NumDbPastTheFourDigitsOfLfdNumStopsAtTheLastNumberAndSaysWhere)
+{
+    runRequests([&](MYSHELLWINDOW &, WDTAPM &window, const AutomationRef &client) {
+        ASSERT_TRUE(balances::createBalanceTable(kFolder, QStringLiteral("FL"), QStringLiteral("GROSS"), QStringLiteral("0")));
+        constexpr int kRows = 10001;
+        {
+            xbase::Table rows;
+            rows.open(kFolder + QStringLiteral("FL_GROSS.DBF"));
+            rows.setBulkMode(true);
+            for (int i = 0; i < kRows; ++i) {
+                rows.append();
+                rows.setValue(u"CODE_NR", QStringLiteral("%1").arg(10000 + i / 1000));
+                rows.setValue(u"OBJ_ID", QStringLiteral("%1").arg(i, 0, 16).toUpper());
+                rows.save();
+            }
+            rows.setBulkMode(false);
+            rows.commit();
+        }
+        ASSERT_EQ(call(client, "OpenDB", {QStringLiteral("GROSS"), QStringLiteral("FL")}), QVariant(QStringLiteral("1")));
+        const qsizetype mark = logLines().size();
+        EXPECT_EQ(shown(call(client, "NumDB")), QStringLiteral("int:9999"));
+        EXPECT_TRUE(window.balanceRequests().balanceTable()->isEof());
+        const QStringList stopped = logLines().mid(mark).filter(QStringLiteral("NumDB"));
+        ASSERT_EQ(stopped.size(), 2) << stopped.join(u'\n').toStdString();
+        EXPECT_TRUE(stopped.last().contains(QStringLiteral("9999"))) << stopped.last().toStdString();
+        EXPECT_TRUE(stopped.last().contains(QStringLiteral("\"10009\""))) << stopped.last().toStdString();
+        EXPECT_TRUE(stopped.last().contains(QStringLiteral("\"270F\""))) << stopped.last().toStdString();
+        const QStringList rows = rowsOf(kFolder + QStringLiteral("FL_GROSS.DBF"));
+        EXPECT_TRUE(rows.at(9998).endsWith(QStringLiteral("|9999")));
+        EXPECT_TRUE(rows.at(9999).endsWith(QStringLiteral("|0")));
+        EXPECT_TRUE(rows.at(10000).endsWith(QStringLiteral("|0")));
     });
 }
 
@@ -421,43 +520,58 @@ TEST_F(BalanceRequestTest, TheViewerAndTheExplorerFollowTheRequestsAndTheUser)
     });
 }
 
-TEST_F(BalanceRequestTest, CreateDbEndsTheViewerOnlyForFlInCapitalsAndNeverErasesAnOpenTable)
+TEST_F(BalanceRequestTest, CreateDbEndsEveryViewerOfTheDrawingAndNeverErasesATableHeldOpen)
 {
     runRequests([&](MYSHELLWINDOW &, WDTAPM &window, const AutomationRef &client) {
-        for (const char *kind : {"FL", "LI"}) {
-            call(client, "CreateDB", {QStringLiteral("PLAN1"), QStringLiteral("2"), QString::fromLatin1(kind)});
-            call(client, "WriteDB", {QStringLiteral("10100"), QStringLiteral("Wohnbaufläche"), 250, QStringLiteral("1F")});
+        for (const char *name : {"PLAN1", "PLAN2"}) {
+            for (const char *kind : {"FL", "LI"}) {
+                call(client, "CreateDB", {QString::fromLatin1(name), QStringLiteral("2"), QString::fromLatin1(kind)});
+                call(client, "WriteDB", {QStringLiteral("10100"), QStringLiteral("Wohnbaufläche"), 250, QStringLiteral("1F")});
+            }
         }
-        // Twice without CloseDB: the window's own table does not stand in the way.
-        EXPECT_EQ(call(client, "CreateDB", {QStringLiteral("PLAN2"), QStringLiteral("2"), QStringLiteral("FL")}),
+        // Twice without CloseDB: the caller's own table does not stand in the way.
+        EXPECT_EQ(call(client, "CreateDB", {QStringLiteral("PLAN3"), QStringLiteral("2"), QStringLiteral("FL")}),
                   QVariant(QStringLiteral("1")));
-        EXPECT_EQ(call(client, "CreateDB", {QStringLiteral("PLAN2"), QStringLiteral("2"), QStringLiteral("FL")}),
+        EXPECT_EQ(call(client, "CreateDB", {QStringLiteral("PLAN3"), QStringLiteral("2"), QStringLiteral("FL")}),
                   QVariant(QStringLiteral("1")));
         call(client, "CloseDB");
 
-        call(client, "ShowFlBil", {QStringLiteral("PLAN1")});
-        ASSERT_TRUE(window.balanceRequests().viewer());
+        // A viewer holds the drawing's tables; whatever the kind's case, the
+        // drawing side recreates them, and a viewer of another drawing stays.
         const qsizetype boxes = ui.messages().size();
-        // The viewer holds the drawing's tables: "fl" and "LI" keep it and fail.
-        for (const char *kind : {"fl", "LI"}) {
-            ui.answerMessage(kv::MessageAnswer::Ok);
+        auto *other = qobject_cast<WDTAFLBIL *>(
+            WDTAFLBIL::create(nullptr, kFolder + QStringLiteral("FL_PLAN2.DBF"), false));
+        ASSERT_TRUE(other);
+        for (const char *kind : {"fl", "LI", "me", "FL"}) {
+            call(client, "ShowFlBil", {QStringLiteral("plan1")});
+            ASSERT_TRUE(window.balanceRequests().viewer()) << kind;
             EXPECT_EQ(call(client, "CreateDB", {QStringLiteral("PLAN1"), QStringLiteral("2"), QString::fromLatin1(kind)}),
-                      QVariant(QStringLiteral("0")))
+                      QVariant(QStringLiteral("1")))
                 << kind;
+            deleteClosedWindows();
+            EXPECT_FALSE(window.balanceRequests().viewer()) << kind;
+            EXPECT_EQ(openWindowsOf("WDTAFLBIL"), QList<QWidget *>{other}) << kind;
+            // Something for the next viewer to show.
+            call(client, "WriteDB", {QStringLiteral("10100"), QStringLiteral("Neu"), 1, QStringLiteral("2F")});
+            call(client, "CloseDB");
+        }
+        EXPECT_EQ(ui.messages().size(), boxes) << ui.messages().last().caption.toStdString();
+        EXPECT_EQ(rowsOf(kFolder + QStringLiteral("FL_PLAN1.DBF")), QStringList{"10100|2F|1|1|2|3||0|0"});
+        EXPECT_EQ(rowsOf(kFolder + QStringLiteral("LI_PLAN1.DBF")), QStringList{"10100|2F|1|1|2|3||0|0"});
+        other->close();
+        deleteClosedWindows();
+
+        // A table held open elsewhere in the program is never erased: the creation fails.
+        {
+            xbase::Table held;
+            held.open(kFolder + QStringLiteral("LI_PLAN2.DBF"));
+            ui.answerMessage(kv::MessageAnswer::Ok);
+            EXPECT_EQ(call(client, "CreateDB", {QStringLiteral("PLAN2"), QStringLiteral("2"), QStringLiteral("LI")}),
+                      QVariant(QStringLiteral("0")));
             EXPECT_EQ(ui.messages().last().caption, QStringLiteral("Fehler beim Erzeugen der Sachdatenbank!"));
-            EXPECT_TRUE(window.balanceRequests().viewer());
             EXPECT_FALSE(window.balanceRequests().balanceTable());
         }
-        EXPECT_EQ(ui.messages().size(), boxes + 2);
-        EXPECT_EQ(rowsOf(kFolder + QStringLiteral("FL_PLAN1.DBF")).size(), 1) << "the shown table is untouched";
-        EXPECT_EQ(rowsOf(kFolder + QStringLiteral("LI_PLAN1.DBF")).size(), 1);
-
-        // "FL" ends the viewer first and succeeds.
-        EXPECT_EQ(call(client, "CreateDB", {QStringLiteral("PLAN1"), QStringLiteral("2"), QStringLiteral("FL")}),
-                  QVariant(QStringLiteral("1")));
-        deleteClosedWindows();
-        EXPECT_TRUE(openWindowsOf("WDTAFLBIL").isEmpty());
-        EXPECT_TRUE(rowsOf(kFolder + QStringLiteral("FL_PLAN1.DBF")).isEmpty());
+        EXPECT_EQ(rowsOf(kFolder + QStringLiteral("LI_PLAN2.DBF")).size(), 1) << "the held table is untouched";
     });
 }
 

@@ -19,11 +19,20 @@
 #include "cadsim/acaddocument.h"
 #include "cadsim/journal.h"
 #include "frame/windowclasses.h"
+#include "frame/start/kor2000.h"
+#include "tables/pm_db.h"
+
+#include "balances/services/balancetablefile.h"
+#include "balances/viewer/wdtaflbil.h"
+#include "platform/automation/automationref.h"
+#include "xbase/table.h"
 
 #include "drawingspage_fixture.h"
 #include "modaldialog.h"
 
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <QPushButton>
 #include <QScopeGuard>
@@ -36,6 +45,21 @@ QStringList commandsOf(const cadsim::CadSystem &system)
     return const_cast<cadsim::CadSystem &>(system).journal().commands();
 }
 
+// An areas table with one row, recreated when it is there.
+void writeBalanceTable(const QString &path)
+{
+    const QString folder = winpath::folderOf(path);
+    const QString name = winpath::fileName(path).mid(3).chopped(4);
+    ASSERT_TRUE(balances::createBalanceTable(folder, QStringLiteral("FL"), name, QStringLiteral("2")));
+    xbase::Table table;
+    table.open(path);
+    table.append();
+    table.setValue(u"CODE_NR", QStringLiteral("10100"));
+    table.setValue(u"OBJ_ID", QStringLiteral("2A"));
+    table.setValue(u"FLAECHE", 125.5);
+    table.save();
+}
+
 QString currentFolder()
 {
     const winpath::Environment &env = winpath::Environment::instance();
@@ -43,6 +67,29 @@ QString currentFolder()
 }
 
 } // namespace
+
+TEST(DrawingsFolder, EveryFormOfTheFolderGivesTheDrawingsFullPathToAttach)
+{
+    const struct
+    {
+        const char *folder; // Z_PFAD as a record may hold it
+        const char *attach; // what "&Zuordnen" sends for Plan.dwg
+    } cases[] = {
+        {"D:\\", R"x((ZA_MapAttach "D:\\Plan.dwg") )x"},
+        {"D:", R"x((ZA_MapAttach "D:\\Plan.dwg") )x"},
+        {" D:\\ ", R"x((ZA_MapAttach "D:\\Plan.dwg") )x"},
+        {"D:\\PLAENE\\", R"x((ZA_MapAttach "D:\\PLAENE\\Plan.dwg") )x"},
+        {"D:\\PLAENE", R"x((ZA_MapAttach "D:\\PLAENE\\Plan.dwg") )x"},
+        {"D:\\PLAENE\\\\", R"x((ZA_MapAttach "D:\\PLAENE\\Plan.dwg") )x"},
+        {"\\\\SERVER\\PLAENE\\", R"x((ZA_MapAttach "\\\\SERVER\\PLAENE\\Plan.dwg") )x"},
+        {"\\\\SERVER\\PLAENE", R"x((ZA_MapAttach "\\\\SERVER\\PLAENE\\Plan.dwg") )x"},
+    };
+    for (const auto &c : cases) {
+        const QString folder = projects::drawingsFolderOf(QString::fromLatin1(c.folder));
+        EXPECT_EQ(acad::cmd::DP5(folder + QStringLiteral("Plan.dwg")).text(), QString::fromLatin1(c.attach)) << c.folder;
+    }
+    EXPECT_EQ(projects::drawingsFolderOf(QStringLiteral("   ")), QString());
+}
 
 TEST(OpenedDrawingCaption, NamesTheDrawingARasterOrExchangeFileBecame)
 {
@@ -347,6 +394,27 @@ TEST_F(DrawingsPageTest, NewRaisesTheDrawingsWindowAndTakesTheTemplateOnlyWhenAs
     });
 }
 
+TEST_F(DrawingsPageTest, AttachFromADrivesRootSendsTheDrawingOnThatRoot)
+{
+    {
+        PM_DB table;
+        ASSERT_TRUE(table.SeekProject(QStringLiteral("Nord")));
+        table.FieldPut(u"Z_PFAD", QStringLiteral("D:\\"));
+        table.Commit();
+    }
+    writeDrawing(QStringLiteral("D:\\Plan.dwg"), QDateTime(QDate(2026, 5, 3), QTime(10, 15)));
+    onDrawingsPage(QStringLiteral("Nord"), [&](MYSHELLWINDOW &, WDTAPM &, TAB_ZEICHN &page) {
+        const QString workFolder = currentFolder();
+        page.refresh();
+        clickFile(page, QStringLiteral("Plan.dwg"));
+        cad->journal().clear();
+        clickButton(page, "PBZUORDNEN");
+        EXPECT_EQ(commandsOf(*cad),
+                  (QStringList{"(ZA_MapAttach \"D:\\\\Plan.dwg\") ", "(command \"_mapwspace\" \"_on\") "}));
+        EXPECT_EQ(currentFolder(), workFolder);
+    });
+}
+
 TEST_F(DrawingsPageTest, AttachStartsNoCadSystem)
 {
     writeDrawing(kNord + "Plan.dwg", QDateTime(QDate(2026, 5, 3), QTime(10, 15)));
@@ -360,6 +428,82 @@ TEST_F(DrawingsPageTest, AttachStartsNoCadSystem)
         EXPECT_FALSE(cad->isRunning());
         EXPECT_TRUE(commandsOf(*cad).isEmpty());
         EXPECT_EQ(currentFolder(), workFolder);
+    });
+}
+
+TEST_F(DrawingsPageTest, BilanzShowsTheViewerInTheAreaWhateverTheProjectWindowsStateAndOnlyOnce)
+{
+    writeDrawing(kNord + "Plan.dwg", QDateTime(QDate(2026, 5, 3), QTime(10, 15)));
+    writeBalanceTable(kNordAttributes + "FL_PLAN.DBF");
+    WDTAFLBIL::registerWindowClass();
+    const auto unregister = qScopeGuard([] { frame::WindowClasses::instance().remove(u"WDTAFLBIL"); });
+    onDrawingsPage(QStringLiteral("Nord"), [&](MYSHELLWINDOW &shell, WDTAPM &window, TAB_ZEICHN &page) {
+        QMdiArea *area = shell.mdiArea();
+        auto *projectFrame = qobject_cast<QMdiSubWindow *>(window.parentWidget());
+        ASSERT_TRUE(projectFrame);
+        const auto viewerFrames = [&] {
+            QList<QMdiSubWindow *> frames;
+            for (QMdiSubWindow *frame : area->subWindowList()) {
+                if (qobject_cast<WDTAFLBIL *>(frame->widget()))
+                    frames.append(frame);
+            }
+            return frames;
+        };
+        const struct
+        {
+            const char *state;
+            void (QWidget::*show)();
+        } states[] = {{"maximiert", &QWidget::showMaximized}, {"normal", &QWidget::showNormal}};
+        for (const auto &state : states) {
+            SCOPED_TRACE(state.state);
+            (projectFrame->*state.show)();
+            area->setActiveSubWindow(projectFrame);
+            clickFile(page, QStringLiteral("Plan.dwg"));
+            // Clicked again with the project window in front, then with the viewer minimised.
+            for (int click = 1; click <= 3; ++click) {
+                SCOPED_TRACE(click);
+                clickButton(page, "PBFLAECHE");
+                const QList<QMdiSubWindow *> frames = viewerFrames();
+                ASSERT_EQ(frames.size(), 1) << "one viewer in the window menu";
+                EXPECT_TRUE(frames.first()->isVisible());
+                EXPECT_FALSE(frames.first()->isMinimized());
+                EXPECT_TRUE(frames.first()->widget()->isVisible());
+                EXPECT_EQ(area->activeSubWindow(), frames.first());
+                area->setActiveSubWindow(projectFrame);
+                if (click == 2)
+                    frames.first()->showMinimized();
+            }
+            viewerFrames().first()->close();
+            deleteClosedWindows();
+            EXPECT_TRUE(viewerFrames().isEmpty());
+        }
+    });
+}
+
+TEST_F(DrawingsPageTest, CreateDbEndsTheDrawingsPagesViewerOfThatDrawing)
+{
+    writeDrawing(kNord + "Plan.dwg", QDateTime(QDate(2026, 5, 3), QTime(10, 15)));
+    writeBalanceTable(kNordAttributes + "FL_PLAN.DBF");
+    WDTAFLBIL::registerWindowClass();
+    const auto unregister = qScopeGuard([] { frame::WindowClasses::instance().remove(u"WDTAFLBIL"); });
+    onDrawingsPage(QStringLiteral("Nord"), [&](MYSHELLWINDOW &, WDTAPM &window, TAB_ZEICHN &page) {
+        const kv::AutomationRef client(&window);
+        const qsizetype boxes = ui.messages().size();
+        for (const char *kind : {"LI", "fl", "ME"}) {
+            SCOPED_TRACE(kind);
+            clickFile(page, QStringLiteral("Plan.dwg"));
+            clickButton(page, "PBFLAECHE");
+            ASSERT_EQ(KOR2000::running()->balanceViewers().size(), 1);
+            // The drawing side recreates the drawing's tables: the viewer ends first.
+            EXPECT_EQ(client.call(QStringLiteral("CreateDB"), {QStringLiteral("Plan"), QStringLiteral("2"),
+                                                                QString::fromLatin1(kind)}),
+                      QVariant(QStringLiteral("1")));
+            EXPECT_TRUE(KOR2000::running()->balanceViewers().isEmpty());
+            client.call(QStringLiteral("CloseDB"));
+            deleteClosedWindows();
+            writeBalanceTable(kNordAttributes + "FL_PLAN.DBF");
+        }
+        EXPECT_EQ(ui.messages().size(), boxes);
     });
 }
 

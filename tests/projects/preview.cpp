@@ -2,7 +2,8 @@
 // to look at: the real start on a temporary prefix with one project, opened
 // on its information page, and on its drawings page with a drawing clicked,
 // its preview and its change list in the details view, and on its text page
-// in the details view with the question a dropped file of an existing name asks.
+// in the details view with the question a dropped file of an existing name asks,
+// and the balance viewer that "&Bilanz" opens beside the maximised project window.
 // Usage: projects_preview <folder>
 
 #include "projects/dbzeichn.h"
@@ -16,6 +17,8 @@
 #include "frame/settings/registrykeys.h"
 #include "frame/myshellwindow.h"
 
+#include "balances/services/balancetablefile.h"
+#include "balances/viewer/wdtaflbil.h"
 #include "tables/chkprojektdb.h"
 #include "tables/ensuredictionarytables.h"
 #include "tables/pm_db.h"
@@ -27,6 +30,7 @@
 #include "platform/ui/qtmessageboxservice.h"
 #include "platform/ui/scriptedui.h"
 #include "platform/winpath/winpath.h"
+#include "xbase/table.h"
 
 #include "preview.h"
 #include "shellpreview.h"
@@ -100,6 +104,34 @@ void writePlanRecords()
     records.Close();
 }
 
+// The area balance of Plan.dwg, as the drawing side writes it.
+void writePlanBalance()
+{
+    const QString folder = QStringLiteral("C:\\ZONARA\\PROJEKTE\\HAFEN\\SACHDATEN\\");
+    QDir().mkpath(winpath::resolve(folder));
+    balances::createBalanceTable(folder, QStringLiteral("FL"), QStringLiteral("PLAN"), QStringLiteral("2"));
+    xbase::Table table;
+    table.open(folder + QStringLiteral("FL_PLAN.DBF"));
+    const struct
+    {
+        const char *code;
+        const char *text;
+        double area;
+    } rows[] = {{"10100", "Allgemeines Wohngebiet", 12480.5}, {"10100", "Allgemeines Wohngebiet", 3310.25},
+                {"10300", "Mischgebiet", 8120.0},            {"10400", "Gewerbegebiet", 22740.75},
+                {"40300", "Öffentliche Grünfläche", 5025.4}};
+    int id = 0x2A0;
+    for (const auto &row : rows) {
+        table.append();
+        table.setValue(u"CODE_NR", QString::fromLatin1(row.code));
+        table.setValue(u"BEZEICHN", QString::fromUtf8(row.text));
+        table.setValue(u"FLAECHE", row.area);
+        table.setValue(u"OBJ_ID", QString::number(id++, 16).toUpper());
+        table.save();
+    }
+    table.close();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -146,6 +178,8 @@ int main(int argc, char **argv)
     kv::ScriptedUi ui;
     kv::UiScope scope(ui.services());
     WDTAPM::registerWindowClass();
+    WDTAFLBIL::registerWindowClass();
+    writePlanBalance();
 
     testsupport::runShellPreview(prefix, QSize(1180, 760), [&](MYSHELLWINDOW &shellWindow) {
         MYSHELLWINDOW *shell = &shellWindow;
@@ -169,6 +203,16 @@ int main(int argc, char **argv)
                 preview.save(page, QStringLiteral("drawings-page-") + QString::fromLatin1(view).toLower());
             }
             page->VIEWDETAIL();
+
+            // "&Bilanz" with the project window maximised: the viewer in front of it.
+            frame->showMaximized();
+            if (auto *bilanz = page->findChild<QAbstractButton *>(QStringLiteral("PBFLAECHE")))
+                bilanz->click();
+            preview.save(shell, QStringLiteral("balance-viewer-maximised"));
+            if (QMdiSubWindow *viewer = shell->mdiArea()->activeSubWindow(); viewer && viewer != frame)
+                viewer->close();
+            frame->showNormal();
+            shell->mdiArea()->setActiveSubWindow(frame);
 
             // The text page in the details view.
             for (const auto &[name, size, saved] :

@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
@@ -130,13 +131,22 @@ std::unique_ptr<balances::BalanceTableServer> WDTAFLBIL::openSibling(const QStri
 
 void WDTAFLBIL::SHOW()
 {
-    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-        frame->show();
-        show();
-        return;
+    auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (!frame) {
+        if (auto *shell = qobject_cast<STANDARDSHELLWINDOW *>(parentWidget()))
+            frame = shell->addChildWindow(this);
     }
-    if (auto *shell = qobject_cast<STANDARDSHELLWINDOW *>(parentWidget())) {
-        shell->addChildWindow(this);
+    if (frame) {
+        // Shown and active in the area whatever the state of the other child
+        // windows: beside a maximised one it is maximised too, as it comes to the front.
+        if (frame->isMinimized())
+            frame->showNormal();
+        else
+            frame->show();
+        show();
+        if (QMdiArea *area = frame->mdiArea())
+            area->setActiveSubWindow(frame);
+        frame->raise();
         return;
     }
     if (mOnTop && !windowFlags().testFlag(Qt::WindowStaysOnTopHint))

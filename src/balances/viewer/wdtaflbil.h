@@ -39,6 +39,8 @@ class BalanceTableServer;
 class WDTAFLBIL : public WDTAFLBILDATA_FRM
 {
     Q_OBJECT
+    // The areas table's path, for those who reach the viewer by name.
+    Q_PROPERTY(QString DATEINAME READ DATEINAME CONSTANT)
 
 public:
     // The viewer, hidden, on the areas table's path, in its owner (a shell
@@ -66,8 +68,10 @@ public:
     const kv::AutomationRef &EXCEL() const { return mExcel; }
     void EXCEL(const kv::AutomationRef &excel) { mExcel = excel; }
 
-    // Shows the viewer: in its shell as a child window, else as a window of
-    // its own, then top-most at its place and size when ONTOP (anew at every SHOW).
+    // Shows the viewer and brings it to the front: in its shell as the active
+    // child window, whatever the state of the others (also when it was
+    // minimised), else as a window of its own, then top-most at its place and
+    // size when ONTOP (anew at every SHOW).
     Q_INVOKABLE void SHOW();
 
     // Hides the viewer (its child window's frame in the shell).

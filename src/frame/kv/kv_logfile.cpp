@@ -25,7 +25,7 @@ KV_LogFile::KV_LogFile(const QString &fileName, bool create, QObject *parent)
         return;
     }
     mFile.setFileName(host);
-    if (!mFile.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!mFile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         qCDebug(kv::lcKv).noquote() << "log not opened:" << mPath << mFile.errorString();
 }
 
@@ -38,9 +38,24 @@ void KV_LogFile::WriteDateTime(const QString &text)
 {
     if (!mFile.isOpen())
         return;
-    const QString stamp = kv::Clock::instance().currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
-    mFile.write(kv::encode(QString(stamp + u' ' + text + QStringLiteral("\r\n"))));
-    mFile.flush();
+    // One write of the whole line, unbuffered: on disk for other readers at once.
+    mFile.write(kv::encode(QString(stamp() + u' ' + text + QStringLiteral("\r\n"))));
+}
+
+const QString &KV_LogFile::stamp()
+{
+    // The local time is read and formatted once per second of the clock, not
+    // once per line: a client's requests come hundreds a second.
+    const kv::Clock &clock = kv::Clock::instance();
+    const qint64 now = clock.nowMs();
+    if (&clock != mStampClock || now < mStampFrom || now >= mStampUntil) {
+        const QDateTime time = clock.currentDateTime();
+        mStamp = time.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+        mStampClock = &clock;
+        mStampFrom = now;
+        mStampUntil = now + 1000 - time.time().msec();
+    }
+    return mStamp;
 }
 
 void KV_LogFile::Close()

@@ -4,6 +4,10 @@
 #include <QObject>
 #include <QString>
 
+namespace kv {
+class Clock;
+}
+
 // A log file of the maker's utility library: opened once, kept open, one line
 // per write, each line on disk before the write returns. Text is Windows-1252,
 // lines end with CR LF, nothing is ever truncated.
@@ -32,6 +36,12 @@ public:
     void Close();
 
 private:
+    const QString &stamp();
+
     QString mPath;
     QFile mFile;
+    QString mStamp;                           // the date and time of the second now
+    const kv::Clock *mStampClock = nullptr;   // the clock it was read from
+    qint64 mStampFrom = 0;                    // its steady span on that clock
+    qint64 mStampUntil = 0;
 };

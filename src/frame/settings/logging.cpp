@@ -3,10 +3,15 @@
 #include "frame/kv/kv_logfile.h"
 #include "frame/settings/globals.h"
 
+#include <algorithm>
+
 namespace {
 
 QString escapedControls(const QString &text)
 {
+    // Most lines hold none: they are written as they are, without a copy.
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.category() == QChar::Other_Control; }))
+        return text;
     QString result;
     result.reserve(text.size());
     for (const QChar ch : text) {

@@ -5,6 +5,7 @@
 #include "platform/automation/automationobject.h"
 
 #include <QEventLoop>
+#include <QList>
 #include <QPointer>
 #include <QSet>
 #include <QVariant>
@@ -110,12 +111,15 @@ public:
     Q_INVOKABLE KV_PROPPUT void LFLBILOPEN(const QVariant &open);
 
     // A balance viewer was built: LFLBILOPEN becomes true.
-    void balanceViewerOpened(const QObject *viewer);
+    void balanceViewerOpened(QObject *viewer);
 
     // A balance viewer ended: LFLBILOPEN becomes false, but only when no other
     // viewer is open (two can be, from the drawings page and the drawing side).
     // A viewer that ends twice or was never noted changes nothing more.
-    void balanceViewerClosed(const QObject *viewer);
+    void balanceViewerClosed(QObject *viewer);
+
+    // The balance viewers open now, whoever opened them.
+    QList<QObject *> balanceViewers() const { return mOpenBalanceViewers.values(); }
 
     // --- Automation methods ---
 
@@ -229,7 +233,7 @@ private:
     QString mWorkingDirectory;
     bool mRegistrationExit = false;
     bool mFlBilOpen = false;
-    QSet<const QObject *> mOpenBalanceViewers;
+    QSet<QObject *> mOpenBalanceViewers;
     bool mVisible = false;
     bool mQuitting = false;
 };

@@ -130,13 +130,13 @@ void KOR2000::LFLBILOPEN(const QVariant &open)
         mFlBilOpen = *value;
 }
 
-void KOR2000::balanceViewerOpened(const QObject *viewer)
+void KOR2000::balanceViewerOpened(QObject *viewer)
 {
     mOpenBalanceViewers.insert(viewer);
     mFlBilOpen = true;
 }
 
-void KOR2000::balanceViewerClosed(const QObject *viewer)
+void KOR2000::balanceViewerClosed(QObject *viewer)
 {
     if (mOpenBalanceViewers.remove(viewer) && mOpenBalanceViewers.isEmpty())
         mFlBilOpen = false;

@@ -1,5 +1,6 @@
 #include "platform/automation/dbusserver.h"
 
+#include "platform/automation/automationcaller.h"
 #include "platform/automation/automationerror.h"
 #include "platform/automation/clientheld.h"
 #include "platform/automation/dbusnames.h"
@@ -127,13 +128,28 @@ void DBusServer::handOut(const QString &path, const QString &client)
     if (client.isEmpty())
         return;
     mHolders[path].insert(client);
-    if (!mClients->watchedServices().contains(client))
-        mClients->addWatchedService(client);
+    watch(client);
+}
+
+void DBusServer::watch(const QString &client)
+{
+    if (client.isEmpty() || mWatched.contains(client))
+        return;
+    mWatched.insert(client);
+    mClients->addWatchedService(client);
+    // A client that left before the watch began is not announced by it: it is
+    // let go once the call that brought it here has been answered.
+    const QDBusConnectionInterface *bus = mConnection.interface();
+    if (bus && !bus->isServiceRegistered(client).value())
+        QMetaObject::invokeMethod(this, [this, client] { clientLeft(client); }, Qt::QueuedConnection);
 }
 
 void DBusServer::clientLeft(const QString &client)
 {
+    if (!mWatched.remove(client))
+        return;
     mClients->removeWatchedService(client);
+    AutomationCallers::instance().announceLeft(client);
     for (auto it = mHolders.begin(); it != mHolders.end();) {
         it->remove(client);
         if (!it->isEmpty()) {
@@ -177,6 +193,8 @@ void DBusServer::answer(const QDBusMessage &message)
 {
     const bool isPut = message.member() == QLatin1String("Put");
     const QString client = message.service();
+    watch(client);
+    const AutomationCallerScope caller(client);
     const DBusValueCodec codec(
         [this, &client](const AutomationRef &ref) {
             QObject *local = ref.object();

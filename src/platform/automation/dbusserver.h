@@ -23,8 +23,10 @@ namespace kv {
 // that arrives while another runs (in the event loop of a box it shows) is
 // answered after the running one, in arrival order. A failure goes back to the
 // client as a D-Bus error that carries its fault.
-// A client that leaves the bus lets go of the objects it was handed: an object
-// held by its clients alone (clientheld.h) is deleted once no client holds it.
+// Each call runs as its client's (automationcaller.h); a client that leaves the
+// bus is announced to whoever keeps state for it, and lets go of the objects it
+// was handed: an object held by its clients alone (clientheld.h) is deleted once
+// no client holds it.
 // The session bus admits only processes of the same user, as a local COM server does.
 class DBusServer : public QObject
 {
@@ -58,6 +60,7 @@ private:
     void answer(const QDBusMessage &message);
     void forget(QObject *object);
     void handOut(const QString &path, const QString &client);
+    void watch(const QString &client);
     void clientLeft(const QString &client);
 
     QDBusConnection mConnection;
@@ -67,7 +70,8 @@ private:
     QHash<QString, QPointer<QObject>> mObjects;     // path -> object
     QHash<const QObject *, QString> mPaths;         // object -> path of a handed-out object
     QHash<QString, QSet<QString>> mHolders;         // path of a handed-out object -> clients given it
-    QDBusServiceWatcher *mClients = nullptr;        // the clients that hold objects, until they leave
+    QDBusServiceWatcher *mClients = nullptr;        // the clients that called, until they leave
+    QSet<QString> mWatched;                         // the same, for a look-up per call
     quint64 mNextObject = 1;
     bool mRunning = false;                          // a call is being answered
     QList<QDBusMessage> mWaiting;                   // calls that arrived meanwhile, oldest first

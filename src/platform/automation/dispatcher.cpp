@@ -8,8 +8,10 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QMetaMethod>
 
+#include <utility>
 #include <vector>
 
 namespace kv {
@@ -27,15 +29,33 @@ QString className(const QObject *object)
     return name.mid(name.lastIndexOf(u':') + 1);
 }
 
-QList<QMetaMethod> candidates(const QObject *object, QStringView name, const char *tag)
+QList<QMetaMethod> lookUp(const QMetaObject *meta, QStringView name, const char *tag)
 {
     QList<QMetaMethod> found;
-    const QMetaObject *meta = object->metaObject();
     for (int i = 0; i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);
         if (qstrcmp(method.tag(), tag) == 0 && equalsNoCase(QString::fromLatin1(method.name()), name))
             found.append(method);
     }
+    return found;
+}
+
+// The tagged members of that name, looked up once per class: a client calls the
+// same few members over and over (a row per call). Only names found are kept,
+// so the cache holds no more than the classes' tagged members, whatever names
+// clients try.
+QList<QMetaMethod> candidates(const QObject *object, QStringView name, const char *tag)
+{
+    using ClassAndTag = std::pair<const QMetaObject *, const char *>;
+    thread_local QHash<ClassAndTag, QHash<QString, QList<QMetaMethod>>> known;
+    const QMetaObject *meta = object->metaObject();
+    QHash<QString, QList<QMetaMethod>> &members = known[ClassAndTag(meta, tag)];
+    const QString key = upper(name);
+    if (const auto hit = members.constFind(key); hit != members.constEnd())
+        return *hit;
+    QList<QMetaMethod> found = lookUp(meta, name, tag);
+    if (!found.isEmpty())
+        members.insert(key, found);
     return found;
 }
 

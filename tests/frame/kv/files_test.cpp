@@ -70,6 +70,27 @@ TEST_F(LogFileTest, CreatedWhenMissingAndEachLineOnDiskAtOnce)
     EXPECT_FALSE(readHost(host).contains("after close"));
 }
 
+TEST_F(LogFileTest, EachLineCarriesTheSecondOfItsOwnClock)
+{
+    const QString host = prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\HOST.LOG"));
+    KV_LogFile log(QStringLiteral("HOST.LOG"), true);
+    clock.advance(400);
+    log.WriteDateTime(QStringLiteral("a")); // 07:08:09.400
+    clock.advance(599);
+    log.WriteDateTime(QStringLiteral("b")); // 07:08:09.999
+    clock.advance(1);
+    log.WriteDateTime(QStringLiteral("c")); // 07:08:10.000
+    {
+        kv::FakeClock other{QDateTime(QDate(2027, 1, 2), QTime(3, 4, 5))};
+        const kv::ClockScope scope{other};
+        log.WriteDateTime(QStringLiteral("d"));
+    }
+    clock.advance(2'000);
+    log.WriteDateTime(QStringLiteral("e"));
+    EXPECT_EQ(readHost(host), QByteArray("05.03.2026 07:08:09 a\r\n05.03.2026 07:08:09 b\r\n05.03.2026 07:08:10 c\r\n"
+                                         "02.01.2027 03:04:05 d\r\n05.03.2026 07:08:12 e\r\n"));
+}
+
 TEST_F(LogFileTest, AppendsToAnExistingLogAndNeverTruncates)
 {
     prefix.writeFile(QStringLiteral("C:\\ZONARA\\DBK\\host.log"), "old line\r\n");
