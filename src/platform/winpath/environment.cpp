@@ -1,5 +1,7 @@
 #include "platform/winpath/winpath.h"
 
+#include "platform/winpath/listedentries.h"
+
 #include "platform/error/error.h"
 #include "platform/text/lettercase.h"
 
@@ -24,7 +26,7 @@ QString lookupNoCase(const QString &hostDir, const QString &name)
 {
     if (QFileInfo::exists(hostDir + u'/' + name))
         return name;
-    const QStringList entries = QDir(hostDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    const QStringList entries = QDir(hostDir).entryList(kListedEntries);
     for (const QString &entry : entries) {
         if (kv::equalsNoCase(entry, name))
             return entry;
@@ -116,6 +118,11 @@ QString Environment::absolute(const QString &path) const
 
 QString Environment::resolve(const QString &path) const
 {
+    return resolveWith(path, lookupNoCase);
+}
+
+QString Environment::resolveWith(const QString &path, const ComponentLookup &lookup) const
+{
     const QString full = absolute(path);
     const QChar drive = driveOf(full);
     const QString root = mDrives.value(drive);
@@ -130,7 +137,7 @@ QString Environment::resolve(const QString &path) const
     for (const QString &part : parts) {
         // normalize() has folded "." and ".."; a rooted path cannot climb above its drive.
         if (onDisk) {
-            const QString found = lookupNoCase(host, part);
+            const QString found = lookup(host, part);
             if (!found.isEmpty()) {
                 host += u'/' + found;
                 continue;
