@@ -39,8 +39,9 @@ class PROJEKTEXPLORER : public MyExplorer, public frame::MenuCommandTarget
     Q_OBJECT
 
 public:
-    // The window for its owner, the shell: the project table opened, the tree
-    // built, the root selected (the list shows all projects).
+    // The window for its owner, the shell: the project table opened; once it
+    // has painted, the tree built and the root selected (the list shows all
+    // projects).
     explicit PROJEKTEXPLORER(QWidget *owner);
     ~PROJEKTEXPLORER() override;
 
@@ -111,6 +112,9 @@ public:
     // rebuilt however it ends.
     Q_INVOKABLE KV_COMMAND void IMPORTPROJECTS();
 
+    // Whether the register has been listed, which the window does after its first paint.
+    bool isListed() const { return mListed; }
+
     // One tick of the poll: after the shell's PROJEKTCHANGED, clears it,
     // reopens the table and rebuilds the tree; nothing while a rebuild or a
     // question of the explorer runs.
@@ -138,9 +142,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void listRegister();
     void closeServer();
     void chooseTreeItem(ProjektTreeItem *item, bool clicked);
-    void addProject(ProjektTreeItem *root);
+    void addProject(ProjektTreeItem *root, int nameField, int numberField);
     bool keepsMissingProject();
     void enableMenuItems(std::initializer_list<QStringView> commands, bool enabled);
     void enableProjectCommands(bool enabled);
@@ -162,5 +167,6 @@ private:
     QTimer mPoll;
     bool mBusy = false; // a rebuild or a question runs: the poll waits
     bool mCentered = false;
+    bool mListed = false; // the register listed after the first paint
     QPointer<QWidget> mGrowingArea; // the shell's area, followed until it first grows
 };

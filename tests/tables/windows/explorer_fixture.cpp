@@ -15,6 +15,7 @@
 #include "platform/registry/registry.h"
 #include "platform/winpath/winpath.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -116,7 +117,16 @@ void ExplorerTest::writeDrawing(const QString &folder, const QString &file) cons
 PROJEKTEXPLORER *ExplorerTest::openExplorer()
 {
     shell->DATEIPROJEKTEXPLORER();
-    return qobject_cast<PROJEKTEXPLORER *>(shell->NPROJEKTLADEN());
+    auto *explorer = qobject_cast<PROJEKTEXPLORER *>(shell->NPROJEKTLADEN());
+    letItList(explorer);
+    return explorer;
+}
+
+void ExplorerTest::letItList(const PROJEKTEXPLORER *explorer)
+{
+    // A bounded number of rounds of the event loop: its first paint, then the listing.
+    for (int round = 0; round < 100 && explorer && !explorer->isListed(); ++round)
+        QCoreApplication::processEvents();
 }
 
 QList<ProjektTreeItem *> ExplorerTest::projectItems(const PROJEKTEXPLORER *explorer)
