@@ -91,7 +91,7 @@ QString writeAreasTable(int rows)
         table.setValue(u"BEZEICHN", QStringLiteral("Allgemeines Wohngebiet, Teilfläche %1").arg(i));
         table.setValue(u"FLAECHE", double(100 + (quint32(i) * 2654435761u >> 4) % 10000000) / 100);
         table.setValue(u"OBJ_ID", QString::number(0x2A0000 + i, 16).toUpper());
-        table.setValue(u"LFD_NUM", i + 1);
+        table.setValue(u"LFD_NUM", i % 9999 + 1); // the field holds four digits
         table.setValue(u"WERT1", i % 7);
         table.setValue(u"WERT2", i % 11);
         table.setValue(u"WERT3", i % 13);

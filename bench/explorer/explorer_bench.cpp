@@ -1,5 +1,5 @@
-// The project explorer opened by the shell's command (its tree and its list
-// of all projects filled) over 1,000, 2,000 and 4,000 projects, each with its
+// The project explorer opened by the shell's command, until its tree and its
+// list of all projects are filled and painted, over 1,000, 2,000 and 4,000 projects, each with its
 // drawings folder on disk: once spelled as the register holds it
 // ("C:\ZONARA\PROJEKTE\PROJEKT 0001\DWG\"), once in another letter case
 // ("projekte/Projekt 0001/dwg"), as a register carried over from Windows or
@@ -69,17 +69,20 @@ public:
         mShell->show();
     }
 
-    // Opens the explorer as the menu command does and closes it again; the seconds it took to open.
+    // Opens the explorer as the menu command does and closes it again; the
+    // seconds from the command until it has listed the register and painted it.
     double openExplorer()
     {
         QElapsedTimer timer;
         timer.start();
         mShell->DATEIPROJEKTEXPLORER();
-        QApplication::processEvents();
-        const double seconds = double(timer.nsecsElapsed()) / 1e9;
         auto *explorer = qobject_cast<PROJEKTEXPLORER *>(mShell->NPROJEKTLADEN());
-        if (!explorer || explorer->TreeView()->topLevelItem(0)->childCount() == 0)
+        for (int round = 0; round < 1000 && explorer && !explorer->isListed(); ++round)
+            QApplication::processEvents();
+        if (!explorer || !explorer->isListed() || explorer->TreeView()->topLevelItem(0)->childCount() == 0)
             return -1;
+        explorer->repaint();
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
         explorer->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return seconds;

@@ -122,10 +122,11 @@ QString ratio(double a, double b)
 }
 
 Prefix::Prefix()
+    : mKept(qEnvironmentVariable("BENCH_PREFIX"))
 {
-    if (!mFolder.isValid())
+    if (mKept.isEmpty() && !mFolder.isValid())
         throw std::runtime_error("temporary folder");
-    usePrefix(mFolder.path());
+    usePrefix(path());
 }
 
 Prefix::~Prefix()

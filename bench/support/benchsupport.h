@@ -55,7 +55,9 @@ private:
 QString ratio(double a, double b);
 
 // A fresh prefix in a temporary folder, as the program makes it on its first
-// start, with the work folder C:\ZONARA\DBK\ current.
+// start, with the work folder C:\ZONARA\DBK\ current. BENCH_PREFIX names a
+// folder to make it in and keep instead, so that a profiler can run a child
+// on it afterwards ("--child <what> <prefix> <rows>").
 class Prefix
 {
 public:
@@ -64,10 +66,11 @@ public:
     Prefix(const Prefix &) = delete;
     Prefix &operator=(const Prefix &) = delete;
 
-    QString path() const { return mFolder.path(); }
+    QString path() const { return mKept.isEmpty() ? mFolder.path() : mKept; }
 
 private:
     QTemporaryDir mFolder;
+    QString mKept;
 };
 
 // Takes the prefix another process made (a child of the benchmark), with the

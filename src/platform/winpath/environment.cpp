@@ -1,7 +1,5 @@
 #include "platform/winpath/winpath.h"
 
-#include "platform/winpath/listedentries.h"
-
 #include "platform/error/error.h"
 #include "platform/text/lettercase.h"
 
@@ -15,6 +13,10 @@ namespace winpath {
 namespace {
 
 const QString kSubSystem = QStringLiteral("WinPath");
+
+// The entries a case-blind look-up chooses from: all but "." and "..", hidden
+// and system ones (broken links among them) included, in QDir's name order.
+constexpr QDir::Filters kListedEntries = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
 
 QString cleanHost(const QString &hostFolder)
 {

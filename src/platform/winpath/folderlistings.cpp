@@ -1,16 +1,61 @@
 #include "platform/winpath/folderlistings.h"
 
-#include "platform/winpath/listedentries.h"
-
 #include "platform/error/error.h"
 #include "platform/text/lettercase.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <vector>
+
+#include <dirent.h>
 #include <sys/stat.h>
 
 namespace winpath {
+
+namespace {
+
+// One entry of a folder: its name, and whether it is there as named (a link
+// whose target is gone is not).
+struct Entry
+{
+    QString name;
+    QString lower; // what QDir sorts by
+    bool present = true;
+};
+
+// The entries of a folder, "." and ".." aside, in the order in which QDir
+// lists them for the environment's look-up (by name in lower case; entries of
+// one such name in the order the folder holds them), read in one pass.
+std::vector<Entry> entriesOf(const QString &hostFolder)
+{
+    std::vector<Entry> entries;
+    const QByteArray folder = QFile::encodeName(hostFolder);
+    DIR *listing = ::opendir(folder.constData());
+    if (!listing)
+        return entries;
+    while (const dirent *found = ::readdir(listing)) {
+        const char *name = found->d_name;
+        if (qstrcmp(name, ".") == 0 || qstrcmp(name, "..") == 0)
+            continue;
+        Entry entry;
+        entry.name = QFile::decodeName(name);
+        entry.lower = entry.name.toLower();
+        // Only a link (or an entry of unknown kind) may point at nothing.
+        if (found->d_type == DT_LNK || found->d_type == DT_UNKNOWN) {
+            struct stat target = {};
+            entry.present = ::stat((folder + '/' + name).constData(), &target) == 0;
+        }
+        entries.push_back(std::move(entry));
+    }
+    ::closedir(listing);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry &a, const Entry &b) { return a.lower.compare(b.lower) < 0; });
+    return entries;
+}
+
+} // namespace
 
 FolderListings::FolderListings(const Environment &environment)
     : mEnvironment(environment)
@@ -45,17 +90,22 @@ bool FolderListings::isDir(const QString &path)
 // from then on while the folder's time stays.
 QString FolderListings::lookup(const QString &hostFolder, const QString &name)
 {
+    const QString path = hostFolder + u'/' + name;
     const Listing *names = listing(hostFolder, Listed::Known);
     if (names && names->present.contains(name))
         return name;
-    // Not listed, or not in the listing: made since, or in a folder that cannot be listed.
-    if (QFileInfo::exists(hostFolder + u'/' + name))
-        return name;
-    if (!names)
+    if (!names) {
+        if (QFileInfo::exists(path))
+            return name;
         names = listing(hostFolder, Listed::Anew);
-    if (!names)
-        return {};
-    return names->firstByUpper.value(kv::upper(name));
+    }
+    if (names) {
+        const auto first = names->firstByUpper.constFind(kv::upper(name));
+        if (first != names->firstByUpper.cend())
+            return *first;
+    }
+    // Made since the folder was listed, or in a folder that cannot be listed.
+    return QFileInfo::exists(path) ? name : QString();
 }
 
 // The listing of a folder kept while its time stays: only such a one (Known),
@@ -80,16 +130,12 @@ const FolderListings::Listing *FolderListings::listing(const QString &hostFolder
     Listing &names = mListings[hostFolder];
     names = {qint64(info.st_dev), qint64(info.st_ino), modifiedNs, {}, {}};
     ++mListingsRead;
-    const QFileInfoList entries = QDir(hostFolder).entryInfoList(kListedEntries);
-    names.firstByUpper.reserve(entries.size());
-    names.present.reserve(entries.size());
-    for (const QFileInfo &entry : entries) {
-        const QString entryName = entry.fileName();
-        const QString key = kv::upper(entryName);
+    for (const Entry &entry : entriesOf(hostFolder)) {
+        const QString key = kv::upper(entry.name);
         if (!names.firstByUpper.contains(key))
-            names.firstByUpper.insert(key, entryName);
-        if (entry.exists())
-            names.present.insert(entryName);
+            names.firstByUpper.insert(key, entry.name);
+        if (entry.present)
+            names.present.insert(entry.name);
     }
     return &names;
 }

@@ -131,6 +131,9 @@ void PROJEKTEXPLORER::listRegister()
     if (mListed || !isVisible())
         return;
     mListed = true;
+    // The tree and the list of all projects look their folders up in one batch.
+    winpath::FolderListings folders;
+    const QScopedValueRollback batch(mFolders, &folders);
     BUILDTREEVIEWITEMS();
     TreeView()->setCurrentItem(TreeView()->topLevelItem(0));
     AUTOSIZE();
@@ -191,8 +194,9 @@ void PROJEKTEXPLORER::BUILDTREEVIEWITEMS()
         kv::recover([&] {
             const qint64 current = mServer->recNo();
             const NotificationPause quietTable(*mServer);
-            // Each folder on the way to the projects is listed once.
-            winpath::FolderListings folders;
+            // A folder on the way to the projects is listed once at most.
+            winpath::FolderListings ownFolders;
+            winpath::FolderListings &folders = mFolders ? *mFolders : ownFolders;
             const int drawings = mServer->fieldPosRequired(u"Z_PFAD");
             const int name = mServer->fieldPosRequired(u"P_NAME");
             const int number = mServer->fieldPosRequired(u"P_NR");
@@ -291,7 +295,8 @@ void PROJEKTEXPLORER::BUILDLISTVIEWITEMS(const QString &kind, const QString &fol
         kv::recover([&] {
             const qint64 current = mServer->recNo();
             const NotificationPause quietTable(*mServer);
-            winpath::FolderListings folders;
+            winpath::FolderListings ownFolders;
+            winpath::FolderListings &folders = mFolders ? *mFolders : ownFolders;
             const int drawings = mServer->fieldPosRequired(u"Z_PFAD");
             const int name = mServer->fieldPosRequired(u"P_NAME");
             const int lastWrite = mServer->fieldPosRequired(u"LASTWRITE");
