@@ -3,6 +3,7 @@
 #include "balances/services/balanceruns.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace balances {
 
@@ -47,9 +48,14 @@ const SheetTexts &textsOf(BalanceKind kind)
 }
 
 // An amount in whole units of its last decimal as the number it stands for.
+// (The powers of ten a field's decimals take are exact doubles, as pow gives them.)
 double amountValue(qint64 units, int decimals)
 {
-    return double(units) / std::pow(10.0, decimals);
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10,
+                                         1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    const double power = decimals >= 0 && decimals < int(std::size(kPowers)) ? kPowers[decimals]
+                                                                             : std::pow(10.0, decimals);
+    return double(units) / power;
 }
 
 void writeHeaders(const BalanceSheet::CellWriter &write, int row, const QList<const char16_t *> &headers)
