@@ -1,6 +1,5 @@
 #include "tables/windows/direxists.h"
 
-#include "platform/winpath/folderlistings.h"
 #include "platform/winpath/winpath.h"
 
 #include <QFileInfo>
@@ -22,7 +21,14 @@ bool DIREXISTS(const QString &path)
     return !path.isEmpty() && enterableFolder(winpath::Environment::instance().tryResolve(path));
 }
 
-bool DIREXISTS(const QString &path, winpath::FolderListings &folders)
+bool DirExistsBatch::operator()(const QString &path)
 {
-    return !path.isEmpty() && enterableFolder(folders.tryResolve(path));
+    if (path.isEmpty())
+        return false;
+    const auto known = mAnswers.constFind(path);
+    if (known != mAnswers.cend())
+        return *known;
+    const bool exists = enterableFolder(mFolders.tryResolve(path));
+    mAnswers.insert(path, exists);
+    return exists;
 }

@@ -1,16 +1,23 @@
 #pragma once
 
-#include <QString>
+#include "platform/winpath/folderlistings.h"
 
-namespace winpath {
-class FolderListings;
-}
+#include <QHash>
+#include <QString>
 
 // Whether a Windows-form path names an existing folder that can be entered,
 // through the drive map; a drive without mapping (a project made on another
 // computer, "D:\Projekte\...") has none. The current folder stays as it is.
 bool DIREXISTS(const QString &path);
 
-// The same for one of many paths asked at once (a fill of a list): the
-// folders on the way are looked up in the batch's listings.
-bool DIREXISTS(const QString &path, winpath::FolderListings &folders);
+// DIREXISTS for the many paths of one fill of a list: the folders on the way
+// listed once (winpath::FolderListings), each path answered once.
+class DirExistsBatch
+{
+public:
+    bool operator()(const QString &path);
+
+private:
+    winpath::FolderListings mFolders;
+    QHash<QString, bool> mAnswers;
+};

@@ -28,7 +28,6 @@
 #include "platform/text/germandate.h"
 #include "platform/text/lettercase.h"
 #include "platform/ui/uiservices.h"
-#include "platform/winpath/folderlistings.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -132,7 +131,7 @@ void PROJEKTEXPLORER::listRegister()
         return;
     mListed = true;
     // The tree and the list of all projects look their folders up in one batch.
-    winpath::FolderListings folders;
+    DirExistsBatch folders;
     const QScopedValueRollback batch(mFolders, &folders);
     BUILDTREEVIEWITEMS();
     TreeView()->setCurrentItem(TreeView()->topLevelItem(0));
@@ -195,13 +194,13 @@ void PROJEKTEXPLORER::BUILDTREEVIEWITEMS()
             const qint64 current = mServer->recNo();
             const NotificationPause quietTable(*mServer);
             // A folder on the way to the projects is listed once at most.
-            winpath::FolderListings ownFolders;
-            winpath::FolderListings &folders = mFolders ? *mFolders : ownFolders;
+            DirExistsBatch ownFolders;
+            DirExistsBatch &folderExists = mFolders ? *mFolders : ownFolders;
             const int drawings = mServer->fieldPosRequired(u"Z_PFAD");
             const int name = mServer->fieldPosRequired(u"P_NAME");
             const int number = mServer->fieldPosRequired(u"P_NR");
             for (mServer->goTop(); !mServer->isEof(); mServer->skip()) {
-                if (DIREXISTS(mServer->textAt(drawings), folders) || keepsMissingProject()) {
+                if (folderExists(mServer->textAt(drawings)) || keepsMissingProject()) {
                     addProject(root, name, number);
                     ++shown;
                 }
@@ -295,14 +294,14 @@ void PROJEKTEXPLORER::BUILDLISTVIEWITEMS(const QString &kind, const QString &fol
         kv::recover([&] {
             const qint64 current = mServer->recNo();
             const NotificationPause quietTable(*mServer);
-            winpath::FolderListings ownFolders;
-            winpath::FolderListings &folders = mFolders ? *mFolders : ownFolders;
+            DirExistsBatch ownFolders;
+            DirExistsBatch &folderExists = mFolders ? *mFolders : ownFolders;
             const int drawings = mServer->fieldPosRequired(u"Z_PFAD");
             const int name = mServer->fieldPosRequired(u"P_NAME");
             const int lastWrite = mServer->fieldPosRequired(u"LASTWRITE");
             const int lastTime = mServer->fieldPosRequired(u"LASTTIME");
             for (mServer->goTop(); !mServer->isEof(); mServer->skip()) {
-                if (mServer->isDeleted() || !DIREXISTS(mServer->textAt(drawings), folders))
+                if (mServer->isDeleted() || !folderExists(mServer->textAt(drawings)))
                     continue;
                 addEntry(kProjectImage,
                          {mServer->textAt(name), QString(), kv::formatGermanDate(mServer->dateAt(lastWrite)),

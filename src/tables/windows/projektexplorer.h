@@ -18,12 +18,9 @@
 #include <initializer_list>
 #include <optional>
 
+class DirExistsBatch;
 class MYSHELLWINDOW;
 class ProjektTreeItem;
-
-namespace winpath {
-class FolderListings;
-}
 class QKeyEvent;
 
 // The project explorer, a child window of the shell: the tree of all projects,
@@ -172,6 +169,6 @@ private:
     bool mBusy = false; // a rebuild or a question runs: the poll waits
     bool mCentered = false;
     bool mListed = false; // the register listed after the first paint
-    winpath::FolderListings *mFolders = nullptr; // the look-ups of the tree and the list filled together
+    DirExistsBatch *mFolders = nullptr; // the look-ups of the tree and the list filled together
     QPointer<QWidget> mGrowingArea; // the shell's area, followed until it first grows
 };
