@@ -283,6 +283,9 @@ TEST(SchemaEvaluation, EvaluatingAgainGivesWhatAFreshEvaluationGives)
         EXPECT_EQ(lines(again.printList()), lines(fresh.printList()));
         EXPECT_EQ(again.lines().size(), size_t(fresh.printList().size()));
         EXPECT_EQ(again.rowsRead(), c.rows.size());
+        // The rows are the caller's, shared: the evaluation holds no copy of them.
+        if (!c.rows.isEmpty())
+            EXPECT_EQ(again.rows().constData(), c.rows.constData());
         // Each line's parent is the line of the element it belongs to.
         for (size_t i = 0; i < again.lines().size(); ++i) {
             const int parent = again.lines()[i].parent;

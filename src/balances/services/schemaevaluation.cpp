@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 namespace balances {
 
@@ -52,7 +53,9 @@ QString SchemaEvaluation::infoLine() const
 
 void SchemaEvaluation::clear()
 {
-    mRows.clear();
+    // Let go of the rows: clear() would give a list shared with the caller a
+    // new, empty buffer of the same size.
+    mRows = QList<BalanceRow>();
     mRowsRead = 0;
     mRowsUndefined = 0;
     mGroupNames.clear();
@@ -112,7 +115,7 @@ void SchemaEvaluation::matchRows(const SchemaIndex &schema)
     const QString *previousCode = nullptr;
     int area = -1;
     for (int row = 0; row < mRows.size(); ++row) {
-        const QString &code = mRows[row].code;
+        const QString &code = std::as_const(mRows)[row].code; // read only: the rows stay shared
         if (!previousCode || code != *previousCode) {
             const auto known = areaOfCode.constFind(code);
             area = known != areaOfCode.cend() ? *known : *areaOfCode.insert(code, schema.areaFor(code));
@@ -237,7 +240,7 @@ void SchemaEvaluation::makeLines(const QList<SchemaElement> &elements)
     mValues.assign(sumSlot + 1, 0);
     for (size_t i = 0; i < sumSlot; ++i) {
         if (mReaches[i] && mNodes[i].row >= 0)
-            mValues[i] = mRows[mNodes[i].row].amount;
+            mValues[i] = std::as_const(mRows)[mNodes[i].row].amount;
     }
     for (size_t k = mOrder.size(); k-- > 1;) {
         const size_t slot = size_t(mOrder[k].slot);

@@ -59,6 +59,9 @@ public:
     // Forgets the evaluation; the memory stays for the next.
     void clear();
 
+    // The rows evaluated: the caller's list, shared, not copied.
+    const QList<BalanceRow> &rows() const { return mRows; }
+
     // Every row of the table.
     qint64 rowsRead() const { return mRowsRead; }
 
