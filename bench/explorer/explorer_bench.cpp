@@ -44,6 +44,7 @@ class Register
 {
 public:
     Register(int count, bool otherCase)
+        : mPrefix(QStringLiteral("%1-%2").arg(count).arg(otherCase ? "other" : "same"))
     {
         tables::ensureDictionaryTables();
         CHKPROJEKTDB();

@@ -121,9 +121,11 @@ QString ratio(double a, double b)
     return b > 0 ? QString::number(a / b, 'f', 2) : QStringLiteral("-");
 }
 
-Prefix::Prefix()
+Prefix::Prefix(const QString &name)
     : mKept(qEnvironmentVariable("BENCH_PREFIX"))
 {
+    if (!mKept.isEmpty() && !name.isEmpty())
+        mKept += u'-' + name;
     if (mKept.isEmpty() && !mFolder.isValid())
         throw std::runtime_error("temporary folder");
     usePrefix(path());

@@ -56,12 +56,13 @@ QString ratio(double a, double b);
 
 // A fresh prefix in a temporary folder, as the program makes it on its first
 // start, with the work folder C:\ZONARA\DBK\ current. BENCH_PREFIX names a
-// folder to make it in and keep instead, so that a profiler can run a child
-// on it afterwards ("--child <what> <prefix> <rows>").
+// folder to make it in and keep instead (with "-<name>" when the benchmark
+// names its prefixes), so that a profiler can run a child on it afterwards
+// ("--child <what> <prefix> <rows>").
 class Prefix
 {
 public:
-    Prefix();
+    explicit Prefix(const QString &name = {});
     ~Prefix();
     Prefix(const Prefix &) = delete;
     Prefix &operator=(const Prefix &) = delete;
