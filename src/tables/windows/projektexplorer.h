@@ -32,9 +32,12 @@ class QKeyEvent;
 //
 // It keeps its own shared server on the project table; its current record is
 // the current project of every command. What the user chose is found by its
-// record, so of two projects of one name the chosen one is meant. A poll
-// rebuilds the tree within a second of the shell's PROJEKTCHANGED; it never
-// runs inside a rebuild or a question of the explorer.
+// record, so of two projects of one name the chosen one is meant. It lists the
+// register once it has painted, so that it shows at once however many
+// projects there are; each drawings folder is looked up once per fill, the
+// folders on the way listed once. A poll rebuilds the tree within a second of
+// the shell's PROJEKTCHANGED; it never runs inside a rebuild or a question of
+// the explorer.
 class PROJEKTEXPLORER : public MyExplorer, public frame::MenuCommandTarget
 {
     Q_OBJECT
