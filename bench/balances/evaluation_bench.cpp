@@ -19,6 +19,13 @@
 // Freed memory is kept for the next repetition instead of being given back
 // and faulted in afresh, which on a virtual machine costs more than the work
 // measured and varies with the neighbours' load.
+//
+// First, before the memory is kept that way, the evaluation of 1,000,000 rows
+// with glibc's defaults, as the viewer evaluates again (one evaluation whose
+// memory serves the next) and anew each time; then the same with the memory
+// kept. Prints the ratios (target for evaluating again: at most 1.3).
+
+#include "benchsupport.h"
 
 #include "balances/services/schemaevaluation.h"
 
@@ -32,6 +39,7 @@
 #include <algorithm>
 #include <ctime>
 #include <malloc.h>
+#include <optional>
 #include <cstdio>
 #include <vector>
 
@@ -124,6 +132,17 @@ double evaluate(const QList<BalanceRow> &table, const QList<SchemaElement> &elem
     return seconds;
 }
 
+// Evaluates again with an evaluation that has evaluated before, as the viewer does.
+double evaluateAgain(balances::SchemaEvaluation &evaluation, const QList<BalanceRow> &table,
+                     const QList<SchemaElement> &elements)
+{
+    const double start = cpuSeconds();
+    evaluation.evaluate(table, elements, 2);
+    const double seconds = cpuSeconds() - start;
+    benchmark::DoNotOptimize(evaluation);
+    return seconds;
+}
+
 double lookUp(const QList<BalanceRow> &table, const QHash<QString, int> &hash)
 {
     const double start = cpuSeconds();
@@ -213,13 +232,44 @@ void printDoubling(bool inKeyOrder)
     std::printf("target: t(2n)/t(n) at most 2.0 (quadratic shows as 4)\n");
 }
 
+// Medians of the evaluation of a million rows evaluated again and anew.
+struct MillionRows
+{
+    double again = 0;
+    double anew = 0;
+};
+
+MillionRows timeMillionRows(const QList<BalanceRow> &table, const QList<SchemaElement> &elements)
+{
+    balances::SchemaEvaluation evaluation;
+    evaluateAgain(evaluation, table, elements);
+    std::vector<double> again, anew;
+    for (int i = 0; i < 9; ++i) {
+        again.push_back(evaluateAgain(evaluation, table, elements));
+        anew.push_back(evaluate(table, elements));
+    }
+    return {median(again), median(anew)};
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const bool measureDefaults = !(argc == 3 && QByteArrayView(argv[1]) == "--once")
+                                 && !(argc > 1 && QByteArrayView(argv[argc - 1]) == "--registered-only");
+    MillionRows defaults, kept;
+    const QList<SchemaElement> elements = schema();
+    std::optional<QList<BalanceRow>> million;
+    if (measureDefaults) {
+        million = rows(1'000'000);
+        defaults = timeMillionRows(*million, elements);
+    }
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    if (measureDefaults)
+        kept = timeMillionRows(*million, elements);
+    million.reset();
     if (argc == 3 && QByteArrayView(argv[1]) == "--once") {
         const QList<BalanceRow> table = rows(QByteArray(argv[2]).toInt());
         std::printf("%.3f ms\n", evaluate(table, schema()) * 1e3);
@@ -233,6 +283,13 @@ int main(int argc, char **argv)
     if (!registeredOnly) {
         printDoubling(true);
         printDoubling(false);
+        std::printf("\nschema evaluation of 1000000 rows in key order, processor time, medians of 9; load %s\n"
+                    "%-40s %12s %12s %8s\n",
+                    qPrintable(benchsupport::loadAverages()), "", "defaults ms", "kept ms", "ratio");
+        std::printf("%-40s %12.1f %12.1f %8.2f  (target: at most 1.30)\n", "evaluated again (as the viewer does)",
+                    defaults.again * 1e3, kept.again * 1e3, defaults.again / kept.again);
+        std::printf("%-40s %12.1f %12.1f %8.2f  (reference)\n", "evaluated anew", defaults.anew * 1e3,
+                    kept.anew * 1e3, defaults.anew / kept.anew);
     }
     benchmark::Shutdown();
     return 0;

@@ -3,13 +3,13 @@
 // shows one menu and a status text, the least a program with words on screen
 // needs: the font system is then set up before the first paint.
 
+#include "paintreport.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStatusBar>
-
-#include <cstdio>
 
 namespace {
 
@@ -20,8 +20,7 @@ protected:
     {
         if (event->type() == QEvent::Paint && !mPainted) {
             mPainted = true;
-            std::fputs("korvanel: first paint\n", stdout);
-            std::fflush(stdout);
+            startbench::reportPaint("korvanel: first paint");
         }
         return QMainWindow::event(event);
     }

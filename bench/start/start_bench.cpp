@@ -1,18 +1,38 @@
-// The program's start to the first paint of its shell window, against an
-// empty QMainWindow started the same way: both on the platform that
-// QT_QPA_PLATFORM names (offscreen when none), each started anew per
-// repetition and ended once it reported its first paint (the variable
-// KORVANEL_REPORT_FIRST_PAINT asks for the line). The program runs on a fresh
-// prefix after one warm-up start; the prefix gets the CAD system's support
-// path a confirmed first start leaves, so that no message box waits. Prints
-// the medians' ratios of time, of processor time and of peak memory (VmHWM),
-// each taken at the first paint, and of the shared libraries mapped then.
+// The program's start to the first paint of its shell, by the size of its
+// register (10, 1,000 and 10,000 projects, each with its drawings folder on
+// disk), against two anchors started the same way: an empty QMainWindow, and
+// a comparable minimal shell the benchmark builds itself (minimalshell.cpp: a
+// menu bar of 9 menus, two tool bars of SVG icons, a status bar, an MDI area
+// and a tree view). Each runs on the platform that QT_QPA_PLATFORM names
+// (offscreen when none), anew per repetition, and ends once it reported its
+// first paint (the variable KORVANEL_REPORT_FIRST_PAINT asks for the line,
+// which carries the process's peak memory, VmHWM, and processor time at that
+// moment). The program runs on a fresh prefix per size after one warm-up
+// start; the prefix gets the CAD system's support path a confirmed first
+// start leaves, so that no message box waits.
+//
+// The program paints its shell first and opens the project explorer after
+// that paint; it reports the explorer's first paint too. That moment is set
+// against the comparable shell holding the same projects in its tree (six
+// folders each) and list, filled before it shows, as a plain Qt program
+// fills its views.
+//
+// Prints the medians' ratios of time, processor time and peak memory at the
+// first paint against both anchors, at the explorer's paint against the
+// filled shell, and the shared libraries mapped at the first paint.
+
+#include "benchsupport.h"
 
 #include "cadsim/installation.h"
 #include "platform/registry/registry.h"
 #include "platform/winpath/prefix.h"
+#include "platform/winpath/winpath.h"
+#include "tables/chkprojektdb.h"
+#include "tables/ensuredictionarytables.h"
+#include "tables/pm_db.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -23,6 +43,7 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 
 #include <unistd.h>
@@ -30,44 +51,24 @@
 namespace {
 
 constexpr int kRepetitions = 7;
-constexpr int kTimeoutMs = 60000;
+constexpr int kTimeoutMs = 120000;
+const QByteArray kFirstPaint = "korvanel: first paint";
+const QByteArray kExplorerPaint = "korvanel: project explorer painted";
 
-struct Start
+// One reported moment of a start: when it came, and the process's figures then.
+struct Moment
 {
     double seconds = 0;
     double processorMs = 0;
     double peakMiB = 0;
+};
+
+struct Start
+{
+    std::map<QByteArray, Moment> moments;
     int libraries = 0;
     QString failure;
 };
-
-// The peak resident memory of a running process in MiB.
-double peakMiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return 0;
-}
-
-// The processor time a running process has used so far (user and system, all
-// threads), in ms: on a busy machine it says more than the time on the clock.
-double processorMs(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    // "pid (name) state ppid ...": utime and stime are the 14th and 15th fields.
-    const QByteArray line = stat.readAll();
-    const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (rest.size() < 13)
-        return 0;
-    return (rest[11].toDouble() + rest[12].toDouble()) * 1000.0 / double(::sysconf(_SC_CLK_TCK));
-}
 
 // The shared libraries and plugins a running process has mapped: each file
 // ending in .so or with .so. in its name counted once.
@@ -88,8 +89,23 @@ int libraryCount(qint64 pid)
     return int(files.size());
 }
 
-// Starts a program, waits for its first-paint line, notes time and memory and ends it.
-Start startOnce(const QString &program, const QStringList &arguments)
+// A reported line: "<moment> peak_kib=<n> cpu_ms=<n>".
+Moment momentOf(const QByteArray &line, double seconds)
+{
+    Moment moment;
+    moment.seconds = seconds;
+    for (const QByteArray &word : line.split(' ')) {
+        if (word.startsWith("peak_kib="))
+            moment.peakMiB = word.mid(9).toDouble() / 1024;
+        else if (word.startsWith("cpu_ms="))
+            moment.processorMs = word.mid(7).toDouble();
+    }
+    return moment;
+}
+
+// Starts a program, waits for the lines of the moments in their order, notes
+// each and the libraries mapped at the first, and ends it.
+Start startOnce(const QString &program, const QStringList &arguments, const QList<QByteArray> &moments)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
@@ -103,132 +119,147 @@ Start startOnce(const QString &program, const QStringList &arguments)
     timer.start();
     process.start(program, arguments);
     QByteArray out;
-    while (!out.contains("korvanel: first paint\n")) {
-        if (!process.waitForReadyRead(int(std::max<qint64>(1, kTimeoutMs - timer.elapsed())))) {
-            start.failure = QStringLiteral("%1 reported no first paint (a message box waiting?)").arg(program);
-            break;
+    for (const QByteArray &moment : moments) {
+        qsizetype at = -1;
+        while ((at = out.indexOf(moment + ' ')) < 0 || out.indexOf('\n', at) < 0) {
+            if (!process.waitForReadyRead(int(std::max<qint64>(1, kTimeoutMs - timer.elapsed())))) {
+                start.failure = QStringLiteral("%1 reported no \"%2\" (a message box waiting?)")
+                                    .arg(program, QString::fromLatin1(moment));
+                process.kill();
+                process.waitForFinished();
+                return start;
+            }
+            out += process.readAllStandardOutput();
         }
-        out += process.readAllStandardOutput();
+        start.moments[moment] = momentOf(out.mid(at, out.indexOf('\n', at) - at), double(timer.nsecsElapsed()) / 1e9);
+        if (moment == moments.first())
+            start.libraries = libraryCount(process.processId());
     }
-    start.seconds = double(timer.nsecsElapsed()) / 1e9;
-    start.peakMiB = peakMiB(process.processId());
-    start.processorMs = processorMs(process.processId());
-    start.libraries = libraryCount(process.processId());
     process.kill();
     process.waitForFinished();
     return start;
 }
 
-// A fresh prefix with the installation template and the CAD system's support
-// path extended as the first start would extend it.
-QString freshPrefix()
+// A prefix with the installation template, the CAD system's support path
+// extended as the first start would extend it, and a register of projects
+// whose drawings folders are on disk.
+QString prefixWith(int projects)
 {
-    static QTemporaryDir folder;
-    static const QString prefix = [] {
-        // BENCH_START_PREFIX keeps the prefix where it says, for a profiler's run of the same start.
-        const QString path = qEnvironmentVariableIsEmpty("BENCH_START_PREFIX")
-                                 ? folder.path() + QStringLiteral("/prefix")
-                                 : qEnvironmentVariable("BENCH_START_PREFIX");
-        kv::Prefix::setPath(path);
-        QString error;
-        if (!kv::Prefix::ensure(&error))
-            std::fprintf(stderr, "prefix: %s\n", qPrintable(error));
-        cadsim::Installation cad(kv::Registry::instance(), cadsim::Release::R15);
-        cad.write();
-        const QString profile = cad.startProfile();
-        cad.setProfileValue(profile, cadsim::Installation::kSupportPathValue,
-                            QStringLiteral("C:\\ZONARA\\SYS;C:\\ZONARA\\PRG;C:\\ZONARA\\GFK;C:\\ZONARA\\USR;"
-                                           "C:\\ZONARA\\MNU;")
-                                + cad.profileValue(profile, cadsim::Installation::kSupportPathValue));
-        return path;
-    }();
-    return prefix;
+    static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
+    std::unique_ptr<QTemporaryDir> &folder = folders[projects];
+    if (folder)
+        return folder->path() + QStringLiteral("/prefix");
+    folder = std::make_unique<QTemporaryDir>();
+    // BENCH_START_PREFIX keeps the prefix where it says, for a profiler's run of the same start.
+    const QString path = qEnvironmentVariableIsEmpty("BENCH_START_PREFIX")
+                             ? folder->path() + QStringLiteral("/prefix")
+                             : qEnvironmentVariable("BENCH_START_PREFIX") + u'-' + QString::number(projects);
+    winpath::Environment::instance().reset();
+    kv::Prefix::setPath(path);
+    QString error;
+    if (!kv::Prefix::ensure(&error))
+        std::fprintf(stderr, "prefix: %s\n", qPrintable(error));
+    cadsim::Installation cad(kv::Registry::instance(), cadsim::Release::R15);
+    cad.write();
+    const QString profile = cad.startProfile();
+    cad.setProfileValue(profile, cadsim::Installation::kSupportPathValue,
+                        QStringLiteral("C:\\ZONARA\\SYS;C:\\ZONARA\\PRG;C:\\ZONARA\\GFK;C:\\ZONARA\\USR;"
+                                       "C:\\ZONARA\\MNU;")
+                            + cad.profileValue(profile, cadsim::Installation::kSupportPathValue));
+    tables::ensureDictionaryTables();
+    CHKPROJEKTDB();
+    const QString zonara = winpath::resolve(QStringLiteral("C:\\ZONARA\\"));
+    PM_DB table;
+    for (int i = 1; i <= projects; ++i) {
+        const QString name = QStringLiteral("PROJEKT %1").arg(i, 5, 10, QLatin1Char('0'));
+        QDir().mkpath(zonara + QStringLiteral("/PROJEKTE/") + name + QStringLiteral("/DWG"));
+        table.Append();
+        table.FieldPut(u"P_NR", 1000 + i);
+        table.FieldPut(u"P_NAME", name);
+        table.FieldPut(u"Z_PFAD", QStringLiteral("C:\\ZONARA\\PROJEKTE\\") + name + QStringLiteral("\\DWG\\"));
+        table.SaveRecord();
+    }
+    table.Close();
+    winpath::Environment::instance().reset();
+    kv::Prefix::clearPath();
+    return path;
 }
 
-void runStarts(benchmark::State &state, const QString &program, const QStringList &arguments)
+void runStarts(benchmark::State &state, const QString &program, const QStringList &arguments,
+               const QList<QByteArray> &moments = {kFirstPaint})
 {
+    // One start first, that the files are in the page cache for the measured ones.
+    static std::map<QString, QString> warmed; // program and arguments -> the warm start's failure
+    const QString key = program + u' ' + arguments.join(u' ');
+    if (!warmed.count(key))
+        warmed[key] = startOnce(program, arguments, moments).failure;
+    if (!warmed[key].isEmpty()) {
+        state.SkipWithError(qPrintable(warmed[key]));
+        return;
+    }
     for (auto _ : state) {
-        const Start start = startOnce(program, arguments);
+        const Start start = startOnce(program, arguments, moments);
         if (!start.failure.isEmpty()) {
             state.SkipWithError(qPrintable(start.failure));
             break;
         }
-        state.SetIterationTime(start.seconds);
-        state.counters["peak_MiB"] = start.peakMiB;
-        state.counters["processor_ms"] = start.processorMs;
+        const Moment &first = start.moments.at(moments.first());
+        state.SetIterationTime(first.seconds);
+        state.counters["peak_MiB"] = first.peakMiB;
+        state.counters["processor_ms"] = first.processorMs;
         state.counters["libraries"] = start.libraries;
+        if (moments.size() > 1) {
+            const Moment &last = start.moments.at(moments.last());
+            state.counters["explorer_ms"] = last.seconds * 1000;
+            state.counters["explorer_peak_MiB"] = last.peakMiB;
+            state.counters["explorer_processor_ms"] = last.processorMs;
+        }
     }
 }
 
 void BM_StartProgram(benchmark::State &state)
 {
-    const QStringList arguments{QStringLiteral("--prefix=") + freshPrefix()};
-    static const bool warm = [&] { return startOnce(QStringLiteral(KORVANEL_PROGRAM), arguments).failure.isEmpty(); }();
-    if (!warm) {
-        state.SkipWithError("the warm-up start reported no first paint");
-        return;
-    }
-    runStarts(state, QStringLiteral(KORVANEL_PROGRAM), arguments);
+    const QStringList arguments{QStringLiteral("--prefix=") + prefixWith(int(state.range(0)))};
+    runStarts(state, QStringLiteral(KORVANEL_PROGRAM), arguments, {kFirstPaint, kExplorerPaint});
 }
 
 void BM_StartEmptyWindow(benchmark::State &state)
 {
-    static const bool warm = startOnce(QStringLiteral(EMPTY_WINDOW_PROGRAM), {}).failure.isEmpty();
-    Q_UNUSED(warm)
     runStarts(state, QStringLiteral(EMPTY_WINDOW_PROGRAM), {});
 }
 
 void BM_StartTextWindow(benchmark::State &state)
 {
-    const QStringList arguments{QStringLiteral("--text")};
-    static const bool warm = startOnce(QStringLiteral(EMPTY_WINDOW_PROGRAM), arguments).failure.isEmpty();
-    Q_UNUSED(warm)
-    runStarts(state, QStringLiteral(EMPTY_WINDOW_PROGRAM), arguments);
+    runStarts(state, QStringLiteral(EMPTY_WINDOW_PROGRAM), {QStringLiteral("--text")});
 }
 
-BENCHMARK(BM_StartEmptyWindow)->Iterations(1)->Repetitions(kRepetitions)->UseManualTime()->ReportAggregatesOnly()->Unit(
-    benchmark::kMillisecond);
-BENCHMARK(BM_StartTextWindow)->Iterations(1)->Repetitions(kRepetitions)->UseManualTime()->ReportAggregatesOnly()->Unit(
-    benchmark::kMillisecond);
-BENCHMARK(BM_StartProgram)->Iterations(1)->Repetitions(kRepetitions)->UseManualTime()->ReportAggregatesOnly()->Unit(
-    benchmark::kMillisecond);
-
-// Keeps the median time and peak memory of each benchmark.
-class MedianReporter : public benchmark::ConsoleReporter
+void BM_StartComparableShell(benchmark::State &state)
 {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-                const auto peak = run.counters.find("peak_MiB");
-                if (peak != run.counters.end())
-                    peaks[run.run_name.function_name] = peak->second.value;
-                const auto processor = run.counters.find("processor_ms");
-                if (processor != run.counters.end())
-                    processorTimes[run.run_name.function_name] = processor->second.value;
-                const auto mapped = run.counters.find("libraries");
-                if (mapped != run.counters.end())
-                    libraries[run.run_name.function_name] = mapped->second.value;
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-    std::map<std::string, double> peaks;
-    std::map<std::string, double> processorTimes;
-    std::map<std::string, double> libraries;
-};
+    runStarts(state, QStringLiteral(MINIMAL_SHELL_PROGRAM),
+              {QStringLiteral("--projects"), QString::number(state.range(0))});
+}
 
-void printRatio(const char *what, const std::map<std::string, double> &values, const char *target,
-                const char *benchmark = "BM_StartProgram", const char *name = "program")
+constexpr int kSizes[] = {10, 1000, 10000};
+
+void sizes(benchmark::internal::Benchmark *benchmark)
 {
-    const auto ours = values.find(benchmark);
-    const auto empty = values.find("BM_StartEmptyWindow");
-    if (ours != values.end() && empty != values.end() && empty->second > 0)
-        std::printf("%s: %s %.1f / empty main window %.1f = %.2f (%s)\n", what, name, ours->second, empty->second,
-                    ours->second / empty->second, target);
+    for (const int size : kSizes)
+        benchmark->Arg(size);
+}
+
+#define START_BENCHMARK(function) \
+    BENCHMARK(function)->Iterations(1)->Repetitions(kRepetitions)->UseManualTime()->ReportAggregatesOnly()->Unit( \
+        benchmark::kMillisecond)
+
+START_BENCHMARK(BM_StartEmptyWindow);
+START_BENCHMARK(BM_StartTextWindow);
+START_BENCHMARK(BM_StartComparableShell)->Arg(0)->Apply(sizes);
+START_BENCHMARK(BM_StartProgram)->Apply(sizes);
+
+void line(const char *what, double ours, double anchor, const char *target)
+{
+    std::printf("  %-44s %9.1f / %9.1f = %5s  (%s)\n", what, ours, anchor,
+                qPrintable(benchsupport::ratio(ours, anchor)), target);
 }
 
 } // namespace
@@ -237,17 +268,39 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    MedianReporter reporter;
+    benchsupport::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nMedians of %d starts each, on %s:\n", kRepetitions,
-                qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ? "offscreen" : qgetenv("QT_QPA_PLATFORM").constData());
-    printRatio("start to the first paint (ms)", reporter.times, "target: at most 1.50");
-    printRatio("processor time to the first paint (ms)", reporter.processorTimes, "the same, less sensitive to load");
-    printRatio("peak memory at the first paint (MiB)", reporter.peaks, "target: at most 1.50");
-    printRatio("shared libraries mapped at the first paint", reporter.libraries, "what the start loads");
-    const char *text = "the empty window with one menu and a status text";
-    printRatio("start to the first paint (ms)", reporter.times, "for reference", "BM_StartTextWindow", text);
-    printRatio("peak memory at the first paint (MiB)", reporter.peaks, "for reference", "BM_StartTextWindow", text);
+    std::printf("\nMedians of %d starts each, on %s; load %s\n", kRepetitions,
+                qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ? "offscreen" : qgetenv("QT_QPA_PLATFORM").constData(),
+                qPrintable(benchsupport::loadAverages()));
+    const std::string empty = "BM_StartEmptyWindow";
+    const std::string shell = "BM_StartComparableShell/0";
+    std::printf("  empty main window: %.1f ms, %.1f MiB; comparable shell: %.1f ms, %.1f MiB; with one menu and a "
+                "status text: %.1f ms\n",
+                reporter.time(empty), reporter.counter(empty, "peak_MiB"), reporter.time(shell),
+                reporter.counter(shell, "peak_MiB"), reporter.time("BM_StartTextWindow"));
+    for (const int size : kSizes) {
+        const std::string program = "BM_StartProgram/" + std::to_string(size);
+        const std::string listing = "BM_StartComparableShell/" + std::to_string(size);
+        if (reporter.time(program) <= 0)
+            continue;
+        std::printf("register of %d projects (program / anchor):\n", size);
+        line("first paint, ms, against the comparable shell", reporter.time(program), reporter.time(shell),
+             "target: at most 1.50");
+        line("peak memory at the first paint, MiB", reporter.counter(program, "peak_MiB"),
+             reporter.counter(shell, "peak_MiB"), "target: at most 1.50");
+        line("processor time to the first paint, ms", reporter.counter(program, "processor_ms"),
+             reporter.counter(shell, "processor_ms"), "the same, less sensitive to load");
+        line("first paint, ms, against the empty window", reporter.time(program), reporter.time(empty), "reference");
+        line("peak memory, MiB, against the empty window", reporter.counter(program, "peak_MiB"),
+             reporter.counter(empty, "peak_MiB"), "reference");
+        line("shared libraries mapped at the first paint", reporter.counter(program, "libraries"),
+             reporter.counter(shell, "libraries"), "what the start loads");
+        line("explorer painted, ms, against the filled shell", reporter.counter(program, "explorer_ms"),
+             reporter.time(listing), "the register listed");
+        line("peak memory then, MiB, against the filled shell", reporter.counter(program, "explorer_peak_MiB"),
+             reporter.counter(listing, "peak_MiB"), "the register listed");
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -1,12 +1,10 @@
 #include "report/qtprintoutput.h"
 
 #include "report/reportdocument.h"
+#include "report/reportpreview.h"
 
-#include <QAction>
-#include <QCoreApplication>
 #include <QDir>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace report {
@@ -32,21 +30,10 @@ std::unique_ptr<QPrinter> QtPrintOutput::printerFor(const PrintJob &job)
     return printer;
 }
 
-std::unique_ptr<QPrintPreviewDialog> QtPrintOutput::previewDialog(const PrintJob &job, QPrinter &printer)
+std::unique_ptr<ReportPreview> QtPrintOutput::previewDialog(const PrintJob &job, QPrinter &printer)
 {
-    auto dialog = std::make_unique<QPrintPreviewDialog>(&printer, job.owner);
+    auto dialog = std::make_unique<ReportPreview>(*job.document, printer, job.buttonText, job.owner);
     dialog->setWindowTitle(job.title);
-    const ReportDocument *document = job.document;
-    QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested, dialog.get(),
-                     [document](QPrinter *target) { document->paint(*target); });
-    // The dialog's print action carries the caller's text.
-    const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
-    for (QAction *action : dialog->findChildren<QAction *>()) {
-        if (action->text() == print) {
-            action->setText(job.buttonText);
-            action->setToolTip(job.buttonText);
-        }
-    }
     dialog->resize(900, 760);
     return dialog;
 }

@@ -4,13 +4,14 @@
 
 #include <memory>
 
-class QPrintPreviewDialog;
 class QPrinter;
 
 namespace report {
 
-// The Qt print dialog and print preview (QPrintDialog, QPrintPreviewDialog),
-// modal on the job's owner.
+class ReportPreview;
+
+// The Qt print dialog and our print preview (ReportPreview, which draws a
+// page when it comes into view), modal on the job's owner.
 class QtPrintOutput : public PrintOutput
 {
 public:
@@ -23,7 +24,7 @@ public:
 
     // The preview dialog of the job on that printer: caption the title, its
     // print action named by the button text (shown for screenshots too).
-    static std::unique_ptr<QPrintPreviewDialog> previewDialog(const PrintJob &job, QPrinter &printer);
+    static std::unique_ptr<ReportPreview> previewDialog(const PrintJob &job, QPrinter &printer);
 };
 
 } // namespace report

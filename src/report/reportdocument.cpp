@@ -1,13 +1,13 @@
 #include "report/reportdocument.h"
 
-#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextTable>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace report {
 
@@ -33,8 +33,15 @@ constexpr qreal kMarginBottom = mm(12);
 constexpr qreal kHeadHeight = mm(16);
 constexpr qreal kFootHeight = mm(9);
 constexpr qreal kIndentStep = mm(6);
+constexpr qreal kCellPadding = 3;
+constexpr qreal kBorder = 0.3;
 
-QSizeF pageSize(bool landscape)
+const QColor kBorderColour(0xa0, 0xa6, 0xb0);
+const QColor kCaptionShade(0xe4, 0xe8, 0xee);
+const QColor kHeadingShade(0xf1, 0xf3, 0xf6);
+const QColor kGroupSumShade(0xf6, 0xf7, 0xf9);
+
+QSizeF sheetSize(bool landscape)
 {
     return landscape ? QSizeF(mm(297), mm(210)) : QSizeF(mm(210), mm(297));
 }
@@ -85,114 +92,127 @@ Qt::Alignment alignmentOf(ColumnAlignment alignment)
     return Qt::AlignLeft;
 }
 
-void writeCell(QTextTable &table, int row, int column, const QString &text, Qt::Alignment alignment, bool bold,
-               int indent = 0)
-{
-    QTextCursor cursor = table.cellAt(row, column).firstCursorPosition();
-    QTextBlockFormat block;
-    block.setAlignment(alignment);
-    block.setLeftMargin(indent * kIndentStep);
-    cursor.setBlockFormat(block);
-    QTextCharFormat chars;
-    chars.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    cursor.insertText(text, chars);
-}
-
-void shade(QTextTable &table, int row, const QColor &colour)
-{
-    for (int column = 0; column < table.columns(); ++column) {
-        QTextTableCell cell = table.cellAt(row, column);
-        QTextCharFormat format = cell.format();
-        format.setBackground(colour);
-        cell.setFormat(format);
-    }
-}
-
-std::unique_ptr<QTextDocument> layOut(const ReportDefinition &definition, const QList<ReportLine> &lines,
-                                      const QSizeF &body)
-{
-    auto document = std::make_unique<QTextDocument>();
-    document->documentLayout()->setPaintDevice(&layoutDevice());
-    document->setDefaultFont(font(8.5));
-    document->setDocumentMargin(0);
-    const int columns = int(definition.columns.size());
-
-    QTextTableFormat format;
-    format.setBorder(0.3);
-    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    format.setBorderBrush(QColor(0xa0, 0xa6, 0xb0));
-    format.setCellPadding(3);
-    format.setCellSpacing(0);
-    format.setHeaderRowCount(1);
-    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    int widths = 0;
-    for (const ReportColumn &column : definition.columns)
-        widths += column.width;
-    QList<QTextLength> constraints;
-    for (const ReportColumn &column : definition.columns)
-        constraints.append(QTextLength(QTextLength::PercentageLength, 100.0 * column.width / widths));
-    format.setColumnWidthConstraints(constraints);
-
-    QTextCursor cursor(document.get());
-    cursor.beginEditBlock();
-    QTextTable *table = cursor.insertTable(int(lines.size()) + 1, columns, format);
-    for (int c = 0; c < columns; ++c)
-        writeCell(*table, 0, c, definition.columns[c].caption, alignmentOf(definition.columns[c].alignment), true);
-    shade(*table, 0, QColor(0xe4, 0xe8, 0xee));
-    for (int r = 0; r < lines.size(); ++r) {
-        const ReportLine &line = lines[r];
-        const int row = r + 1;
-        switch (line.kind) {
-        case ReportLine::Kind::GroupHeading:
-            table->mergeCells(row, 0, 1, columns);
-            writeCell(*table, row, 0, line.cells.value(0), Qt::AlignLeft, true);
-            shade(*table, row, QColor(0xf1, 0xf3, 0xf6));
-            continue;
-        case ReportLine::Kind::GroupSum:
-        case ReportLine::Kind::Total: {
-            // The caption takes the cells before the first sum.
-            int span = 1;
-            while (span < columns && line.cells.value(span).isEmpty())
-                ++span;
-            if (span > 1)
-                table->mergeCells(row, 0, 1, span);
-            writeCell(*table, row, 0, line.cells.value(0), Qt::AlignLeft, true);
-            for (int c = span; c < columns; ++c)
-                writeCell(*table, row, c, line.cells.value(c), alignmentOf(definition.columns[c].alignment), true);
-            shade(*table, row, line.kind == ReportLine::Kind::Total ? QColor(0xe4, 0xe8, 0xee) : QColor(0xf6, 0xf7, 0xf9));
-            continue;
-        }
-        case ReportLine::Kind::Row:
-            break;
-        }
-        for (int c = 0; c < columns; ++c) {
-            const ReportColumn &column = definition.columns[c];
-            const int indent = line.indents.value(c);
-            writeCell(*table, row, c, line.cells.value(c), alignmentOf(column.alignment), column.indent && indent == 0,
-                      indent);
-        }
-    }
-    cursor.endEditBlock();
-    document->setPageSize(body);
-    return document;
-}
-
 } // namespace
 
 ReportDocument::ReportDocument(const ReportDefinition &definition, const QList<ReportLine> &lines,
                                const PageTexts &texts)
     : mLandscape(definition.landscape)
-    , mPage(pageSize(definition.landscape))
-    , mDocument(layOut(definition, lines, bodySize(mPage)))
+    , mPage(sheetSize(definition.landscape))
+    , mDefinition(definition)
+    , mLines(lines)
     , mTexts(texts)
+    , mFont(font(8.5))
+    , mBold(font(8.5, true))
+    , mMetrics(mFont, &layoutDevice())
+    , mBoldMetrics(mBold, &layoutDevice())
+    , mLineSpacing(std::max(mMetrics.lineSpacing(), mBoldMetrics.lineSpacing()))
 {
+    // The columns share the body's width by their widths.
+    const qreal bodyWidth = bodySize(mPage).width();
+    int widths = 0;
+    for (const ReportColumn &column : std::as_const(mDefinition.columns))
+        widths += column.width;
+    mColumnLeft.push_back(0);
+    int sofar = 0;
+    for (const ReportColumn &column : std::as_const(mDefinition.columns)) {
+        sofar += column.width;
+        mColumnLeft.push_back(widths > 0 ? bodyWidth * sofar / widths : bodyWidth);
+    }
+
+    // Each line's height, and the pages: under the caption row as many lines as fit.
+    mCaptionHeight = heightOf(-1);
+    mLineHeight.reserve(size_t(mLines.size()));
+    for (int line = 0; line < mLines.size(); ++line)
+        mLineHeight.push_back(heightOf(line));
+    const qreal room = bodySize(mPage).height() - mCaptionHeight;
+    mPageStart.push_back(0);
+    qreal used = 0;
+    for (int line = 0; line < mLines.size(); ++line) {
+        if (used > 0 && used + mLineHeight[size_t(line)] > room) {
+            mPageStart.push_back(line);
+            used = 0;
+        }
+        used += mLineHeight[size_t(line)];
+    }
 }
 
 ReportDocument::~ReportDocument() = default;
 
 int ReportDocument::pageCount() const
 {
-    return mDocument->pageCount();
+    return int(mPageStart.size());
+}
+
+QList<ReportDocument::Cell> ReportDocument::cellsOf(int index) const
+{
+    const QList<ReportColumn> &columns = mDefinition.columns;
+    const int count = int(columns.size());
+    QList<Cell> cells;
+    if (index < 0) {
+        for (int c = 0; c < count; ++c)
+            cells.append({c, 1, columns[c].caption, alignmentOf(columns[c].alignment), true, 0});
+        return cells;
+    }
+    const ReportLine &line = mLines[index];
+    switch (line.kind) {
+    case ReportLine::Kind::GroupHeading:
+        cells.append({0, count, line.cells.value(0), Qt::AlignLeft, true, 0});
+        return cells;
+    case ReportLine::Kind::GroupSum:
+    case ReportLine::Kind::Total: {
+        // The caption takes the cells before the first sum.
+        int span = 1;
+        while (span < count && line.cells.value(span).isEmpty())
+            ++span;
+        cells.append({0, span, line.cells.value(0), Qt::AlignLeft, true, 0});
+        for (int c = span; c < count; ++c)
+            cells.append({c, 1, line.cells.value(c), alignmentOf(columns[c].alignment), true, 0});
+        return cells;
+    }
+    case ReportLine::Kind::Row:
+        break;
+    }
+    for (int c = 0; c < count; ++c) {
+        const int indent = line.indents.value(c);
+        cells.append({c, 1, line.cells.value(c), alignmentOf(columns[c].alignment), columns[c].indent && indent == 0,
+                      indent});
+    }
+    return cells;
+}
+
+qreal ReportDocument::cellWidth(const Cell &cell) const
+{
+    const qreal width = mColumnLeft[size_t(cell.first + cell.span)] - mColumnLeft[size_t(cell.first)];
+    return std::max<qreal>(1, width - 2 * kCellPadding - cell.indent * kIndentStep);
+}
+
+// A cell's text broken into the lines its column holds, at word boundaries
+// where it can (at any letter where a word alone is too long).
+QStringList ReportDocument::wrapped(const Cell &cell) const
+{
+    const qreal width = cellWidth(cell);
+    if (!cell.text.contains(u'\n') && (cell.bold ? mBoldMetrics : mMetrics).horizontalAdvance(cell.text) <= width)
+        return {cell.text};
+    QTextLayout layout(cell.text, cell.bold ? mBold : mFont, &layoutDevice());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.append(cell.text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines.isEmpty() ? QStringList{QString()} : lines;
+}
+
+qreal ReportDocument::heightOf(int line) const
+{
+    qsizetype most = 1;
+    for (const Cell &cell : cellsOf(line))
+        most = std::max(most, wrapped(cell).size());
+    return most * mLineSpacing + 2 * kCellPadding;
 }
 
 void ReportDocument::prepare(QPagedPaintDevice &device) const
@@ -221,6 +241,43 @@ void ReportDocument::paint(QPagedPaintDevice &device) const
     }
 }
 
+// One line of the table, its top at top (body units); returns its height.
+qreal ReportDocument::paintLine(QPainter &painter, int line, qreal top) const
+{
+    const qreal height = line < 0 ? mCaptionHeight : mLineHeight[size_t(line)];
+    const qreal width = mColumnLeft.back();
+    QColor shade;
+    if (line < 0)
+        shade = kCaptionShade;
+    else if (mLines[line].kind == ReportLine::Kind::GroupHeading)
+        shade = kHeadingShade;
+    else if (mLines[line].kind == ReportLine::Kind::GroupSum)
+        shade = kGroupSumShade;
+    else if (mLines[line].kind == ReportLine::Kind::Total)
+        shade = kCaptionShade;
+    if (shade.isValid())
+        painter.fillRect(QRectF(0, top, width, height), shade);
+
+    for (const Cell &cell : cellsOf(line)) {
+        const qreal left = mColumnLeft[size_t(cell.first)];
+        const qreal right = mColumnLeft[size_t(cell.first + cell.span)];
+        painter.setPen(QPen(kBorderColour, kBorder));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(left, top, right - left, height));
+        painter.setPen(Qt::black);
+        painter.setFont(cell.bold ? mBold : mFont);
+        const qreal textLeft = left + kCellPadding + cell.indent * kIndentStep;
+        const qreal textWidth = cellWidth(cell);
+        qreal y = top + kCellPadding;
+        for (const QString &text : wrapped(cell)) {
+            painter.drawText(QRectF(textLeft, y, textWidth, mLineSpacing),
+                             cell.alignment | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, text);
+            y += mLineSpacing;
+        }
+    }
+    return height;
+}
+
 void ReportDocument::paintPage(QPainter &painter, int page) const
 {
     const QSizeF body = bodySize(mPage);
@@ -237,19 +294,21 @@ void ReportDocument::paintPage(QPainter &painter, int page) const
     painter.drawLine(QPointF(head.left(), head.bottom() - mm(2)), QPointF(head.right(), head.bottom() - mm(2)));
     painter.drawLine(QPointF(foot.left(), foot.top() + mm(2)), QPointF(foot.right(), foot.top() + mm(2)));
     painter.setPen(Qt::black);
-    painter.setFont(font(8.5));
+    painter.setFont(mFont);
     const QRectF footText = foot.adjusted(0, mm(3), 0, 0);
     painter.drawText(footText, Qt::AlignLeft | Qt::AlignTop, mTexts.date.toString(QStringLiteral("dd.MM.yyyy")));
     painter.drawText(footText, Qt::AlignRight | Qt::AlignTop,
                      QStringLiteral("Seite %1 von %2").arg(page + 1).arg(pageCount()));
 
+    if (page < 0 || page >= pageCount())
+        return;
     painter.save();
-    painter.translate(kMarginLeft, kMarginTop + kHeadHeight - page * body.height());
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = QRectF(0, page * body.height(), body.width(), body.height());
-    painter.setClipRect(context.clip);
-    context.palette.setColor(QPalette::Text, Qt::black);
-    mDocument->documentLayout()->draw(&painter, context);
+    painter.translate(kMarginLeft, kMarginTop + kHeadHeight);
+    painter.setClipRect(QRectF(QPointF(0, 0), body));
+    qreal top = paintLine(painter, -1, 0);
+    const int end = page + 1 < pageCount() ? mPageStart[size_t(page) + 1] : int(mLines.size());
+    for (int line = mPageStart[size_t(page)]; line < end; ++line)
+        top += paintLine(painter, line, top);
     painter.restore();
 }
 

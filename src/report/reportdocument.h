@@ -4,15 +4,16 @@
 #include "report/reportlines.h"
 
 #include <QDate>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QList>
 #include <QSizeF>
 #include <QString>
 
-#include <memory>
+#include <vector>
 
 class QPagedPaintDevice;
 class QPainter;
-class QTextDocument;
 
 namespace report {
 
@@ -26,10 +27,15 @@ struct PageTexts
     QDate date;
 };
 
-// A report laid out once on A4 pages, so that the preview, a printer and a
-// PDF file show the same pages: the lines as one table whose caption row
-// stands again on every page, under a heading with the title and the
-// subject, above a foot with the date "dd.mm.yyyy" and "Seite n von m".
+// A report on A4 pages, so that the preview, a printer and a PDF file show the
+// same pages: the lines as one table whose caption row stands again on every
+// page, under a heading with the title and the subject, above a foot with
+// the date "dd.mm.yyyy" and "Seite n von m".
+//
+// Making it measures how high each line stands (its cells wrapped to their
+// columns) and where the pages break, nothing more: a page is laid out and
+// drawn when it is painted, so that a preview shows its first page at once
+// however long the report is.
 class ReportDocument
 {
 public:
@@ -41,6 +47,9 @@ public:
     // The number of pages.
     int pageCount() const;
 
+    // The size of a page in the units paintPage paints in (pixels at 96 dpi).
+    QSizeF pageSize() const { return mPage; }
+
     // Sets the device up for the report: A4 in the report's orientation, the
     // whole sheet painted.
     void prepare(QPagedPaintDevice &device) const;
@@ -50,13 +59,41 @@ public:
     // the page scaled to fit.
     void paint(QPagedPaintDevice &device) const;
 
-private:
+    // Paints one page (from 0) with the painter in page units (pageSize()).
     void paintPage(QPainter &painter, int page) const;
+
+private:
+    // A cell of a line as it stands: the columns it spans, its text and look.
+    struct Cell
+    {
+        int first = 0;
+        int span = 1;
+        QString text;
+        Qt::Alignment alignment = Qt::AlignLeft;
+        bool bold = false;
+        int indent = 0;
+    };
+
+    QList<Cell> cellsOf(int line) const; // -1: the caption row
+    qreal heightOf(int line) const;
+    qreal cellWidth(const Cell &cell) const;
+    QStringList wrapped(const Cell &cell) const;
+    qreal paintLine(QPainter &painter, int line, qreal top) const;
 
     bool mLandscape;
     QSizeF mPage; // in layout units
-    std::unique_ptr<QTextDocument> mDocument;
+    ReportDefinition mDefinition;
+    QList<ReportLine> mLines;
     PageTexts mTexts;
+    QFont mFont;
+    QFont mBold;
+    QFontMetricsF mMetrics;     // of mFont at the layout's resolution
+    QFontMetricsF mBoldMetrics; // of mBold
+    qreal mLineSpacing;         // of a line of a cell
+    std::vector<qreal> mColumnLeft;  // per column, from the body's left edge; one more at the end
+    std::vector<qreal> mLineHeight;  // per line
+    qreal mCaptionHeight = 0;
+    std::vector<int> mPageStart;     // the first line of each page
 };
 
 } // namespace report

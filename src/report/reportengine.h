@@ -28,8 +28,9 @@ struct EngineSettings
 //
 // A report is valid when its file reads and each of its tables opens with the
 // fields it needs; otherwise nothing is shown and a debug trace says why.
-// Printing reads the rows at that moment, lays them out once (reportdocument.h)
-// and hands them to the output, the status text in the status bar meanwhile.
+// Printing reads the rows at that moment, breaks them into pages
+// (reportdocument.h) and hands them to the output, the status text in the
+// status bar meanwhile.
 RpReport::Engine reportEngine(const EngineSettings &settings);
 
 // Sets the report engine of the process (RpReport::setEngine).

@@ -186,7 +186,7 @@ TEST(SchemaEvaluation, GivesTheInfoLineAndTheTreeInDepthFirstOrder)
         SCOPED_TRACE(c.what);
         const balances::SchemaEvaluation result = balances::evaluateSchema(c.rows, c.schema, c.decimals);
         EXPECT_EQ(result.infoLine(), c.info);
-        EXPECT_EQ(lines(result.printList), c.tree);
+        EXPECT_EQ(lines(result.printList()), c.tree);
     }
 }
 
@@ -205,16 +205,16 @@ TEST(SchemaEvaluation, PrintEntriesCarryNamesKindsAndObjectIds)
     // Bauflächen was met after Verkehr (on the way up from Wohnbau), so it comes first.
     const Expected expected[] = {{"GESAMTFLÄCHE", 1, 0, ""}, {"BAUFLÄCHEN", 2, 0, ""}, {"WOHNBAU", 3, 0, ""},
                                  {"Wohngebiet", 4, 1, "1A"},  {"VERKEHR", 2, 0, ""},    {"Straße", 3, 1, "7"}};
-    ASSERT_EQ(result.printList.size(), std::size(expected));
+    ASSERT_EQ(result.printList().size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(result.printList[i].name, QString::fromUtf8(expected[i].name));
-        EXPECT_EQ(result.printList[i].level, expected[i].level);
-        EXPECT_EQ(result.printList[i].kind, expected[i].kind);
-        EXPECT_EQ(result.printList[i].objectId, QString::fromUtf8(expected[i].objectId));
+        EXPECT_EQ(result.printList()[i].name, QString::fromUtf8(expected[i].name));
+        EXPECT_EQ(result.printList()[i].level, expected[i].level);
+        EXPECT_EQ(result.printList()[i].kind, expected[i].kind);
+        EXPECT_EQ(result.printList()[i].objectId, QString::fromUtf8(expected[i].objectId));
     }
-    EXPECT_EQ(result.rowsRead, 2);
-    EXPECT_EQ(result.rowsUndefined, 0);
+    EXPECT_EQ(result.rowsRead(), 2);
+    EXPECT_EQ(result.rowsUndefined(), 0);
 }
 
 // The worked example as the schema page gets it: the rows of an FL_ table read
@@ -243,8 +243,62 @@ TEST(SchemaEvaluation, TheWorkedExampleFromTheTables)
         balances::evaluateSchema(rows.rows, elements.schemaElements(7), rows.amountDecimals);
 
     EXPECT_EQ(result.infoLine(), kExampleInfo);
-    EXPECT_EQ(lines(result.printList), kExampleTree);
+    EXPECT_EQ(lines(result.printList()), kExampleTree);
     EXPECT_TRUE(handled.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The viewer evaluates again with the evaluation it has, whose memory serves
+// each next one: whatever came before, the result is what a fresh evaluation
+// gives, and the lines are only those of the tree.
+TEST(SchemaEvaluation, EvaluatingAgainGivesWhatAFreshEvaluationGives)
+{
+    struct Case
+    {
+        const char *what;
+        QList<SchemaElement> schema;
+        QList<BalanceRow> rows;
+        int decimals;
+    };
+    const QList<BalanceRow> example{row("10110", "Wohngebiet", 120000, "1A"), row("99999", "fremd", 5),
+                                    row("60110", "Straße", 30000, "7"), row("10120", "Misch", 100, "M")};
+    const Case cases[] = {
+        {"the example", kExample, example, 2},
+        {"a missing parent", {sumNode("S"), group("Grün", "Wald"), area("80110", "Grün"), area("60110", "S")},
+         {row("80110", "Park", 10), row("60110", "Straße", 50, "s")}, 2},
+        {"no row in the schema", kExample, {row("1", "a", 1), row("2", "b", 2)}, 0},
+        {"no rows", kExample, {}, 2},
+        {"the example in three decimals", kExample, example, 3},
+        {"one area under the sum node", {sumNode("S"), area("1", "S")}, {row("1", "a", 7, "x")}, 2},
+    };
+    balances::SchemaEvaluation again;
+    const auto check = [&](const Case &c) {
+        SCOPED_TRACE(c.what);
+        again.evaluate(c.rows, c.schema, c.decimals);
+        const balances::SchemaEvaluation fresh = balances::evaluateSchema(c.rows, c.schema, c.decimals);
+        EXPECT_EQ(again.infoLine(), fresh.infoLine());
+        EXPECT_EQ(lines(again.printList()), lines(fresh.printList()));
+        EXPECT_EQ(again.lines().size(), size_t(fresh.printList().size()));
+        EXPECT_EQ(again.rowsRead(), c.rows.size());
+        // The rows are the caller's, shared: the evaluation holds no copy of them.
+        if (!c.rows.isEmpty())
+            EXPECT_EQ(again.rows().constData(), c.rows.constData());
+        // Each line's parent is the line of the element it belongs to.
+        for (size_t i = 0; i < again.lines().size(); ++i) {
+            const int parent = again.lines()[i].parent;
+            EXPECT_EQ(parent < 0 ? 0 : again.lines()[size_t(parent)].level + 1, parent < 0 ? 0 : again.lines()[i].level);
+        }
+    };
+    for (const Case &c : cases)
+        check(c);
+    for (auto c = std::rbegin(cases); c != std::rend(cases); ++c)
+        check(*c);
+    again.clear();
+    EXPECT_TRUE(again.lines().empty());
+    EXPECT_EQ(again.infoLine(), "0 Flächen vorhanden");
 }
 
 } // namespace

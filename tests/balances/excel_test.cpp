@@ -256,7 +256,7 @@ TEST_F(ExcelTest, TheEdgeCasesOfTheSheets)
          [](const Workbook &book) {
              EXPECT_EQ(sheetNames(book), QStringList({"Tabelle1", "Längenbilanz", "Tabelle3"}));
              EXPECT_EQ(book.activeSheet, 1);
-             EXPECT_TRUE(book.sheets[0].cells.isEmpty());
+             EXPECT_TRUE(book.sheets[0].isEmpty());
              EXPECT_EQ(rowOf(book, 2, 9).first(4), QVariantList({T("30110"), T("Baugrenze"), N(2500), N(2.5)}));
              EXPECT_EQ(rowOf(book, 2, 16), QVariantList({T("20110"), T("Grenze"), N(2000), N(2)}));
              EXPECT_EQ(rowOf(book, 2, 1), QVariantList({T("Längenbilanz für ").toString() + drawing("EDGE1")}));
@@ -383,9 +383,9 @@ TEST_F(FourPagesTest, AFailingCallEndsThatPagesExportSilentlyAndTheNextPagesExpo
     EXPECT_EQ(handled[0].subSystem(), kv::kAutomationSubSystem);
     const Workbook &book = lastWorkbook();
     EXPECT_EQ(sheetNames(book), QStringList({"Flächenbilanz", "Tabelle2", "Mengenbilanz", "Flächenbilanzschema"}));
-    EXPECT_TRUE(book.sheets[1].cells.isEmpty());
+    EXPECT_TRUE(book.sheets[1].isEmpty());
     EXPECT_EQ(book.activeSheet, 2);
-    EXPECT_FALSE(book.sheets[2].cells.isEmpty());
+    EXPECT_FALSE(book.sheets[2].isEmpty());
 }
 
 TEST_F(FourPagesTest, AFileThatCannotBeWrittenOrOpenedIsNamedInAWarning)

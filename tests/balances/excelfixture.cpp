@@ -40,9 +40,11 @@ QVariantList ExcelTest::rowOf(const spreadsheet::Workbook &workbook, int sheet, 
         return values;
     const spreadsheet::Worksheet &worksheet = workbook.sheets[sheet - 1];
     int last = 0;
-    for (auto it = worksheet.cells.cbegin(); it != worksheet.cells.cend(); ++it) {
-        if (it.key().first == row)
-            last = std::max(last, it.key().second);
+    for (const spreadsheet::Worksheet::Row &kept : worksheet.rows()) {
+        if (kept.number != row)
+            continue;
+        for (const spreadsheet::Worksheet::Cell &cell : kept.cells)
+            last = std::max(last, int(cell.column));
     }
     for (int column = 1; column <= last; ++column)
         values.append(worksheet.value(row, column));

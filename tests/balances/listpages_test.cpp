@@ -1,17 +1,21 @@
 #include "viewerfixture.h"
 
+#include "balances/viewer/balancelistmodel.h"
 #include "balances/viewer/wdtaflbil.h"
+#include "balances/viewer/wdtaflbilschema.h"
 #include "balances/viewer/wdtaflbiltable.h"
 #include "balances/viewer/wdtalinebiltable.h"
 #include "balances/viewer/wdtamengbiltable.h"
 
 #include "frame/addexstyle.h"
-#include "frame/kv/mylistview.h"
 #include "frame/mytabcontrol.h"
+#include "xbase/table.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 
 #include "qtprinters.h"
 
@@ -24,9 +28,9 @@ WDTAFLBILTABLE *page(const WDTAFLBIL &viewer, const QString &tab)
     return qobject_cast<WDTAFLBILTABLE *>(tabs->ATABS().value(tabs->ANAMESYM().indexOf(tab)));
 }
 
-MyListView *listOf(const WDTAFLBILTABLE &page)
+QTreeView *listOf(const WDTAFLBILTABLE &page)
 {
-    return page.findChild<MyListView *>(QStringLiteral("LVBILANZ"));
+    return page.findChild<QTreeView *>(QStringLiteral("LVBILANZ"));
 }
 
 QPushButton *button(const WDTAFLBILTABLE &page, const char *name)
@@ -34,20 +38,26 @@ QPushButton *button(const WDTAFLBILTABLE &page, const char *name)
     return page.findChild<QPushButton *>(QString::fromLatin1(name));
 }
 
-QStringList captions(const MyListView &list)
+QStringList captions(const QTreeView &list)
 {
     QStringList texts;
-    for (int column = 0; column < list.columnCount(); ++column)
-        texts.append(list.headerItem()->text(column));
+    for (int column = 0; column < list.model()->columnCount(); ++column)
+        texts.append(list.model()->headerData(column, Qt::Horizontal).toString());
     return texts;
 }
 
-QStringList cells(const QTreeWidgetItem &item)
+// The texts of a line of the list, as the view shows them.
+QStringList cells(const QTreeView &list, int row)
 {
     QStringList texts;
-    for (int column = 0; column < item.columnCount(); ++column)
-        texts.append(item.text(column));
+    for (int column = 0; column < list.model()->columnCount(); ++column)
+        texts.append(list.model()->index(row, column).data().toString());
     return texts;
+}
+
+Qt::Alignment alignment(const QModelIndex &cell)
+{
+    return Qt::Alignment(cell.data(Qt::TextAlignmentRole).toInt());
 }
 
 // Shows the page in its viewer and clicks a row of its list as the user does
@@ -56,8 +66,8 @@ void clickRow(WDTAFLBIL &viewer, WDTAFLBILTABLE &listPage, int row)
 {
     viewer.SHOW();
     viewer.findChild<MYTABCONTROL *>(QStringLiteral("TABFLBIL"))->setCurrentWidget(&listPage);
-    MyListView &list = *listOf(listPage);
-    const QPoint at = row >= 0 ? list.visualItemRect(list.topLevelItem(row)).center()
+    QTreeView &list = *listOf(listPage);
+    const QPoint at = row >= 0 ? list.visualRect(list.model()->index(row, 0)).center()
                                : QPoint(10, list.viewport()->height() - 5);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
 }
@@ -97,24 +107,26 @@ TEST_F(ViewerTest, EachListPageHasTheColumnsOfItsKindAndItsRowsInKeyOrder)
         const WDTAFLBILTABLE *listPage = page(*viewer, QString::fromLatin1(c.tab));
         ASSERT_TRUE(listPage);
         EXPECT_STREQ(listPage->metaObject()->className(), c.type);
-        MyListView *list = listOf(*listPage);
+        QTreeView *list = listOf(*listPage);
         EXPECT_EQ(captions(*list), c.captions);
         QList<QStringList> rows;
-        for (int row = 0; row < list->topLevelItemCount(); ++row)
-            rows.append(cells(*list->topLevelItem(row)));
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            rows.append(cells(*list, row));
         EXPECT_EQ(rows, c.rows);
         // At least the designed widths in average characters (the quantities
         // page has none for AREA_HA), and wide enough for the captions.
         const int character = list->fontMetrics().averageCharWidth();
-        for (int column = 0, designed = 0; column < list->columnCount() - 1; ++column, ++designed) {
+        for (int column = 0, designed = 0; column < list->model()->columnCount() - 1; ++column, ++designed) {
             if (designed == 3 && c.captions.size() == 11)
                 ++designed;
             EXPECT_GE(list->columnWidth(column), widths[designed] * character) << column;
             EXPECT_GE(list->columnWidth(column), list->fontMetrics().horizontalAdvance(c.captions[column])) << column;
         }
-        const bool right = list->headerItem()->textAlignment(2) & Qt::AlignRight;
+        const bool right = Qt::Alignment(list->model()->headerData(2, Qt::Horizontal, Qt::TextAlignmentRole).toInt())
+                           & Qt::AlignRight;
         EXPECT_TRUE(right);
-        EXPECT_TRUE(list->topLevelItem(0)->textAlignment(1) & Qt::AlignLeft);
+        EXPECT_TRUE(alignment(list->model()->index(0, 1)) & Qt::AlignLeft);
+        EXPECT_TRUE(alignment(list->model()->index(0, 2)) & Qt::AlignRight);
         EXPECT_EQ(frame::ListViewStyle::extendedStyle(list), 49u);
         EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
         EXPECT_FALSE(list->header()->sectionsClickable());
@@ -173,7 +185,7 @@ TEST_F(ViewerTest, AClickBelowTheRowsKeepsTheSelectionAndTheBoxCountsAtTheNextCl
     ASSERT_TRUE(viewer);
     viewer->CHKZOOM(false);
     WDTAFLBILTABLE *areas = page(*viewer, QStringLiteral("FORM"));
-    MyListView *list = listOf(*areas);
+    QTreeView *list = listOf(*areas);
     QPushButton *zeigen = button(*areas, "PBZEIGEN");
 
     clickRow(*viewer, *areas, 0);
@@ -181,8 +193,8 @@ TEST_F(ViewerTest, AClickBelowTheRowsKeepsTheSelectionAndTheBoxCountsAtTheNextCl
     clickRow(*viewer, *areas, -1);
     EXPECT_EQ(areas->selectedObjectId(), "4711");
     EXPECT_TRUE(zeigen->isEnabled());
-    EXPECT_EQ(list->currentItem(), list->topLevelItem(0));
-    EXPECT_TRUE(list->topLevelItem(0)->isSelected());
+    EXPECT_EQ(list->currentIndex().row(), 0);
+    EXPECT_TRUE(list->selectionModel()->isRowSelected(0, {}));
 
     // Ticking the box changes nothing at once; the next click does, on a row or not.
     viewer->findChild<QAbstractButton *>(QStringLiteral("CHKZOOM"))->click();
@@ -205,12 +217,49 @@ TEST_F(ViewerTest, AutoSizeFitsEveryColumnToItsCaptionAndCells)
     WDTAFLBIL *viewer = openViewer(tablePath(QStringLiteral("FL_PLAN")), true);
     ASSERT_TRUE(viewer);
     WDTAFLBILTABLE *areas = page(*viewer, QStringLiteral("FORM"));
-    MyListView *list = listOf(*areas);
+    QTreeView *list = listOf(*areas);
     viewer->SHOW();
 
     areas->AUTOSIZE();
 
     const QFontMetrics metrics = list->fontMetrics();
     EXPECT_GE(list->columnWidth(0), metrics.horizontalAdvance(QStringLiteral("Schlüssel")));
-    EXPECT_GE(list->columnWidth(1), metrics.horizontalAdvance(list->topLevelItem(0)->text(1)));
+    EXPECT_GE(list->columnWidth(1), metrics.horizontalAdvance(list->model()->index(0, 1).data().toString()));
+}
+
+// The areas page lists the rows the schema page read for its evaluation: the
+// viewer holds a table's rows once, not once per page and item. An evaluation
+// that reads them again as they were keeps them shared; the list, filled once,
+// keeps its rows when the table changes.
+TEST_F(ViewerTest, TheAreasPageAndTheSchemaPageHoldTheRowsOnce)
+{
+    addExampleSchema();
+    writeTable(QStringLiteral("FL_PLAN"), exampleRows());
+    WDTAFLBIL *viewer = openViewer(tablePath(QStringLiteral("FL_PLAN")), true);
+    ASSERT_TRUE(viewer);
+    const auto *listed =
+        qobject_cast<const balances::BalanceListModel *>(listOf(*page(*viewer, QStringLiteral("FORM")))->model());
+    WDTAFLBILSCHEMA *schema = viewer->findChild<WDTAFLBILSCHEMA *>();
+    ASSERT_TRUE(listed);
+    ASSERT_TRUE(schema);
+    ASSERT_EQ(listed->rows().rows.size(), 5);
+    EXPECT_EQ(listed->rows().rows.constData(), schema->balanceRows().rows.constData());
+
+    schema->BUILDTREEVIEWITEMS();
+    EXPECT_EQ(listed->rows().rows.constData(), schema->balanceRows().rows.constData());
+
+    {
+        // Another handle adds a row, as the drawing side does meanwhile.
+        xbase::Table table;
+        table.open(tablePath(QStringLiteral("FL_PLAN")),
+                   xbase::OpenOptions().setShared(true).setIndexDriver(xbase::IndexFormat::Cdx));
+        table.append();
+        table.setValue(u"CODE_NR", QStringLiteral("10110"));
+        table.setValue(u"OBJ_ID", QStringLiteral("1C"));
+        table.save();
+        table.close();
+    }
+    schema->BUILDTREEVIEWITEMS();
+    EXPECT_EQ(schema->balanceRows().rows.size(), 6);
+    EXPECT_EQ(listed->rows().rows.size(), 5);
 }

@@ -26,9 +26,11 @@
 #include "preview.h"
 #include "tempprefix.h"
 
-#include <QPrintPreviewDialog>
+#include "report/reportpreview.h"
+
 #include <QPrinter>
 #include <QPushButton>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <cstdio>
@@ -46,7 +48,7 @@ public:
         PdfPrintOutput::preview(job);
         if (!dialogName.isEmpty()) {
             const std::unique_ptr<QPrinter> printer = report::QtPrintOutput::printerFor(job);
-            const std::unique_ptr<QPrintPreviewDialog> dialog = report::QtPrintOutput::previewDialog(job, *printer);
+            const std::unique_ptr<report::ReportPreview> dialog = report::QtPrintOutput::previewDialog(job, *printer);
             dialog->show();
             pictures->save(dialog.get(), dialogName);
             dialogName.clear();
@@ -109,9 +111,10 @@ int main(int argc, char **argv)
     auto *tabs = viewer->findChild<MYTABCONTROL *>(QStringLiteral("TABFLBIL"));
     const char *names[] = {"balance-viewer-schema", "balance-viewer-areas", "balance-viewer-lines",
                            "balance-viewer-quantities"};
-    auto *schemaTree = viewer->findChild<QTreeWidget *>(QStringLiteral("TRVSCHEMA"));
+    auto *schemaTree = viewer->findChild<QTreeView *>(QStringLiteral("TRVSCHEMA"));
     schemaTree->expandAll();
-    schemaTree->setCurrentItem(schemaTree->topLevelItem(0)->child(2)->child(0));
+    const QAbstractItemModel *schema = schemaTree->model();
+    schemaTree->setCurrentIndex(schema->index(0, 0, schema->index(2, 0, schema->index(0, 0))));
     for (int tab = 0; tab < tabs->count(); ++tab) {
         tabs->setCurrentIndex(tab);
         preview.save(viewer, QString::fromLatin1(names[tab]));

@@ -10,7 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "qtprinters.h"
 
@@ -23,23 +23,38 @@ WDTAFLBILSCHEMA *schemaPage(const WDTAFLBIL &viewer)
 }
 
 // The tree as lines: two blanks per level, the text, and an area's object id.
-void dump(const QTreeWidgetItem *item, int level, QStringList &lines)
+void dump(const QModelIndex &item, int level, QStringList &lines)
 {
-    QString line = QString(2 * level, u' ') + item->text(0);
-    const QString id = item->data(0, Qt::UserRole).toString();
+    QString line = QString(2 * level, u' ') + item.data().toString();
+    const QString id = item.data(Qt::UserRole).toString();
     if (!id.isEmpty())
         line += QStringLiteral(" [") + id + u']';
     lines.append(line);
-    for (int child = 0; child < item->childCount(); ++child)
-        dump(item->child(child), level + 1, lines);
+    for (int child = 0; child < item.model()->rowCount(item); ++child)
+        dump(item.model()->index(child, 0, item), level + 1, lines);
 }
 
-QStringList treeLines(const QTreeWidget &tree)
+QStringList treeLines(const QTreeView &tree)
 {
     QStringList lines;
-    for (int top = 0; top < tree.topLevelItemCount(); ++top)
-        dump(tree.topLevelItem(top), 0, lines);
+    for (int top = 0; top < tree.model()->rowCount(); ++top)
+        dump(tree.model()->index(top, 0), 0, lines);
     return lines;
+}
+
+QTreeView *treeOf(const WDTAFLBILSCHEMA *page)
+{
+    return page->findChild<QTreeView *>(QStringLiteral("TRVSCHEMA"));
+}
+
+QIcon iconOf(const QModelIndex &item)
+{
+    return item.data(Qt::DecorationRole).value<QIcon>();
+}
+
+bool isBold(const QModelIndex &item)
+{
+    return item.data(Qt::FontRole).value<QFont>().bold();
 }
 
 bool samePicture(const QIcon &a, const QIcon &b)
@@ -70,18 +85,19 @@ TEST_F(ViewerTest, TheSchemaPageShowsTheEvaluatedTreeWithItsSumNodeBold)
     ASSERT_TRUE(viewer);
     const WDTAFLBILSCHEMA *page = schemaPage(*viewer);
     ASSERT_TRUE(page);
-    const auto *tree = page->findChild<QTreeWidget *>(QStringLiteral("TRVSCHEMA"));
+    const QTreeView *tree = treeOf(page);
     EXPECT_EQ(treeLines(*tree), kExampleTree);
     EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("FT_FEHLER"))->text(),
               "5 Flächen vorhanden, 1 Flächen nicht im Schema enthalten!");
-    const QTreeWidgetItem *sumNode = tree->topLevelItem(0);
-    EXPECT_TRUE(sumNode->font(0).bold());
-    EXPECT_TRUE(samePicture(sumNode->icon(0), ICOFLBILGRUPPE().icon()));
-    EXPECT_TRUE(sumNode->isExpanded());
-    const QTreeWidgetItem *group = sumNode->child(0);
-    EXPECT_FALSE(group->font(0).bold());
-    EXPECT_TRUE(samePicture(group->icon(0), ICOFLBILGRUPPE().icon()));
-    EXPECT_TRUE(samePicture(group->child(0)->icon(0), ICOFLBILFLAECHE().icon()));
+    const QModelIndex sumNode = tree->model()->index(0, 0);
+    EXPECT_TRUE(isBold(sumNode));
+    EXPECT_TRUE(samePicture(iconOf(sumNode), ICOFLBILGRUPPE().icon()));
+    EXPECT_TRUE(tree->isExpanded(sumNode));
+    const QModelIndex group = tree->model()->index(0, 0, sumNode);
+    EXPECT_FALSE(isBold(group));
+    EXPECT_FALSE(tree->isExpanded(group));
+    EXPECT_TRUE(samePicture(iconOf(group), ICOFLBILGRUPPE().icon()));
+    EXPECT_TRUE(samePicture(iconOf(tree->model()->index(0, 0, group)), ICOFLBILFLAECHE().icon()));
     EXPECT_EQ(tree->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(page->GETPRINTARRAY().size(), kExampleTree.size());
     EXPECT_EQ(qobject_cast<const xbase::Table *>(viewer->SERVER())->recNo(), 3); // the first row in key order
@@ -98,7 +114,7 @@ TEST_F(ViewerTest, ChoosingAnotherSchemaRebuildsTreeAndInfoLine)
     ASSERT_TRUE(viewer);
     WDTAFLBILSCHEMA *page = schemaPage(*viewer);
     auto *combo = page->findChild<QComboBox *>(QStringLiteral("CMBSCHEMA"));
-    const auto *tree = page->findChild<QTreeWidget *>(QStringLiteral("TRVSCHEMA"));
+    const QTreeView *tree = treeOf(page);
     const auto *info = page->findChild<QLabel *>(QStringLiteral("FT_FEHLER"));
     ASSERT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->itemText(0), "Alles andere");
@@ -123,7 +139,7 @@ TEST_F(ViewerTest, ChoosingAnotherSchemaRebuildsTreeAndInfoLine)
         schemas.Close();
     }
     QTest::keyClick(combo, Qt::Key_Up);
-    EXPECT_EQ(tree->topLevelItemCount(), 0);
+    EXPECT_EQ(tree->model()->rowCount(), 0);
     EXPECT_EQ(info->text(), "5 Flächen vorhanden, 5 Flächen nicht im Schema enthalten!");
     EXPECT_TRUE(page->GETPRINTARRAY().isEmpty());
 }
@@ -157,17 +173,18 @@ TEST_F(ViewerTest, SelectingAnAreaZoomsOnlyOnTopWithAutoZoomTickedAndAGroupNever
     for (const bool onTop : {true, false}) {
         WDTAFLBIL *viewer = openViewer(tablePath(QStringLiteral("FL_PLAN")), onTop);
         ASSERT_TRUE(viewer);
-        auto *tree = schemaPage(*viewer)->findChild<QTreeWidget *>(QStringLiteral("TRVSCHEMA"));
-        QTreeWidgetItem *sumNode = tree->topLevelItem(0);
-        QTreeWidgetItem *group = sumNode->child(1);
-        QTreeWidgetItem *area = group->child(0)->child(0); // Wohngebiet 1B
+        QTreeView *tree = treeOf(schemaPage(*viewer));
+        const QAbstractItemModel *model = tree->model();
+        const QModelIndex sumNode = model->index(0, 0);
+        const QModelIndex group = model->index(1, 0, sumNode);
+        const QModelIndex area = model->index(0, 0, model->index(0, 0, group)); // Wohngebiet 1B
         for (const bool autoZoom : {true, false}) {
             viewer->CHKZOOM(autoZoom);
-            for (QTreeWidgetItem *item : {sumNode, group, area}) {
-                SCOPED_TRACE(item->text(0).toStdString() + (onTop ? " on top" : "") + (autoZoom ? " auto" : ""));
-                tree->setCurrentItem(nullptr);
+            for (const QModelIndex &item : {sumNode, group, area}) {
+                SCOPED_TRACE(item.data().toString().toStdString() + (onTop ? " on top" : "") + (autoZoom ? " auto" : ""));
+                tree->setCurrentIndex({});
                 clearCad();
-                tree->setCurrentItem(item);
+                tree->setCurrentIndex(item);
                 const bool zooms = onTop && autoZoom && item == area;
                 EXPECT_EQ(cadCommands(), zooms ? QStringList{"(C:OBJZEIG \"1B\") "} : QStringList());
                 EXPECT_EQ(cadWindowOperations().size(), zooms ? 2 : 0);
@@ -187,16 +204,16 @@ TEST_F(ViewerTest, AnObjectIdIsQuotedForTheCadSystemAndOneWithALineBreakSendsNot
     WDTAFLBIL *viewer = openViewer(tablePath(QStringLiteral("FL_PLAN")), true);
     ASSERT_TRUE(viewer);
     viewer->CHKZOOM(true);
-    auto *tree = schemaPage(*viewer)->findChild<QTreeWidget *>(QStringLiteral("TRVSCHEMA"));
-    const QTreeWidgetItem *sumNode = tree->topLevelItem(0);
-    ASSERT_EQ(sumNode->childCount(), 2);
+    QTreeView *tree = treeOf(schemaPage(*viewer));
+    const QModelIndex sumNode = tree->model()->index(0, 0);
+    ASSERT_EQ(tree->model()->rowCount(sumNode), 2);
 
-    tree->setCurrentItem(sumNode->child(1)); // Wohngebiet
+    tree->setCurrentIndex(tree->model()->index(1, 0, sumNode)); // Wohngebiet
     EXPECT_EQ(cadCommands(), QStringList{"(C:OBJZEIG \"7\\\"X\\\\\") "});
     EXPECT_EQ(cadWindowOperations().size(), 2);
 
     clearCad();
-    tree->setCurrentItem(sumNode->child(0)); // Mischgebiet
+    tree->setCurrentIndex(tree->model()->index(0, 0, sumNode)); // Mischgebiet
     EXPECT_TRUE(cadCommands().isEmpty());
     EXPECT_TRUE(cadWindowOperations().isEmpty());
     EXPECT_TRUE(logLines().last().contains(QLatin1StringView("ZOOM1"))) << logLines().last().toStdString();

@@ -5,7 +5,6 @@
 
 #include "frame/closewindow.h"
 #include "frame/kv/class_registry.h"
-#include "frame/kv/mylistview.h"
 #include "frame/mytabcontrol.h"
 #include "frame/myshellwindow.h"
 #include "platform/registry/registry.h"
@@ -19,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 
 #include "modaldialog.h"
 #include "qtprinters.h"
@@ -41,11 +41,17 @@ bool closedEverywhere(const QString &path)
 }
 
 // The list of a page of the viewer, by the page's tab name.
-MyListView *listOf(const WDTAFLBIL &viewer, const QString &tab)
+QTreeView *listOf(const WDTAFLBIL &viewer, const QString &tab)
 {
     const auto *tabs = viewer.findChild<MYTABCONTROL *>(QStringLiteral("TABFLBIL"));
     const QWidget *page = tabs->ATABS().value(tabs->ANAMESYM().indexOf(tab));
-    return page ? page->findChild<MyListView *>(QStringLiteral("LVBILANZ")) : nullptr;
+    return page ? page->findChild<QTreeView *>(QStringLiteral("LVBILANZ")) : nullptr;
+}
+
+// The text of a cell of such a list.
+QString cellText(const QTreeView *list, int row, int column)
+{
+    return list->model()->index(row, column).data().toString();
 }
 
 } // namespace
@@ -272,7 +278,7 @@ TEST_F(ViewerTest, TheLinesTableIsFoundWhenAFolderNameHoldsFL)
     ASSERT_TRUE(viewer);
     EXPECT_EQ(tabCaptions(*viewer), QStringList({"Schematische Darstellung Flächen", "Tabelle Flächen",
                                                  "Tabelle Linien", "Tabelle Mengen"}));
-    EXPECT_EQ(listOf(*viewer, QStringLiteral("LINIE"))->topLevelItem(0)->text(0), "7010");
+    EXPECT_EQ(cellText(listOf(*viewer, QStringLiteral("LINIE")), 0, 0), "7010");
 }
 
 TEST_F(ViewerTest, AnAreasTableWithoutItsIndexListsInKeyOrderAndGetsItsIndexBack)
@@ -285,10 +291,10 @@ TEST_F(ViewerTest, AnAreasTableWithoutItsIndexListsInKeyOrderAndGetsItsIndexBack
     WDTAFLBIL *viewer = openViewer(tablePath(QStringLiteral("FL_PLAN")), true);
 
     ASSERT_TRUE(viewer);
-    const MyListView *list = listOf(*viewer, QStringLiteral("FORM"));
+    const QTreeView *list = listOf(*viewer, QStringLiteral("FORM"));
     QStringList codes;
-    for (int row = 0; row < list->topLevelItemCount(); ++row)
-        codes.append(list->topLevelItem(row)->text(0));
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        codes.append(cellText(list, row, 0));
     EXPECT_EQ(codes, QStringList({"1010", "1500", "2000", "ab12", "AB12"}));
     EXPECT_TRUE(winpath::Environment::instance().isFile(index));
     const auto *table = qobject_cast<const xbase::Table *>(viewer->SERVER());

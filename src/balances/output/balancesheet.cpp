@@ -3,6 +3,7 @@
 #include "balances/services/balanceruns.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace balances {
 
@@ -47,23 +48,72 @@ const SheetTexts &textsOf(BalanceKind kind)
 }
 
 // An amount in whole units of its last decimal as the number it stands for.
+// (The powers of ten a field's decimals take are exact doubles, as pow gives them.)
 double amountValue(qint64 units, int decimals)
 {
-    return double(units) / std::pow(10.0, decimals);
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10,
+                                         1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    const double power = decimals >= 0 && decimals < int(std::size(kPowers)) ? kPowers[decimals]
+                                                                             : std::pow(10.0, decimals);
+    return double(units) / power;
 }
 
-void appendRow(BalanceSheet &sheet, int row, const QVariantList &values)
+void writeHeaders(const BalanceSheet::CellWriter &write, int row, const QList<const char16_t *> &headers)
 {
-    for (int column = 0; column < values.size(); ++column)
-        sheet.cells.append({row, column + 1, values[column]});
+    for (int column = 0; column < headers.size(); ++column)
+        write(row, column + 1, QString::fromUtf16(headers[column]));
 }
 
-void appendHeaders(BalanceSheet &sheet, int row, const QList<const char16_t *> &headers)
+// The cells of a list page's sheet, as balanceSheet says.
+void writeListCells(const BalanceSheet::CellWriter &write, const BalanceRows &table, BalanceKind kind,
+                    const QString &title)
 {
-    QVariantList values;
-    for (const char16_t *header : headers)
-        values.append(QString::fromUtf16(header));
-    appendRow(sheet, row, values);
+    const SheetTexts &texts = textsOf(kind);
+    const QString things = QString::fromUtf16(texts.things);
+    int row = 1;
+    write(row, 1, title);
+    row += 3;
+    write(row, 1, QStringLiteral("Einzelnachweis der %1 (aufgelistet nach Schlüsselnummer)").arg(things));
+    row += 2;
+    writeHeaders(write, row, texts.detail);
+    for (const BalanceRow &balanceRow : table.rows) {
+        ++row;
+        int column = 0;
+        const auto cell = [&](const QVariant &value) { write(row, ++column, value); };
+        cell(withoutBlanks(balanceRow.code).toString());
+        cell(withoutBlanks(balanceRow.name).toString());
+        if (kind == BalanceKind::MENGEN) {
+            cell(QString(u'\'' + balanceRow.objectId));
+            cell(double(balanceRow.runningNumber));
+            cell(double(balanceRow.value1));
+            cell(double(balanceRow.value2));
+            cell(double(balanceRow.value3));
+            cell(balanceRow.buildingType);
+            cell(amountValue(balanceRow.dwellings, table.dwellingDecimals));
+        } else {
+            const double amount = amountValue(balanceRow.amount, table.amountDecimals);
+            cell(amount);
+            cell(amount / texts.divisor);
+            cell(QString(u'\'' + balanceRow.objectId));
+            cell(double(balanceRow.runningNumber));
+            cell(double(balanceRow.value1));
+            cell(double(balanceRow.value2));
+            cell(double(balanceRow.value3));
+        }
+    }
+    row += 4;
+    write(row, 1, QStringLiteral("Kumulierter Nachweis der %1 (aufgelistet nach Schlüsselnummer)").arg(things));
+    row += 2;
+    writeHeaders(write, row, texts.summary);
+    for (const BalanceRun &run : balanceRuns(table.rows)) {
+        ++row;
+        const double sum = amountValue(run.amount, table.amountDecimals);
+        write(row, 1, run.code);
+        write(row, 2, run.name);
+        write(row, 3, sum);
+        if (kind != BalanceKind::MENGEN)
+            write(row, 4, sum / texts.divisor);
+    }
 }
 
 } // namespace
@@ -71,44 +121,15 @@ void appendHeaders(BalanceSheet &sheet, int row, const QList<const char16_t *> &
 BalanceSheet balanceSheet(const BalanceRows &table, BalanceKind kind, const QString &drawingName)
 {
     const SheetTexts &texts = textsOf(kind);
-    const QString things = QString::fromUtf16(texts.things);
     BalanceSheet sheet;
     sheet.index = texts.index;
     sheet.name = QString::fromUtf16(texts.name);
     sheet.activate = kind != BalanceKind::FLAECHEN;
     sheet.lastFittedColumn = texts.lastFittedColumn;
-
-    int row = 1;
-    sheet.cells.append({row, 1, sheet.name + QStringLiteral(" für ") + drawingName});
-    row += 3;
-    sheet.cells.append({row, 1, QStringLiteral("Einzelnachweis der %1 (aufgelistet nach Schlüsselnummer)").arg(things)});
-    row += 2;
-    appendHeaders(sheet, row, texts.detail);
-    for (const BalanceRow &balanceRow : table.rows) {
-        const double amount = amountValue(balanceRow.amount, table.amountDecimals);
-        QVariantList values{withoutBlanks(balanceRow.code).toString(), withoutBlanks(balanceRow.name).toString()};
-        if (kind == BalanceKind::MENGEN) {
-            values.append({QString(u'\'' + balanceRow.objectId), double(balanceRow.runningNumber),
-                           double(balanceRow.value1), double(balanceRow.value2), double(balanceRow.value3),
-                           balanceRow.buildingType, amountValue(balanceRow.dwellings, table.dwellingDecimals)});
-        } else {
-            values.append({amount, amount / texts.divisor, QString(u'\'' + balanceRow.objectId),
-                           double(balanceRow.runningNumber), double(balanceRow.value1), double(balanceRow.value2),
-                           double(balanceRow.value3)});
-        }
-        appendRow(sheet, ++row, values);
-    }
-    row += 4;
-    sheet.cells.append({row, 1, QStringLiteral("Kumulierter Nachweis der %1 (aufgelistet nach Schlüsselnummer)").arg(things)});
-    row += 2;
-    appendHeaders(sheet, row, texts.summary);
-    for (const BalanceRun &run : balanceRuns(table.rows)) {
-        const double sum = amountValue(run.amount, table.amountDecimals);
-        QVariantList values{run.code, run.name, sum};
-        if (kind != BalanceKind::MENGEN)
-            values.append(sum / texts.divisor);
-        appendRow(sheet, ++row, values);
-    }
+    const QString title = sheet.name + QStringLiteral(" für ") + drawingName;
+    sheet.writeCells = [table, kind, title](const BalanceSheet::CellWriter &write) {
+        writeListCells(write, table, kind, title);
+    };
     return sheet;
 }
 
@@ -118,10 +139,13 @@ BalanceSheet schemaSheet(const QList<PrintEntry> &entries, const QString &drawin
     sheet.index = 4;
     sheet.name = QStringLiteral("Flächenbilanzschema");
     sheet.minimumSheets = 4;
-    sheet.cells.append({1, 1, QStringLiteral("Flächenbilanzschema für ") + drawingName});
-    int row = 5;
-    for (const PrintEntry &entry : entries)
-        sheet.cells.append({row++, entry.level, entry.text});
+    const QString title = QStringLiteral("Flächenbilanzschema für ") + drawingName;
+    sheet.writeCells = [entries, title](const BalanceSheet::CellWriter &write) {
+        write(1, 1, title);
+        int row = 5;
+        for (const PrintEntry &entry : entries)
+            write(row++, entry.level, entry.text);
+    };
     return sheet;
 }
 

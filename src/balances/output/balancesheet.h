@@ -8,27 +8,30 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 namespace balances {
 
-// One cell a balance export writes: row and column from 1, a text (QString;
-// an object id led by an apostrophe, so that the spreadsheet keeps it as
-// text) or a number (double).
-struct SheetCell
-{
-    int row = 0;
-    int column = 0;
-    QVariant value;
-};
-
 // The worksheet one page of the balance viewer writes to the spreadsheet.
+// Its cells are made one by one as they are written, from the rows or print
+// list the sheet was made of (shared, not copied): a sheet of many rows is
+// never held a second time as cells.
 struct BalanceSheet
 {
+    // Takes one cell: row and column from 1, a text (QString; an object id led
+    // by an apostrophe, so that the spreadsheet keeps it as text) or a number
+    // (double).
+    using CellWriter = std::function<void(int row, int column, const QVariant &value)>;
+
     int index = 0;          // the sheet's index in the workbook, from 1
     QString name;           // "Flächenbilanz", "Längenbilanz", "Mengenbilanz", "Flächenbilanzschema"
     bool activate = false;  // the sheet is made the active one (lines, quantities)
     int minimumSheets = 0;  // sheets the workbook is given first, at least (the schema: 4)
-    QList<SheetCell> cells; // in the order they are written
     int lastFittedColumn = 0; // columns 2 to this one of the active sheet are fitted; below 2: none
+
+    // Hands every cell to the writer, in the order they are written (row
+    // after row); what the writer throws ends the walk.
+    std::function<void(const CellWriter &write)> writeCells;
 };
 
 // A list page's sheet: the title with the drawing name in row 1, the detail

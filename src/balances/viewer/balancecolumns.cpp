@@ -35,18 +35,38 @@ QList<BalanceColumn> balanceColumns(BalanceKind kind)
     return columns;
 }
 
-QStringList balanceCells(const BalanceRow &row, const BalanceRows &table, BalanceKind kind)
+QString balanceCell(const BalanceRow &row, const BalanceRows &table, BalanceKind kind, int column)
 {
-    QStringList cells{row.code, row.name, amountText(row.amount, table.amountDecimals)};
-    if (kind != BalanceKind::MENGEN) {
-        const int shift = kind == BalanceKind::FLAECHEN ? kHectareShift : kKilometreShift;
-        cells.append(shiftedAmountText(row.amount, table.amountDecimals, shift));
+    // The quantities page has no column of hectares or kilometres.
+    if (kind == BalanceKind::MENGEN && column >= 3)
+        ++column;
+    switch (column) {
+    case 0:
+        return row.code;
+    case 1:
+        return row.name;
+    case 2:
+        return amountText(row.amount, table.amountDecimals);
+    case 3:
+        return shiftedAmountText(row.amount, table.amountDecimals,
+                                 kind == BalanceKind::FLAECHEN ? kHectareShift : kKilometreShift);
+    case 4:
+        return row.objectId;
+    case 5:
+        return QString::number(row.runningNumber);
+    case 6:
+        return QString::number(row.value1);
+    case 7:
+        return QString::number(row.value2);
+    case 8:
+        return QString::number(row.value3);
+    case 9:
+        return withoutBlanks(row.buildingType).toString();
+    case 10:
+        return amountText(row.dwellings, table.dwellingDecimals);
+    default:
+        return {};
     }
-    cells.append({row.objectId, QString::number(row.runningNumber), QString::number(row.value1),
-                  QString::number(row.value2), QString::number(row.value3),
-                  withoutBlanks(row.buildingType).toString(), amountText(row.dwellings, table.dwellingDecimals),
-                  QString()});
-    return cells;
 }
 
 } // namespace balances

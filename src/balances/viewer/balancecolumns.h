@@ -23,10 +23,11 @@ struct BalanceColumn
 // but for the quantities page, which has no AREA_HA (hectares or kilometres).
 QList<BalanceColumn> balanceColumns(BalanceKind kind);
 
-// The cell texts of one row, in the order of balanceColumns(kind): numbers in
-// their plain text form with a point, FLAECHE and ANZAHL with the decimals of
-// their fields, AREA_HA as FLAECHE / 10000 on the areas page and / 1000 on the
-// lines page; the last (Dummy) column is empty.
-QStringList balanceCells(const BalanceRow &row, const BalanceRows &table, BalanceKind kind);
+// The text of one cell of a row, by its column in balanceColumns(kind) (from
+// 0): numbers in their plain text form with a point, FLAECHE and ANZAHL with
+// the decimals of their fields, AREA_HA as FLAECHE / 10000 on the areas page
+// and / 1000 on the lines page; the last (Dummy) column and any beyond it are
+// empty.
+QString balanceCell(const BalanceRow &row, const BalanceRows &table, BalanceKind kind, int column);
 
 } // namespace balances

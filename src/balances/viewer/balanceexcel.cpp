@@ -17,6 +17,9 @@
 #include "platform/error/error.h"
 #include "xbase/table.h"
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 const QString kExcelProgId = QStringLiteral("Excel.Application");
@@ -47,7 +50,7 @@ bool writeSheet(WDTAFLBIL &viewer, const balances::BalanceSheet &sheet)
     if (excel.isNull())
         return false;
     QString call; // the call under way, for the trace
-    const balances::SheetCell *cell = nullptr;
+    std::optional<std::pair<int, int>> cell;
     try {
         call = QStringLiteral("Visible");
         excel.put(QStringLiteral("Visible"), true);
@@ -66,20 +69,19 @@ bool writeSheet(WDTAFLBIL &viewer, const balances::BalanceSheet &sheet)
         worksheet.put(QStringLiteral("Name"), sheet.name);
         if (sheet.activate)
             worksheet.call(QStringLiteral("Activate"));
-        for (const balances::SheetCell &written : sheet.cells) {
-            cell = &written;
+        sheet.writeCells([&](int row, int column, const QVariant &value) {
+            cell = {row, column};
             // The cell object goes as soon as its value is set.
-            worksheet.getObject(QStringLiteral("Cells"), {written.row, written.column})
-                .put(QStringLiteral("Value"), written.value);
-        }
-        cell = nullptr;
+            worksheet.getObject(QStringLiteral("Cells"), {row, column}).put(QStringLiteral("Value"), value);
+        });
+        cell.reset();
         for (int column = 2; column <= sheet.lastFittedColumn; ++column) {
             call = QStringLiteral("Columns(%1).AutoFit").arg(column);
             excel.getObject(QStringLiteral("Columns"), {column}).call(QStringLiteral("AutoFit"));
         }
     } catch (const kv::Error &error) {
         if (cell)
-            call = QStringLiteral("Cells(%1, %2).Value").arg(cell->row).arg(cell->column);
+            call = QStringLiteral("Cells(%1, %2).Value").arg(cell->first).arg(cell->second);
         qCDebug(balances::lcBalances) << "spreadsheet export of" << sheet.name << "ended at" << call << ":"
                                       << error.toString();
     }

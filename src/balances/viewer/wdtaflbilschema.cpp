@@ -3,6 +3,7 @@
 #include "balances/services/balancerows.h"
 #include "balances/services/dbflbil.h"
 #include "balances/services/dbflbildef.h"
+#include "balances/viewer/schematreemodel.h"
 #include "balances/viewer/showobject.h"
 #include "balances/viewer/wdtaflbil.h"
 
@@ -14,7 +15,8 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QTreeWidget>
+#include <QItemSelectionModel>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -27,6 +29,19 @@ constexpr int kMaxSchemas = 800;
 QString schemaName(const dbFlBil &schemas)
 {
     return schemas.FieldGetTrim(u"NAME");
+}
+
+bool sameRow(const balances::BalanceRow &a, const balances::BalanceRow &b)
+{
+    return a.code == b.code && a.name == b.name && a.amount == b.amount && a.objectId == b.objectId
+           && a.runningNumber == b.runningNumber && a.value1 == b.value1 && a.value2 == b.value2
+           && a.value3 == b.value3 && a.buildingType == b.buildingType && a.dwellings == b.dwellings;
+}
+
+bool sameRows(const balances::BalanceRows &a, const balances::BalanceRows &b)
+{
+    return a.amountDecimals == b.amountDecimals && a.dwellingDecimals == b.dwellingDecimals
+           && std::equal(a.rows.cbegin(), a.rows.cend(), b.rows.cbegin(), b.rows.cend(), sameRow);
 }
 
 } // namespace
@@ -42,10 +57,13 @@ WDTAFLBILSCHEMA::WDTAFLBILSCHEMA(WDTAFLBIL *owner, int id)
     mFT_FEHLER->clear();
     FILLSCHEMATA();
     mTRVSCHEMA->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mTree = new balances::SchemaTreeModel(mEvaluation, ICOFLBILGRUPPE().icon(), ICOFLBILFLAECHE().icon(),
+                                          mTRVSCHEMA->font(), this);
+    mTRVSCHEMA->setModel(mTree);
 
     connect(mCMBSCHEMA, &QComboBox::activated, this, [this] { LISTBOXSELECT(mCMBSCHEMA); });
-    connect(mTRVSCHEMA, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem *current) { TREEVIEWSELECTIONCHANGED(current); });
+    connect(mTRVSCHEMA->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) { TREEVIEWSELECTIONCHANGED(current); });
 
     BUILDTREEVIEWITEMS();
 }
@@ -87,64 +105,43 @@ void WDTAFLBILSCHEMA::LISTBOXSELECT(QWidget *control)
         return;
     // A name the table no longer holds leaves it at its end: schema 0.
     mSchemas->orders().seek(kv::upper(mCMBSCHEMA->currentText()));
-    mTRVSCHEMA->clear();
     BUILDTREEVIEWITEMS();
 }
 
 void WDTAFLBILSCHEMA::BUILDTREEVIEWITEMS()
 {
     const kv::WaitPointer wait;
-    mTRVSCHEMA->clear();
-    mEvaluation = {};
+    mTree->beginEvaluation();
+    // The tree empties first: an evaluation that fails leaves none.
+    mEvaluation.clear();
+    mTree->endEvaluation();
     auto *table = qobject_cast<xbase::Table *>(SERVER());
     if (table && table->isOpen()) {
         const int schema = mSchemas->FieldGet(u"BIL_NR").toInt();
-        const balances::BalanceRows rows = balances::readBalanceRows(*table);
-        mEvaluation = balances::evaluateSchema(rows.rows, mElements->schemaElements(schema), rows.amountDecimals);
+        balances::BalanceRows rows = balances::readBalanceRows(*table);
+        if (!sameRows(rows, mRows))
+            mRows = std::move(rows);
+        rows = {};
+        const QList<balances::SchemaElement> elements = mElements->schemaElements(schema);
+        mTree->beginEvaluation();
+        mEvaluation.evaluate(mRows.rows, elements, mRows.amountDecimals);
+        mTree->endEvaluation();
     }
     mFT_FEHLER->setText(mEvaluation.infoLine());
-    fillTree();
-}
-
-void WDTAFLBILSCHEMA::fillTree()
-{
-    if (mEvaluation.printList.isEmpty())
-        return;
-    const QIcon group = ICOFLBILGRUPPE().icon();
-    const QIcon area = ICOFLBILFLAECHE().icon();
-    // Built apart from the tree, then put in at once: a large schema's areas
-    // would otherwise each tell the view.
-    QList<QTreeWidgetItem *> ancestors;
-    QTreeWidgetItem *sumNode = nullptr;
-    for (const balances::PrintEntry &entry : std::as_const(mEvaluation.printList)) {
-        auto *item = new QTreeWidgetItem({entry.text});
-        item->setIcon(0, entry.kind == 1 ? area : group);
-        item->setData(0, Qt::UserRole, entry.objectId);
-        ancestors.resize(qBound(0, entry.level - 1, int(ancestors.size())));
-        if (ancestors.isEmpty()) {
-            QFont bold = item->font(0);
-            bold.setBold(true);
-            item->setFont(0, bold);
-            sumNode = item;
-        } else {
-            ancestors.last()->addChild(item);
-        }
-        ancestors.append(item);
-    }
-    mTRVSCHEMA->addTopLevelItem(sumNode);
-    sumNode->setExpanded(true);
+    if (mTree->sumNode().isValid())
+        mTRVSCHEMA->expand(mTree->sumNode());
 }
 
 QList<balances::PrintEntry> WDTAFLBILSCHEMA::GETPRINTARRAY() const
 {
-    return mEvaluation.printList;
+    return mEvaluation.printList();
 }
 
-void WDTAFLBILSCHEMA::TREEVIEWSELECTIONCHANGED(QTreeWidgetItem *current)
+void WDTAFLBILSCHEMA::TREEVIEWSELECTIONCHANGED(const QModelIndex &current)
 {
-    if (!current || !mViewer || !mViewer->ONTOP() || !mViewer->QUICKZOOM())
+    if (!current.isValid() || !mViewer || !mViewer->ONTOP() || !mViewer->QUICKZOOM())
         return;
-    const QString objectId = current->data(0, Qt::UserRole).toString();
+    const QString objectId = current.data(balances::SchemaTreeModel::ObjectIdRole).toString();
     if (!objectId.isEmpty())
         balances::showObjectInCad(objectId);
 }

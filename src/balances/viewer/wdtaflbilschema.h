@@ -1,5 +1,6 @@
 #pragma once
 
+#include "balances/services/balancerows.h"
 #include "balances/services/schemaevaluation.h"
 #include "balances/viewer/wdtaflbilschema_frm.h"
 
@@ -8,10 +9,14 @@
 
 #include <memory>
 
-class QTreeWidgetItem;
+class QModelIndex;
 class WDTAFLBIL;
 class dbFlBil;
 class dbFlBilDef;
+
+namespace balances {
+class SchemaTreeModel;
+}
 
 // The schema page of the balance viewer ("Schematische Darstellung Flächen"):
 // the viewer's areas table evaluated against the balance schema chosen in
@@ -45,8 +50,12 @@ public:
 
     // Evaluates the areas table against the current schema and fills the tree
     // and the info line, under the wait pointer; leaves the areas table on its
-    // first row.
+    // first row. Rows that read as they did at the evaluation before are kept
+    // as read then, so that the pages hold them once.
     void BUILDTREEVIEWITEMS();
+
+    // The areas table's rows as the last evaluation read them.
+    const balances::BalanceRows &balanceRows() const { return mRows; }
 
     // The evaluated tree in depth-first order: text, name and level of each
     // line; empty when no row reached the schema's sum node.
@@ -54,7 +63,7 @@ public:
 
     // The tree's selection moved: an area is shown in the CAD system when the
     // viewer is on top and "Auto&Zoom" is ticked.
-    void TREEVIEWSELECTIONCHANGED(QTreeWidgetItem *current);
+    void TREEVIEWSELECTIONCHANGED(const QModelIndex &current);
 
     Q_INVOKABLE void PBDRUCKEN() override;
     Q_INVOKABLE void PBEXCEL();
@@ -63,10 +72,10 @@ public:
     void DESTROY();
 
 private:
-    void fillTree();
-
     QPointer<WDTAFLBIL> mViewer;
     std::unique_ptr<dbFlBil> mSchemas;
     std::unique_ptr<dbFlBilDef> mElements;
-    balances::SchemaEvaluation mEvaluation;
+    balances::BalanceRows mRows;
+    balances::SchemaEvaluation mEvaluation; // its memory serves the next evaluation too
+    balances::SchemaTreeModel *mTree;
 };

@@ -4,7 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -24,7 +24,7 @@ WDTAFLBILSCHEMA_FRM::WDTAFLBILSCHEMA_FRM(MyDataWindow *owner, int id)
     : MyDataWindow(owner, QStringLiteral("WDTAFLBILSCHEMA_FRM"))
     , mCMBSCHEMA(new QComboBox(this))
     , mTXTSCHEMA(new QLabel(QStringLiteral("Flächenbilanzschema:"), this))
-    , mTRVSCHEMA(new QTreeWidget(this))
+    , mTRVSCHEMA(new QTreeView(this))
     , mFT_FEHLER(new QLabel(QStringLiteral("Info:"), this))
     , mPBDRUCKEN(new QPushButton(QStringLiteral("Drucken..."), this))
 {
@@ -45,7 +45,7 @@ WDTAFLBILSCHEMA_FRM::WDTAFLBILSCHEMA_FRM(MyDataWindow *owner, int id)
     mTRVSCHEMA->setRootIsDecorated(true);
     mTRVSCHEMA->setUniformRowHeights(true);
     // Long names scroll sideways instead of being cut.
-    mTRVSCHEMA->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    mTRVSCHEMA->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     mTRVSCHEMA->header()->setStretchLastSection(false);
     resize(sizeHint());
 

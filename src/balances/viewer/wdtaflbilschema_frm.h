@@ -7,7 +7,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTreeWidget;
+class QTreeView;
 
 // The form of the schema page, 335 x 225 dialog units: the label and the
 // combo box of the schemas at the top, the tree of the evaluated schema below
@@ -32,7 +32,7 @@ protected:
 
     QComboBox *mCMBSCHEMA;   // 100
     QLabel *mTXTSCHEMA;      // 101
-    QTreeWidget *mTRVSCHEMA; // 102
+    QTreeView *mTRVSCHEMA;   // 102
     QLabel *mFT_FEHLER;      // 103
     QPushButton *mPBDRUCKEN; // 104
 

@@ -3,33 +3,24 @@
 #include "balances/services/balancerows.h"
 #include "balances/services/balanceruns.h"
 #include "balances/viewer/balancecolumns.h"
+#include "balances/viewer/balancelistmodel.h"
 #include "balances/viewer/showobject.h"
 #include "balances/viewer/wdtaflbil.h"
+#include "balances/viewer/wdtaflbilschema.h"
 
 #include "frame/addexstyle.h"
-#include "frame/kv/mylistview.h"
 #include "platform/text/lettercase.h"
 #include "xbase/table.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTreeView>
 
 namespace {
 
 // The extended styles of the list: grid lines, header drag-and-drop, full-row selection.
 constexpr quint32 kListStyles = 49;
-
-// The column of a name; -1 when the kind has no such column.
-int columnOf(balances::BalanceKind kind, QStringView name)
-{
-    const QList<balances::BalanceColumn> columns = balances::balanceColumns(kind);
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        if (columns[i].name == name)
-            return int(i);
-    }
-    return -1;
-}
 
 } // namespace
 
@@ -43,9 +34,9 @@ WDTAFLBILTABLE::WDTAFLBILTABLE(WDTAFLBIL *owner, int id, xbase::Table *server, b
     mLVBILANZ->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mLVBILANZ->header()->setSectionsClickable(false);
     mLVBILANZ->viewport()->installEventFilter(this);
+    mLVBILANZ->setModel(new balances::BalanceListModel({}, kind, mLVBILANZ));
 
     BUILDLISTVIEWCOLUMNS(kind);
-    mLVBILANZ->SaveCaption();
     BUILDLISTVIEWITEMS(kind);
     widenColumnsToContents();
     mPBEXCEL->hide();
@@ -54,15 +45,12 @@ WDTAFLBILTABLE::WDTAFLBILTABLE(WDTAFLBIL *owner, int id, xbase::Table *server, b
 
 void WDTAFLBILTABLE::BUILDLISTVIEWCOLUMNS(balances::BalanceKind kind)
 {
+    // The captions and alignments come with the rows' model; here the columns
+    // get their designed widths.
     const QList<balances::BalanceColumn> columns = balances::balanceColumns(kind);
-    mLVBILANZ->setColumnCount(int(columns.size()));
-    QTreeWidgetItem *header = mLVBILANZ->headerItem();
     const int characterWidth = mLVBILANZ->fontMetrics().averageCharWidth();
-    for (int column = 0; column < columns.size(); ++column) {
-        header->setText(column, columns[column].caption);
-        header->setTextAlignment(column, columns[column].alignment | Qt::AlignVCenter);
+    for (int column = 0; column < columns.size(); ++column)
         mLVBILANZ->setColumnWidth(column, columns[column].width * characterWidth);
-    }
 }
 
 void WDTAFLBILTABLE::BUILDLISTVIEWITEMS(balances::BalanceKind kind)
@@ -70,29 +58,38 @@ void WDTAFLBILTABLE::BUILDLISTVIEWITEMS(balances::BalanceKind kind)
     auto *table = qobject_cast<xbase::Table *>(SERVER());
     if (!table || !table->isOpen())
         return;
-    const balances::BalanceRows rows = balances::readBalanceRows(*table);
-    const QList<balances::BalanceColumn> columns = balances::balanceColumns(kind);
-    QList<QTreeWidgetItem *> items;
-    items.reserve(rows.rows.size());
-    for (const balances::BalanceRow &row : rows.rows) {
-        auto *item = new QTreeWidgetItem(balances::balanceCells(row, rows, kind));
-        for (int column = 0; column < columns.size(); ++column)
-            item->setTextAlignment(column, columns[column].alignment | Qt::AlignVCenter);
-        items.append(item);
-    }
-    mLVBILANZ->addTopLevelItems(items);
+    if (auto *model = qobject_cast<balances::BalanceListModel *>(mLVBILANZ->model()); model && model->kind() == kind)
+        model->setRows(listedRows(*table));
+}
+
+// The rows of the page's table from its first row: those the schema page
+// has read, when it reads the same table, else read now. The pages hold them once.
+balances::BalanceRows WDTAFLBILTABLE::listedRows(xbase::Table &table) const
+{
+    const WDTAFLBILSCHEMA *schema = mViewer ? mViewer->findChild<WDTAFLBILSCHEMA *>() : nullptr;
+    if (schema && schema->SERVER() == &table && !schema->balanceRows().rows.isEmpty())
+        return schema->balanceRows();
+    return balances::readBalanceRows(table);
+}
+
+const balances::BalanceRow *WDTAFLBILTABLE::rowAt(const QPoint &point) const
+{
+    const auto *model = qobject_cast<const balances::BalanceListModel *>(mLVBILANZ->model());
+    const QModelIndex index = mLVBILANZ->indexAt(point);
+    if (!model || !index.isValid())
+        return nullptr;
+    return &model->rows().rows[index.row()];
 }
 
 bool WDTAFLBILTABLE::LISTVIEWMOUSEBUTTONDOWN(QMouseEvent *event)
 {
     auto *table = qobject_cast<xbase::Table *>(SERVER());
-    const QTreeWidgetItem *item = mLVBILANZ->itemAt(event->position().toPoint());
-    if (item && table && table->isOpen()) {
+    const balances::BalanceRow *row = rowAt(event->position().toPoint());
+    if (row && table && table->isOpen()) {
         const qint64 record = table->recNo();
-        const QString code = item->text(columnOf(mKind, u"CODE_NR"));
-        if (table->orders().seek(kv::upper(code))) {
+        if (table->orders().seek(kv::upper(row->code))) {
             // The cell holds the row's OBJ_ID without its trailing blanks.
-            mSelectedObjectId = item->text(columnOf(mKind, u"OBJEKT_ID"));
+            mSelectedObjectId = row->objectId;
             if (mViewer && mViewer->ONTOP() && mViewer->QUICKZOOM())
                 balances::showObjectInCad(mSelectedObjectId);
         } else {
@@ -100,7 +97,7 @@ bool WDTAFLBILTABLE::LISTVIEWMOUSEBUTTONDOWN(QMouseEvent *event)
         }
     }
     CHKPBZEIGEN();
-    return item != nullptr;
+    return row != nullptr;
 }
 
 void WDTAFLBILTABLE::CHKPBZEIGEN()
@@ -115,13 +112,13 @@ void WDTAFLBILTABLE::PBZEIGEN()
 
 void WDTAFLBILTABLE::AUTOSIZE()
 {
-    for (int column = 0; column < mLVBILANZ->columnCount(); ++column)
+    for (int column = 0; column < mLVBILANZ->header()->count(); ++column)
         mLVBILANZ->resizeColumnToContents(column);
 }
 
 void WDTAFLBILTABLE::widenColumnsToContents()
 {
-    for (int column = 0; column < mLVBILANZ->columnCount(); ++column) {
+    for (int column = 0; column < mLVBILANZ->header()->count(); ++column) {
         const int designed = mLVBILANZ->columnWidth(column);
         mLVBILANZ->resizeColumnToContents(column);
         if (mLVBILANZ->columnWidth(column) < designed)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "balances/services/balancerows.h"
 #include "balances/viewer/balancekind.h"
 #include "balances/viewer/wdtaflbiltable_frm.h"
 
@@ -7,6 +8,7 @@
 #include <QString>
 
 class QMouseEvent;
+class QPoint;
 class WDTAFLBIL;
 
 namespace xbase {
@@ -39,10 +41,11 @@ public:
     // The kind of table the page lists.
     balances::BalanceKind kind() const { return mKind; }
 
-    // The columns of the kind, then their captions noted in the list.
+    // The columns of the kind at their designed widths.
     void BUILDLISTVIEWCOLUMNS(balances::BalanceKind kind);
 
-    // One line per row, from the server's current row to its end.
+    // One line per row, from the server's first row to its end: a model over
+    // the rows, which the page holds once (with the schema page, on the same table).
     void BUILDLISTVIEWITEMS(balances::BalanceKind kind);
 
     // A mouse button pressed in the list. A press on a row whose key number the
@@ -74,6 +77,11 @@ protected:
     void closeTableServer();
 
 private:
+    balances::BalanceRows listedRows(xbase::Table &table) const;
+
+    // The row shown at a point of the list's viewport; null beside the rows.
+    const balances::BalanceRow *rowAt(const QPoint &point) const;
+
     // Widens the columns whose caption or cells do not fit their designed
     // width (a key number, "Schlüssel"); none gets narrower.
     void widenColumnsToContents();

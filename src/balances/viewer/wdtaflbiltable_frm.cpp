@@ -1,8 +1,7 @@
 #include "balances/viewer/wdtaflbiltable_frm.h"
 
-#include "frame/kv/mylistview.h"
-
 #include <QPushButton>
+#include <QTreeView>
 
 namespace {
 
@@ -23,9 +22,15 @@ WDTAFLBILTABLE_FRM::WDTAFLBILTABLE_FRM(MyDataWindow *owner, int id, QObject *ser
     , mPBKOPIEREN(new QPushButton(QStringLiteral("&Kopieren..."), this))
     , mPBEXCEL(new QPushButton(QStringLiteral("&Excel...."), this))
     , mPBZEIGEN(new QPushButton(QStringLiteral("&Zeigen..."), this))
-    , mLVBILANZ(new MyListView(this))
+    , mLVBILANZ(new QTreeView(this))
 {
     Q_UNUSED(id)
+    // A list in report form: one line per row, no tree, rows of one height
+    // (which a long table needs to scroll at once).
+    mLVBILANZ->setRootIsDecorated(false);
+    mLVBILANZ->setItemsExpandable(false);
+    mLVBILANZ->setUniformRowHeights(true);
+    mLVBILANZ->setAllColumnsShowFocus(true);
     const kv::DialogUnits &du = units();
     du.place(mLVBILANZ, QStringLiteral("LVBILANZ"), kMargin, kMargin, kWidth - 2 * kMargin,
              kHeight - 2 * kMargin - kBottomRow);

@@ -4,8 +4,8 @@
 
 #include <QSize>
 
-class MyListView;
 class QPushButton;
+class QTreeView;
 
 // The form of a balance list page, 335 x 225 dialog units: the list LVBILANZ
 // fills the page above a row of buttons, "&Drucken...", "&Kopieren..." and
@@ -35,7 +35,7 @@ protected:
     QPushButton *mPBKOPIEREN; // 101
     QPushButton *mPBEXCEL;    // 102
     QPushButton *mPBZEIGEN;   // 103
-    MyListView *mLVBILANZ;    // 104
+    QTreeView *mLVBILANZ;     // 104: the list in report form
 
 private:
     void placeControls();

@@ -308,6 +308,8 @@ void StartSequence::showShell()
     reportFirstPaint(mShell.get());
     mShell->showMaximized();
     done(29, QStringLiteral("shell shown"));
+    // The explorer opens empty and lists the register after its first paint:
+    // the shell paints first, however many projects there are.
     mShell->DATEIPROJEKTEXPLORER();
     done(30, QStringLiteral("DATEIPROJEKTEXPLORER"));
     if (RegistryReadString(QStringLiteral("CU"), options::kExtrasKey, options::kOnlineUpdate) == u"1")

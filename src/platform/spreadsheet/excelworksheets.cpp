@@ -19,7 +19,7 @@ QVariant ExcelWorksheets::Count() const
 QObject *ExcelWorksheets::Add()
 {
     Workbook &workbook = application()->workbooks()[mWorkbook];
-    workbook.sheets.append({nextSheetName(workbook), {}, {}});
+    workbook.sheets.append(Worksheet(nextSheetName(workbook)));
     return new ExcelWorksheet(application(), mWorkbook, int(workbook.sheets.size()) - 1);
 }
 

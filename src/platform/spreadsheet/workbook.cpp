@@ -10,22 +10,116 @@ namespace {
 
 const QString kSheetPrefix = QStringLiteral("Tabelle");
 
+// The length in UTF-16 units, as a QString counts it, of a text in UTF-8.
+qsizetype utf16Length(QByteArrayView utf8)
+{
+    qsizetype units = 0;
+    for (const char byte : utf8) {
+        const auto b = quint8(byte);
+        if ((b & 0xC0) != 0x80)
+            units += b >= 0xF0 ? 2 : 1; // a four-byte character is a surrogate pair
+    }
+    return units;
+}
+
 } // namespace
+
+qsizetype Worksheet::rowIndex(int row) const
+{
+    // Sheets are written row after row: the end is where a row mostly goes.
+    if (mRows.isEmpty() || mRows.last().number < row)
+        return mRows.size();
+    return std::lower_bound(mRows.cbegin(), mRows.cend(), row,
+                            [](const Row &a, int number) { return a.number < number; })
+           - mRows.cbegin();
+}
+
+QVariant Worksheet::valueOf(const Cell &cell) const
+{
+    switch (cell.kind) {
+    case Cell::Kind::Number:
+        return cell.number;
+    case Cell::Kind::Bool:
+        return cell.truth;
+    case Cell::Kind::Text:
+        break;
+    }
+    return QString::fromUtf8(utf8(cell));
+}
+
+QVariant Worksheet::value(int row, int column) const
+{
+    const qsizetype at = rowIndex(row);
+    if (at >= mRows.size() || mRows[at].number != row)
+        return {};
+    for (const Cell &cell : mRows[at].cells) {
+        if (cell.column == column)
+            return valueOf(cell);
+    }
+    return {};
+}
 
 void Worksheet::setValue(int row, int column, const QVariant &value)
 {
-    if (value.isValid())
-        cells.insert({row, column}, value);
+    Cell cell;
+    cell.column = column;
+    switch (value.metaType().id()) {
+    case QMetaType::UnknownType: {
+        const qsizetype at = rowIndex(row);
+        if (at >= mRows.size() || mRows[at].number != row)
+            return;
+        QList<Cell> &cells = mRows[at].cells;
+        cells.removeIf([column](const Cell &kept) { return kept.column == column; });
+        if (cells.isEmpty())
+            mRows.removeAt(at);
+        return;
+    }
+    case QMetaType::Double:
+        cell.kind = Cell::Kind::Number;
+        cell.number = value.toDouble();
+        break;
+    case QMetaType::Bool:
+        cell.kind = Cell::Kind::Bool;
+        cell.truth = value.toBool();
+        break;
+    default: {
+        // The cell's text is at most kMaxCellText characters: its offset and size fit.
+        const QByteArray text = value.toString().toUtf8();
+        cell.kind = Cell::Kind::Text;
+        cell.text = {qint32(mTexts.size()), qint32(text.size())};
+        mTexts.append(text);
+        mTexts.append('\0'); // so that the file writer takes the text where it lies
+        break;
+    }
+    }
+    const qsizetype at = rowIndex(row);
+    if (at >= mRows.size() || mRows[at].number != row)
+        mRows.insert(at, Row{row, {}});
+    QList<Cell> &cells = mRows[at].cells;
+    const auto place = std::lower_bound(cells.begin(), cells.end(), column,
+                                        [](const Cell &a, int number) { return a.column < number; });
+    if (place != cells.end() && place->column == column)
+        *place = cell;
     else
-        cells.remove({row, column});
+        cells.insert(place, cell);
+}
+
+bool Worksheet::isEmpty() const
+{
+    return mRows.isEmpty();
 }
 
 void Worksheet::fitColumn(int column)
 {
     qsizetype longest = 0;
-    for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
-        if (it.key().second == column)
-            longest = std::max(longest, cellText(it.value()).size());
+    for (const Row &row : std::as_const(mRows)) {
+        for (const Cell &cell : row.cells) {
+            if (cell.column != column)
+                continue;
+            const qsizetype length =
+                cell.kind == Cell::Kind::Text ? utf16Length(utf8(cell)) : cellText(valueOf(cell)).size();
+            longest = std::max(longest, length);
+        }
     }
     // A little room beside the text, as the spreadsheet leaves it.
     columnWidths.insert(column, longest == 0 ? kStandardColumnWidth
@@ -36,7 +130,7 @@ Workbook newWorkbook()
 {
     Workbook workbook;
     for (int number = 1; number <= 3; ++number)
-        workbook.sheets.append({kSheetPrefix + QString::number(number), {}, {}});
+        workbook.sheets.append(Worksheet(kSheetPrefix + QString::number(number)));
     return workbook;
 }
 

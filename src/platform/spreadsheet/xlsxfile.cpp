@@ -1,6 +1,7 @@
 #include "platform/spreadsheet/xlsxfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <xlsxwriter.h>
 
@@ -13,7 +14,8 @@ QString reason(lxw_error status)
     return QString::fromUtf8(lxw_strerror(status));
 }
 
-// Writes one sheet's cells and widths; the first failure's status.
+// Writes one sheet's widths and cells, row after row (which the constant
+// memory mode asks); the first failure's status.
 lxw_error writeSheet(lxw_worksheet *target, const Worksheet &sheet)
 {
     for (auto it = sheet.columnWidths.cbegin(); it != sheet.columnWidths.cend(); ++it) {
@@ -21,24 +23,25 @@ lxw_error writeSheet(lxw_worksheet *target, const Worksheet &sheet)
         if (const lxw_error status = worksheet_set_column(target, column, column, it.value(), nullptr))
             return status;
     }
-    for (auto it = sheet.cells.cbegin(); it != sheet.cells.cend(); ++it) {
-        const lxw_row_t row = lxw_row_t(it.key().first - 1);
-        const lxw_col_t column = lxw_col_t(it.key().second - 1);
-        const QVariant &value = it.value();
-        lxw_error status = LXW_NO_ERROR;
-        switch (value.metaType().id()) {
-        case QMetaType::Double:
-            status = worksheet_write_number(target, row, column, value.toDouble(), nullptr);
-            break;
-        case QMetaType::Bool:
-            status = worksheet_write_boolean(target, row, column, value.toBool(), nullptr);
-            break;
-        default:
-            status = worksheet_write_string(target, row, column, value.toString().toUtf8().constData(), nullptr);
-            break;
+    for (const Worksheet::Row &row : sheet.rows()) {
+        const lxw_row_t rowNumber = lxw_row_t(row.number - 1);
+        for (const Worksheet::Cell &cell : row.cells) {
+            const lxw_col_t column = lxw_col_t(cell.column - 1);
+            lxw_error status = LXW_NO_ERROR;
+            switch (cell.kind) {
+            case Worksheet::Cell::Kind::Number:
+                status = worksheet_write_number(target, rowNumber, column, cell.number, nullptr);
+                break;
+            case Worksheet::Cell::Kind::Bool:
+                status = worksheet_write_boolean(target, rowNumber, column, cell.truth, nullptr);
+                break;
+            case Worksheet::Cell::Kind::Text:
+                status = worksheet_write_string(target, rowNumber, column, sheet.utf8(cell).data(), nullptr);
+                break;
+            }
+            if (status)
+                return status;
         }
-        if (status)
-            return status;
     }
     return LXW_NO_ERROR;
 }
@@ -47,7 +50,13 @@ lxw_error writeSheet(lxw_worksheet *target, const Worksheet &sheet)
 
 bool writeXlsx(const Workbook &workbook, const QString &hostPath, QString *error)
 {
-    lxw_workbook *target = workbook_new(QFile::encodeName(hostPath).constData());
+    // Each row goes to the file as it is written, instead of all of them
+    // being kept by the library too; its temporary files lie beside the file.
+    QByteArray folder = QFile::encodeName(QFileInfo(hostPath).absolutePath());
+    lxw_workbook_options options = {};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = folder.data();
+    lxw_workbook *target = workbook_new_opt(QFile::encodeName(hostPath).constData(), &options);
     if (!target) {
         *error = QStringLiteral("Die Arbeitsmappe konnte nicht angelegt werden.");
         return false;

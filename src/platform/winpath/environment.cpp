@@ -14,6 +14,10 @@ namespace {
 
 const QString kSubSystem = QStringLiteral("WinPath");
 
+// The entries a case-blind look-up chooses from: all but "." and "..", hidden
+// and system ones (broken links among them) included, in QDir's name order.
+constexpr QDir::Filters kListedEntries = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+
 QString cleanHost(const QString &hostFolder)
 {
     return QDir::cleanPath(QFileInfo(hostFolder).absoluteFilePath());
@@ -24,7 +28,7 @@ QString lookupNoCase(const QString &hostDir, const QString &name)
 {
     if (QFileInfo::exists(hostDir + u'/' + name))
         return name;
-    const QStringList entries = QDir(hostDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    const QStringList entries = QDir(hostDir).entryList(kListedEntries);
     for (const QString &entry : entries) {
         if (kv::equalsNoCase(entry, name))
             return entry;
@@ -116,6 +120,11 @@ QString Environment::absolute(const QString &path) const
 
 QString Environment::resolve(const QString &path) const
 {
+    return resolveWith(path, lookupNoCase);
+}
+
+QString Environment::resolveWith(const QString &path, const ComponentLookup &lookup) const
+{
     const QString full = absolute(path);
     const QChar drive = driveOf(full);
     const QString root = mDrives.value(drive);
@@ -130,7 +139,7 @@ QString Environment::resolve(const QString &path) const
     for (const QString &part : parts) {
         // normalize() has folded "." and ".."; a rooted path cannot climb above its drive.
         if (onDisk) {
-            const QString found = lookupNoCase(host, part);
+            const QString found = lookup(host, part);
             if (!found.isEmpty()) {
                 host += u'/' + found;
                 continue;

@@ -11,6 +11,7 @@
 #include <QStringView>
 #include <QTime>
 
+#include <functional>
 #include <optional>
 
 namespace winpath {
@@ -121,7 +122,16 @@ public:
     QList<DirEntry> list(const QString &maskPath, bool includeFolders = false) const;
 
 private:
+    friend class FolderListings;
+
+    // Finds a component in a host folder without case: the name as it is
+    // stored, empty when there is none.
+    using ComponentLookup = std::function<QString(const QString &hostFolder, const QString &name)>;
+
     Environment() = default;
+
+    // resolve() with the look-up of each component.
+    QString resolveWith(const QString &path, const ComponentLookup &lookup) const;
 
     QHash<QChar, QString> mDrives;        // letter -> host folder
     QHash<QChar, QString> mCurrentDirs;   // letter -> "\ZONARA\DBK\" (without drive)

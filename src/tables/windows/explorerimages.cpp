@@ -39,10 +39,22 @@ ExplorerImageList ExplorerImageList::largeList()
     return {QSize(32, 32), listIcons()};
 }
 
-QIcon ExplorerImageList::entryIcon(const ExplorerImageList &large, const ExplorerImageList &small, int number)
+QIcon ExplorerImageList::pairIcon(int image, int selectedImage) const
 {
-    QIcon icon;
-    icon.addPixmap(large.image(number));
-    icon.addPixmap(small.image(number));
+    QIcon &icon = mIcons[image * 256 + selectedImage];
+    if (icon.isNull()) {
+        icon.addPixmap(this->image(image), QIcon::Normal);
+        icon.addPixmap(this->image(selectedImage), QIcon::Selected);
+    }
+    return icon;
+}
+
+QIcon ExplorerImageList::entryIcon(const ExplorerImageList &small, int number) const
+{
+    QIcon &icon = mIcons[-number];
+    if (icon.isNull()) {
+        icon.addPixmap(image(number));
+        icon.addPixmap(small.image(number));
+    }
     return icon;
 }

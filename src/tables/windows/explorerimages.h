@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QPixmap>
@@ -32,11 +33,17 @@ public:
     static ExplorerImageList smallList();
     static ExplorerImageList largeList();
 
-    // An entry's icon: picture number (from 1) of both lists, so that each
-    // view of the list finds its size.
-    static QIcon entryIcon(const ExplorerImageList &large, const ExplorerImageList &small, int number);
+    // A tree item's icon: picture number image (from 1), and selectedImage
+    // while selected. Made once per pair; every item of the pair shares it.
+    QIcon pairIcon(int image, int selectedImage) const;
+
+    // A list entry's icon: picture number (from 1) of this list and of the
+    // small one, so that each view of the list finds its size. Made once per
+    // number; every entry of the number shares it.
+    QIcon entryIcon(const ExplorerImageList &small, int number) const;
 
 private:
     QSize mSize;
     QList<QPixmap> mImages;
+    mutable QHash<int, QIcon> mIcons; // made icons by their pictures' numbers
 };

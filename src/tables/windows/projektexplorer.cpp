@@ -20,6 +20,8 @@
 #include "frame/myshellwindow.h"
 #include "frame/mywarning.h"
 #include "frame/resources/resourceclasses.h"
+#include "frame/settings/globals.h"
+#include "frame/start/firstpaintreport.h"
 #include "frame/windowclasses.h"
 
 #include "platform/automation/dispatcher.h"
@@ -68,6 +70,19 @@ int characters(const QWidget *widget, int count)
     return count * widget->fontMetrics().averageCharWidth();
 }
 
+// Windows bound to the table hear nothing of a walk through all its records.
+class NotificationPause
+{
+public:
+    explicit NotificationPause(xbase::Table &table) : mTable(table) { mTable.suspendNotification(); }
+    ~NotificationPause() { mTable.resetNotification(); }
+    NotificationPause(const NotificationPause &) = delete;
+    NotificationPause &operator=(const NotificationPause &) = delete;
+
+private:
+    xbase::Table &mTable;
+};
+
 } // namespace
 
 PROJEKTEXPLORER::PROJEKTEXPLORER(QWidget *owner)
@@ -104,11 +119,25 @@ PROJEKTEXPLORER::PROJEKTEXPLORER(QWidget *owner)
     ListView()->installEventFilter(this);
 
     OPENSERVER();
-    BUILDTREEVIEWITEMS();
     BUILDLISTVIEWCOLUMNS();
-    TreeView()->setCurrentItem(TreeView()->topLevelItem(0));
     TreeView()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The window is on the screen before it lists the register, whose size
+    // would otherwise hold up its first paint (and the shell's at the start).
+    frame::afterFirstPaint(TreeView()->viewport(), [this] { listRegister(); });
+}
+
+void PROJEKTEXPLORER::listRegister()
+{
+    if (mListed || !isVisible())
+        return;
+    mListed = true;
+    // The tree and the list of all projects look their folders up in one batch.
+    DirExistsBatch folders;
+    const QScopedValueRollback batch(mFolders, &folders);
+    BUILDTREEVIEWITEMS();
+    TreeView()->setCurrentItem(TreeView()->topLevelItem(0));
     AUTOSIZE();
+    frame::reportFirstPaint(TreeView()->viewport(), "korvanel: project explorer painted");
 }
 
 PROJEKTEXPLORER::~PROJEKTEXPLORER()
@@ -153,26 +182,34 @@ void PROJEKTEXPLORER::BUILDTREEVIEWITEMS()
         mMenu->deleteLater();
     mMenu = new MNUPROJEKTEXPLORER(this);
 
-    auto *root = new ProjektTreeItem(QStringLiteral("PROJEKT"), ProjektTreeItem::kRootText, ProjektTreeItem::kRootText);
+    // The projects go under the root before it enters the tree, so that the
+    // view takes them in one step.
+    auto *root = new ProjektTreeItem;
     QFont bold = tree->font();
     bold.setBold(true);
     root->setFont(0, bold);
-    tree->addTopLevelItem(root);
 
     int shown = 0;
     if (mServer) {
         kv::recover([&] {
             const qint64 current = mServer->recNo();
+            const NotificationPause quietTable(*mServer);
+            // A folder on the way to the projects is listed once at most.
+            DirExistsBatch ownFolders;
+            DirExistsBatch &folderExists = mFolders ? *mFolders : ownFolders;
             const int drawings = mServer->fieldPosRequired(u"Z_PFAD");
+            const int name = mServer->fieldPosRequired(u"P_NAME");
+            const int number = mServer->fieldPosRequired(u"P_NR");
             for (mServer->goTop(); !mServer->isEof(); mServer->skip()) {
-                if (DIREXISTS(mServer->textAt(drawings)) || keepsMissingProject()) {
-                    addProject(root);
+                if (folderExists(mServer->textAt(drawings)) || keepsMissingProject()) {
+                    addProject(root, name, number);
                     ++shown;
                 }
             }
             mServer->goTo(current);
         });
     }
+    tree->addTopLevelItem(root);
     root->setExpanded(true);
     if (shown == 0)
         enableMenuItems({u"PROJEKTOEFFNEN", u"PROJEKTLOESCHEN", u"EXPORTCURRENTPROJECT", u"EXPORTALLPROJECTS"}, false);
@@ -200,17 +237,16 @@ bool PROJEKTEXPLORER::keepsMissingProject()
     return false;
 }
 
-void PROJEKTEXPLORER::addProject(ProjektTreeItem *root)
+void PROJEKTEXPLORER::addProject(ProjektTreeItem *root, int nameField, int numberField)
 {
-    const QString name = mServer->textAt(mServer->fieldPosRequired(u"P_NAME"));
     const qint64 recNo = mServer->recNo();
-    const QString number = QString::number(qRound64(mServer->numberAt(mServer->fieldPosRequired(u"P_NR"))));
-    auto *project = new ProjektTreeItem(QStringLiteral("P_") + number, name, name, recNo);
+    auto *project = new ProjektTreeItem(mServer->textAt(nameField), qRound64(mServer->numberAt(numberField)), recNo);
     project->setImages(2, 1, mTreeImages);
     root->addChild(project);
-    for (const ProjektFolder &folder : projektFolders()) {
-        auto *item = new ProjektTreeItem(folder.symbol.toString() + QString::number(recNo), folder.text.toString(), name, recNo);
-        item->setImages(folder.closedImage, folder.openImage, mTreeImages);
+    const std::span<const ProjektFolder> folders = projektFolders();
+    for (size_t folder = 0; folder < folders.size(); ++folder) {
+        auto *item = new ProjektTreeItem(int(folder), recNo);
+        item->setImages(folders[folder].closedImage, folders[folder].openImage, mTreeImages);
         project->addChild(item);
     }
 }
@@ -247,13 +283,10 @@ void PROJEKTEXPLORER::BUILDLISTVIEWITEMS(const QString &kind, const QString &fol
     DELETELISTVIEWITEMS();
     MyListView *list = ListView();
     list->RestoreCaption();
-    auto addEntry = [this, list](int image, ProjektListItem *entry) {
-        entry->setIcon(0, ExplorerImageList::entryIcon(mLargeListImages, mListImages, image));
-        for (int column = 0; column < int(kColumns.size()); ++column) {
-            if (kColumns[column].right)
-                entry->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-        }
-        list->addTopLevelItem(entry);
+    // The entries go in at once, after they are all made.
+    QList<QTreeWidgetItem *> entries;
+    auto addEntry = [this, &entries](int image, ProjektListItem::Texts texts, qint64 recNo = 0) {
+        entries.append(new ProjektListItem(std::move(texts), image, mLargeListImages.entryIcon(mListImages, image), recNo));
     };
 
     if (kv::equalsNoCase(kind, u"ROOT")) {
@@ -261,20 +294,24 @@ void PROJEKTEXPLORER::BUILDLISTVIEWITEMS(const QString &kind, const QString &fol
             return;
         kv::recover([&] {
             const qint64 current = mServer->recNo();
+            const NotificationPause quietTable(*mServer);
+            DirExistsBatch ownFolders;
+            DirExistsBatch &folderExists = mFolders ? *mFolders : ownFolders;
             const int drawings = mServer->fieldPosRequired(u"Z_PFAD");
             const int name = mServer->fieldPosRequired(u"P_NAME");
             const int lastWrite = mServer->fieldPosRequired(u"LASTWRITE");
             const int lastTime = mServer->fieldPosRequired(u"LASTTIME");
             for (mServer->goTop(); !mServer->isEof(); mServer->skip()) {
-                if (mServer->isDeleted() || !DIREXISTS(mServer->textAt(drawings)))
+                if (mServer->isDeleted() || !folderExists(mServer->textAt(drawings)))
                     continue;
                 addEntry(kProjectImage,
-                         new ProjektListItem({mServer->textAt(name), QString(),
-                                              kv::formatGermanDate(mServer->dateAt(lastWrite)), mServer->textAt(lastTime)},
-                                             kProjectImage, mServer->recNo()));
+                         {mServer->textAt(name), QString(), kv::formatGermanDate(mServer->dateAt(lastWrite)),
+                          mServer->textAt(lastTime)},
+                         mServer->recNo());
             }
             mServer->goTo(current);
         });
+        list->addTopLevelItems(entries);
         AUTOSIZE();
         // The projects have no size.
         if (list->topLevelItemCount() > 0)
@@ -293,11 +330,10 @@ void PROJEKTEXPLORER::BUILDLISTVIEWITEMS(const QString &kind, const QString &fol
                                               mask);
     const QList<winpath::DirEntry> files = pattern.isEmpty() ? QList<winpath::DirEntry>() : MyDir(pattern);
     for (const winpath::DirEntry &file : files) {
-        addEntry(folder->fileImage,
-                 new ProjektListItem({file.name, QString::number(file.size), kv::formatGermanDate(file.date),
-                                      file.time.toString(QStringLiteral("HH:mm:ss"))},
-                                     folder->fileImage));
+        addEntry(folder->fileImage, {file.name, QString::number(file.size), kv::formatGermanDate(file.date),
+                                     file.time.toString(QStringLiteral("HH:mm:ss"))});
     }
+    list->addTopLevelItems(entries);
     // Every name shows whole: the columns fit what the list now holds.
     AUTOSIZE();
     if (!files.isEmpty())

@@ -18,6 +18,7 @@
 #include <initializer_list>
 #include <optional>
 
+class DirExistsBatch;
 class MYSHELLWINDOW;
 class ProjektTreeItem;
 class QKeyEvent;
@@ -31,16 +32,20 @@ class QKeyEvent;
 //
 // It keeps its own shared server on the project table; its current record is
 // the current project of every command. What the user chose is found by its
-// record, so of two projects of one name the chosen one is meant. A poll
-// rebuilds the tree within a second of the shell's PROJEKTCHANGED; it never
-// runs inside a rebuild or a question of the explorer.
+// record, so of two projects of one name the chosen one is meant. It lists the
+// register once it has painted, so that it shows at once however many
+// projects there are; each drawings folder is looked up once per fill, the
+// folders on the way listed once. A poll rebuilds the tree within a second of
+// the shell's PROJEKTCHANGED; it never runs inside a rebuild or a question of
+// the explorer.
 class PROJEKTEXPLORER : public MyExplorer, public frame::MenuCommandTarget
 {
     Q_OBJECT
 
 public:
-    // The window for its owner, the shell: the project table opened, the tree
-    // built, the root selected (the list shows all projects).
+    // The window for its owner, the shell: the project table opened; once it
+    // has painted, the tree built and the root selected (the list shows all
+    // projects).
     explicit PROJEKTEXPLORER(QWidget *owner);
     ~PROJEKTEXPLORER() override;
 
@@ -111,6 +116,9 @@ public:
     // rebuilt however it ends.
     Q_INVOKABLE KV_COMMAND void IMPORTPROJECTS();
 
+    // Whether the register has been listed, which the window does after its first paint.
+    bool isListed() const { return mListed; }
+
     // One tick of the poll: after the shell's PROJEKTCHANGED, clears it,
     // reopens the table and rebuilds the tree; nothing while a rebuild or a
     // question of the explorer runs.
@@ -138,9 +146,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void listRegister();
     void closeServer();
     void chooseTreeItem(ProjektTreeItem *item, bool clicked);
-    void addProject(ProjektTreeItem *root);
+    void addProject(ProjektTreeItem *root, int nameField, int numberField);
     bool keepsMissingProject();
     void enableMenuItems(std::initializer_list<QStringView> commands, bool enabled);
     void enableProjectCommands(bool enabled);
@@ -162,5 +171,7 @@ private:
     QTimer mPoll;
     bool mBusy = false; // a rebuild or a question runs: the poll waits
     bool mCentered = false;
+    bool mListed = false; // the register listed after the first paint
+    DirExistsBatch *mFolders = nullptr; // the look-ups of the tree and the list filled together
     QPointer<QWidget> mGrowingArea; // the shell's area, followed until it first grows
 };

@@ -5,8 +5,10 @@
 
 #include <QTime>
 
-ProjektListItem::ProjektListItem(const QStringList &texts, int image, qint64 recNo)
-    : QTreeWidgetItem(texts, kType)
+ProjektListItem::ProjektListItem(Texts texts, int image, const QIcon &icon, qint64 recNo)
+    : QTreeWidgetItem(kType)
+    , mTexts(std::move(texts))
+    , mIcon(icon)
     , mRecNo(recNo)
     , mImage(image)
 {
@@ -15,6 +17,21 @@ ProjektListItem::ProjektListItem(const QStringList &texts, int image, qint64 rec
 ProjektListItem *ProjektListItem::of(QTreeWidgetItem *item)
 {
     return item && item->type() == kType ? static_cast<ProjektListItem *>(item) : nullptr;
+}
+
+QVariant ProjektListItem::data(int column, int role) const
+{
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return column >= 0 && column < int(mTexts.size()) ? mTexts[size_t(column)] : QString();
+    case Qt::DecorationRole:
+        return column == 0 ? QVariant(mIcon) : QVariant();
+    case Qt::TextAlignmentRole:
+        return isRightAligned(column) ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
+    default:
+        return QTreeWidgetItem::data(column, role);
+    }
 }
 
 bool ProjektListItem::operator<(const QTreeWidgetItem &other) const

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
 #include <QTreeWidgetItem>
 
 class ExplorerImageList;
 
-// An item of the project explorer's tree: its name symbol ("P_1000",
-// "ZEICHNUNGEN7", "PROJEKT" for the root), the text it shows and its value
-// (the project's name; the root's own text), the project-table record of its
-// project (0 for the root), and its image and selected image by number in the
-// tree's image list (0: none).
+// An item of the project explorer's tree: the root, a project or one of its
+// six data folders. Its name symbol ("PROJEKT", "P_1000", "ZEICHNUNGEN7"), its
+// value (the root's text; the project's name) and its icon are made from what
+// it is, so that an item holds its text, its record and a shared icon and
+// nothing more: a register of thousands of projects fills the tree without a
+// cost per item beyond the item.
 class ProjektTreeItem : public QTreeWidgetItem
 {
 public:
@@ -19,31 +21,48 @@ public:
     // The root's text and value.
     static inline const QString kRootText = QStringLiteral("Zonara Korvanel 5-Projekte");
 
-    ProjektTreeItem(const QString &nameSym, const QString &textValue, const QString &value, qint64 recNo = 0);
+    // The root.
+    ProjektTreeItem();
+
+    // A project: its trimmed name, its number P_NR and its record.
+    ProjektTreeItem(const QString &name, qint64 number, qint64 recNo);
+
+    // A data folder of the project of that record: its index in projektFolders().
+    ProjektTreeItem(int folder, qint64 recNo);
 
     // The explorer item of a tree item; null for none or another kind.
     static ProjektTreeItem *of(QTreeWidgetItem *item);
 
-    const QString &NameSym() const { return mNameSym; }
+    // Upper case, as the window library keeps symbols.
+    QString NameSym() const;
     QString TextValue() const { return text(0); }
-    const QString &Value() const { return mValue; }
+    // The root's text for the root, else the project's name.
+    QString Value() const;
+    // The record of the item's project; 0 for the root.
     qint64 recNo() const { return mRecNo; }
 
     // A project item: its upper-cased name contains "P_".
     bool isProject() const;
 
     // The root: its value is the root's text.
-    bool isRoot() const { return mValue == kRootText; }
+    bool isRoot() const { return Value() == kRootText; }
 
     // The images by number; the item shows them from the list.
     int Image() const { return mImage; }
     int SelectedImage() const { return mSelectedImage; }
     void setImages(int image, int selectedImage, const ExplorerImageList &list);
 
+    QVariant data(int column, int role) const override;
+
 private:
-    QString mNameSym;
-    QString mValue;
-    qint64 mRecNo;
-    int mImage = 0;
-    int mSelectedImage = 0;
+    static constexpr qint8 kRoot = -2;
+    static constexpr qint8 kProject = -1;
+
+    QString mText;      // the name of a project; empty for the root and the folders, whose texts are fixed
+    qint64 mRecNo = 0;
+    qint64 mNumber = 0; // a project's P_NR
+    QIcon mIcon;        // shared with every item of the same images
+    qint8 mKind;        // kRoot, kProject or the folder's index
+    qint8 mImage = 0;
+    qint8 mSelectedImage = 0;
 };

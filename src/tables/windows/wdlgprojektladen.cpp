@@ -20,6 +20,39 @@ namespace {
 
 constexpr int kRecNoRole = Qt::UserRole;
 
+// An entry of the list: the project's name and record, and the icon every
+// entry shares; nothing else is kept per entry.
+class ProjectEntry : public QListWidgetItem
+{
+public:
+    ProjectEntry(const QString &name, qint64 recNo, const QIcon &icon)
+        : mName(name)
+        , mRecNo(recNo)
+        , mIcon(icon)
+    {
+    }
+
+    QVariant data(int role) const override
+    {
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return mName;
+        case Qt::DecorationRole:
+            return mIcon;
+        case kRecNoRole:
+            return mRecNo;
+        default:
+            return QListWidgetItem::data(role);
+        }
+    }
+
+private:
+    QString mName;
+    qint64 mRecNo;
+    QIcon mIcon;
+};
+
 } // namespace
 
 WDLGPROJEKTLADEN::WDLGPROJEKTLADEN(QWidget *owner)
@@ -105,6 +138,7 @@ MYSHELLWINDOW *WDLGPROJEKTLADEN::shell() const
 void WDLGPROJEKTLADEN::fillList()
 {
     QList<ListEntry> entries;
+    entries.reserve(mServer->RECCOUNT());
     const int name = mServer->fieldPosRequired(u"P_NAME");
     for (mServer->goTop(); !mServer->isEof(); mServer->skip()) {
         if (!mServer->isDeleted())
@@ -116,10 +150,11 @@ void WDLGPROJEKTLADEN::fillList()
     });
     const QIcon icon = ICOPROJEKTCLOSED().icon();
     mLV_PROJEKTE->clear();
-    for (const ListEntry &entry : entries) {
-        auto *item = new QListWidgetItem(icon, entry.name, mLV_PROJEKTE);
-        item->setData(kRecNoRole, entry.recNo);
-    }
+    // A long register is laid out a part at a time: the dialog shows with the
+    // first entries while the rest follow.
+    mLV_PROJEKTE->setLayoutMode(QListView::Batched);
+    for (const ListEntry &entry : std::as_const(entries))
+        mLV_PROJEKTE->addItem(new ProjectEntry(entry.name, entry.recNo, icon));
 }
 
 void WDLGPROJEKTLADEN::leave()

@@ -21,6 +21,8 @@
 #include "acad/getacadversion.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -59,6 +61,28 @@ int statusWidth(const MYSHELLWINDOW *shell, const char *name)
     return label ? label->minimumWidth() : -1;
 }
 
+// Lets the message loop run until the project explorer, painted, has listed
+// the register: a bounded number of rounds, no waiting on time.
+void letTheExplorerList(const MYSHELLWINDOW *shell)
+{
+    const auto *explorer = qobject_cast<const PROJEKTEXPLORER *>(shell->NPROJEKTLADEN());
+    for (int round = 0; round < 100 && explorer && !explorer->isListed(); ++round)
+        QCoreApplication::processEvents();
+}
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
 TEST_F(StartTest, RunsItsStepsInOrderAndLeavesTheirTraces)
 {
     setUser(kDesktop, QStringLiteral("ForegroundLockTimeout"), 200000);
@@ -77,6 +101,7 @@ TEST_F(StartTest, RunsItsStepsInOrderAndLeavesTheirTraces)
         looped = true;
         MYSHELLWINDOW *shell = app.APPLICATIONWINDOW();
         ASSERT_TRUE(shell);
+        letTheExplorerList(shell);
         EXPECT_TRUE(shell->isVisible());
         EXPECT_TRUE(shell->isMaximized());
         EXPECT_EQ(shell->windowTitle(), QStringLiteral("Zonara Korvanel 5 Manager"));
@@ -167,6 +192,46 @@ TEST_F(StartTest, RunsItsStepsInOrderAndLeavesTheirTraces)
     EXPECT_TRUE(app.isQuitting());
     EXPECT_FALSE(app.COMCOMPONENT()->isStarted());
     EXPECT_FALSE(kv::NamedGlobals::instance().contains(QStringLiteral("BSTDERROR")));
+}
+
+// The shell is on the screen before the explorer lists the register: the
+// explorer opens empty and fills after the shell's first paint, however many
+// projects there are.
+TEST_F(StartTest, TheShellPaintsBeforeTheExplorerListsTheRegister)
+{
+    addProject(QStringLiteral("Hafen Süd"));
+    PROJEKTEXPLORER::registerWindowClass();
+    KOR2000 &app = makeApplication();
+    PaintCounter shellPaints;
+    int paintsAtListing = -1;
+    int itemsAtOpening = -1;
+    app.setStepObserver([&](int number, const QString &) {
+        MYSHELLWINDOW *shell = app.APPLICATIONWINDOW();
+        if (number == 7)
+            shell->installEventFilter(&shellPaints);
+        if (number != 30)
+            return;
+        auto *explorer = qobject_cast<PROJEKTEXPLORER *>(shell->NPROJEKTLADEN());
+        if (!explorer)
+            return;
+        itemsAtOpening = explorer->TreeView()->topLevelItemCount();
+        QObject::connect(explorer->TreeView()->model(), &QAbstractItemModel::rowsInserted, explorer,
+                         [&] { paintsAtListing = shellPaints.paints; }, Qt::SingleShotConnection);
+    });
+    int projectsListed = -1;
+    app.setMessageLoop([&] {
+        MYSHELLWINDOW *shell = app.APPLICATIONWINDOW();
+        letTheExplorerList(shell);
+        if (auto *explorer = qobject_cast<PROJEKTEXPLORER *>(shell->NPROJEKTLADEN()))
+            projectsListed = explorer->TreeView()->topLevelItem(0)->childCount();
+        shell->removeEventFilter(&shellPaints);
+        shell->close();
+    });
+    app.START();
+
+    EXPECT_EQ(itemsAtOpening, 0);
+    EXPECT_GE(paintsAtListing, 1);
+    EXPECT_EQ(projectsListed, 1);
 }
 
 TEST_F(StartTest, PlacesTheShellWithinItsBoundsBeforeShowingItMaximised)

@@ -10,9 +10,16 @@
 #include "platform/clock/clock.h"
 #include "platform/error/errorhandler.h"
 #include "platform/spreadsheet/spreadsheetprogram.h"
+#include "platform/spreadsheet/xlsxfile.h"
 #include "platform/ui/scriptedui.h"
 
+#include "runprogram.h"
+
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +217,72 @@ TEST_F(SpreadsheetTest, TheTestSwitchFailsOneMemberOrOneCallOfIt)
     EXPECT_EQ(faultOf([&] { excel.get(QStringLiteral("Visible")); }), AutomationFault::Exception);
     program.setFailingMember({});
     EXPECT_EQ(excel.get(QStringLiteral("Visible")), false);
+}
+
+} // namespace
+
+namespace {
+
+// A sheet keeps its cells by row, each row's by column, whatever order they
+// are written in: a later value replaces an earlier one, no value empties a
+// cell (and a row without cells goes). The file holds them as kept, its texts
+// as texts; a copy of the sheet keeps its cells when the sheet changes.
+TEST(Worksheet, KeepsItsCellsByRowAndColumnAndWritesThemSo)
+{
+    struct Write
+    {
+        int row;
+        int column;
+        QVariant value;
+    };
+    const Write writes[] = {
+        {5, 2, QStringLiteral("b")},    {1, 1, QStringLiteral("Titel")}, {5, 1, 2.5},
+        {3, 3, true},                   {1, 1, QStringLiteral("Titel neu")}, {3, 3, QVariant()},
+        {7, 2, QStringLiteral("Größe 😀")}, {2, 4, 12.0},           {6, 1, QStringLiteral("x")},
+        {6, 1, QVariant()},             {5, 3, QStringLiteral("00123")}, {2, 1, false},
+    };
+    spreadsheet::Worksheet sheet(QStringLiteral("Blatt"));
+    for (const Write &write : writes)
+        sheet.setValue(write.row, write.column, write.value);
+    const spreadsheet::Worksheet before = sheet;
+    sheet.setValue(1, 1, QStringLiteral("nach der Kopie"));
+
+    QStringList kept;
+    for (const spreadsheet::Worksheet::Row &row : before.rows()) {
+        for (const spreadsheet::Worksheet::Cell &cell : row.cells)
+            kept.append(QStringLiteral("%1,%2=%3").arg(row.number).arg(cell.column)
+                            .arg(spreadsheet::cellText(before.value(row.number, cell.column))));
+    }
+    EXPECT_EQ(kept, QStringList({"1,1=Titel neu", "2,1=FALSCH", "2,4=12", "5,1=2.5", "5,2=b", "5,3=00123",
+                                 "7,2=Größe 😀"}));
+    EXPECT_EQ(before.value(5, 1).typeId(), QMetaType::Double);
+    EXPECT_EQ(before.value(2, 1).typeId(), QMetaType::Bool);
+    EXPECT_EQ(before.value(5, 3).typeId(), QMetaType::QString);
+    EXPECT_FALSE(before.value(3, 3).isValid());
+    EXPECT_FALSE(before.value(6, 1).isValid());
+    EXPECT_EQ(sheet.value(1, 1), QStringLiteral("nach der Kopie"));
+
+    // As wide as the longest text in characters as the spreadsheet counts them (😀 is two).
+    spreadsheet::Worksheet fitted = before;
+    fitted.fitColumn(2);
+    EXPECT_EQ(fitted.columnWidths.value(2), 9.0);
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("blatt.xlsx"));
+    spreadsheet::Workbook book;
+    book.sheets.append(before);
+    QString error;
+    ASSERT_TRUE(spreadsheet::writeXlsx(book, file, &error)) << qPrintable(error);
+    const testsupport::ProgramOutput output =
+        testsupport::runProgram(QStringLiteral("/usr/bin/python3"), {QStringLiteral(KORVANEL_XLSX_DUMP), file});
+    ASSERT_EQ(output.exitCode, 0);
+    QStringList read;
+    for (const QJsonValue &cell : QJsonDocument::fromJson(output.out).object()[u"cells"].toArray()) {
+        const QJsonArray parts = cell.toArray();
+        read.append(parts[1].toString() + u'=' + parts[2].toString() + u':' + parts[3].toVariant().toString());
+    }
+    EXPECT_EQ(read, QStringList({"A1=s:Titel neu", "A2=b:false", "D2=n:12", "A5=n:2.5", "B5=s:b", "C5=s:00123",
+                                 "B7=s:Größe 😀"}));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "explorer_fixture.h"
+#include "explorerlisting.h"
 
 #include "tables/windows/projektexplorer.h"
 #include "tables/windows/projekttreeitem.h"
@@ -15,6 +16,7 @@
 #include "platform/registry/registry.h"
 #include "platform/winpath/winpath.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -116,7 +118,14 @@ void ExplorerTest::writeDrawing(const QString &folder, const QString &file) cons
 PROJEKTEXPLORER *ExplorerTest::openExplorer()
 {
     shell->DATEIPROJEKTEXPLORER();
-    return qobject_cast<PROJEKTEXPLORER *>(shell->NPROJEKTLADEN());
+    auto *explorer = qobject_cast<PROJEKTEXPLORER *>(shell->NPROJEKTLADEN());
+    letItList(explorer);
+    return explorer;
+}
+
+void ExplorerTest::letItList(const PROJEKTEXPLORER *explorer)
+{
+    letExplorerList(explorer);
 }
 
 QList<ProjektTreeItem *> ExplorerTest::projectItems(const PROJEKTEXPLORER *explorer)

@@ -47,8 +47,12 @@ protected:
     // Writes a drawing the CAD system opens into a folder, dated as writeFile dates.
     void writeDrawing(const QString &folder, const QString &file) const;
 
-    // The explorer as the shell's command opens it.
+    // The explorer as the shell's command opens it, once it has listed the
+    // register (after its first paint).
     PROJEKTEXPLORER *openExplorer();
+
+    // Lets the event loop run until the explorer has painted and listed the register.
+    static void letItList(const PROJEKTEXPLORER *explorer);
 
     // The project items under the root, in tree order.
     static QList<ProjektTreeItem *> projectItems(const PROJEKTEXPLORER *explorer);

@@ -104,7 +104,9 @@ int main(int argc, char **argv)
     auto *explorer = qobject_cast<PROJEKTEXPLORER *>(shell.NPROJEKTLADEN());
     if (!explorer)
         return 1;
-    QApplication::processEvents();
+    // It lists the register after its first paint.
+    for (int round = 0; round < 100 && !explorer->isListed(); ++round)
+        QApplication::processEvents();
     preview.save(&shell, QStringLiteral("explorer-shell"));
     preview.save(explorer, QStringLiteral("explorer-all-projects"));
 

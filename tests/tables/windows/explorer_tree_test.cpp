@@ -8,7 +8,10 @@
 #include "tables/windows/projektexplorer.h"
 #include "tables/windows/projekttreeitem.h"
 
+#include "platform/winpath/winpath.h"
+
 #include <QAction>
+#include <QDir>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -204,4 +207,78 @@ TEST_F(ExplorerTest, AnEmptyRegisterShowsTheRootAloneWithTheProjectItemsDisabled
     for (const int id : {6235, 6236, 6238, 6239, 6240, 6241, 6243})
         enabled.append(QStringLiteral("%1 %2").arg(id).arg(menu->itemAction(id)->isEnabled()));
     EXPECT_EQ(enabled, (QStringList{"6235 0", "6236 1", "6238 1", "6239 0", "6240 0", "6241 1", "6243 0"}));
+}
+
+// Folders made by hand, or carried over from Windows, often differ in case
+// from what the register holds: each project shows as it would with the
+// stored case, and one whose drawings folder is not there in any case is
+// asked about as before.
+TEST_F(ExplorerTest, FoldersInAnotherCaseThanTheRegisterShowAsInTheStoredCase)
+{
+    struct Case
+    {
+        const char *name;
+        const char *onDisk; // below C:\ZONARA; empty: nothing made
+        std::optional<MessageAnswer> answer;
+        bool inTree;
+    };
+    const Case cases[] = {
+        {"Altstadt", "projekte/altstadt/Dwg", std::nullopt, true},
+        {"Deich", "projekte/deich", MessageAnswer::No, true},
+        {"Hafen Süd", "projekte/HAFEN SÜD/dwg", std::nullopt, true},
+        {"Mühle", "projekte/MÜHLE/DWG", std::nullopt, true},
+        // "ß" has no capital of its own: "STRASSE" is another folder.
+        {"Straße", "projekte/STRASSE/DWG", MessageAnswer::Yes, false},
+    };
+    const QString zonara = winpath::resolve(QStringLiteral("C:\\ZONARA\\"));
+    QStringList expectedTree, expectedList, expectedAsked;
+    for (const Case &c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        addProject(name, false);
+        if (*c.onDisk)
+            ASSERT_TRUE(QDir().mkpath(zonara + u'/' + QString::fromUtf8(c.onDisk)));
+        if (c.answer) {
+            ui.answerMessage(*c.answer);
+            expectedAsked.append(name);
+        }
+        if (c.inTree)
+            expectedTree.append(name);
+        if (c.inTree && !c.answer)
+            expectedList.append(name);
+    }
+
+    PROJEKTEXPLORER *explorer = openExplorer();
+    ASSERT_TRUE(explorer);
+
+    QStringList asked, tree;
+    for (const kv::MessageRequest &request : ui.messages())
+        asked.append(request.text.section(QStringLiteral("Projekt "), 1).section(QStringLiteral(" ist nicht"), 0, 0));
+    for (const ProjektTreeItem *item : projectItems(explorer))
+        tree.append(item->TextValue());
+    EXPECT_EQ(asked, expectedAsked);
+    EXPECT_EQ(tree, expectedTree);
+    EXPECT_EQ(listColumn(explorer), expectedList);
+}
+
+// Every item of a kind shows the one icon of its kind: a register of
+// thousands of projects makes no icon per item.
+TEST_F(ExplorerTest, ItemsOfAKindShareOneIcon)
+{
+    for (const char *name : {"Altstadt", "Hafen Süd", "Zentrum"})
+        addProject(QString::fromUtf8(name));
+    PROJEKTEXPLORER *explorer = openExplorer();
+    ASSERT_TRUE(explorer);
+
+    const QList<ProjektTreeItem *> projects = projectItems(explorer);
+    ASSERT_EQ(projects.size(), 3);
+    for (const ProjektTreeItem *project : projects) {
+        SCOPED_TRACE(project->TextValue().toStdString());
+        EXPECT_EQ(project->icon(0).cacheKey(), projects[0]->icon(0).cacheKey());
+        for (int folder = 0; folder < project->childCount(); ++folder)
+            EXPECT_EQ(project->child(folder)->icon(0).cacheKey(), projects[0]->child(folder)->icon(0).cacheKey());
+    }
+    EXPECT_NE(projects[0]->icon(0).cacheKey(), projects[0]->child(0)->icon(0).cacheKey());
+    const QTreeWidget *list = explorer->ListView();
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    EXPECT_EQ(list->topLevelItem(0)->icon(0).cacheKey(), list->topLevelItem(2)->icon(0).cacheKey());
 }

@@ -16,6 +16,7 @@
 #include "tables/pm_db.h"
 #include "tables/server/dbautoinc.h"
 
+#include "explorerlisting.h"
 #include "registerwindowsfixture.h"
 #include "typing.h"
 
@@ -668,6 +669,7 @@ TEST_P(WizardCreator, AProjectMadeHereIsAskedAboutWhenItsDrawingsFolderIsGone)
         const qsizetype before = ui.messages().size();
         ui.answerMessage(kv::MessageAnswer::No);
         shell.shellMenu()->itemAction(7716)->trigger(); // "Projektexplorer"
+        letExplorerList(qobject_cast<PROJEKTEXPLORER *>(shell.NPROJEKTLADEN()));
         ASSERT_EQ(ui.messages().size(), before + 1) << "the question about the project made here";
         EXPECT_TRUE(ui.messages().last().text.startsWith(
             QStringLiteral("Die Verzeichnisstruktur für das Projekt Hafen ist nicht mehr gültig!")));
