@@ -5,7 +5,8 @@
 # GCC uses a precompiled header only where every macro it was made with is
 # defined alike. So the donors see the Qt headers without the QT_<module>_LIB
 # macros, which differ from target to target and which no header precompiled
-# here reads, and every target compiles with -pthread (it defines _REENTRANT).
+# here reads (the other macros of Qt's modules they do have), and every target
+# compiles with -pthread (it defines _REENTRANT).
 option(KORVANEL_PCH "Precompile the common headers" ON)
 if(KORVANEL_PCH)
   add_compile_options(-pthread)
@@ -24,6 +25,12 @@ function(korvanel_pch_donor name)
   foreach(module Platform ${ARG_QT})
     target_include_directories(${name} SYSTEM PRIVATE
       $<TARGET_PROPERTY:Qt6::${module},INTERFACE_INCLUDE_DIRECTORIES>)
+    # The module's other macros (QT_NO_DEBUG outside Debug builds) as its users have them.
+    get_target_property(definitions Qt6::${module} INTERFACE_COMPILE_DEFINITIONS)
+    if(definitions)
+      list(FILTER definitions EXCLUDE REGEX "^QT_[A-Z]+_LIB$")
+      target_compile_definitions(${name} PRIVATE ${definitions})
+    endif()
   endforeach()
   target_compile_options(${name} PRIVATE -fPIC)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
