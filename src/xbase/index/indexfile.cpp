@@ -176,7 +176,7 @@ bool IndexFile::endChange(QString *error, bool keepLock)
     }
     // A failed write leaves the journal for the next writer to finish.
     if (ok)
-        ok = mJournal->clear(error);
+        ok = mJournal->finish(error);
     mUnfinished = !ok;
     if (!keepLock || !ok)
         mPages->unlock();
