@@ -460,7 +460,7 @@ bool CdxTree::shift(const Path &path, int level, const Node &n)
             continue;
         const Node neighbour = node(parent.children[size_t(other)]);
         if (neighbour.isLeaf())
-            throw damaged(QStringLiteral("Knoten %1 und %2 auf verschiedenen Ebenen").arg(n.offset).arg(neighbour.offset));
+            continue;
         for (int moved = 1; moved < count; ++moved) {
             // The left neighbour takes the first entries, the right one the last.
             const bool toLeft = other < slot;
