@@ -8,7 +8,6 @@
 #include "xbase/xbaseerror.h"
 #include "xbase/xbasetrace.h"
 
-#include "platform/error/errorhandler.h"
 #include "platform/text/lettercase.h"
 #include "platform/winpath/winpath.h"
 
@@ -92,47 +91,16 @@ bool OrderSet::openIndex(const QString &file, const QList<OrderDeclaration> &dec
     return true;
 }
 
-namespace {
-
-// Expressions compared as a reader sees them: without case and blanks.
-QString comparable(const QString &expression)
-{
-    QString text = kv::upper(expression);
-    text.remove(u' ');
-    return text;
-}
-
-} // namespace
-
 bool OrderSet::loadCatalogue(IndexFile &index, const QList<OrderDeclaration> &declared)
 {
     const IndexFile::Catalogue catalogue = index.open(true);
     QString trouble = catalogue.reason;
     if (catalogue.status == IndexContent::Ok) {
         std::vector<std::unique_ptr<IndexOrder>> orders;
-        bool anyUsable = false;
-        {
-            const kv::ErrorHandlerScope quiet{kv::ErrorHandler()};
-            for (const IndexFile::CatalogueTag &tag : catalogue.tags) {
-                try {
-                    auto order = std::make_unique<IndexOrder>(tag.info, indexes().fields(), index.format(),
-                                                              mTable.codePage(), mTable.filePath());
-                    // Keys of another length were made by another expression: the pages cannot serve it.
-                    if (!order->adoptStoredLength(tag.info.keyLength))
-                        throw kv::Error(kErrorSubSystem, kv::GenCode::Arg,
-                                        QStringLiteral("Schlüssellänge %1 statt %2")
-                                            .arg(tag.info.keyLength)
-                                            .arg(order->shape().length));
-                    orders.push_back(std::move(order));
-                    anyUsable = true;
-                } catch (const kv::Error &error) {
-                    trouble = error.description();
-                    qCWarning(lcXbase).noquote() << "order" << tag.info.name << "of" << index.windowsName()
-                                                 << "cannot be used and keeps its keys:" << trouble;
-                    orders.push_back(std::make_unique<IndexOrder>(tag.info, index.format(), trouble));
-                }
-            }
-        }
+        for (const IndexFile::CatalogueTag &tag : catalogue.tags)
+            orders.push_back(indexes().orderFor(index, tag.info, mTable.codePage(), &trouble));
+        const bool anyUsable =
+            std::any_of(orders.begin(), orders.end(), [](const auto &order) { return order->isUsable(); });
         // A file none of whose orders this table can evaluate belongs elsewhere.
         if (anyUsable) {
             index.adopt(catalogue, std::move(orders));
@@ -174,8 +142,8 @@ void OrderSet::addMissing(IndexFile &index, const QList<OrderDeclaration> &decla
     QList<OrderDeclaration> missing;
     for (const OrderDeclaration &order : declared) {
         const IndexOrder *present = index.order(order.name);
-        if (!present || !present->isUsable() || comparable(present->info().keyExpression) != comparable(order.key)
-            || comparable(present->info().condition) != comparable(order.condition))
+        if (!present || !present->isUsable() || !IndexOrder::sameExpression(present->info().keyExpression, order.key)
+            || !IndexOrder::sameExpression(present->info().condition, order.condition))
             missing.append(order);
     }
     if (!missing.isEmpty())
@@ -191,18 +159,8 @@ void OrderSet::buildWith(IndexFile &index, const QList<OrderDeclaration> &declar
         info.name = declaration.name;
         info.keyExpression = declaration.key;
         info.condition = declaration.condition;
-        auto order = std::make_unique<IndexOrder>(info, indexes().fields(), index.format(), mTable.codePage(),
-                                                  mTable.filePath());
-        // An NTX file holds one order: a new one replaces it.
-        if (index.format() == IndexFormat::Ntx)
-            orders.clear();
-        const auto same = std::find_if(orders.begin(), orders.end(), [&](const auto &existing) {
-            return kv::equalsNoCase(existing->info().name, order->info().name);
-        });
-        if (same != orders.end())
-            *same = std::move(order);
-        else
-            orders.push_back(std::move(order));
+        TableIndexes::putOrder(orders, std::make_unique<IndexOrder>(info, indexes().fields(), index.format(),
+                                                                    mTable.codePage(), mTable.filePath()));
     }
     indexes().build(index, std::move(orders), privateCopy);
 }
@@ -415,6 +373,7 @@ bool OrderSet::seek(const QVariant &value, SeekMode mode)
 bool OrderSet::seekValue(const Value &value, SeekMode mode)
 {
     mTable.save();
+    followReplacedIndex();
     const IndexOrder *order = controlling();
     if (!order || !order->tree()) {
         mFound = false;
@@ -486,6 +445,12 @@ void OrderSet::syncRelations()
 }
 
 // ---- walking the controlling order ----
+
+void OrderSet::followReplacedIndex()
+{
+    if (mControllingFile)
+        indexes().followReplaced(*mControllingFile);
+}
 
 template <typename Op>
 qint64 OrderSet::walk(Op &&op)
@@ -606,6 +571,7 @@ qint64 OrderSet::stepOn(TagTree &tree, bool forward)
 
 qint64 OrderSet::firstRecord()
 {
+    followReplacedIndex();
     return walk([&](TagTree &tree) -> qint64 {
         const Cursor at = firstInScope(tree);
         return inScope(tree, at) ? remember(tree, at) : 0;
@@ -614,6 +580,7 @@ qint64 OrderSet::firstRecord()
 
 qint64 OrderSet::lastRecord()
 {
+    followReplacedIndex();
     return walk([&](TagTree &tree) -> qint64 {
         const Cursor at = lastInScope(tree);
         return inScope(tree, at) ? remember(tree, at) : 0;
@@ -634,6 +601,8 @@ qint64 OrderSet::neighbourRecord(qint64 recNo, bool forward)
 {
     if (recNo <= 0)
         return 0;
+    if (!continuesFrom(recNo))
+        followReplacedIndex();
     return walk([&](TagTree &tree) -> qint64 {
         if (continuesFrom(recNo))
             return stepOn(tree, forward);

@@ -178,6 +178,9 @@ private:
     QByteArray scopeKey(const QVariant &value) const;
     Expression parseCondition(const QString &condition) const;
 
+    // Takes the controlling order's index file anew when another process replaced it.
+    void followReplacedIndex();
+
     // Walking the controlling order's tree in the order's direction (a
     // descending order walks the tree backwards), within the scopes.
     template <typename Op>

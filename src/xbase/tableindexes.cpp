@@ -4,6 +4,9 @@
 #include "xbase/xbaseerror.h"
 #include "xbase/xbasetrace.h"
 
+#include "platform/error/errorhandler.h"
+#include "platform/text/lettercase.h"
+
 #include <algorithm>
 
 namespace xbase {
@@ -15,6 +18,9 @@ constexpr qint64 kChunkBytes = 256 * 1024;
 
 // Records bulk mode changes before it writes the pages and lets others in.
 constexpr int kBulkRecords = 256;
+
+// Times a change follows an index file that another process replaced before it gives up.
+constexpr int kMaxFollows = 100;
 
 } // namespace
 
@@ -57,6 +63,93 @@ std::shared_ptr<IndexFile> TableIndexes::acquire(const QString &hostPath, const 
     mIndexes.push_back(index);
     *isNew = true;
     return index;
+}
+
+void TableIndexes::putOrder(std::vector<std::unique_ptr<IndexOrder>> &orders, std::unique_ptr<IndexOrder> order)
+{
+    // An NTX file holds one order: a new one replaces it.
+    if (order->format() == IndexFormat::Ntx)
+        orders.clear();
+    const auto same = std::find_if(orders.begin(), orders.end(), [&](const auto &existing) {
+        return kv::equalsNoCase(existing->info().name, order->info().name);
+    });
+    if (same != orders.end())
+        *same = std::move(order);
+    else
+        orders.push_back(std::move(order));
+}
+
+std::unique_ptr<IndexOrder> TableIndexes::orderFor(const IndexFile &index, const TagInfo &tag, kv::CodePage codePage,
+                                                   QString *trouble) const
+{
+    const kv::ErrorHandlerScope quiet{kv::ErrorHandler()};
+    try {
+        auto order = std::make_unique<IndexOrder>(tag, mFields, index.format(), codePage, mFile.windowsName());
+        // Keys of another length were made by another expression: the pages cannot serve it.
+        if (!order->adoptStoredLength(tag.keyLength))
+            throw kv::Error(kErrorSubSystem, kv::GenCode::Arg,
+                            QStringLiteral("Schlüssellänge %1 statt %2").arg(tag.keyLength).arg(order->shape().length));
+        return order;
+    } catch (const kv::Error &error) {
+        *trouble = error.description();
+        qCWarning(lcXbase).noquote() << "order" << tag.name << "of" << index.windowsName()
+                                     << "cannot be used and keeps its keys:" << *trouble;
+        return std::make_unique<IndexOrder>(tag, index.format(), *trouble);
+    }
+}
+
+void TableIndexes::followReplaced(IndexFile &index)
+{
+    if (!index.replacedOnDisk() || index.isChanging())
+        return;
+    qCWarning(lcXbase).noquote() << "index" << index.windowsName()
+                                 << "was erased or replaced by another process: reopened";
+    // Orders this table cannot evaluate keep nothing but the old file's keys: they go with it.
+    std::vector<std::unique_ptr<IndexOrder>> ours = index.takeOrders();
+    std::erase_if(ours, [](const auto &order) { return !order->isUsable(); });
+    for (const auto &order : ours)
+        order->setTree(nullptr);
+    const kv::CodePage codePage = ours.empty() ? kv::CodePage::Cp1252 : ours.front()->codePage();
+    const bool writable = index.isWritable();
+    const IndexFile::Catalogue catalogue = index.reopen();
+
+    std::vector<std::unique_ptr<IndexOrder>> orders;
+    if (catalogue.status == IndexContent::Ok) {
+        QString trouble;
+        for (const IndexFile::CatalogueTag &tag : catalogue.tags) {
+            const auto same = std::find_if(ours.begin(), ours.end(),
+                                           [&](const auto &order) { return order->isOrderOf(tag.info); });
+            if (same != ours.end()) {
+                orders.push_back(std::move(*same));
+                ours.erase(same);
+            } else {
+                orders.push_back(orderFor(index, tag.info, codePage, &trouble));
+            }
+        }
+        if (ours.empty()) {
+            index.adopt(catalogue, std::move(orders));
+            mendInterrupted(index);
+            return;
+        }
+    }
+    // Ours the file lacks (or holds otherwise) are built into it.
+    for (auto &order : ours)
+        putOrder(orders, std::move(order));
+    if (!orders.empty())
+        build(index, std::move(orders), !writable);
+}
+
+std::optional<IndexJournal::Pending> TableIndexes::beginChange(IndexFile &index)
+{
+    for (int attempt = 0;; ++attempt) {
+        followReplaced(index);
+        try {
+            return index.beginChange();
+        } catch (const IndexFile::Replaced &) {
+            if (attempt >= kMaxFollows)
+                throw indexio::Damage{QStringLiteral("die Datei wird fortwährend ersetzt")};
+        }
+    }
 }
 
 void TableIndexes::raiseDamage(const IndexFile &index, const indexio::Damage &damage) const
@@ -152,7 +245,7 @@ TableIndexes::Mending TableIndexes::mendFromJournal(IndexFile &index, QString *e
 {
     std::optional<IndexJournal::Pending> pending;
     try {
-        pending = index.beginChange();
+        pending = beginChange(index);
         if (pending && !mend(index, *pending, error))
             return Mending::Failed;
     } catch (...) {
@@ -188,7 +281,7 @@ void TableIndexes::beginWrite(quint32 recNo, const QByteArray &oldBytes)
             QString error;
             bool mended = true;
             try {
-                if (const std::optional<IndexJournal::Pending> pending = index->beginChange())
+                if (const std::optional<IndexJournal::Pending> pending = beginChange(*index))
                     mended = mend(*index, *pending, &error);
             } catch (const indexio::Damage &damage) {
                 // Found before the table sees the write: a file built anew

@@ -31,6 +31,26 @@ public:
     // The fields and code page expressions are parsed against.
     const RecordView &fields() const { return mFields; }
 
+    // The order for a tag an index file holds; one whose key or condition this
+    // table cannot evaluate (or whose key length the file does not fit) keeps
+    // its keys unusable, with why in trouble.
+    std::unique_ptr<IndexOrder> orderFor(const IndexFile &index, const TagInfo &tag, kv::CodePage codePage,
+                                         QString *trouble) const;
+
+    // Puts an order in place of its namesake among the orders of a file, or
+    // after them; in an NTX file it replaces the one there.
+    static void putOrder(std::vector<std::unique_ptr<IndexOrder>> &orders, std::unique_ptr<IndexOrder> order);
+
+    // When another process erased the index file and perhaps made it anew,
+    // lets go of the file this process has open and takes what the path
+    // names now, so that no write lands in a file nobody else sees: the new
+    // file's tags become the orders, keeping the orders of ours it holds
+    // alike; one it lacks, a damaged or a missing file, and the file is built
+    // from the table with them. Every change asks under the index lock; a
+    // reader asks where it starts a walk or a seek (a step of a walk goes on
+    // in the file it began in).
+    void followReplaced(IndexFile &index);
+
     // Builds the whole file from the orders and the table's records (orders
     // that cannot be evaluated keep their keys). A private copy serves a handle
     // that may not write. Raises an error naming the file on failure.
@@ -93,6 +113,8 @@ private:
 
     std::vector<std::shared_ptr<IndexFile>> live();
     std::vector<std::shared_ptr<IndexFile>> writable();
+    // IndexFile::beginChange() on the file the path names now.
+    std::optional<IndexJournal::Pending> beginChange(IndexFile &index);
     // Under the index lock, the lock kept; false (the lock gone) with the reason when a write failed.
     bool mend(IndexFile &index, const IndexJournal::Pending &pending, QString *error);
     // Takes the lock, mends what the journal holds and lets go; throws indexio::Damage.

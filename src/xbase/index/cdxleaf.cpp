@@ -85,16 +85,19 @@ LeafEncoder::LeafEncoder(char *page, int keyLength, char pad, LeafFormat format)
 
 bool LeafEncoder::add(QByteArrayView key, quint32 recNo)
 {
+    // Plain pointers: a page is encoded for every key inserted, and long keys are mostly pad.
+    const char *bytes = key.data();
     int trail = 0;
-    while (!mFormat.padStored && trail < mKeyLength && key[mKeyLength - 1 - trail] == mPad)
+    while (!mFormat.padStored && trail < mKeyLength && bytes[mKeyLength - 1 - trail] == mPad)
         ++trail;
     // Shared bytes are bytes the key before stored or shared: its trailing
     // pad is neither, so a reader that rebuilds keys from stored bytes (as
     // FoxPro does) would find nothing there.
     int dup = 0;
     if (mCount > 0) {
+        const char *previous = mPrevious.data();
         const int shareable = std::min(mKeyLength - trail, mKeyLength - mPreviousTrail);
-        while (dup < shareable && key[dup] == mPrevious[dup])
+        while (dup < shareable && bytes[dup] == previous[dup])
             ++dup;
     }
     const int stored = mKeyLength - dup - trail;

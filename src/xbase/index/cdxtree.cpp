@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace xbase {
@@ -311,7 +312,7 @@ void CdxTree::insert(QByteArrayView key, quint32 recNo)
     if (key.size() < mInfo.keyLength)
         leaf.keys.insert(qsizetype(slot) * mInfo.keyLength + key.size(), mInfo.keyLength - key.size(), mPad);
     leaf.recNos.insert(leaf.recNos.begin() + slot, recNo);
-    update(place.path, int(place.path.size()) - 1, std::move(leaf), false);
+    update(place.path, int(place.path.size()) - 1, std::move(leaf), false, slot);
 }
 
 bool CdxTree::remove(QByteArrayView key, quint32 recNo)
@@ -322,17 +323,17 @@ bool CdxTree::remove(QByteArrayView key, quint32 recNo)
     const auto [offset, slot] = found.path.back();
     Node leaf = node(offset);
     eraseEntry(leaf, slot);
-    update(found.path, int(found.path.size()) - 1, std::move(leaf), true);
+    update(found.path, int(found.path.size()) - 1, std::move(leaf), true, slot);
     return true;
 }
 
-// Stores the new content of the node at path[level]: split when it overflows,
-// joined with a neighbour when it shrank and fits with one, and the parent
-// told of a changed last entry.
-void CdxTree::update(const Path &path, int level, Node n, bool shrunk)
+// Stores the new content of the node at path[level], changed at entry
+// changedAt: split when it overflows, joined with a neighbour when it shrank
+// and fits with one, and the parent told of a changed last entry.
+void CdxTree::update(const Path &path, int level, Node n, bool shrunk, int changedAt)
 {
     const bool isRoot = level == 0;
-    std::vector<Node> pieces = split(n);
+    std::vector<Node> pieces = split(n, changedAt);
     if (pieces.size() == 1) {
         if (isRoot) {
             if (!n.isLeaf() && n.count() == 0) {
@@ -357,10 +358,13 @@ void CdxTree::update(const Path &path, int level, Node n, bool shrunk)
             && (parent.recNos[size_t(slot)] != n.recNos.back() || keyOf(parent, slot) != keyOf(n, n.count() - 1))) {
             Node changed = parent;
             setEntry(changed, slot, n);
-            update(path, level - 1, std::move(changed), false);
+            update(path, level - 1, std::move(changed), false, slot);
         }
         return;
     }
+
+    if (!isRoot && !n.isLeaf() && shift(path, level, n))
+        return;
 
     // Split: the first piece keeps the page, the others go to new pages at the end.
     const quint32 oldRight = n.right;
@@ -400,7 +404,8 @@ void CdxTree::update(const Path &path, int level, Node n, bool shrunk)
         parent.recNos.insert(parent.recNos.begin() + at, pieces[p].recNos.back());
         parent.children.insert(parent.children.begin() + at, pieces[p].offset);
     }
-    update(path, level - 1, std::move(parent), false);
+    // The change in the parent lies between the first two pieces.
+    update(path, level - 1, std::move(parent), false, slot + 1);
 }
 
 // Joins a node that shrank with a neighbour under the same parent when both
@@ -415,7 +420,7 @@ bool CdxTree::join(const Path &path, int level, const Node &n)
         if (n.right != kNoPage)
             setSibling(n.right, true, n.left);
         eraseEntry(parent, slot);
-        update(path, level - 1, std::move(parent), true);
+        update(path, level - 1, std::move(parent), true, slot);
         return true;
     }
     for (const int other : {slot - 1, slot + 1}) {
@@ -434,24 +439,81 @@ bool CdxTree::join(const Path &path, int level, const Node &n)
         write(merged);
         eraseEntry(parent, kept + 1);
         setEntry(parent, kept, merged);
-        update(path, level - 1, std::move(parent), true);
+        update(path, level - 1, std::move(parent), true, kept);
         return true;
     }
     return false;
 }
 
+// Hands entries at the edge of an interior node that overflows to its
+// neighbour under the same parent, when that has room: with long keys an
+// interior page holds two entries, and a split leaves a node of one, so
+// splits alone would make the tree nearly twice as deep as it need be.
+// False when neither neighbour can take them.
+bool CdxTree::shift(const Path &path, int level, const Node &n)
+{
+    const auto &[parentOffset, slot] = path[size_t(level) - 1];
+    Node parent = node(parentOffset);
+    const int count = n.count();
+    for (const int other : {slot - 1, slot + 1}) {
+        if (other < 0 || other >= parent.count())
+            continue;
+        const Node neighbour = node(parent.children[size_t(other)]);
+        if (neighbour.isLeaf())
+            continue;
+        for (int moved = 1; moved < count; ++moved) {
+            // The left neighbour takes the first entries, the right one the last.
+            const bool toLeft = other < slot;
+            const Node kept = toLeft ? slice(n, moved, count) : slice(n, 0, count - moved);
+            Node taker = toLeft ? neighbour : slice(n, count - moved, count);
+            if (toLeft) {
+                append(taker, slice(n, 0, moved));
+            } else {
+                taker.offset = neighbour.offset;
+                taker.attributes = neighbour.attributes;
+                taker.left = neighbour.left;
+                taker.right = neighbour.right;
+                append(taker, neighbour);
+            }
+            if (!fits(taker, 0, taker.count()))
+                break;
+            if (!fits(kept, 0, kept.count()))
+                continue;
+            setEntry(parent, other, taker);
+            setEntry(parent, slot, kept);
+            write(taker);
+            write(kept);
+            update(path, level - 1, std::move(parent), false, slot);
+            return true;
+        }
+    }
+    return false;
+}
+
 // The node as it fits onto pages: itself, or pieces of about equal size.
-std::vector<CdxTree::Node> CdxTree::split(const Node &n)
+std::vector<CdxTree::Node> CdxTree::split(const Node &n, int changedAt)
 {
     const int count = n.count();
     if (fits(n, 0, count))
         return {n};
-    // Two halves as near the middle as they fit.
-    for (int d = 0; d <= count / 2; ++d) {
-        for (const int at : {count / 2 - d, count / 2 + d}) {
-            if (at > 0 && at < count && fits(n, 0, at) && fits(n, at, count))
-                return {slice(n, 0, at), slice(n, at, count)};
-        }
+    // Two halves as near the middle as they fit; of two cuts equally near,
+    // the one nearer the change. An interior page of long keys holds two
+    // entries, so three split into one and two: the lone entry must be the
+    // one where the inserts go on, else every further split there splits
+    // the parents up to the root, and a run of inserts at one place leaves
+    // a tree that grows a level with every leaf.
+    std::vector<int> cuts;
+    for (int at = 1; at < count; ++at)
+        cuts.push_back(at);
+    std::stable_sort(cuts.begin(), cuts.end(), [&](int a, int b) {
+        const int fromMiddleA = std::abs(2 * a - count), fromMiddleB = std::abs(2 * b - count);
+        if (fromMiddleA != fromMiddleB)
+            return fromMiddleA < fromMiddleB;
+        return std::abs(a - changedAt) < std::abs(b - changedAt);
+    });
+    for (const int at : cuts) {
+        if (fits(n, 0, at) && fits(n, at, count))
+            return {slice(n, 0, at), slice(n, at, count)};
     }
     // Else as many pieces as it takes, each filled up.
     std::vector<Node> pieces;

@@ -73,9 +73,10 @@ private:
     bool descendEdge(Path &path, quint32 offset, bool toLast);
     bool stepLeaf(Cursor &cursor, bool forward);
 
-    void update(const Path &path, int level, Node node, bool shrunk);
+    void update(const Path &path, int level, Node node, bool shrunk, int changedAt);
     bool join(const Path &path, int level, const Node &node);
-    std::vector<Node> split(const Node &node);
+    bool shift(const Path &path, int level, const Node &node);
+    std::vector<Node> split(const Node &node, int changedAt);
     bool fits(const Node &node, int from, int to) const;
     Node slice(const Node &node, int from, int to) const;
     static void append(Node &to, const Node &from);

@@ -64,6 +64,22 @@ IndexFile::Catalogue IndexFile::open(bool writable)
     return catalogue;
 }
 
+bool IndexFile::replacedOnDisk() const
+{
+    return mPrivatePath.isEmpty() && mPages && mPages->isOpen() && mPages->replacedOnDisk();
+}
+
+IndexFile::Catalogue IndexFile::reopen()
+{
+    const bool writable = isWritable();
+    ++mChanges;
+    mUnfinished = false;
+    mPages.reset();
+    // The journal beside the old file may be gone with it.
+    mJournal = std::make_unique<IndexJournal>(mHostPath);
+    return open(writable);
+}
+
 IndexFile::Catalogue IndexFile::readCatalogue()
 {
     Catalogue catalogue;
@@ -140,6 +156,9 @@ std::optional<IndexJournal::Pending> IndexFile::beginChange()
         return std::nullopt;
     mPages->lockExclusive();
     try {
+        // Erased and made anew while this process waited: the change belongs in the new file.
+        if (replacedOnDisk())
+            throw Replaced{};
         if (!mPages->isCurrent()) {
             mPages->resync();
             attachTrees(readCatalogue());
@@ -176,7 +195,7 @@ bool IndexFile::endChange(QString *error, bool keepLock)
     }
     // A failed write leaves the journal for the next writer to finish.
     if (ok)
-        ok = mJournal->clear(error);
+        ok = mJournal->finish(error);
     mUnfinished = !ok;
     if (!keepLock || !ok)
         mPages->unlock();
@@ -246,25 +265,41 @@ bool IndexFile::build(std::vector<std::unique_ptr<IndexOrder>> orders, const Key
         if (!mPages->open(true, error))
             return false;
     } else {
-        if (!isOpen() || !mPages->isWritable()) {
-            mPages = makePages(mHostPath);
-            if (!mPages->open(true, error, true))
+        mRetiredPages.reset(); // no tree reads them any more: orders come from takeOrders() or anew
+        for (int attempt = 0;; ++attempt) {
+            const bool replaced = replacedOnDisk();
+            if (!isOpen() || !mPages->isWritable() || replaced) {
+                // The orders' trees may still read the pages open so far (stored keys).
+                if (!mRetiredPages)
+                    mRetiredPages = std::move(mPages);
+                // The journal beside a replaced file may be gone with it.
+                if (replaced)
+                    mJournal = std::make_unique<IndexJournal>(mHostPath);
+                mPages = makePages(mHostPath);
+                if (!mPages->open(true, error, true))
+                    return false;
+            }
+            // In place, so that other processes keep their descriptor and see the
+            // counter move; the keys are made under the lock, so that no writer
+            // of another process is half way (a file another process made first
+            // may hold its records already).
+            const bool locked = !mPages->holdsExclusive();
+            if (locked)
+                mPages->lockExclusive();
+            // Replaced while this process waited for the lock: built in the new file.
+            if (locked && attempt < kMaxRetries && replacedOnDisk()) {
+                mPages->unlock();
+                continue;
+            }
+            const bool written = imageOf(makeKeys(orders), &image, error) && mPages->writeRaw(0, image, error)
+                                 && mPages->truncate(image.size(), error);
+            mJournal->clear();
+            if (locked)
+                mPages->unlock();
+            if (!written)
                 return false;
+            break;
         }
-        // In place, so that other processes keep their descriptor and see the
-        // counter move; the keys are made under the lock, so that no writer
-        // of another process is half way (a file another process made first
-        // may hold its records already).
-        const bool locked = !mPages->holdsExclusive();
-        if (locked)
-            mPages->lockExclusive();
-        const bool written = imageOf(makeKeys(orders), &image, error) && mPages->writeRaw(0, image, error)
-                             && mPages->truncate(image.size(), error);
-        mJournal->clear();
-        if (locked)
-            mPages->unlock();
-        if (!written)
-            return false;
     }
     mUnfinished = false;
     mPages->resync();
@@ -273,6 +308,7 @@ bool IndexFile::build(std::vector<std::unique_ptr<IndexOrder>> orders, const Key
     } catch (const indexio::Damage &damage) {
         return indexio::writeFailed(mHostPath, damage.reason, error);
     }
+    mRetiredPages.reset();
     return true;
 }
 

@@ -50,6 +50,15 @@ public:
     // Opens the file and reads its catalogue. A missing or damaged file gives
     // that status with the reason; nothing is open then.
     Catalogue open(bool writable);
+
+    // The file the path names is no longer the one open here: another
+    // process erased it (and perhaps made it anew). Never for a private copy.
+    bool replacedOnDisk() const;
+
+    // Lets go of the file open here and its journal, and opens what the path
+    // names now, as open() does. The caller has taken the orders, and gives
+    // them (or others) back with adopt() or build().
+    Catalogue reopen();
     bool isOpen() const { return mPages && mPages->isOpen(); }
     bool isWritable() const { return isOpen() && mPages->isWritable(); }
 
@@ -105,6 +114,12 @@ public:
     // Brings the cached pages up to date when the counter moved.
     void ensureCurrent();
 
+    // Thrown by beginChange() when, with the lock taken, the file at the path
+    // turns out replaced (the lock is let go first): the caller reopens.
+    struct Replaced
+    {
+    };
+
     // Takes the index lock for a change (waiting for the holder) and brings the
     // pages up to date. Returns what a writer that died left in the journal,
     // for the caller to mend; the lock stays held until endChange().
@@ -151,6 +166,7 @@ private:
     IndexFormat mFormat;
     QString mPrivatePath; // a private copy, when there is one
     std::unique_ptr<PageFile> mPages;
+    std::unique_ptr<PageFile> mRetiredPages; // a replaced file's, read by the trees of orders being built
     std::unique_ptr<IndexJournal> mJournal;
     std::vector<std::unique_ptr<IndexOrder>> mOrders;
     quint64 mChanges = 0;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -38,6 +39,13 @@ QByteArray le32(quint32 value)
 quint32 le32At(const QByteArray &bytes, qint64 at)
 {
     return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+
+// A header never written: a file cut short, or the hole before a note that
+// an earlier version wrote ahead of its header.
+bool holdsNoHeader(const QByteArray &header)
+{
+    return header.size() < kHeaderSize || header.count('\0') == kHeaderSize;
 }
 
 } // namespace
@@ -92,26 +100,61 @@ bool IndexJournal::writeHeader(quint32 state, quint32 pageCount, QString *reason
     QByteArray header(kMagic, sizeof kMagic);
     header += le32(state) + le32(mRecordCount) + le32(quint32(mRecordsEnd)) + le32(pageCount);
     header.resize(kHeaderSize, '\0');
-    return writeAt(0, header, reason);
+    if (!writeAt(0, header, reason))
+        return false;
+    mHasHeader = true;
+    mFoundClear = state == kClear;
+    return true;
+}
+
+bool IndexJournal::ensureHeader(QString *reason)
+{
+    if (!ensureOpen(reason))
+        return false;
+    if (mHasHeader)
+        return true;
+    // A note written before the header would leave a journal without its
+    // mark if the writer died or the disk ran full in between: the header
+    // goes first, and reaches the disk before any note.
+    if (!writeHeader(kClear, 0, reason))
+        return false;
+    if (::fdatasync(mFd) != 0) {
+        mHasHeader = false;
+        if (reason)
+            *reason = QStringLiteral("Das Protokoll %1 kann nicht geschrieben werden: %2")
+                          .arg(mPath, kv::systemErrorText(errno));
+        return false;
+    }
+    return true;
 }
 
 std::optional<IndexJournal::Pending> IndexJournal::pending()
 {
     // Asked before every write: a clear journal costs one read of its header.
     QString reason;
+    // Until the header says otherwise, nothing was noted.
+    mFoundClear = true;
+    mRecordCount = 0;
+    mRecordsEnd = kHeaderSize;
     if (mFd < 0 && !QFile::exists(mPath))
         return std::nullopt;
     if (!ensureOpen(&reason))
         throw indexio::Damage{reason};
     QByteArray header(kHeaderSize, '\0');
     const ssize_t headerRead = ::pread(mFd, header.data(), size_t(kHeaderSize), 0);
-    if (headerRead < kHeaderSize)
-        return std::nullopt; // never written: clear
+    header.resize(std::max<qsizetype>(headerRead, 0));
+    // No complete header: no writer got as far as a note, the index is what its file says.
+    if (holdsNoHeader(header))
+        return std::nullopt;
+    mFoundClear = false;
     if (std::memcmp(header.constData(), kMagic, sizeof kMagic) != 0)
         throw indexio::Damage{QStringLiteral("Protokoll ohne Kennung")};
+    mHasHeader = true;
     const quint32 state = le32At(header, 8);
-    if (state == kClear)
+    if (state == kClear) {
+        mFoundClear = true;
         return std::nullopt;
+    }
     struct stat info;
     if (::fstat(mFd, &info) != 0 || info.st_size > kMaxSize)
         throw indexio::Damage{QStringLiteral("Protokoll zu groß oder nicht lesbar")};
@@ -156,7 +199,7 @@ std::optional<IndexJournal::Pending> IndexJournal::pending()
 
 bool IndexJournal::noteRecord(quint32 recNo, const QByteArray &oldBytes, QString *reason)
 {
-    if (!ensureOpen(reason))
+    if (!ensureHeader(reason))
         return false;
     if (mRecordCount == 0)
         mRecordsEnd = kHeaderSize;
@@ -169,7 +212,7 @@ bool IndexJournal::noteRecord(quint32 recNo, const QByteArray &oldBytes, QString
 
 bool IndexJournal::commitPages(const std::vector<std::pair<quint32, QByteArray>> &pages, QString *reason)
 {
-    if (!ensureOpen(reason))
+    if (!ensureHeader(reason))
         return false;
     if (mRecordCount == 0)
         mRecordsEnd = kHeaderSize;
@@ -177,6 +220,15 @@ bool IndexJournal::commitPages(const std::vector<std::pair<quint32, QByteArray>>
     for (const auto &[offset, bytes] : pages)
         images += le32(offset) + le32(quint32(bytes.size())) + bytes;
     return writeAt(mRecordsEnd, images, reason) && writeHeader(kPages, quint32(pages.size()), reason);
+}
+
+bool IndexJournal::finish(QString *reason)
+{
+    // Nothing noted since the journal was found clear: it stays as it is, and
+    // a handle that only opens or reads writes nothing (the disk may be full).
+    if (mFoundClear && mRecordCount == 0)
+        return true;
+    return clear(reason);
 }
 
 bool IndexJournal::clear(QString *reason)

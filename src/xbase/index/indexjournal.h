@@ -34,8 +34,9 @@ public:
 
     const QString &path() const { return mPath; }
 
-    // What a dead writer left; none when the journal is clear or not there.
-    // A journal that does not add up raises indexio::Damage.
+    // What a dead writer left; none when the journal is clear, not there or
+    // holds no complete header (no writer got as far as a note). A journal
+    // that does not add up raises indexio::Damage.
     std::optional<Pending> pending();
 
     // Notes a record about to be written; false with a reason.
@@ -47,11 +48,17 @@ public:
     // Writes the page images and marks the change complete; false with a reason.
     bool commitPages(const std::vector<std::pair<quint32, QByteArray>> &pages, QString *reason = nullptr);
 
-    // Marks the journal clear.
+    // Marks the journal clear after a change under the index lock: writes
+    // only when something was noted or committed since pending() found it.
+    bool finish(QString *reason = nullptr);
+
+    // Marks the journal clear, whatever it holds.
     bool clear(QString *reason = nullptr);
 
 private:
     bool ensureOpen(QString *reason);
+    // Writes and syncs a clear header unless the file holds one already.
+    bool ensureHeader(QString *reason);
     bool writeHeader(quint32 state, quint32 pageCount, QString *reason);
     bool writeAt(qint64 offset, const QByteArray &bytes, QString *reason);
 
@@ -59,6 +66,8 @@ private:
     int mFd = -1;
     quint32 mRecordCount = 0;
     qint64 mRecordsEnd = 0;
+    bool mHasHeader = false;  // the file holds our header (known from a read or our own write)
+    bool mFoundClear = false; // pending() found it clear and nothing was written since
 };
 
 } // namespace xbase

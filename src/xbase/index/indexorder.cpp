@@ -38,6 +38,22 @@ IndexOrder::IndexOrder(const TagInfo &stored, IndexFormat format, QString why)
     mShape = {mInfo.keyType, mInfo.keyLength, mInfo.keyDecimals};
 }
 
+bool IndexOrder::sameExpression(const QString &a, const QString &b)
+{
+    const auto comparable = [](const QString &expression) {
+        QString text = kv::upper(expression);
+        text.remove(u' ');
+        return text;
+    };
+    return comparable(a) == comparable(b);
+}
+
+bool IndexOrder::isOrderOf(const TagInfo &tag) const
+{
+    return kv::equalsNoCase(tag.name, mInfo.name) && sameExpression(tag.keyExpression, mInfo.keyExpression)
+           && sameExpression(tag.condition, mInfo.condition) && tag.keyLength == mInfo.keyLength;
+}
+
 bool IndexOrder::adoptStoredLength(int length)
 {
     if (length == mShape.length)

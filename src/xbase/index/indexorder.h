@@ -43,6 +43,13 @@ public:
 
     IndexFormat format() const { return mFormat; }
     const KeyShape &shape() const { return mShape; }
+    kv::CodePage codePage() const { return mCodePage; }
+
+    // Two key or condition expressions read alike: without case and blanks.
+    static bool sameExpression(const QString &a, const QString &b);
+
+    // The tag is this order's: same name, key, condition and key length.
+    bool isOrderOf(const TagInfo &tag) const;
 
     // The parsed key and condition (the condition is null when there is none).
     const Expression &keyExpression() const { return mKey; }

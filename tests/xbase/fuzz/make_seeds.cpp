@@ -9,6 +9,7 @@
 // exports are alike).
 
 #include "xbase/createtable.h"
+#include "xbase/index/indexjournal.h"
 #include "xbase/table.h"
 
 #include "balances/services/balancetablefile.h"
@@ -187,6 +188,19 @@ int writePatternSeed(const QString &folder)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// An index journal as a writer that died after its page images left it.
+bool writeJournalSeed(const QString &folder, const QString &work)
+{
+    const QString index = work + QStringLiteral("/SEED.CDX");
+    {
+        xbase::IndexJournal journal(index);
+        if (!journal.noteRecord(3, QByteArray(24, 'a')) || !journal.noteRecord(9, {})
+            || !journal.commitPages({{1024, QByteArray(512, 'p')}}))
+            return false;
+    }
+    return QFile::copy(index + QStringLiteral(".jnl"), folder + QStringLiteral("/index_journal"));
+}
+
 // A report definition as the work folder's report files are written.
 bool writeReportSeed(const QString &folder)
 {
@@ -256,6 +270,7 @@ int main(int argc, char **argv)
     seeds += writeLineTypeSeed(out);
     seeds += writePatternSeed(out);
     seeds += writeReportSeed(out);
+    seeds += writeJournalSeed(out, work.path());
     std::printf("%d seeds written\n", seeds);
     return seeds > 0 ? 0 : 1;
 }

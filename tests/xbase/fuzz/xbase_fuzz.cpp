@@ -13,10 +13,13 @@
 // into a private folder when its entries are small) and as a designation
 // exchange file, and the table as a balance table, evaluated against a schema
 // and, read as element records, as a schema of its own. The whole input is
-// read as a report definition too.
+// read as a report definition too, and as the journal beside an index file
+// as the next writer reads it.
 // Every failure must be a kv::Error; anything else (a crash, a hang, another
 // exception, an unbounded allocation) is a finding.
 
+#include "xbase/index/indexio.h"
+#include "xbase/index/indexjournal.h"
 #include "xbase/index/ntxfile.h"
 #include "xbase/table.h"
 
@@ -238,6 +241,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     readAsLineTypeFile(dir, reinterpret_cast<const char *>(data), size);
     readAsArchive(dir, reinterpret_cast<const char *>(data), size);
     readAsDesignationArchive(dir, reinterpret_cast<const char *>(data), size);
+    writeFile(dir + QStringLiteral("/JOURNAL.CDX.jnl"), reinterpret_cast<const char *>(data), size);
+    try {
+        xbase::IndexJournal(dir + QStringLiteral("/JOURNAL.CDX")).pending();
+    } catch (const xbase::indexio::Damage &) {
+    }
 
     uint32_t tableSize = 0;
     if (size >= 4)

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <memory>
 #include <random>
+#include <set>
 
 using namespace indexfixtures;
 using xbase::CdxFile;
@@ -313,6 +314,74 @@ INSTANTIATE_TEST_SUITE_P(
                       GrowCase{"LongKeys", Pattern::Random, 300, 240, 4},
                       GrowCase{"Few", Pattern::Random, 5, 10, 1}),
     [](const ::testing::TestParamInfo<GrowCase> &info) { return std::string(info.param.name); });
+
+// Keys of a 200-character field leave room for two entries on an interior
+// page. However the keys come (rising, falling, at random, or in rising runs
+// of several interleaved kinds, as project names come), the tree grows about
+// as deep as a full binary tree over its leaves, far from the depth that
+// counts as damage, and holds what the brute force holds.
+struct LongKeys
+{
+    const char *name;
+    QByteArray (*key)(int i, std::mt19937 &random);
+};
+
+void PrintTo(const LongKeys &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class CdxTreeLongKeysTest : public ::testing::TestWithParam<LongKeys>
+{
+protected:
+    QTemporaryDir mDir;
+};
+
+TEST_P(CdxTreeLongKeysTest, StayAsShallowAsABinaryTree)
+{
+    constexpr int kKeyLength = 200;
+    constexpr int kCount = 10000;
+    const QString path = mDir.filePath("L.CDX");
+    ASSERT_TRUE(CdxFile::write(path, {textTag("NAME", "NAME", kKeyLength, {})}));
+    CdxTreeFile file(path);
+    CdxTree &tree = file.tree("NAME");
+    std::vector<Entry> entries;
+    std::mt19937 random(3);
+    for (int done = 0; done < kCount; done += 1000) {
+        file.change([&] {
+            for (int i = done; i < done + 1000; ++i) {
+                entries.push_back({padded(GetParam().key(i, random), kKeyLength), quint32(i + 1)});
+                tree.insert(entries.back().key, entries.back().recNo);
+            }
+        });
+        std::set<quint32> leaves;
+        for (TagTree::Cursor c = tree.first(); c.isValid(); tree.next(c))
+            leaves.insert(c.path.back().first);
+        size_t binaryDepth = 1;
+        while ((size_t(1) << (binaryDepth - 1)) < leaves.size())
+            ++binaryDepth;
+        ASSERT_LE(depth(tree), binaryDepth + binaryDepth / 3 + 1)
+            << leaves.size() << " leaves after " << done + 1000;
+    }
+    std::sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
+        return tree.order().compare(a.key, a.recNo, b.key, b.recNo) < 0;
+    });
+    EXPECT_EQ(walk(tree, true), entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, CdxTreeLongKeysTest,
+    ::testing::Values(
+        LongKeys{"Rising", [](int i, std::mt19937 &) { return "PLAN " + QByteArray::number(100000 + i); }},
+        LongKeys{"Falling", [](int i, std::mt19937 &) { return "PLAN " + QByteArray::number(900000 - i); }},
+        LongKeys{"Random",
+                 [](int, std::mt19937 &random) { return "PLAN " + QByteArray::number(quint32(random()) % 1000000); }},
+        LongKeys{"InterleavedRuns",
+                 [](int i, std::mt19937 &) {
+                     static const char *const kinds[] = {"BEBAUUNGSPLAN NR. ", "B-PLAN ", "SATZUNG ", "FNP-AENDERUNG "};
+                     return kinds[i % 4] + QByteArray::number(i);
+                 }}),
+    [](const ::testing::TestParamInfo<LongKeys> &info) { return std::string(info.param.name); });
 
 // One change touches the leaf and at most the pages above it, never the rest of the file.
 TEST(CdxTreeChange, DirtiesOnlyThePagesOnItsPath)
