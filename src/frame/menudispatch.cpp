@@ -1,7 +1,7 @@
 #include "frame/menudispatch.h"
 
+#include "frame/childwindowhost.h"
 #include "frame/menucommandtarget.h"
-#include "frame/standardshellwindow.h"
 #include "frame/windowclasses.h"
 
 #include "frame/kv/debug.h"
@@ -48,9 +48,9 @@ void showCreatedWindow(QObject *owner, QWidget *window)
         dialog->Show();
         return;
     }
-    auto *shell = qobject_cast<STANDARDSHELLWINDOW *>(owner);
-    if (shell && !window->isWindow()) {
-        shell->addChildWindow(window);
+    auto *host = dynamic_cast<ChildWindowHost *>(owner);
+    if (host && !window->isWindow()) {
+        host->addChildWindow(window);
         return;
     }
     window->show();

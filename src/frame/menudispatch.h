@@ -20,8 +20,8 @@ void sendMenuCommand(QObject *owner, const MenuCommandEvent &event);
 bool dispatchMenuCommand(QObject *owner, const MenuCommandEvent &event);
 
 // Shows a window that a command created for its owner: a dialog of the
-// maker's library by its own Show, a child window of the shell in the shell's
-// MDI area, any other window as it is.
+// maker's library by its own Show, a child window of an owner that hosts them
+// (ChildWindowHost: the shell) in the owner's MDI area, any other window as it is.
 void showCreatedWindow(QObject *owner, QWidget *window);
 
 } // namespace frame
