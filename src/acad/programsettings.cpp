@@ -2,7 +2,7 @@
 
 #include "frame/kv/inifilespec.h"
 #include "frame/kv/registryaccess.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 #include "options/extrasoptions.h"
 
 namespace acad {

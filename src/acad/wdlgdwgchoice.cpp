@@ -4,7 +4,7 @@
 
 #include "frame/kv/mydir.h"
 #include "frame/kv/mylistview.h"
-#include "frame/settings/normalizedirpath.h"
+#include "settings/normalizedirpath.h"
 #include "platform/cadcontrols/controlregistration.h"
 #include "platform/cadcontrols/controlsite.h"
 #include "platform/cadcontrols/dwgthumbnailwidget.h"

@@ -5,7 +5,7 @@
 #include "frame/kv/debug.h"
 #include "frame/kv/inifilespec.h"
 #include "frame/kv/startextern.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 
 #include "platform/ui/uiservices.h"
 #include "platform/winpath/winpath.h"

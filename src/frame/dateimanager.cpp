@@ -2,7 +2,7 @@
 
 #include "frame/standardshellwindow.h"
 
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 
 #include "platform/ui/uiservices.h"
 

@@ -1,7 +1,7 @@
 #include "frame/myshellwindow.h"
 
 #include "frame/kv/inifilespec.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 #include "options/wdlgextras.h"
 #include "platform/winpath/winpath.h"
 

@@ -4,8 +4,8 @@
 
 #include "frame/help/helpaddress.h"
 #include "frame/openlawtext.h"
-#include "frame/settings/folders.h"
-#include "frame/settings/globals.h"
+#include "settings/folders.h"
+#include "settings/globals.h"
 #include "frame/startwinhelp.h"
 
 #include "platform/ui/uiservices.h"

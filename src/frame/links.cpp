@@ -2,11 +2,11 @@
 
 #include "frame/myshellwindow.h"
 
-#include "frame/settings/folders.h"
-#include "frame/settings/globals.h"
-#include "frame/settings/productlinks.h"
-#include "frame/settings/registrykeys.h"
-#include "frame/settings/version.h"
+#include "settings/folders.h"
+#include "settings/globals.h"
+#include "settings/productlinks.h"
+#include "settings/registrykeys.h"
+#include "settings/version.h"
 
 #include "platform/ui/uiservices.h"
 #include "platform/winpath/winpath.h"

@@ -1,6 +1,6 @@
 #include "frame/myshellwindow.h"
 
-#include "frame/settings/registrykeys.h"
+#include "settings/registrykeys.h"
 #include "frame/update/chkforupdate.h"
 #include "frame/update/updateserver.h"
 #include "platform/ui/uiservices.h"

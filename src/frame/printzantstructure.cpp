@@ -1,6 +1,6 @@
 #include "frame/myshellwindow.h"
 
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 
 #include "platform/report/rpreport.h"
 

@@ -3,7 +3,7 @@
 #include "frame/formcontrols.h"
 
 #include "frame/kv/recordconflict.h"
-#include "frame/settings/isenabled.h"
+#include "settings/isenabled.h"
 #include "platform/error/error.h"
 #include "platform/ui/uiservices.h"
 #include "xbase/table.h"

@@ -4,8 +4,8 @@
 
 #include "frame/kv/debug.h"
 #include "frame/kv/mydir.h"
-#include "frame/settings/globals.h"
-#include "frame/settings/logging.h"
+#include "settings/globals.h"
+#include "settings/logging.h"
 #include "tables/chkprojektdb.h"
 #include "tables/server/reorglist.h"
 

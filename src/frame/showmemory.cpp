@@ -1,7 +1,7 @@
 #include "frame/myshellwindow.h"
 
 #include "frame/kv/mydir.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 
 #include "platform/ui/uiservices.h"
 

@@ -5,9 +5,9 @@
 #include "options/wdlgextras.h"
 
 #include "frame/kv/registryaccess.h"
-#include "frame/settings/folders.h"
-#include "frame/settings/globals.h"
-#include "frame/settings/registrykeys.h"
+#include "settings/folders.h"
+#include "settings/globals.h"
+#include "settings/registrykeys.h"
 #include "platform/text/lettercase.h"
 #include "platform/ui/uiservices.h"
 #include "platform/winpath/winpath.h"

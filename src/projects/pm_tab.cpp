@@ -9,7 +9,7 @@
 
 #include "acad/chdirpath.h"
 #include "frame/kv/startextern.h"
-#include "frame/settings/getfiletypes.h"
+#include "settings/getfiletypes.h"
 #include "tables/restoreworkpath.h"
 #include "tables/server/filetools.h"
 

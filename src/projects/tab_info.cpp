@@ -5,8 +5,8 @@
 
 #include "frame/myshellwindow.h"
 #include "frame/kv/wdlgauswahl.h"
-#include "frame/settings/choosefolder.h"
-#include "frame/settings/workfolderpicture.h"
+#include "settings/choosefolder.h"
+#include "settings/workfolderpicture.h"
 #include "tables/fieldwidth.h"
 
 #include "platform/ui/uiservices.h"

@@ -4,7 +4,7 @@
 
 #include "frame/kv/buttongroupvalue.h"
 #include "frame/menudispatch.h"
-#include "frame/settings/loadlangstring.h"
+#include "settings/loadlangstring.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -13,8 +13,8 @@
 #include "frame/windowclasses.h"
 #include "frame/kv/registryaccess.h"
 #include "frame/resources/resourceclasses.h"
-#include "frame/settings/globals.h"
-#include "frame/settings/logging.h"
+#include "settings/globals.h"
+#include "settings/logging.h"
 
 #include "acad/acadsetprop.h"
 #include "options/extrasoptions.h"

@@ -6,7 +6,7 @@
 #include "catalogue/services/designationtable.h"
 
 #include "frame/kv/strarr.h"
-#include "frame/settings/normalizedirpath.h"
+#include "settings/normalizedirpath.h"
 
 #include "acad/acadcmd.h"
 #include "acad/acadgetprop.h"

@@ -8,8 +8,8 @@
 #include "tables/server/dbautoinc.h"
 
 #include "frame/kv/namedglobals.h"
-#include "frame/settings/globals.h"
-#include "frame/settings/logging.h"
+#include "settings/globals.h"
+#include "settings/logging.h"
 
 #include "xbase/createtable.h"
 #include "xbase/dbfheader.h"

@@ -7,8 +7,8 @@
 #include "tables/server/reorglist.h"
 
 #include "frame/kv/mydir.h"
-#include "frame/settings/globals.h"
-#include "frame/settings/logging.h"
+#include "settings/globals.h"
+#include "settings/logging.h"
 
 #include "xbase/table.h"
 

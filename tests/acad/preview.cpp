@@ -11,7 +11,7 @@
 #include "cadsim/dwgfile.h"
 
 #include "frame/kv/registryaccess.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 #include "options/extrasoptions.h"
 #include "platform/cadcontrols/acicolorpicker.h"
 #include "platform/cadcontrols/acipalettepanel.h"

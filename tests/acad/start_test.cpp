@@ -11,7 +11,7 @@
 #include "cadsim/journal.h"
 #include "frame/kv/kv_logfile.h"
 #include "frame/kv/namedglobals.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 #include "platform/text/codepage.h"
 #include "platform/automation/automationref.h"
 #include "platform/registry/registry.h"

@@ -12,7 +12,7 @@
 #include "balances/viewer/wexplobjtop.h"
 
 #include "frame/mytabcontrol.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 #include "platform/report/rpreport.h"
 #include "platform/spreadsheet/spreadsheetprogram.h"
 #include "platform/ui/scriptedui.h"

@@ -10,7 +10,7 @@
 #include "balances/viewer/wdtaflbiltable.h"
 
 #include "frame/mytabcontrol.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 #include "platform/error/error.h"
 #include "platform/winpath/usertempfolder.h"
 #include "platform/winpath/winpath.h"

@@ -8,7 +8,7 @@
 #include "cadsim/journal.h"
 #include "frame/kv/kv_logfile.h"
 #include "frame/mytabcontrol.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 #include "frame/windowclasses.h"
 #include "platform/registry/registry.h"
 #include "platform/text/codepage.h"

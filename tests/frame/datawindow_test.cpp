@@ -6,7 +6,7 @@
 #include "frame/recordform.h"
 #include "frame/recordmodel.h"
 
-#include "frame/settings/isenabled.h"
+#include "settings/isenabled.h"
 #include "xbase/table.h"
 
 #include "framefixture.h"

@@ -8,7 +8,7 @@
 #include "frame/kv/editfieldlook.h"
 #include "frame/kv/namedglobals.h"
 #include "frame/kv/registryaccess.h"
-#include "frame/settings/initglobals.h"
+#include "settings/initglobals.h"
 #include "options/extrasoptions.h"
 #include "xbase/table.h"
 

@@ -7,7 +7,7 @@
 #include "frame/recordform.h"
 #include "frame/standardshellwindow.h"
 #include "frame/kv/registryaccess.h"
-#include "frame/settings/initglobals.h"
+#include "settings/initglobals.h"
 #include "options/extrasoptions.h"
 
 #include "preview.h"

@@ -6,7 +6,7 @@
 #include "frame/myshellwindow.h"
 #include "frame/recentprojects.h"
 #include "frame/kv/registryaccess.h"
-#include "frame/settings/registrykeys.h"
+#include "settings/registrykeys.h"
 
 #include "framefixture.h"
 

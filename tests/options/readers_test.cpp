@@ -12,7 +12,7 @@
 #include "cadsim/cadsystem.h"
 #include "cadsim/journal.h"
 #include "frame/kv/namedglobals.h"
-#include "frame/settings/initregistry.h"
+#include "settings/initregistry.h"
 #include "platform/clock/clock.h"
 #include "platform/error/errorhandler.h"
 #include "platform/registry/registry.h"

@@ -11,7 +11,7 @@
 #include "frame/kv/registryaccess.h"
 #include "frame/myshellwindow.h"
 #include "frame/mytabcontrol.h"
-#include "frame/settings/registrykeys.h"
+#include "settings/registrykeys.h"
 
 #include "cadsim/acadapplication.h"
 #include "cadsim/acaddocument.h"

@@ -9,8 +9,8 @@
 #include "frame/kv/registryaccess.h"
 #include "frame/kv/mylistview.h"
 #include "frame/myshellwindow.h"
-#include "frame/settings/getfiletypes.h"
-#include "frame/settings/registrykeys.h"
+#include "settings/getfiletypes.h"
+#include "settings/registrykeys.h"
 #include "tables/windows/projektfolders.h"
 
 #include "platform/winpath/winpath.h"

@@ -14,7 +14,7 @@
 #include "frame/kv/mylistview.h"
 #include "frame/kv/registryaccess.h"
 #include "frame/mytabcontrol.h"
-#include "frame/settings/registrykeys.h"
+#include "settings/registrykeys.h"
 #include "frame/myshellwindow.h"
 
 #include "balances/services/balancetablefile.h"

@@ -16,7 +16,7 @@
 #include "frame/windowclasses.h"
 #include "frame/kv/mylistview.h"
 #include "frame/kv/registryaccess.h"
-#include "frame/settings/registrykeys.h"
+#include "settings/registrykeys.h"
 
 #include "cadsim/acadapplication.h"
 #include "cadsim/journal.h"

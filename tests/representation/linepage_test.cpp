@@ -9,7 +9,7 @@
 
 #include "frame/mytabcontrol.h"
 #include "frame/myshellwindow.h"
-#include "frame/settings/isenabled.h"
+#include "settings/isenabled.h"
 
 #include "xbase/table.h"
 

@@ -10,7 +10,7 @@
 
 #include "frame/myshellwindow.h"
 #include "frame/mytabcontrol.h"
-#include "frame/settings/isenabled.h"
+#include "settings/isenabled.h"
 
 #include "cadsim/acadapplication.h"
 #include "platform/automation/automationref.h"

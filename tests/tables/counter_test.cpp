@@ -10,7 +10,7 @@
 #include "tables/server/dbautoinc.h"
 
 #include "frame/kv/namedglobals.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 
 #include "xbase/table.h"
 

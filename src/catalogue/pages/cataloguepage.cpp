@@ -6,7 +6,7 @@
 
 #include "frame/kv/storabletext.h"
 #include "frame/menudispatch.h"
-#include "frame/settings/isenabled.h"
+#include "settings/isenabled.h"
 
 #include "platform/error/recover.h"
 #include "platform/ui/uiservices.h"

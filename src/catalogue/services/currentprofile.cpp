@@ -4,8 +4,8 @@
 
 #include "frame/kv/inifilespec.h"
 #include "frame/kv/registryaccess.h"
-#include "frame/settings/globals.h"
-#include "frame/settings/registrykeys.h"
+#include "settings/globals.h"
+#include "settings/registrykeys.h"
 #include "xbase/fieldvalue.h"
 
 namespace catalogue {

@@ -12,8 +12,8 @@
 #include "frame/mytabcontrol.h"
 #include "frame/windowclasses.h"
 #include "frame/resources/resourceclasses.h"
-#include "frame/settings/globals.h"
-#include "frame/settings/logging.h"
+#include "settings/globals.h"
+#include "settings/logging.h"
 
 #include "acad/acadgetprop.h"
 #include "platform/winpath/winpath.h"

@@ -13,8 +13,8 @@
 #include "catalogue/services/designationtable.h"
 
 #include "frame/standardfiledialog.h"
-#include "frame/settings/globals.h"
-#include "frame/settings/loadlangstring.h"
+#include "settings/globals.h"
+#include "settings/loadlangstring.h"
 #include "frame/welcome/wdlganimation.h"
 #include "tables/windows/importvalue.h"
 

@@ -10,7 +10,7 @@
 #include "acad/acadgetvar.h"
 
 #include "frame/kv/mydir.h"
-#include "frame/settings/normalizedirpath.h"
+#include "settings/normalizedirpath.h"
 
 #include "platform/error/error.h"
 #include "platform/winpath/winpath.h"

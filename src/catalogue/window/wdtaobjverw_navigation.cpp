@@ -10,7 +10,7 @@
 #include "frame/mytabcontrol.h"
 #include "frame/kv/debug.h"
 #include "frame/kv/wdlgauswahl.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 
 #include "platform/text/lettercase.h"
 #include "xbase/table.h"

@@ -2,7 +2,7 @@
 
 #include "frame/kv/debug.h"
 #include "frame/kv/kv_logfile.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 
 #include "platform/winpath/winpath.h"
 

@@ -5,8 +5,8 @@
 #include "frame/update/versiontext.h"
 
 #include "frame/kv/debug.h"
-#include "frame/settings/globals.h"
-#include "frame/settings/version.h"
+#include "settings/globals.h"
+#include "settings/version.h"
 
 #include "platform/text/codepage.h"
 #include "platform/ui/uiservices.h"

@@ -2,7 +2,7 @@
 
 #include "frame/kv/debug.h"
 #include "frame/kv/registryaccess.h"
-#include "frame/settings/registrykeys.h"
+#include "settings/registrykeys.h"
 #include "platform/winpath/prefix.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "tables/fieldwidth.h"
 #include "tables/pm_db.h"
 
-#include "frame/settings/logging.h"
+#include "settings/logging.h"
 #include "frame/standardfiledialog.h"
 #include "frame/welcome/wdlganimation.h"
 

@@ -20,7 +20,7 @@
 #include "frame/myshellwindow.h"
 #include "frame/mywarning.h"
 #include "frame/resources/resourceclasses.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 #include "frame/start/firstpaintreport.h"
 #include "frame/windowclasses.h"
 

@@ -6,7 +6,7 @@
 #include "balances/editor/wdtaflbildef.h"
 
 #include "frame/emptyshellmenu.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 #include "frame/windowclasses.h"
 
 #include <QAction>

@@ -10,7 +10,7 @@
 
 #include "frame/mytabcontrol.h"
 #include "frame/myshellwindow.h"
-#include "frame/settings/isenabled.h"
+#include "settings/isenabled.h"
 
 #include "platform/error/errorhandler.h"
 #include "xbase/createtable.h"

@@ -5,14 +5,14 @@
 #include "cadsim/cadsystem.h"
 #include "cadsim/journal.h"
 #include "frame/myshellwindow.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 #include "platform/registry/registry.h"
 #include "platform/winpath/winpath.h"
 #include "xbase/createtable.h"
 #include "xbase/table.h"
 
 #include "frame/emptyshellmenu.h"
-#include "frame/settings/registrykeys.h"
+#include "settings/registrykeys.h"
 #include "frame/menugetid.h"
 #include "frame/kv/registryaccess.h"
 

@@ -15,7 +15,7 @@
 
 #include "frame/kv/inifilespec.h"
 #include "frame/kv/registryaccess.h"
-#include "frame/settings/registrykeys.h"
+#include "settings/registrykeys.h"
 
 #include "platform/winpath/winpath.h"
 #include "xbase/createtable.h"

@@ -15,8 +15,8 @@
 #include "frame/emptyshellmenu.h"
 #include "frame/kv/inifilespec.h"
 #include "frame/kv/registryaccess.h"
-#include "frame/settings/globals.h"
-#include "frame/settings/registrykeys.h"
+#include "settings/globals.h"
+#include "settings/registrykeys.h"
 #include "frame/windowclasses.h"
 
 #include "xbase/table.h"

@@ -3,7 +3,7 @@
 #include "catalogue/security/wdlgobjverwsecurity.h"
 
 #include "frame/windowclasses.h"
-#include "frame/settings/registrykeys.h"
+#include "settings/registrykeys.h"
 
 #include "platform/registry/registry.h"
 

@@ -4,7 +4,7 @@
 #include "catalogue/services/wdlgupdateobjektdbs.h"
 
 #include "frame/kv/dialogunits.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 
 #include "xbase/createtable.h"
 #include "xbase/table.h"

@@ -12,7 +12,7 @@
 #include "acad/acadsetprop.h"
 
 #include "frame/menudispatch.h"
-#include "frame/settings/topobaselibrary.h"
+#include "settings/topobaselibrary.h"
 
 #include "xbase/table.h"
 

@@ -14,7 +14,7 @@
 #include "frame/mytabcontrol.h"
 #include "frame/kv/wdlgauswahl.h"
 #include "frame/resources/pictures.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 
 #include "xbase/table.h"
 

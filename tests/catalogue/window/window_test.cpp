@@ -10,7 +10,7 @@
 #include "frame/emptyshellmenu.h"
 #include "frame/mytabcontrol.h"
 #include "frame/kv/registryaccess.h"
-#include "frame/settings/registrykeys.h"
+#include "settings/registrykeys.h"
 
 #include "platform/automation/automationobject.h"
 #include "platform/automation/automationref.h"

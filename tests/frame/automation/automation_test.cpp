@@ -9,7 +9,7 @@
 #include "frame/help/helpaddress.h"
 #include "frame/myshellwindow.h"
 #include "frame/windowclasses.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 #include "frame/start/comcomponent.h"
 #include "frame/welcome/wdtainfo.h"
 

@@ -5,8 +5,8 @@
 #include "cadsim/journal.h"
 #include "frame/kv/namedglobals.h"
 #include "frame/kv/registryaccess.h"
-#include "frame/settings/globals.h"
-#include "frame/settings/registrykeys.h"
+#include "settings/globals.h"
+#include "settings/registrykeys.h"
 #include "options/extrasoptions.h"
 #include "platform/registry/registry.h"
 

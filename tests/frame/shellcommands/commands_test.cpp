@@ -9,7 +9,7 @@
 #include "frame/emptyshellmenu.h"
 #include "frame/kv/inifilespec.h"
 #include "frame/kv/registryaccess.h"
-#include "frame/settings/registrykeys.h"
+#include "settings/registrykeys.h"
 #include "frame/wdlglizenz.h"
 
 #include "platform/automation/progidregistry.h"

@@ -5,7 +5,7 @@
 #include "frame/start/standarderrorhandler.h"
 
 #include "frame/kv/namedglobals.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 
 #include "../framefixture.h"
 

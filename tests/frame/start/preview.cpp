@@ -6,7 +6,7 @@
 
 #include "frame/myshellwindow.h"
 #include "frame/kv/registryaccess.h"
-#include "frame/settings/registrykeys.h"
+#include "settings/registrykeys.h"
 #include "frame/start/kor2000.h"
 #include "frame/start/startsequence.h"
 

@@ -4,8 +4,8 @@
 // Usage: frame_update_preview <folder>
 
 #include "frame/kv/registryaccess.h"
-#include "frame/settings/globals.h"
-#include "frame/settings/registrykeys.h"
+#include "settings/globals.h"
+#include "settings/registrykeys.h"
 #include "frame/update/chkforupdate.h"
 #include "frame/update/wdlgmyftp.h"
 

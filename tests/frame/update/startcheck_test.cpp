@@ -5,7 +5,7 @@
 
 #include "frame/kv/registryaccess.h"
 #include "frame/myshellwindow.h"
-#include "frame/settings/registrykeys.h"
+#include "settings/registrykeys.h"
 #include "options/extrasoptions.h"
 
 #include "ftp/recordingftp.h"

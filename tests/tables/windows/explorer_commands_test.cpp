@@ -15,7 +15,7 @@
 
 #include "frame/menugetid.h"
 #include "frame/mytabcontrol.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 #include "frame/start/languagelibrary.h"
 #include "frame/windowclasses.h"
 

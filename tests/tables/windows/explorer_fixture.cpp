@@ -9,7 +9,7 @@
 #include "tables/ensuredictionarytables.h"
 #include "tables/pm_db.h"
 
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 #include "frame/windowclasses.h"
 
 #include "cadsim/dwgfile.h"

@@ -10,7 +10,7 @@
 
 #include "frame/kv/mylistview.h"
 #include "frame/kv/registryaccess.h"
-#include "frame/settings/registrykeys.h"
+#include "settings/registrykeys.h"
 
 #include <QHeaderView>
 #include <QTest>

@@ -14,7 +14,7 @@
 
 #include "frame/kv/mylistview.h"
 #include "frame/myshellwindow.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 
 #include "platform/ui/scriptedui.h"
 #include "platform/winpath/winpath.h"

@@ -7,7 +7,7 @@
 #include "tables/windows/wdlgprojektloeschen.h"
 #include "tables/windows/wdtaprojektneu.h"
 
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 #include "frame/kv/storabletext.h"
 #include "tables/chkprojektdb.h"
 #include "tables/ensuredictionarytables.h"

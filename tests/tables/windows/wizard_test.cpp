@@ -11,7 +11,7 @@
 #include "frame/kv/inifilespec.h"
 #include "frame/kv/namedglobals.h"
 #include "frame/kv/registryaccess.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 #include "options/extrasoptions.h"
 #include "tables/pm_db.h"
 #include "tables/server/dbautoinc.h"

@@ -1,4 +1,4 @@
-#include "frame/settings/choosefolder.h"
+#include "settings/choosefolder.h"
 
 #include "platform/ui/uiservices.h"
 

@@ -1,4 +1,4 @@
-#include "frame/settings/normalizedirpath.h"
+#include "settings/normalizedirpath.h"
 
 #include "platform/winpath/winpath.h"
 

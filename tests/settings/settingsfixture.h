@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 
 #include "platform/clock/clock.h"
 #include "platform/ui/scriptedui.h"

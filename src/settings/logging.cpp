@@ -1,7 +1,7 @@
-#include "frame/settings/logging.h"
+#include "settings/logging.h"
 
 #include "frame/kv/kv_logfile.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 
 #include <algorithm>
 

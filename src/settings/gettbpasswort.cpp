@@ -1,4 +1,4 @@
-#include "frame/settings/gettbpasswort.h"
+#include "settings/gettbpasswort.h"
 
 #include "frame/kv/wdlgeingabe.h"
 

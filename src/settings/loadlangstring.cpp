@@ -1,6 +1,6 @@
-#include "frame/settings/loadlangstring.h"
+#include "settings/loadlangstring.h"
 
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 
 QString LOADLANGSTRING(const QString &defaultText, int number)
 {

@@ -1,7 +1,7 @@
-#include "frame/settings/initregistry.h"
+#include "settings/initregistry.h"
 
 #include "frame/kv/registryaccess.h"
-#include "frame/settings/registrykeys.h"
+#include "settings/registrykeys.h"
 
 void INITREGISTRY(const QString &defaultFilePath)
 {

@@ -1,4 +1,4 @@
-#include "frame/settings/isenabled.h"
+#include "settings/isenabled.h"
 
 #include <QWidget>
 

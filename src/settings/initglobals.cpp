@@ -1,4 +1,4 @@
-#include "frame/settings/initglobals.h"
+#include "settings/initglobals.h"
 
 #include "frame/kv/debug.h"
 #include "frame/kv/editfieldlook.h"
@@ -7,10 +7,10 @@
 #include "frame/kv/kv_logfile.h"
 #include "frame/kv/namedglobals.h"
 #include "frame/kv/registryaccess.h"
-#include "frame/settings/folders.h"
-#include "frame/settings/globals.h"
-#include "frame/settings/logging.h"
-#include "frame/settings/normalizedirpath.h"
+#include "settings/folders.h"
+#include "settings/globals.h"
+#include "settings/logging.h"
+#include "settings/normalizedirpath.h"
 #include "options/extrasoptions.h"
 
 #include "tables/server/dbautoinc.h"

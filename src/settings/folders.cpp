@@ -1,4 +1,4 @@
-#include "frame/settings/folders.h"
+#include "settings/folders.h"
 
 #include "platform/text/lettercase.h"
 

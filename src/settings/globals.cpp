@@ -1,4 +1,4 @@
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 
 #include "frame/kv/kv_logfile.h"
 

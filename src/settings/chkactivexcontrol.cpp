@@ -1,7 +1,7 @@
-#include "frame/settings/chkactivexcontrol.h"
+#include "settings/chkactivexcontrol.h"
 
 #include "frame/kv/debug.h"
-#include "frame/settings/loadlangstring.h"
+#include "settings/loadlangstring.h"
 
 #include "platform/error/error.h"
 #include "platform/ui/uiservices.h"

@@ -1,4 +1,4 @@
-#include "frame/settings/enderror.h"
+#include "settings/enderror.h"
 
 #include "frame/kv/debug.h"
 

@@ -1,4 +1,4 @@
-#include "frame/settings/getfiletypes.h"
+#include "settings/getfiletypes.h"
 
 #include "frame/kv/class_registry.h"
 

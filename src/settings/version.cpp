@@ -1,8 +1,8 @@
-#include "frame/settings/version.h"
+#include "settings/version.h"
 
 #include "frame/kv/debug.h"
-#include "frame/settings/folders.h"
-#include "frame/settings/globals.h"
+#include "settings/folders.h"
+#include "settings/globals.h"
 
 #include "platform/error/error.h"
 #include "platform/text/codepage.h"

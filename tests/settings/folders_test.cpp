@@ -1,6 +1,6 @@
-#include "frame/settings/folders.h"
-#include "frame/settings/normalizedirpath.h"
-#include "frame/settings/version.h"
+#include "settings/folders.h"
+#include "settings/normalizedirpath.h"
+#include "settings/version.h"
 
 #include "settingsfixture.h"
 

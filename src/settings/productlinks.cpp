@@ -1,7 +1,7 @@
-#include "frame/settings/productlinks.h"
+#include "settings/productlinks.h"
 
 #include "frame/kv/registryaccess.h"
-#include "frame/settings/registrykeys.h"
+#include "settings/registrykeys.h"
 
 namespace frame {
 

@@ -1,4 +1,4 @@
-#include "frame/settings/topobaselibrary.h"
+#include "settings/topobaselibrary.h"
 
 #include "platform/ui/uiservices.h"
 

@@ -1,7 +1,7 @@
 #include "settingsfixture.h"
 
 #include "frame/kv/namedglobals.h"
-#include "frame/settings/initglobals.h"
+#include "settings/initglobals.h"
 
 #include "platform/text/codepage.h"
 

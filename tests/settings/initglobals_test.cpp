@@ -2,9 +2,9 @@
 #include "frame/kv/kv_logfile.h"
 #include "frame/kv/namedglobals.h"
 #include "frame/kv/registryaccess.h"
-#include "frame/settings/initglobals.h"
-#include "frame/settings/logging.h"
-#include "frame/settings/version.h"
+#include "settings/initglobals.h"
+#include "settings/logging.h"
+#include "settings/version.h"
 #include "options/extrasoptions.h"
 
 #include "tables/server/dbautoinc.h"

@@ -1,4 +1,4 @@
-#include "frame/settings/deb.h"
+#include "settings/deb.h"
 
 void DEB(const QVariant &)
 {

@@ -1,6 +1,6 @@
-#include "frame/settings/workfolderpicture.h"
+#include "settings/workfolderpicture.h"
 
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 #include "platform/winpath/winpath.h"
 
 #include <QFileInfo>

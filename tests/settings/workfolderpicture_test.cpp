@@ -1,7 +1,7 @@
 // Picture files are read in the format their name gives, whatever the case of
 // the name; a file whose bytes are of another format is no picture.
 
-#include "frame/settings/workfolderpicture.h"
+#include "settings/workfolderpicture.h"
 
 #include <QImage>
 #include <QTemporaryDir>
