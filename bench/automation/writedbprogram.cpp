@@ -7,7 +7,7 @@
 
 #include "app/windowclassesabove.h"
 
-#include "frame/closewindow.h"
+#include "gui/closewindow.h"
 #include "frame/myshellwindow.h"
 #include "settings/globals.h"
 #include "frame/start/kor2000.h"

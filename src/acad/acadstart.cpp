@@ -17,8 +17,8 @@
 #include "acad/programsettings.h"
 #include "acad/setacadcaption.h"
 
-#include "frame/kv/namedglobals.h"
-#include "frame/kv/registryaccess.h"
+#include "gui/namedglobals.h"
+#include "gui/registryaccess.h"
 #include "settings/globals.h"
 #include "settings/loadlangstring.h"
 #include "settings/logging.h"

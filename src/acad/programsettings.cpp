@@ -1,7 +1,7 @@
 #include "acad/programsettings.h"
 
-#include "frame/kv/inifilespec.h"
-#include "frame/kv/registryaccess.h"
+#include "gui/inifilespec.h"
+#include "gui/registryaccess.h"
 #include "settings/globals.h"
 #include "options/extrasoptions.h"
 

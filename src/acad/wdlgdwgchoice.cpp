@@ -2,8 +2,8 @@
 
 #include "acad/embeddwgthumbnail.h"
 
-#include "frame/kv/mydir.h"
-#include "frame/kv/mylistview.h"
+#include "gui/mydir.h"
+#include "gui/mylistview.h"
 #include "settings/normalizedirpath.h"
 #include "platform/cadcontrols/controlregistration.h"
 #include "platform/cadcontrols/controlsite.h"

@@ -2,9 +2,9 @@
 
 #include "frame/myshellwindow.h"
 
-#include "frame/kv/debug.h"
-#include "frame/kv/inifilespec.h"
-#include "frame/kv/startextern.h"
+#include "gui/debug.h"
+#include "gui/inifilespec.h"
+#include "gui/startextern.h"
 #include "settings/globals.h"
 
 #include "platform/ui/uiservices.h"

@@ -1,9 +1,9 @@
 #include "frame/myshellwindow.h"
 
-#include "frame/datawindow.h"
-#include "frame/windowclasses.h"
+#include "gui/datawindow.h"
+#include "gui/windowclasses.h"
 
-#include "frame/kv/debug.h"
+#include "gui/debug.h"
 #include "platform/error/error.h"
 #include "tables/restoreworkpath.h"
 

@@ -1,10 +1,10 @@
 #include "frame/myshellwindow.h"
 
-#include "frame/menudispatch.h"
+#include "gui/menudispatch.h"
 #include "frame/start/kor2000.h"
-#include "frame/windowclasses.h"
+#include "gui/windowclasses.h"
 
-#include "frame/kv/debug.h"
+#include "gui/debug.h"
 #include "platform/error/error.h"
 #include "platform/ui/uiservices.h"
 #include "tables/restoreworkpath.h"

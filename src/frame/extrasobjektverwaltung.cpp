@@ -1,11 +1,11 @@
 #include "frame/myshellwindow.h"
 
-#include "frame/menudispatch.h"
+#include "gui/menudispatch.h"
 #include "frame/objectmanagementwindow.h"
-#include "frame/windowclasses.h"
+#include "gui/windowclasses.h"
 
 #include "catalogue/services/cataloguegate.h"
-#include "frame/kv/debug.h"
+#include "gui/debug.h"
 #include "platform/error/error.h"
 #include "platform/ui/uiservices.h"
 #include "tables/restoreworkpath.h"

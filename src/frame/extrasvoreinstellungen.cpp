@@ -1,6 +1,6 @@
 #include "frame/myshellwindow.h"
 
-#include "frame/kv/inifilespec.h"
+#include "gui/inifilespec.h"
 #include "settings/globals.h"
 #include "options/wdlgextras.h"
 #include "platform/winpath/winpath.h"

@@ -1,9 +1,9 @@
 #include "frame/myshellwindow.h"
 
-#include "frame/menudispatch.h"
-#include "frame/windowclasses.h"
+#include "gui/menudispatch.h"
+#include "gui/windowclasses.h"
 
-#include "frame/kv/debug.h"
+#include "gui/debug.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "frame/myshellwindow.h"
 
-#include "frame/closewindow.h"
+#include "gui/closewindow.h"
 
 #include "acad/acadcall.h"
 #include "acad/acadsetprop.h"
@@ -8,7 +8,7 @@
 #include "acad/acadunloadarx.h"
 #include "acad/chkoleopen.h"
 #include "acad/getacadversion.h"
-#include "frame/kv/registryaccess.h"
+#include "gui/registryaccess.h"
 #include "settings/enderror.h"
 #include "settings/initglobals.h"
 #include "settings/registrykeys.h"

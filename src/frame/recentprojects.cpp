@@ -1,6 +1,6 @@
 #include "frame/recentprojects.h"
 
-#include "frame/kv/registryaccess.h"
+#include "gui/registryaccess.h"
 #include "settings/loadlangstring.h"
 #include "settings/registrykeys.h"
 #include "xbase/fieldvalue.h"

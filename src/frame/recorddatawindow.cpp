@@ -1,8 +1,8 @@
 #include "frame/recorddatawindow.h"
 
-#include "frame/formcontrols.h"
+#include "gui/formcontrols.h"
 
-#include "frame/kv/recordconflict.h"
+#include "gui/recordconflict.h"
 #include "settings/isenabled.h"
 #include "platform/error/error.h"
 #include "platform/ui/uiservices.h"

@@ -2,8 +2,8 @@
 
 #include "frame/myshellwindow.h"
 
-#include "frame/kv/debug.h"
-#include "frame/kv/mydir.h"
+#include "gui/debug.h"
+#include "gui/mydir.h"
 #include "settings/globals.h"
 #include "settings/logging.h"
 #include "tables/chkprojektdb.h"

@@ -1,6 +1,6 @@
 #include "frame/myshellwindow.h"
 
-#include "frame/kv/mydir.h"
+#include "gui/mydir.h"
 #include "settings/globals.h"
 
 #include "platform/ui/uiservices.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frame/childwindowhost.h"
-#include "frame/commandmenu.h"
-#include "frame/menucommandtarget.h"
+#include "gui/childwindowhost.h"
+#include "gui/commandmenu.h"
+#include "gui/menucommandtarget.h"
 
 #include "platform/automation/automationtags.h"
 

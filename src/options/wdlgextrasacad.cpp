@@ -4,7 +4,7 @@
 #include "options/getpmpfad.h"
 #include "options/wdlgextras.h"
 
-#include "frame/kv/registryaccess.h"
+#include "gui/registryaccess.h"
 #include "settings/folders.h"
 #include "settings/globals.h"
 #include "settings/registrykeys.h"

@@ -11,7 +11,7 @@
 #include "settings/globals.h"
 #include "settings/logging.h"
 #include "settings/topobaselibrary.h"
-#include "frame/windowclasses.h"
+#include "gui/windowclasses.h"
 #include "platform/error/errorhandler.h"
 #include "platform/ui/uiservices.h"
 #include "platform/winpath/winpath.h"

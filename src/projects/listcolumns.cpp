@@ -1,6 +1,6 @@
 #include "projects/listcolumns.h"
 
-#include "frame/kv/mylistview.h"
+#include "gui/mylistview.h"
 #include "settings/loadlangstring.h"
 
 #include <QHeaderView>

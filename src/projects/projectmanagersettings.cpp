@@ -1,6 +1,6 @@
 #include "projects/projectmanagersettings.h"
 
-#include "frame/kv/registryaccess.h"
+#include "gui/registryaccess.h"
 #include "settings/registrykeys.h"
 
 namespace projects {

@@ -4,7 +4,7 @@
 #include "projects/basefolder.h"
 
 #include "frame/myshellwindow.h"
-#include "frame/kv/wdlgauswahl.h"
+#include "gui/wdlgauswahl.h"
 #include "settings/choosefolder.h"
 #include "settings/workfolderpicture.h"
 #include "tables/fieldwidth.h"

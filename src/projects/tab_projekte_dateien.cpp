@@ -2,8 +2,8 @@
 
 #include "projects/filelist.h"
 
-#include "frame/kv/buttongroupvalue.h"
-#include "frame/menudispatch.h"
+#include "gui/buttongroupvalue.h"
+#include "gui/menudispatch.h"
 #include "settings/loadlangstring.h"
 
 #include <QButtonGroup>

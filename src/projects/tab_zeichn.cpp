@@ -32,8 +32,8 @@
 #include "settings/logging.h"
 #include "tables/restoreworkpath.h"
 #include "platform/error/errorhandler.h"
-#include "frame/kv/mydir.h"
-#include "frame/windowclasses.h"
+#include "gui/mydir.h"
+#include "gui/windowclasses.h"
 #include "frame/resources/resourceclasses.h"
 #include "tables/server/filetools.h"
 

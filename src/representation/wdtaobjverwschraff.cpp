@@ -5,7 +5,7 @@
 #include "catalogue/pages/objectwindowstate.h"
 #include "catalogue/services/designationtable.h"
 
-#include "frame/kv/strarr.h"
+#include "gui/strarr.h"
 #include "settings/normalizedirpath.h"
 
 #include "acad/acadcmd.h"

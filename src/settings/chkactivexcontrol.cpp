@@ -1,6 +1,6 @@
 #include "settings/chkactivexcontrol.h"
 
-#include "frame/kv/debug.h"
+#include "gui/debug.h"
 #include "settings/loadlangstring.h"
 
 #include "platform/error/error.h"

@@ -1,6 +1,6 @@
 #include "settings/enderror.h"
 
-#include "frame/kv/debug.h"
+#include "gui/debug.h"
 
 void ENDERROR(const kv::Error &error)
 {

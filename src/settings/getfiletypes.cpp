@@ -1,6 +1,6 @@
 #include "settings/getfiletypes.h"
 
-#include "frame/kv/class_registry.h"
+#include "gui/class_registry.h"
 
 #include <QMimeDatabase>
 

@@ -1,6 +1,6 @@
 #include "settings/gettbpasswort.h"
 
-#include "frame/kv/wdlgeingabe.h"
+#include "gui/wdlgeingabe.h"
 
 QString GETTBPASSWORT()
 {

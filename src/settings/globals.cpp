@@ -1,6 +1,6 @@
 #include "settings/globals.h"
 
-#include "frame/kv/kv_logfile.h"
+#include "gui/kv_logfile.h"
 
 Globals::Globals()
     : workFolder(QStringLiteral("C:\\ZONARA\\DBK\\"))

@@ -1,6 +1,6 @@
 #include "settings/initregistry.h"
 
-#include "frame/kv/registryaccess.h"
+#include "gui/registryaccess.h"
 #include "settings/registrykeys.h"
 
 void INITREGISTRY(const QString &defaultFilePath)

@@ -1,6 +1,6 @@
 #include "settings/logging.h"
 
-#include "frame/kv/kv_logfile.h"
+#include "gui/kv_logfile.h"
 #include "settings/globals.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "settings/productlinks.h"
 
-#include "frame/kv/registryaccess.h"
+#include "gui/registryaccess.h"
 #include "settings/registrykeys.h"
 
 namespace frame {

@@ -1,6 +1,6 @@
 #include "settings/version.h"
 
-#include "frame/kv/debug.h"
+#include "gui/debug.h"
 #include "settings/folders.h"
 #include "settings/globals.h"
 

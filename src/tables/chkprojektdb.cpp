@@ -7,7 +7,7 @@
 
 #include "tables/server/dbautoinc.h"
 
-#include "frame/kv/namedglobals.h"
+#include "gui/namedglobals.h"
 #include "settings/globals.h"
 #include "settings/logging.h"
 

@@ -6,7 +6,7 @@
 #include "tables/server/dbautoinc.h"
 #include "tables/server/reorglist.h"
 
-#include "frame/kv/mydir.h"
+#include "gui/mydir.h"
 #include "settings/globals.h"
 #include "settings/logging.h"
 

@@ -10,7 +10,7 @@
 
 #include "cadsim/dwgfile.h"
 
-#include "frame/kv/registryaccess.h"
+#include "gui/registryaccess.h"
 #include "settings/globals.h"
 #include "options/extrasoptions.h"
 #include "platform/cadcontrols/acicolorpicker.h"

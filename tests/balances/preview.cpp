@@ -11,7 +11,7 @@
 #include "balances/viewer/wdtaflbilschema.h"
 #include "balances/viewer/wexplobjtop.h"
 
-#include "frame/mytabcontrol.h"
+#include "gui/mytabcontrol.h"
 #include "settings/globals.h"
 #include "platform/report/rpreport.h"
 #include "platform/spreadsheet/spreadsheetprogram.h"

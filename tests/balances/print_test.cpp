@@ -9,7 +9,7 @@
 #include "balances/viewer/wdtaflbilschema.h"
 #include "balances/viewer/wdtaflbiltable.h"
 
-#include "frame/mytabcontrol.h"
+#include "gui/mytabcontrol.h"
 #include "settings/globals.h"
 #include "platform/error/error.h"
 #include "platform/winpath/usertempfolder.h"

@@ -4,9 +4,9 @@
 
 #include "frame/emptyshellmenu.h"
 #include "frame/stddatawindow.h"
-#include "frame/recordform.h"
+#include "gui/recordform.h"
 #include "frame/standardshellwindow.h"
-#include "frame/kv/registryaccess.h"
+#include "gui/registryaccess.h"
 #include "settings/initglobals.h"
 #include "options/extrasoptions.h"
 

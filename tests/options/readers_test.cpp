@@ -11,7 +11,7 @@
 #include "cadsim/acadapplication.h"
 #include "cadsim/cadsystem.h"
 #include "cadsim/journal.h"
-#include "frame/kv/namedglobals.h"
+#include "gui/namedglobals.h"
 #include "settings/initregistry.h"
 #include "platform/clock/clock.h"
 #include "platform/error/errorhandler.h"

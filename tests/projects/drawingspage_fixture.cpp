@@ -7,7 +7,7 @@
 #include "projects/tab_zeichn.h"
 #include "projects/wdtapm.h"
 
-#include "frame/mytabcontrol.h"
+#include "gui/mytabcontrol.h"
 #include "frame/myshellwindow.h"
 #include "frame/resources/resourceclasses.h"
 #include "settings/registrykeys.h"

@@ -5,9 +5,9 @@
 #include "projects/pm_tab.h"
 #include "projects/wdtapm.h"
 
-#include "frame/kv/class_registry.h"
-#include "frame/kv/registryaccess.h"
-#include "frame/kv/mylistview.h"
+#include "gui/class_registry.h"
+#include "gui/registryaccess.h"
+#include "gui/mylistview.h"
 #include "frame/myshellwindow.h"
 #include "settings/getfiletypes.h"
 #include "settings/registrykeys.h"

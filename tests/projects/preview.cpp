@@ -11,9 +11,9 @@
 #include "projects/tab_zeichn.h"
 #include "projects/wdtapm.h"
 
-#include "frame/kv/mylistview.h"
-#include "frame/kv/registryaccess.h"
-#include "frame/mytabcontrol.h"
+#include "gui/mylistview.h"
+#include "gui/registryaccess.h"
+#include "gui/mytabcontrol.h"
 #include "settings/registrykeys.h"
 #include "frame/myshellwindow.h"
 

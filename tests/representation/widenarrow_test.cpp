@@ -9,7 +9,7 @@
 #include "representation/wdtaobjverwdarstellungbs.h"
 
 #include "frame/myshellwindow.h"
-#include "frame/mytabcontrol.h"
+#include "gui/mytabcontrol.h"
 #include "settings/isenabled.h"
 
 #include "cadsim/acadapplication.h"

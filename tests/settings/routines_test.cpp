@@ -1,5 +1,5 @@
-#include "frame/kv/class_registry.h"
-#include "frame/kv/registryaccess.h"
+#include "gui/class_registry.h"
+#include "gui/registryaccess.h"
 #include "settings/chkactivexcontrol.h"
 #include "settings/choosefolder.h"
 #include "settings/deb.h"

@@ -1,6 +1,6 @@
 #include "settingsfixture.h"
 
-#include "frame/kv/namedglobals.h"
+#include "gui/namedglobals.h"
 #include "settings/initglobals.h"
 
 #include "platform/text/codepage.h"

@@ -8,14 +8,14 @@
 #include "balances/viewer/wdtalinebiltable.h"
 #include "balances/viewer/wdtamengbiltable.h"
 
-#include "frame/closewindow.h"
-#include "frame/kv/class_registry.h"
-#include "frame/mytabcontrol.h"
+#include "gui/closewindow.h"
+#include "gui/class_registry.h"
+#include "gui/mytabcontrol.h"
 #include "settings/logging.h"
 #include "settings/registrykeys.h"
 #include "frame/standardshellwindow.h"
 #include "frame/start/kor2000.h"
-#include "frame/windowclasses.h"
+#include "gui/windowclasses.h"
 #include "platform/error/error.h"
 #include "platform/ui/uiservices.h"
 

@@ -2,8 +2,8 @@
 
 #include "catalogue/services/cataloguetrace.h"
 
-#include "frame/kv/inifilespec.h"
-#include "frame/kv/registryaccess.h"
+#include "gui/inifilespec.h"
+#include "gui/registryaccess.h"
 #include "settings/globals.h"
 #include "settings/registrykeys.h"
 #include "xbase/fieldvalue.h"

@@ -9,8 +9,8 @@
 #include "catalogue/services/dbobjprof.h"
 
 #include "frame/myshellwindow.h"
-#include "frame/mytabcontrol.h"
-#include "frame/windowclasses.h"
+#include "gui/mytabcontrol.h"
+#include "gui/windowclasses.h"
 #include "frame/resources/resourceclasses.h"
 #include "settings/globals.h"
 #include "settings/logging.h"

@@ -12,7 +12,7 @@
 #include "catalogue/services/designationarchive.h"
 #include "catalogue/services/designationtable.h"
 
-#include "frame/standardfiledialog.h"
+#include "gui/standardfiledialog.h"
 #include "settings/globals.h"
 #include "settings/loadlangstring.h"
 #include "frame/welcome/wdlganimation.h"

@@ -9,7 +9,7 @@
 #include "acad/acadgetprop.h"
 #include "acad/acadgetvar.h"
 
-#include "frame/kv/mydir.h"
+#include "gui/mydir.h"
 #include "settings/normalizedirpath.h"
 
 #include "platform/error/error.h"

@@ -7,9 +7,9 @@
 #include "catalogue/pages/cataloguepage.h"
 #include "catalogue/services/designationtable.h"
 
-#include "frame/mytabcontrol.h"
-#include "frame/kv/debug.h"
-#include "frame/kv/wdlgauswahl.h"
+#include "gui/mytabcontrol.h"
+#include "gui/debug.h"
+#include "gui/wdlgauswahl.h"
 #include "settings/globals.h"
 
 #include "platform/text/lettercase.h"

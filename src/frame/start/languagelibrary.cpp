@@ -1,6 +1,6 @@
 #include "frame/start/languagelibrary.h"
 
-#include "frame/kv/debug.h"
+#include "gui/debug.h"
 #include "settings/globals.h"
 
 #include "platform/error/error.h"

@@ -1,6 +1,6 @@
 #include "frame/start/maintenancecode.h"
 
-#include "frame/kv/registryaccess.h"
+#include "gui/registryaccess.h"
 #include "settings/registrykeys.h"
 
 namespace frame {

@@ -4,7 +4,7 @@
 #include "frame/update/updateserver.h"
 #include "frame/update/versiontext.h"
 
-#include "frame/kv/debug.h"
+#include "gui/debug.h"
 #include "settings/globals.h"
 #include "settings/version.h"
 

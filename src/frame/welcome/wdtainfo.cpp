@@ -1,6 +1,6 @@
 #include "frame/welcome/wdtainfo.h"
 
-#include "frame/kv/mydir.h"
+#include "gui/mydir.h"
 #include "frame/resources/resourceclasses.h"
 #include "settings/globals.h"
 #include "settings/loadlangstring.h"

@@ -1,6 +1,6 @@
 #include "frame/welcome/wdtawelcome.h"
 
-#include "frame/kv/windowcentering.h"
+#include "gui/windowcentering.h"
 #include "settings/version.h"
 #include "frame/welcome/animationcontrol.h"
 #include "frame/welcome/contentfile.h"

@@ -7,7 +7,7 @@
 #include "tables/pm_db.h"
 
 #include "settings/logging.h"
-#include "frame/standardfiledialog.h"
+#include "gui/standardfiledialog.h"
 #include "frame/welcome/wdlganimation.h"
 
 #include "xbase/table.h"

@@ -1,6 +1,6 @@
 #include "tables/windows/projektfolders.h"
 
-#include "frame/kv/registryaccess.h"
+#include "gui/registryaccess.h"
 #include "settings/registrykeys.h"
 
 #include "platform/text/lettercase.h"

@@ -7,7 +7,7 @@
 
 #include "frame/emptyshellmenu.h"
 #include "settings/globals.h"
-#include "frame/windowclasses.h"
+#include "gui/windowclasses.h"
 
 #include <QAction>
 #include <QApplication>

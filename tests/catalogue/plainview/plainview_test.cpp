@@ -13,8 +13,8 @@
 
 #include "frame/emptyshellmenu.h"
 #include "settings/registrykeys.h"
-#include "frame/menugetid.h"
-#include "frame/kv/registryaccess.h"
+#include "gui/menugetid.h"
+#include "gui/registryaccess.h"
 
 #include "../../frame/framefixture.h"
 #include "../../frame/menucommands.h"

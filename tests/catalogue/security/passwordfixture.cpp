@@ -2,7 +2,7 @@
 
 #include "catalogue/security/wdlgobjverwsecurity.h"
 
-#include "frame/windowclasses.h"
+#include "gui/windowclasses.h"
 #include "settings/registrykeys.h"
 
 #include "platform/registry/registry.h"

@@ -3,7 +3,7 @@
 #include "catalogue/services/dbfestsetz.h"
 #include "catalogue/services/wdlgupdateobjektdbs.h"
 
-#include "frame/kv/dialogunits.h"
+#include "gui/dialogunits.h"
 #include "settings/globals.h"
 
 #include "xbase/createtable.h"

@@ -11,7 +11,7 @@
 #include "cadsim/acadapplication.h"
 #include "acad/acadsetprop.h"
 
-#include "frame/menudispatch.h"
+#include "gui/menudispatch.h"
 #include "settings/topobaselibrary.h"
 
 #include "xbase/table.h"

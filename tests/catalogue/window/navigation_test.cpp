@@ -11,8 +11,8 @@
 #include "acad/acadconnection.h"
 #include "cadsim/acadapplication.h"
 
-#include "frame/mytabcontrol.h"
-#include "frame/kv/wdlgauswahl.h"
+#include "gui/mytabcontrol.h"
+#include "gui/wdlgauswahl.h"
 #include "frame/resources/pictures.h"
 #include "settings/globals.h"
 

@@ -1,6 +1,6 @@
 #include "exitfixture.h"
 
-#include "frame/kv/registryaccess.h"
+#include "gui/registryaccess.h"
 #include "settings/registrykeys.h"
 #include "platform/ui/messageboxservice.h"
 

@@ -7,8 +7,8 @@
 #include "pdfprintoutput.h"
 
 #include "frame/emptyshellmenu.h"
-#include "frame/kv/inifilespec.h"
-#include "frame/kv/registryaccess.h"
+#include "gui/inifilespec.h"
+#include "gui/registryaccess.h"
 #include "settings/registrykeys.h"
 #include "frame/wdlglizenz.h"
 

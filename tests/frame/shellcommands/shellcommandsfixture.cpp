@@ -1,6 +1,6 @@
 #include "shellcommandsfixture.h"
 
-#include "frame/menudispatch.h"
+#include "gui/menudispatch.h"
 #include "settings/globals.h"
 
 const QString ShellCommandsTest::kWork = QStringLiteral("C:\\ZONARA\\DBK\\");

@@ -4,7 +4,7 @@
 #include "frame/start/apperrorhandler.h"
 #include "frame/start/standarderrorhandler.h"
 
-#include "frame/kv/namedglobals.h"
+#include "gui/namedglobals.h"
 #include "settings/globals.h"
 
 #include "../framefixture.h"

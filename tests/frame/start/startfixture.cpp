@@ -1,6 +1,6 @@
 #include "startfixture.h"
 
-#include "frame/kv/namedglobals.h"
+#include "gui/namedglobals.h"
 #include "settings/globals.h"
 #include "settings/initglobals.h"
 #include "frame/start/startsequence.h"

@@ -3,7 +3,7 @@
 // a server double that holds a newer pack; the question is answered with Yes.
 // Usage: frame_update_preview <folder>
 
-#include "frame/kv/registryaccess.h"
+#include "gui/registryaccess.h"
 #include "settings/globals.h"
 #include "settings/registrykeys.h"
 #include "frame/update/chkforupdate.h"

@@ -3,7 +3,7 @@
 
 #include "../start/startfixture.h"
 
-#include "frame/kv/registryaccess.h"
+#include "gui/registryaccess.h"
 #include "frame/myshellwindow.h"
 #include "settings/registrykeys.h"
 #include "options/extrasoptions.h"

@@ -1,6 +1,6 @@
 #include "updatefixture.h"
 
-#include "frame/kv/registryaccess.h"
+#include "gui/registryaccess.h"
 #include "settings/globals.h"
 #include "settings/registrykeys.h"
 

@@ -5,7 +5,7 @@
 
 #include "frame/myshellwindow.h"
 #include "frame/emptyshellmenu.h"
-#include "frame/kv/registryaccess.h"
+#include "gui/registryaccess.h"
 #include "settings/initglobals.h"
 #include "settings/registrykeys.h"
 #include "frame/showinfopage.h"

@@ -10,7 +10,7 @@
 #include "tables/pm_db.h"
 
 #include "settings/globals.h"
-#include "frame/windowclasses.h"
+#include "gui/windowclasses.h"
 
 #include "cadsim/dwgfile.h"
 #include "platform/registry/registry.h"

@@ -12,7 +12,7 @@
 #include "tables/ensuredictionarytables.h"
 #include "tables/pm_db.h"
 
-#include "frame/kv/mylistview.h"
+#include "gui/mylistview.h"
 #include "frame/myshellwindow.h"
 #include "settings/globals.h"
 

@@ -8,9 +8,9 @@
 
 #include "frame/emptyshellmenu.h"
 #include "frame/myshellwindow.h"
-#include "frame/kv/inifilespec.h"
-#include "frame/kv/namedglobals.h"
-#include "frame/kv/registryaccess.h"
+#include "gui/inifilespec.h"
+#include "gui/namedglobals.h"
+#include "gui/registryaccess.h"
 #include "settings/globals.h"
 #include "options/extrasoptions.h"
 #include "tables/pm_db.h"
