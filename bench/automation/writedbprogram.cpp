@@ -7,9 +7,9 @@
 
 #include "app/windowclassesabove.h"
 
-#include "frame/closewindow.h"
+#include "gui/closewindow.h"
 #include "frame/myshellwindow.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 #include "frame/start/kor2000.h"
 #include "frame/start/startenvironment.h"
 #include "tables/chkprojektdb.h"

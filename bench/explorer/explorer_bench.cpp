@@ -19,7 +19,7 @@
 #include "tables/pm_db.h"
 
 #include "frame/myshellwindow.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 
 #include "platform/winpath/winpath.h"
 

@@ -1,6 +1,6 @@
 #include "acad/acadregistry.h"
 
-#include "frame/kv/registryaccess.h"
+#include "gui/registryaccess.h"
 #include "platform/text/lettercase.h"
 
 #include <algorithm>

@@ -6,8 +6,8 @@
 #include "acad/acadretry.h"
 #include "acad/acadsetprop.h"
 
-#include "frame/settings/globals.h"
-#include "frame/settings/logging.h"
+#include "settings/globals.h"
+#include "settings/logging.h"
 #include "platform/winpath/winpath.h"
 
 namespace {

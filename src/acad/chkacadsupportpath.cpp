@@ -6,7 +6,7 @@
 #include "acad/astext.h"
 #include "acad/programsettings.h"
 
-#include "frame/settings/logging.h"
+#include "settings/logging.h"
 #include "options/extrasoptions.h"
 #include "platform/text/lettercase.h"
 #include "platform/ui/uiservices.h"

@@ -1,7 +1,7 @@
 #include "acad/embeddwgthumbnail.h"
 
-#include "frame/settings/chkactivexcontrol.h"
-#include "frame/settings/globals.h"
+#include "settings/chkactivexcontrol.h"
+#include "settings/globals.h"
 #include "platform/cadcontrols/controlregistration.h"
 #include "platform/cadcontrols/controlsite.h"
 #include "platform/ui/uiservices.h"

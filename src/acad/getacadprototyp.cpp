@@ -1,6 +1,6 @@
 #include "acad/getacadprototyp.h"
 
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 #include "platform/ui/uiservices.h"
 
 QString GETACADPROTOTYP(QWidget *owner)

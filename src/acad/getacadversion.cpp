@@ -2,7 +2,7 @@
 
 #include "acad/acadregistry.h"
 
-#include "frame/kv/registryaccess.h"
+#include "gui/registryaccess.h"
 
 namespace {
 

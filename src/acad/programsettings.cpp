@@ -1,8 +1,8 @@
 #include "acad/programsettings.h"
 
-#include "frame/kv/inifilespec.h"
-#include "frame/kv/registryaccess.h"
-#include "frame/settings/globals.h"
+#include "gui/inifilespec.h"
+#include "gui/registryaccess.h"
+#include "settings/globals.h"
 #include "options/extrasoptions.h"
 
 namespace acad {

@@ -3,7 +3,7 @@
 #include "acad/acadcmd.h"
 #include "acad/acadtrace.h"
 
-#include "frame/settings/logging.h"
+#include "settings/logging.h"
 
 namespace acad {
 

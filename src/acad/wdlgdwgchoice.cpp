@@ -2,9 +2,9 @@
 
 #include "acad/embeddwgthumbnail.h"
 
-#include "frame/kv/mydir.h"
-#include "frame/kv/mylistview.h"
-#include "frame/settings/normalizedirpath.h"
+#include "gui/mydir.h"
+#include "gui/mylistview.h"
+#include "settings/normalizedirpath.h"
 #include "platform/cadcontrols/controlregistration.h"
 #include "platform/cadcontrols/controlsite.h"
 #include "platform/cadcontrols/dwgthumbnailwidget.h"

@@ -1,6 +1,6 @@
 #include "acad/wdlgdwgchoice_frm.h"
 
-#include "frame/kv/mylistview.h"
+#include "gui/mylistview.h"
 #include "platform/cadcontrols/controlsite.h"
 
 #include <QGroupBox>

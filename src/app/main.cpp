@@ -1,7 +1,7 @@
 #include "app/programoptions.h"
 
 #include "frame/myshellwindow.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 #include "frame/start/kor2000.h"
 #include "frame/start/programentry.h"
 #include "frame/start/standarderrorhandler.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/accelerator.h"
-#include "frame/commandmenu.h"
+#include "gui/accelerator.h"
+#include "gui/commandmenu.h"
 
 // The main menu of the shell window, with its tool bar of thirteen buttons
 // and its accelerator table; the popup "&Anwendungen" is disabled for good.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/commandmenu.h"
+#include "gui/commandmenu.h"
 
 class QMenu;
 

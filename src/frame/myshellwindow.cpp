@@ -1,9 +1,9 @@
 #include "frame/myshellwindow.h"
 
-#include "frame/closewindow.h"
+#include "gui/closewindow.h"
 
 #include "acad/acadshow.h"
-#include "frame/kv/debug.h"
+#include "gui/debug.h"
 #include "platform/automation/collection.h"
 #include "platform/dde/ddeclient.h"
 

@@ -3,7 +3,7 @@
 #include "frame/help/frmhtmlhelp.h"
 #include "frame/help/helpaddress.h"
 #include "frame/help/helptrace.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 
 #include "platform/text/lettercase.h"
 

@@ -1,6 +1,6 @@
 #include "frame/myshellwindow.h"
 
-#include "frame/closewindow.h"
+#include "gui/closewindow.h"
 
 #include "acad/acadcall.h"
 #include "acad/acadsetprop.h"
@@ -8,10 +8,10 @@
 #include "acad/acadunloadarx.h"
 #include "acad/chkoleopen.h"
 #include "acad/getacadversion.h"
-#include "frame/kv/registryaccess.h"
-#include "frame/settings/enderror.h"
-#include "frame/settings/initglobals.h"
-#include "frame/settings/registrykeys.h"
+#include "gui/registryaccess.h"
+#include "settings/enderror.h"
+#include "settings/initglobals.h"
+#include "settings/registrykeys.h"
 #include "options/extrasoptions.h"
 #include "platform/error/errorhandler.h"
 #include "platform/ui/uiservices.h"

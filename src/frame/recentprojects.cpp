@@ -1,8 +1,8 @@
 #include "frame/recentprojects.h"
 
-#include "frame/kv/registryaccess.h"
-#include "frame/settings/loadlangstring.h"
-#include "frame/settings/registrykeys.h"
+#include "gui/registryaccess.h"
+#include "settings/loadlangstring.h"
+#include "settings/registrykeys.h"
 #include "xbase/fieldvalue.h"
 
 namespace frame {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/kv/menu.h"
+#include "gui/menu.h"
 
 #include <QString>
 #include <QStringList>

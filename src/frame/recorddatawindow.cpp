@@ -1,9 +1,9 @@
 #include "frame/recorddatawindow.h"
 
-#include "frame/formcontrols.h"
+#include "gui/formcontrols.h"
 
-#include "frame/kv/recordconflict.h"
-#include "frame/settings/isenabled.h"
+#include "gui/recordconflict.h"
+#include "settings/isenabled.h"
 #include "platform/error/error.h"
 #include "platform/ui/uiservices.h"
 #include "xbase/table.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/datawindow.h"
+#include "gui/datawindow.h"
 
 #include <QVariant>
 

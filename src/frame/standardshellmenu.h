@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/commandmenu.h"
+#include "gui/commandmenu.h"
 
 // The menu of the plain data windows with its tool bar: close, the record
 // commands, navigation, the drawing command and the two views. No accelerator

@@ -1,8 +1,8 @@
 #include "frame/standardshellwindow.h"
 
-#include "frame/childwindowplacement.h"
+#include "gui/childwindowplacement.h"
 #include "frame/emptyshellmenu.h"
-#include "frame/menudispatch.h"
+#include "gui/menudispatch.h"
 #include "frame/stddatawindow.h"
 #include "frame/timeofdaylabel.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "frame/commandmenu.h"
-#include "frame/menucommandtarget.h"
+#include "gui/childwindowhost.h"
+#include "gui/commandmenu.h"
+#include "gui/menucommandtarget.h"
 
 #include "platform/automation/automationtags.h"
 
@@ -23,7 +24,7 @@ class STDDATAWINDOW;
 // which it keeps in a list. While a child window with a menu of its own is
 // active (a data window), the menu bar and the tool bar show that menu.
 // Closing it asks QUERYCLOSE, then CLOSE asks the owner to quit.
-class STANDARDSHELLWINDOW : public QMainWindow, public frame::MenuCommandTarget
+class STANDARDSHELLWINDOW : public QMainWindow, public frame::MenuCommandTarget, public frame::ChildWindowHost
 {
     Q_OBJECT
 
@@ -49,7 +50,7 @@ public:
     const QList<STDDATAWINDOW *> &dataWindows() const { return mDataWindows; }
 
     // Shows a window as a child window of the shell and returns its frame.
-    QMdiSubWindow *addChildWindow(QWidget *window);
+    QMdiSubWindow *addChildWindow(QWidget *window) override;
 
     // Runs the shell's member of the command's name, or opens the window class of that name.
     void MENUCOMMAND(const frame::MenuCommandEvent &event) override;

@@ -1,6 +1,6 @@
 #include "frame/stddatawindow.h"
 
-#include "frame/frameerror.h"
+#include "gui/frameerror.h"
 #include "frame/standardshellmenu.h"
 #include "frame/standardshellwindow.h"
 

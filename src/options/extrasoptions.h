@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/settings/registrykeys.h"
+#include "settings/registrykeys.h"
 
 #include <QString>
 

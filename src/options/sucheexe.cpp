@@ -1,6 +1,6 @@
 #include "options/sucheexe.h"
 
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 #include "platform/text/lettercase.h"
 #include "platform/ui/uiservices.h"
 #include "platform/winpath/winpath.h"

@@ -2,8 +2,8 @@
 
 #include "options/wdlgextras_frm.h"
 
-#include "frame/kv/class_registry.h"
-#include "frame/kv/inifilespec.h"
+#include "gui/class_registry.h"
+#include "gui/inifilespec.h"
 
 #include <QStringList>
 

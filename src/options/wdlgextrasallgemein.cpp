@@ -4,8 +4,8 @@
 #include "options/fontchooser.h"
 #include "options/wdlgextras.h"
 
-#include "frame/kv/font.h"
-#include "frame/kv/registryaccess.h"
+#include "gui/font.h"
+#include "gui/registryaccess.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

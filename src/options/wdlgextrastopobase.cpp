@@ -3,7 +3,7 @@
 #include "options/extrasoptions.h"
 #include "options/wdlgextras.h"
 
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 #include "platform/ui/uiservices.h"
 
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "options/getpmpfad.h"
 #include "options/wdlgextras.h"
 
-#include "frame/kv/registryaccess.h"
+#include "gui/registryaccess.h"
 
 #include <QLineEdit>
 

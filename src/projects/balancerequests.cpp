@@ -8,7 +8,7 @@
 #include "balances/services/flserver.h"
 #include "catalogue/services/dbfestsetz.h"
 #include "catalogue/services/designationtable.h"
-#include "frame/settings/logging.h"
+#include "settings/logging.h"
 #include "platform/automation/automationcaller.h"
 #include "platform/error/error.h"
 #include "platform/error/errorhandler.h"

@@ -3,7 +3,7 @@
 #include "projects/listcolumns.h"
 #include "projects/pm_menu.h"
 
-#include "frame/kv/mydir.h"
+#include "gui/mydir.h"
 
 #include "platform/text/collation.h"
 #include "platform/text/germandate.h"

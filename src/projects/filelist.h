@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/kv/mylistview.h"
+#include "gui/mylistview.h"
 
 #include <QIcon>
 #include <QPointer>

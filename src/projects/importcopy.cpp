@@ -2,7 +2,7 @@
 
 #include "projects/projectstrace.h"
 
-#include "frame/settings/loadlangstring.h"
+#include "settings/loadlangstring.h"
 #include "tables/server/filetools.h"
 
 #include "platform/text/germandate.h"

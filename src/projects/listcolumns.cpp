@@ -1,7 +1,7 @@
 #include "projects/listcolumns.h"
 
-#include "frame/kv/mylistview.h"
-#include "frame/settings/loadlangstring.h"
+#include "gui/mylistview.h"
+#include "settings/loadlangstring.h"
 
 #include <QHeaderView>
 

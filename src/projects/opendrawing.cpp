@@ -4,7 +4,7 @@
 
 #include "acad/acadcall.h"
 #include "acad/commandstrings.h"
-#include "frame/kv/registryaccess.h"
+#include "gui/registryaccess.h"
 #include "options/extrasoptions.h"
 #include "platform/winpath/winpath.h"
 

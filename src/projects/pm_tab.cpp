@@ -8,8 +8,8 @@
 #include "projects/projectstrace.h"
 
 #include "acad/chdirpath.h"
-#include "frame/kv/startextern.h"
-#include "frame/settings/getfiletypes.h"
+#include "gui/startextern.h"
+#include "settings/getfiletypes.h"
 #include "tables/restoreworkpath.h"
 #include "tables/server/filetools.h"
 

@@ -1,7 +1,7 @@
 #include "projects/projectmanagersettings.h"
 
-#include "frame/kv/registryaccess.h"
-#include "frame/settings/registrykeys.h"
+#include "gui/registryaccess.h"
+#include "settings/registrykeys.h"
 
 namespace projects {
 

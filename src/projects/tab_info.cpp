@@ -4,9 +4,9 @@
 #include "projects/basefolder.h"
 
 #include "frame/myshellwindow.h"
-#include "frame/kv/wdlgauswahl.h"
-#include "frame/settings/choosefolder.h"
-#include "frame/settings/workfolderpicture.h"
+#include "gui/wdlgauswahl.h"
+#include "settings/choosefolder.h"
+#include "settings/workfolderpicture.h"
 #include "tables/fieldwidth.h"
 
 #include "platform/ui/uiservices.h"

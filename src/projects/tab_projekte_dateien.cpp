@@ -2,9 +2,9 @@
 
 #include "projects/filelist.h"
 
-#include "frame/kv/buttongroupvalue.h"
-#include "frame/menudispatch.h"
-#include "frame/settings/loadlangstring.h"
+#include "gui/buttongroupvalue.h"
+#include "gui/menudispatch.h"
+#include "settings/loadlangstring.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -4,8 +4,8 @@
 #include "projects/filelist.h"
 #include "projects/projectstrace.h"
 
-#include "frame/kv/buttongroupvalue.h"
-#include "frame/menudispatch.h"
+#include "gui/buttongroupvalue.h"
+#include "gui/menudispatch.h"
 #include "frame/resources/resourceclasses.h"
 
 #include "platform/cadcontrols/controlsite.h"

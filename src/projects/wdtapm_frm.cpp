@@ -2,7 +2,7 @@
 
 #include "projects/tab_info.h"
 
-#include "frame/mytabcontrol.h"
+#include "gui/mytabcontrol.h"
 #include "frame/resources/resourceclasses.h"
 #include "tables/pm_db.h"
 

@@ -4,7 +4,7 @@
 #include "catalogue/pages/cataloguepage.h"
 #include "catalogue/pages/pagechoosers.h"
 
-#include "frame/menudispatch.h"
+#include "gui/menudispatch.h"
 
 #include "platform/error/recover.h"
 #include "xbase/table.h"

@@ -2,7 +2,7 @@
 
 #include "catalogue/pages/controlevent.h"
 
-#include "frame/kv/mysubdatawindow.h"
+#include "gui/mysubdatawindow.h"
 #include "platform/automation/automationtags.h"
 
 #include <QStringList>

@@ -6,7 +6,7 @@
 #include "representation/pictureplace.h"
 
 #include "frame/resources/pictures.h"
-#include "frame/settings/isenabled.h"
+#include "settings/isenabled.h"
 
 #include "xbase/table.h"
 

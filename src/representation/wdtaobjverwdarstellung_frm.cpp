@@ -7,7 +7,7 @@
 
 #include "representation/pictureplace.h"
 
-#include "frame/kv/buttongroupvalue.h"
+#include "gui/buttongroupvalue.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

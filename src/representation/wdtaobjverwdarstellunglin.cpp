@@ -6,7 +6,7 @@
 #include "catalogue/services/designationtable.h"
 
 #include "frame/resources/pictures.h"
-#include "frame/settings/isenabled.h"
+#include "settings/isenabled.h"
 
 #include "platform/text/lettercase.h"
 #include "xbase/table.h"

@@ -3,7 +3,7 @@
 #include "catalogue/pages/objectwindowstate.h"
 #include "catalogue/services/designationtable.h"
 
-#include "frame/kv/buttongroupvalue.h"
+#include "gui/buttongroupvalue.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -5,8 +5,8 @@
 #include "catalogue/pages/objectwindowstate.h"
 #include "catalogue/services/designationtable.h"
 
-#include "frame/kv/strarr.h"
-#include "frame/settings/normalizedirpath.h"
+#include "gui/strarr.h"
+#include "settings/normalizedirpath.h"
 
 #include "acad/acadcmd.h"
 #include "acad/acadgetprop.h"

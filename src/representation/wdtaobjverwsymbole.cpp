@@ -6,7 +6,7 @@
 #include "catalogue/pages/objectwindowstate.h"
 #include "catalogue/services/designationtable.h"
 
-#include "frame/kv/fieldbinding.h"
+#include "gui/fieldbinding.h"
 
 #include "platform/cadcontrols/controlsite.h"
 #include "platform/error/errorhandler.h"

@@ -2,7 +2,7 @@
 
 #include "catalogue/services/designationtable.h"
 
-#include "frame/kv/fieldbinding.h"
+#include "gui/fieldbinding.h"
 
 #include "xbase/fieldvalue.h"
 #include "xbase/table.h"

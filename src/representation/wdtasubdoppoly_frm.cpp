@@ -3,7 +3,7 @@
 
 #include "representation/wdtasubdoppoly_frm.h"
 
-#include "frame/kv/fieldbinding.h"
+#include "gui/fieldbinding.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 
 #include "representation/wdtasubstellplatz_frm.h"
 
-#include "frame/kv/fieldbinding.h"
+#include "gui/fieldbinding.h"
 #include "platform/cadcontrols/controlsite.h"
 
 #include <QButtonGroup>

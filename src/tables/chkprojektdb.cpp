@@ -7,9 +7,9 @@
 
 #include "tables/server/dbautoinc.h"
 
-#include "frame/kv/namedglobals.h"
-#include "frame/settings/globals.h"
-#include "frame/settings/logging.h"
+#include "gui/namedglobals.h"
+#include "settings/globals.h"
+#include "settings/logging.h"
 
 #include "xbase/createtable.h"
 #include "xbase/dbfheader.h"

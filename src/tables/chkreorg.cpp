@@ -6,9 +6,9 @@
 #include "tables/server/dbautoinc.h"
 #include "tables/server/reorglist.h"
 
-#include "frame/kv/mydir.h"
-#include "frame/settings/globals.h"
-#include "frame/settings/logging.h"
+#include "gui/mydir.h"
+#include "settings/globals.h"
+#include "settings/logging.h"
 
 #include "xbase/table.h"
 

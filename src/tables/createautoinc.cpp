@@ -5,7 +5,7 @@
 
 #include "tables/server/dbautoinc.h"
 
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 
 #include "xbase/createtable.h"
 

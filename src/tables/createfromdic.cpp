@@ -6,7 +6,7 @@
 
 #include "tables/server/serveropen.h"
 
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 
 #include "xbase/createtable.h"
 

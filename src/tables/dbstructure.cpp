@@ -3,7 +3,7 @@
 #include "tables/server/filetools.h"
 #include "tables/structurerows.h"
 
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 
 #include "platform/ui/uiservices.h"
 

@@ -5,7 +5,7 @@
 #include "tables/tablestrace.h"
 #include "tables/valuefromtext.h"
 
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 
 #include "xbase/createtable.h"
 #include "xbase/table.h"

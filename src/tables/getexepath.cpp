@@ -1,6 +1,6 @@
 #include "tables/getexepath.h"
 
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 
 #include "platform/text/lettercase.h"
 #include "platform/winpath/winpath.h"

@@ -1,6 +1,6 @@
 #include "tables/projectcreator.h"
 
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 
 #include "xbase/table.h"
 

@@ -1,6 +1,6 @@
 #include "tables/restoreworkpath.h"
 
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 
 #include "platform/winpath/winpath.h"
 

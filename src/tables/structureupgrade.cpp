@@ -11,7 +11,7 @@
 
 #include "catalogue/services/wdlgupdateobjektdbs.h"
 
-#include "frame/kv/namedglobals.h"
+#include "gui/namedglobals.h"
 
 #include "xbase/table.h"
 

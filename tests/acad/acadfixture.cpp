@@ -3,7 +3,7 @@
 #include "cadsim/acadapplication.h"
 #include "cadsim/dwgfile.h"
 #include "cadsim/journal.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 #include "platform/registry/registry.h"
 #include "qtprinters.h"
 

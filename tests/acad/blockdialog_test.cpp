@@ -3,7 +3,7 @@
 #include "acad/childwindows.h"
 #include "acad/wdlgdwgchoice.h"
 
-#include "frame/kv/mylistview.h"
+#include "gui/mylistview.h"
 #include "platform/automation/progidregistry.h"
 #include "platform/cadcontrols/controlsite.h"
 #include "platform/cadcontrols/dwgpreviewformat.h"

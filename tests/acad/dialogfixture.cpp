@@ -1,6 +1,6 @@
 #include "dialogfixture.h"
 
-#include "frame/kv/mydialogwindow.h"
+#include "gui/mydialogwindow.h"
 #include "frame/start/apperrorhandler.h"
 
 #include <QTimer>

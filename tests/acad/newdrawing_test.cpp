@@ -3,7 +3,7 @@
 #include "acad/newdrawingowner.h"
 #include "acad/wdlgacadstart.h"
 
-#include "frame/kv/registryaccess.h"
+#include "gui/registryaccess.h"
 #include "options/extrasoptions.h"
 #include "typing.h"
 

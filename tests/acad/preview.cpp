@@ -10,8 +10,8 @@
 
 #include "cadsim/dwgfile.h"
 
-#include "frame/kv/registryaccess.h"
-#include "frame/settings/globals.h"
+#include "gui/registryaccess.h"
+#include "settings/globals.h"
 #include "options/extrasoptions.h"
 #include "platform/cadcontrols/acicolorpicker.h"
 #include "platform/cadcontrols/acipalettepanel.h"

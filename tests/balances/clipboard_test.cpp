@@ -3,7 +3,7 @@
 #include "balances/viewer/wdtaflbil.h"
 #include "balances/viewer/wdtaflbiltable.h"
 
-#include "frame/mytabcontrol.h"
+#include "gui/mytabcontrol.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

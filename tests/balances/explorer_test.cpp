@@ -2,7 +2,7 @@
 
 #include "balances/viewer/wexplobjtop.h"
 
-#include "frame/kv/mylistview.h"
+#include "gui/mylistview.h"
 #include "frame/resources/resourceclasses.h"
 
 #include <QTreeWidget>

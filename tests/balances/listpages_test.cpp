@@ -7,8 +7,8 @@
 #include "balances/viewer/wdtalinebiltable.h"
 #include "balances/viewer/wdtamengbiltable.h"
 
-#include "frame/addexstyle.h"
-#include "frame/mytabcontrol.h"
+#include "gui/addexstyle.h"
+#include "gui/mytabcontrol.h"
 #include "xbase/table.h"
 
 #include <QHeaderView>

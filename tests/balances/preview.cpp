@@ -11,8 +11,8 @@
 #include "balances/viewer/wdtaflbilschema.h"
 #include "balances/viewer/wexplobjtop.h"
 
-#include "frame/mytabcontrol.h"
-#include "frame/settings/globals.h"
+#include "gui/mytabcontrol.h"
+#include "settings/globals.h"
 #include "platform/report/rpreport.h"
 #include "platform/spreadsheet/spreadsheetprogram.h"
 #include "platform/ui/scriptedui.h"

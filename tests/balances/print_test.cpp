@@ -9,8 +9,8 @@
 #include "balances/viewer/wdtaflbilschema.h"
 #include "balances/viewer/wdtaflbiltable.h"
 
-#include "frame/mytabcontrol.h"
-#include "frame/settings/globals.h"
+#include "gui/mytabcontrol.h"
+#include "settings/globals.h"
 #include "platform/error/error.h"
 #include "platform/winpath/usertempfolder.h"
 #include "platform/winpath/winpath.h"

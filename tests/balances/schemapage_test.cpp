@@ -4,7 +4,7 @@
 #include "balances/viewer/wdtaflbil.h"
 #include "balances/viewer/wdtaflbilschema.h"
 
-#include "frame/mytabcontrol.h"
+#include "gui/mytabcontrol.h"
 #include "frame/resources/resourceclasses.h"
 
 #include <QComboBox>

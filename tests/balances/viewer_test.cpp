@@ -3,9 +3,9 @@
 #include "balances/viewer/wdtaflbil.h"
 #include "balances/viewer/wdtaflbiltable.h"
 
-#include "frame/closewindow.h"
-#include "frame/kv/class_registry.h"
-#include "frame/mytabcontrol.h"
+#include "gui/closewindow.h"
+#include "gui/class_registry.h"
+#include "gui/mytabcontrol.h"
 #include "frame/myshellwindow.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/qtmessageboxservice.h"

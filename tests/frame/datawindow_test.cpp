@@ -1,12 +1,12 @@
 // The data window of the system over a table: the two views, the record
 // commands and the enabling of the form's controls.
 
-#include "frame/formcontrols.h"
+#include "gui/formcontrols.h"
 #include "frame/recorddatawindow.h"
-#include "frame/recordform.h"
-#include "frame/recordmodel.h"
+#include "gui/recordform.h"
+#include "gui/recordmodel.h"
 
-#include "frame/settings/isenabled.h"
+#include "settings/isenabled.h"
 #include "xbase/table.h"
 
 #include "framefixture.h"

@@ -2,13 +2,13 @@
 // class of that name, else nothing; keys and buttons go the same way.
 
 #include "frame/emptyshellmenu.h"
-#include "frame/menudispatch.h"
-#include "frame/menugetid.h"
+#include "gui/menudispatch.h"
+#include "gui/menugetid.h"
 #include "frame/standardshellwindow.h"
 #include "frame/stddatawindow.h"
-#include "frame/windowclasses.h"
+#include "gui/windowclasses.h"
 
-#include "frame/kv/mydialogwindow.h"
+#include "gui/mydialogwindow.h"
 #include "platform/automation/automationtags.h"
 #include "platform/error/errorhandler.h"
 

@@ -3,12 +3,12 @@
 // text selected on focus.
 
 #include "frame/recorddatawindow.h"
-#include "frame/recordform.h"
+#include "gui/recordform.h"
 
-#include "frame/kv/editfieldlook.h"
-#include "frame/kv/namedglobals.h"
-#include "frame/kv/registryaccess.h"
-#include "frame/settings/initglobals.h"
+#include "gui/editfieldlook.h"
+#include "gui/namedglobals.h"
+#include "gui/registryaccess.h"
+#include "settings/initglobals.h"
 #include "options/extrasoptions.h"
 #include "xbase/table.h"
 

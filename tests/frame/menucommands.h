@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/commandmenu.h"
-#include "frame/windowclasses.h"
+#include "gui/commandmenu.h"
+#include "gui/windowclasses.h"
 
 #include "platform/automation/dispatcher.h"
 

@@ -12,7 +12,7 @@
 #include "frame/recorddatawindow.h"
 #include "frame/standardshellmenu.h"
 #include "frame/stddatawindow.h"
-#include "frame/windowclasses.h"
+#include "gui/windowclasses.h"
 
 #include "platform/automation/dispatcher.h"
 #include "tables/chkzeichnungsdb.h"

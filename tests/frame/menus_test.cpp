@@ -1,9 +1,9 @@
 // The menus as built, walked item by item against the command tables of the
 // main menu, the data-window menu and the explorer's context menu.
 
-#include "frame/accelerator.h"
+#include "gui/accelerator.h"
 #include "frame/emptyshellmenu.h"
-#include "frame/menugetid.h"
+#include "gui/menugetid.h"
 #include "frame/mnuexplfstop.h"
 #include "frame/standardshellmenu.h"
 #include "frame/standardshellwindow.h"

@@ -4,10 +4,10 @@
 
 #include "frame/emptyshellmenu.h"
 #include "frame/stddatawindow.h"
-#include "frame/recordform.h"
+#include "gui/recordform.h"
 #include "frame/standardshellwindow.h"
-#include "frame/kv/registryaccess.h"
-#include "frame/settings/initglobals.h"
+#include "gui/registryaccess.h"
+#include "settings/initglobals.h"
 #include "options/extrasoptions.h"
 
 #include "preview.h"

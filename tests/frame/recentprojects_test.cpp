@@ -2,11 +2,11 @@
 // "5" of the registry, whatever becomes of the project window.
 
 #include "frame/emptyshellmenu.h"
-#include "frame/menugetid.h"
+#include "gui/menugetid.h"
 #include "frame/myshellwindow.h"
 #include "frame/recentprojects.h"
-#include "frame/kv/registryaccess.h"
-#include "frame/settings/registrykeys.h"
+#include "gui/registryaccess.h"
+#include "settings/registrykeys.h"
 
 #include "framefixture.h"
 

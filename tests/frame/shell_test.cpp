@@ -4,7 +4,7 @@
 #include "frame/standardshellwindow.h"
 #include "frame/stddatawindow.h"
 
-#include "frame/recordform.h"
+#include "gui/recordform.h"
 #include "platform/winpath/winpath.h"
 #include "xbase/defaults.h"
 #include "xbase/table.h"

@@ -1,6 +1,6 @@
 #include "optionsfixture.h"
 
-#include "frame/kv/registryaccess.h"
+#include "gui/registryaccess.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

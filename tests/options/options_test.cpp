@@ -3,8 +3,8 @@
 #include "options/fontchooser.h"
 
 #include "frame/emptyshellmenu.h"
-#include "frame/kv/font.h"
-#include "frame/kv/registryaccess.h"
+#include "gui/font.h"
+#include "gui/registryaccess.h"
 #include "frame/myshellwindow.h"
 #include "platform/clock/clock.h"
 #include "platform/registry/filelock.h"

@@ -1,7 +1,7 @@
 #include "optionsfixture.h"
 
-#include "frame/kv/registryaccess.h"
-#include "frame/settings/globals.h"
+#include "gui/registryaccess.h"
+#include "settings/globals.h"
 #include "platform/text/codepage.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "options/extrasoptions.h"
 #include "options/wdlgextras.h"
 
-#include "frame/kv/registryaccess.h"
+#include "gui/registryaccess.h"
 
 #include "preview.h"
 #include "tempprefix.h"

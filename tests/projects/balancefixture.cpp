@@ -6,7 +6,7 @@
 #include "balances/viewer/wexplobjtop.h"
 #include "catalogue/services/catalogueservices.h"
 #include "frame/myshellwindow.h"
-#include "frame/windowclasses.h"
+#include "gui/windowclasses.h"
 #include "tables/chkprojektdb.h"
 #include "tables/pm_db.h"
 #include "xbase/createtable.h"

@@ -10,7 +10,7 @@
 #include "balances/services/flserver.h"
 #include "balances/viewer/wdtaflbil.h"
 #include "frame/myshellwindow.h"
-#include "frame/settings/topobaselibrary.h"
+#include "settings/topobaselibrary.h"
 #include "platform/winpath/winpath.h"
 #include "xbase/table.h"
 #include "xbase/tablefile.h"

@@ -6,7 +6,7 @@
 #include "projects/dbzeichn.h"
 #include "projects/drawingkey.h"
 
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 #include "tables/chkprojektdb.h"
 #include "tables/ensuredictionarytables.h"
 

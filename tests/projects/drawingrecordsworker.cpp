@@ -6,7 +6,7 @@
 #include "projects/dbzeichn.h"
 #include "projects/drawingrecords.h"
 
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 #include "tables/pm_db.h"
 
 #include "platform/winpath/prefix.h"

@@ -7,10 +7,10 @@
 #include "projects/tab_zeichn.h"
 #include "projects/wdtapm.h"
 
-#include "frame/mytabcontrol.h"
+#include "gui/mytabcontrol.h"
 #include "frame/myshellwindow.h"
 #include "frame/resources/resourceclasses.h"
-#include "frame/settings/registrykeys.h"
+#include "settings/registrykeys.h"
 
 #include "cadsim/dwgfile.h"
 #include "platform/text/germandate.h"

@@ -8,10 +8,10 @@
 #include "projects/tab_zeichn.h"
 #include "projects/wdtapm.h"
 
-#include "frame/kv/registryaccess.h"
+#include "gui/registryaccess.h"
 #include "frame/myshellwindow.h"
-#include "frame/mytabcontrol.h"
-#include "frame/settings/registrykeys.h"
+#include "gui/mytabcontrol.h"
+#include "settings/registrykeys.h"
 
 #include "cadsim/acadapplication.h"
 #include "cadsim/acaddocument.h"

@@ -5,12 +5,12 @@
 #include "projects/pm_tab.h"
 #include "projects/wdtapm.h"
 
-#include "frame/kv/class_registry.h"
-#include "frame/kv/registryaccess.h"
-#include "frame/kv/mylistview.h"
+#include "gui/class_registry.h"
+#include "gui/registryaccess.h"
+#include "gui/mylistview.h"
 #include "frame/myshellwindow.h"
-#include "frame/settings/getfiletypes.h"
-#include "frame/settings/registrykeys.h"
+#include "settings/getfiletypes.h"
+#include "settings/registrykeys.h"
 #include "tables/windows/projektfolders.h"
 
 #include "platform/winpath/winpath.h"

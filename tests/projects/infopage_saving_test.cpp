@@ -8,7 +8,7 @@
 #include "projects/wdtapm.h"
 
 #include "frame/myshellwindow.h"
-#include "frame/mytabcontrol.h"
+#include "gui/mytabcontrol.h"
 
 #include "projectfixture.h"
 #include "typing.h"

@@ -9,8 +9,8 @@
 #include "projects/wdtapm.h"
 
 #include "frame/myshellwindow.h"
-#include "frame/mytabcontrol.h"
-#include "frame/kv/wdlgauswahl.h"
+#include "gui/mytabcontrol.h"
+#include "gui/wdlgauswahl.h"
 
 #include "cadsim/acadapplication.h"
 #include "cadsim/journal.h"

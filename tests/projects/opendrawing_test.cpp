@@ -6,7 +6,7 @@
 #include "projects/tab_zeichn.h"
 #include "projects/wdtapm.h"
 
-#include "frame/kv/registryaccess.h"
+#include "gui/registryaccess.h"
 #include "frame/myshellwindow.h"
 #include "options/extrasoptions.h"
 
@@ -18,7 +18,7 @@
 #include "cadsim/acadapplication.h"
 #include "cadsim/acaddocument.h"
 #include "cadsim/journal.h"
-#include "frame/windowclasses.h"
+#include "gui/windowclasses.h"
 #include "frame/start/kor2000.h"
 #include "tables/pm_db.h"
 

@@ -4,7 +4,7 @@
 #include "projects/pm_menu.h"
 #include "projects/pm_tab.h"
 
-#include "frame/windowclasses.h"
+#include "gui/windowclasses.h"
 #include "platform/ui/scriptedui.h"
 #include "platform/ui/uiservices.h"
 

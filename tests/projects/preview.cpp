@@ -11,10 +11,10 @@
 #include "projects/tab_zeichn.h"
 #include "projects/wdtapm.h"
 
-#include "frame/kv/mylistview.h"
-#include "frame/kv/registryaccess.h"
-#include "frame/mytabcontrol.h"
-#include "frame/settings/registrykeys.h"
+#include "gui/mylistview.h"
+#include "gui/registryaccess.h"
+#include "gui/mytabcontrol.h"
+#include "settings/registrykeys.h"
 #include "frame/myshellwindow.h"
 
 #include "balances/services/balancetablefile.h"

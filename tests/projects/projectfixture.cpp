@@ -2,11 +2,11 @@
 
 #include "projects/wdtapm.h"
 
-#include "frame/closewindow.h"
+#include "gui/closewindow.h"
 #include "frame/emptyshellmenu.h"
-#include "frame/menugetid.h"
+#include "gui/menugetid.h"
 #include "frame/myshellwindow.h"
-#include "frame/windowclasses.h"
+#include "gui/windowclasses.h"
 
 #include "cadsim/journal.h"
 #include "platform/automation/automationref.h"

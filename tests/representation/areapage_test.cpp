@@ -8,10 +8,10 @@
 
 #include "catalogue/services/designationtable.h"
 
-#include "frame/mytabcontrol.h"
+#include "gui/mytabcontrol.h"
 #include "frame/myshellwindow.h"
 
-#include "frame/settings/isenabled.h"
+#include "settings/isenabled.h"
 #include "xbase/table.h"
 
 #include <QCheckBox>

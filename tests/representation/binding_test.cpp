@@ -6,7 +6,7 @@
 
 #include "catalogue/services/designationtable.h"
 
-#include "frame/kv/fieldbinding.h"
+#include "gui/fieldbinding.h"
 #include "frame/myshellwindow.h"
 
 #include "xbase/table.h"

@@ -10,7 +10,7 @@
 #include "representation/wdtasubstellplatz.h"
 
 #include "frame/myshellwindow.h"
-#include "frame/mytabcontrol.h"
+#include "gui/mytabcontrol.h"
 
 #include "xbase/table.h"
 

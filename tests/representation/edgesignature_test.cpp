@@ -9,7 +9,7 @@
 #include "representation/wdtaobjverwrs.h"
 
 #include "frame/myshellwindow.h"
-#include "frame/mytabcontrol.h"
+#include "gui/mytabcontrol.h"
 
 #include "xbase/table.h"
 

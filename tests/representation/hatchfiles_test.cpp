@@ -6,7 +6,7 @@
 
 #include "catalogue/services/designationtable.h"
 
-#include "frame/closewindow.h"
+#include "gui/closewindow.h"
 #include "frame/myshellwindow.h"
 #include "representation/representationpages.h"
 

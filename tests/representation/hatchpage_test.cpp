@@ -7,8 +7,8 @@
 
 #include "catalogue/services/designationtable.h"
 
-#include "frame/closewindow.h"
-#include "frame/mytabcontrol.h"
+#include "gui/closewindow.h"
+#include "gui/mytabcontrol.h"
 #include "frame/myshellwindow.h"
 
 #include "cadsim/cadsystem.h"

@@ -7,9 +7,9 @@
 #include "catalogue/services/designationtable.h"
 #include "representation/wdtaobjverwdarstellunglin.h"
 
-#include "frame/mytabcontrol.h"
+#include "gui/mytabcontrol.h"
 #include "frame/myshellwindow.h"
-#include "frame/settings/isenabled.h"
+#include "settings/isenabled.h"
 
 #include "xbase/table.h"
 

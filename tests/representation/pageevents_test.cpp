@@ -3,7 +3,7 @@
 
 #include "representationfixture.h"
 
-#include "frame/closewindow.h"
+#include "gui/closewindow.h"
 #include "frame/myshellwindow.h"
 
 #include "platform/automation/automationtags.h"

@@ -8,7 +8,7 @@
 #include "representation/wdtasubstellplatz.h"
 
 #include "frame/myshellwindow.h"
-#include "frame/mytabcontrol.h"
+#include "gui/mytabcontrol.h"
 
 #include "platform/cadcontrols/dwgthumbnailwidget.h"
 #include "xbase/table.h"

@@ -20,7 +20,7 @@
 #include "representation/representationpages.h"
 
 #include "frame/myshellwindow.h"
-#include "frame/mytabcontrol.h"
+#include "gui/mytabcontrol.h"
 
 #include "tables/ensuredictionarytables.h"
 

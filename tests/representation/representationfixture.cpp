@@ -3,7 +3,7 @@
 #include "catalogue/pages/pageregistry.h"
 #include "catalogue/window/objverwtabs.h"
 
-#include "frame/mytabcontrol.h"
+#include "gui/mytabcontrol.h"
 #include "representation/representationpages.h"
 
 #include "acad/acadsetprop.h"

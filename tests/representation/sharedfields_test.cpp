@@ -5,7 +5,7 @@
 
 #include "catalogue/services/designationtable.h"
 
-#include "frame/mytabcontrol.h"
+#include "gui/mytabcontrol.h"
 #include "frame/myshellwindow.h"
 
 #include "xbase/table.h"

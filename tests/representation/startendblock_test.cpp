@@ -8,7 +8,7 @@
 #include "representation/wdtasubaeblock.h"
 
 #include "frame/myshellwindow.h"
-#include "frame/mytabcontrol.h"
+#include "gui/mytabcontrol.h"
 
 #include "xbase/table.h"
 

@@ -7,7 +7,7 @@
 #include "catalogue/services/designationtable.h"
 #include "representation/wdtaobjverwsymbole.h"
 
-#include "frame/mytabcontrol.h"
+#include "gui/mytabcontrol.h"
 #include "frame/myshellwindow.h"
 
 #include "cadsim/acadapplication.h"

@@ -4,7 +4,7 @@
 
 #include "representationfixture.h"
 
-#include "frame/mytabcontrol.h"
+#include "gui/mytabcontrol.h"
 #include "frame/myshellwindow.h"
 
 #include "xbase/table.h"

@@ -9,8 +9,8 @@
 #include "representation/wdtaobjverwdarstellungbs.h"
 
 #include "frame/myshellwindow.h"
-#include "frame/mytabcontrol.h"
-#include "frame/settings/isenabled.h"
+#include "gui/mytabcontrol.h"
+#include "settings/isenabled.h"
 
 #include "cadsim/acadapplication.h"
 #include "platform/automation/automationref.h"

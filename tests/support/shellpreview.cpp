@@ -2,7 +2,7 @@
 
 #include "tempprefix.h"
 
-#include "frame/closewindow.h"
+#include "gui/closewindow.h"
 #include "frame/myshellwindow.h"
 #include "frame/start/kor2000.h"
 

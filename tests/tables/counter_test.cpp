@@ -9,8 +9,8 @@
 
 #include "tables/server/dbautoinc.h"
 
-#include "frame/kv/namedglobals.h"
-#include "frame/settings/globals.h"
+#include "gui/namedglobals.h"
+#include "settings/globals.h"
 
 #include "xbase/table.h"
 

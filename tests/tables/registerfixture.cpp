@@ -2,8 +2,8 @@
 
 #include "tables/ensuredictionarytables.h"
 
-#include "frame/settings/globals.h"
-#include "frame/settings/initglobals.h"
+#include "settings/globals.h"
+#include "settings/initglobals.h"
 
 #include "xbase/createtable.h"
 #include "xbase/table.h"

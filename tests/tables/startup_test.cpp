@@ -7,7 +7,7 @@
 
 #include "catalogue/services/chkupdateobjektdbs.h"
 
-#include "frame/settings/initglobals.h"
+#include "settings/initglobals.h"
 
 #include "xbase/table.h"
 

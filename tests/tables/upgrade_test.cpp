@@ -4,7 +4,7 @@
 #include "tables/server/filetools.h"
 #include "tables/structureupgrade.h"
 
-#include "frame/kv/namedglobals.h"
+#include "gui/namedglobals.h"
 
 #include "xbase/defaults.h"
 #include "xbase/table.h"

@@ -11,8 +11,8 @@
 #include "tables/pm_db.h"
 #include "tables/server/dbautoinc.h"
 
-#include "frame/settings/globals.h"
-#include "frame/settings/initglobals.h"
+#include "settings/globals.h"
+#include "settings/initglobals.h"
 
 #include "xbase/defaults.h"
 

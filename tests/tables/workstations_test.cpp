@@ -13,7 +13,7 @@
 
 #include "catalogue/services/chkupdateobjektdbs.h"
 
-#include "frame/settings/initglobals.h"
+#include "settings/initglobals.h"
 
 #include <QProcess>
 #include <QSet>

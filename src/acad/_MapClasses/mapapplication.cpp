@@ -9,7 +9,7 @@
 #include "acad/commandstrings.h"
 #include "acad/sendcommand.h"
 
-#include "frame/settings/logging.h"
+#include "settings/logging.h"
 #include "platform/automation/activation.h"
 #include "platform/automation/windowdirectory.h"
 #include "platform/dde/ddeclient.h"

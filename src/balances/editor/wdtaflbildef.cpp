@@ -10,11 +10,11 @@
 #include "catalogue/services/dbobjprof.h"
 
 #include "frame/resources/resourceclasses.h"
-#include "frame/windowclasses.h"
+#include "gui/windowclasses.h"
 
-#include "frame/kv/debug.h"
-#include "frame/kv/storabletext.h"
-#include "frame/kv/waitpointer.h"
+#include "gui/debug.h"
+#include "gui/storabletext.h"
+#include "gui/waitpointer.h"
 #include "platform/error/error.h"
 #include "platform/text/lettercase.h"
 #include "platform/ui/uiservices.h"

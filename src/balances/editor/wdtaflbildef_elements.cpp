@@ -10,9 +10,9 @@
 #include "balances/editor/schematreeitem.h"
 #include "balances/services/dbflbildef.h"
 
-#include "frame/kv/debug.h"
-#include "frame/kv/storabletext.h"
-#include "frame/kv/wdlgeingabe.h"
+#include "gui/debug.h"
+#include "gui/storabletext.h"
+#include "gui/wdlgeingabe.h"
 #include "platform/error/error.h"
 #include "platform/text/lettercase.h"
 #include "xbase/fieldvalue.h"

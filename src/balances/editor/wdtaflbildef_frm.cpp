@@ -2,7 +2,7 @@
 
 #include "balances/editor/arealist.h"
 
-#include "frame/menudispatch.h"
+#include "gui/menudispatch.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -7,7 +7,7 @@
 #include "balances/viewer/wdtaflbiltable.h"
 
 #include "balances/output/printtable.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 #include "platform/report/rpreport.h"
 #include "platform/ui/uiservices.h"
 #include "platform/winpath/usertempfolder.h"

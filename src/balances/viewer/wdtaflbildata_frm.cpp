@@ -1,6 +1,6 @@
 #include "balances/viewer/wdtaflbildata_frm.h"
 
-#include "frame/mytabcontrol.h"
+#include "gui/mytabcontrol.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -7,7 +7,7 @@
 #include "balances/viewer/showobject.h"
 #include "balances/viewer/wdtaflbil.h"
 
-#include "frame/kv/waitpointer.h"
+#include "gui/waitpointer.h"
 #include "frame/resources/resourceclasses.h"
 #include "platform/text/collation.h"
 #include "platform/text/lettercase.h"

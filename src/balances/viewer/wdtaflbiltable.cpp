@@ -8,7 +8,7 @@
 #include "balances/viewer/wdtaflbil.h"
 #include "balances/viewer/wdtaflbilschema.h"
 
-#include "frame/addexstyle.h"
+#include "gui/addexstyle.h"
 #include "platform/text/lettercase.h"
 #include "xbase/table.h"
 

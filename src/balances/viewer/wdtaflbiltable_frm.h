@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/kv/mydatawindow.h"
+#include "gui/mydatawindow.h"
 
 #include <QSize>
 

@@ -5,9 +5,9 @@
 #include "balances/services/balancestrace.h"
 #include "balances/viewer/showobject.h"
 
-#include "frame/kv/mylistview.h"
+#include "gui/mylistview.h"
 #include "frame/resources/resourceclasses.h"
-#include "frame/windowclasses.h"
+#include "gui/windowclasses.h"
 #include "platform/error/error.h"
 #include "platform/text/lettercase.h"
 #include "platform/winpath/winpath.h"

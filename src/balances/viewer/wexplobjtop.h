@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/kv/myexplorer.h"
+#include "gui/myexplorer.h"
 
 #include <QIcon>
 #include <QList>

@@ -6,8 +6,8 @@
 
 #include "acad/commandstrings.h"
 #include "acad/sendcommand.h"
-#include "frame/kv/mylistview.h"
-#include "frame/menugetid.h"
+#include "gui/mylistview.h"
+#include "gui/menugetid.h"
 #include "frame/mnuexplfstop.h"
 #include "frame/resources/pictures.h"
 #include "platform/error/errorhandler.h"

@@ -3,7 +3,7 @@
 #include "catalogue/pages/objectwindowstate.h"
 #include "catalogue/services/designationtable.h"
 
-#include "frame/settings/isenabled.h"
+#include "settings/isenabled.h"
 
 #include "platform/error/errorhandler.h"
 

@@ -4,9 +4,9 @@
 #include "catalogue/pages/objectwindowstate.h"
 #include "catalogue/pages/pagechoosers.h"
 
-#include "frame/kv/storabletext.h"
-#include "frame/menudispatch.h"
-#include "frame/settings/isenabled.h"
+#include "gui/storabletext.h"
+#include "gui/menudispatch.h"
+#include "settings/isenabled.h"
 
 #include "platform/error/recover.h"
 #include "platform/ui/uiservices.h"

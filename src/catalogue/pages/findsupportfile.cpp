@@ -1,6 +1,6 @@
 #include "catalogue/pages/findsupportfile.h"
 
-#include "frame/settings/normalizedirpath.h"
+#include "settings/normalizedirpath.h"
 
 #include "platform/winpath/winpath.h"
 

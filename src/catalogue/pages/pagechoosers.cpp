@@ -3,7 +3,7 @@
 #include "catalogue/pages/getacadcolor.h"
 
 #include "acad/wdlgdwgchoice.h"
-#include "frame/kv/wdlgauswahl.h"
+#include "gui/wdlgauswahl.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #include "catalogue/plainview/wdtafestsetz.h"
 
 #include "frame/recorddatawindow.h"
-#include "frame/windowclasses.h"
+#include "gui/windowclasses.h"
 
 #include "acad/commandstrings.h"
 #include "acad/sendcommand.h"

@@ -4,7 +4,7 @@
 
 #include "tables/windows/importvalue.h"
 
-#include "frame/settings/logging.h"
+#include "settings/logging.h"
 
 #include "xbase/table.h"
 

@@ -11,7 +11,7 @@
 #include "tables/server/serveropen.h"
 #include "tables/writetablecopy.h"
 
-#include "frame/settings/logging.h"
+#include "settings/logging.h"
 
 #include "platform/clock/clock.h"
 #include "platform/winpath/winpath.h"

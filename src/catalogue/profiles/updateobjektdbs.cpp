@@ -13,7 +13,7 @@
 #include "tables/server/myserver.h"
 #include "tables/server/serveropen.h"
 
-#include "frame/settings/logging.h"
+#include "settings/logging.h"
 
 #include "xbase/table.h"
 

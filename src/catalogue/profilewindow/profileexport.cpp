@@ -4,8 +4,8 @@
 
 #include "tables/server/myserver.h"
 
-#include "frame/exporttarget.h"
-#include "frame/kv/mydir.h"
+#include "gui/exporttarget.h"
+#include "gui/mydir.h"
 #include "frame/welcome/wdlganimation.h"
 
 #include "platform/ui/uiservices.h"

@@ -2,8 +2,8 @@
 
 #include "catalogue/profilewindow/profiletables.h"
 
-#include "frame/exporttarget.h"
-#include "frame/kv/mydir.h"
+#include "gui/exporttarget.h"
+#include "gui/mydir.h"
 
 #include "tables/server/filetools.h"
 #include "tables/server/myserver.h"

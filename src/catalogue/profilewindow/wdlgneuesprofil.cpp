@@ -2,7 +2,7 @@
 
 #include "catalogue/services/currentprofile.h"
 
-#include "frame/kv/storabletext.h"
+#include "gui/storabletext.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -11,7 +11,7 @@
 #include "frame/myshellwindow.h"
 #include "frame/recorddatawindow.h"
 #include "frame/resources/resourceclasses.h"
-#include "frame/windowclasses.h"
+#include "gui/windowclasses.h"
 
 #include "xbase/fieldvalue.h"
 

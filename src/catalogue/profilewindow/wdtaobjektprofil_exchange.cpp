@@ -8,8 +8,8 @@
 #include "catalogue/services/cataloguetrace.h"
 #include "catalogue/services/dbobjprof.h"
 
-#include "frame/kv/mydir.h"
-#include "frame/standardfiledialog.h"
+#include "gui/mydir.h"
+#include "gui/standardfiledialog.h"
 #include "frame/welcome/wdlganimation.h"
 
 #include "platform/clock/clock.h"

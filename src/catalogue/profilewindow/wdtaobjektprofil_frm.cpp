@@ -1,6 +1,6 @@
 #include "catalogue/profilewindow/wdtaobjektprofil_frm.h"
 
-#include "frame/menudispatch.h"
+#include "gui/menudispatch.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "catalogue/services/cataloguepassword.h"
 #include "catalogue/services/cataloguetrace.h"
 
-#include "frame/windowclasses.h"
+#include "gui/windowclasses.h"
 
 #include "platform/error/error.h"
 #include "platform/ui/uiservices.h"

@@ -3,7 +3,7 @@
 #include "catalogue/services/cataloguepassword.h"
 #include "catalogue/services/cataloguetrace.h"
 
-#include "frame/kv/wdlgeingabe.h"
+#include "gui/wdlgeingabe.h"
 
 #include "platform/error/error.h"
 #include "platform/ui/uiservices.h"

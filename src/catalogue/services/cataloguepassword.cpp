@@ -1,6 +1,6 @@
 #include "catalogue/services/cataloguepassword.h"
 
-#include "frame/settings/registrykeys.h"
+#include "settings/registrykeys.h"
 
 #include "platform/error/error.h"
 #include "platform/registry/registry.h"

@@ -3,8 +3,8 @@
 #include "catalogue/services/catalogueservices.h"
 #include "catalogue/services/cataloguetrace.h"
 
-#include "frame/settings/globals.h"
-#include "frame/settings/logging.h"
+#include "settings/globals.h"
+#include "settings/logging.h"
 #include "tables/server/reorglist.h"
 
 #include "platform/error/error.h"

@@ -2,10 +2,10 @@
 
 #include "catalogue/services/cataloguetrace.h"
 
-#include "frame/kv/inifilespec.h"
-#include "frame/kv/registryaccess.h"
-#include "frame/settings/globals.h"
-#include "frame/settings/registrykeys.h"
+#include "gui/inifilespec.h"
+#include "gui/registryaccess.h"
+#include "settings/globals.h"
+#include "settings/registrykeys.h"
 #include "xbase/fieldvalue.h"
 
 namespace catalogue {

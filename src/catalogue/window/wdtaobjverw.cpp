@@ -9,11 +9,11 @@
 #include "catalogue/services/dbobjprof.h"
 
 #include "frame/myshellwindow.h"
-#include "frame/mytabcontrol.h"
-#include "frame/windowclasses.h"
+#include "gui/mytabcontrol.h"
+#include "gui/windowclasses.h"
 #include "frame/resources/resourceclasses.h"
-#include "frame/settings/globals.h"
-#include "frame/settings/logging.h"
+#include "settings/globals.h"
+#include "settings/logging.h"
 
 #include "acad/acadgetprop.h"
 #include "platform/winpath/winpath.h"

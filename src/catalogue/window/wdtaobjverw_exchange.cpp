@@ -12,9 +12,9 @@
 #include "catalogue/services/designationarchive.h"
 #include "catalogue/services/designationtable.h"
 
-#include "frame/standardfiledialog.h"
-#include "frame/settings/globals.h"
-#include "frame/settings/loadlangstring.h"
+#include "gui/standardfiledialog.h"
+#include "settings/globals.h"
+#include "settings/loadlangstring.h"
 #include "frame/welcome/wdlganimation.h"
 #include "tables/windows/importvalue.h"
 

@@ -3,8 +3,8 @@
 #include "catalogue/services/dbfestsetz.h"
 #include "catalogue/services/designationtable.h"
 
-#include "frame/menudispatch.h"
-#include "frame/mytabcontrol.h"
+#include "gui/menudispatch.h"
+#include "gui/mytabcontrol.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -9,8 +9,8 @@
 #include "acad/acadgetprop.h"
 #include "acad/acadgetvar.h"
 
-#include "frame/kv/mydir.h"
-#include "frame/settings/normalizedirpath.h"
+#include "gui/mydir.h"
+#include "settings/normalizedirpath.h"
 
 #include "platform/error/error.h"
 #include "platform/winpath/winpath.h"

@@ -7,9 +7,9 @@
 #include "catalogue/services/cataloguetrace.h"
 #include "catalogue/services/designationtable.h"
 
-#include "frame/settings/gettbpasswort.h"
-#include "frame/settings/globals.h"
-#include "frame/settings/topobaselibrary.h"
+#include "settings/gettbpasswort.h"
+#include "settings/globals.h"
+#include "settings/topobaselibrary.h"
 
 #include "platform/error/error.h"
 #include "xbase/createtable.h"

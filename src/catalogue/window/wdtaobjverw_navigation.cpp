@@ -7,10 +7,10 @@
 #include "catalogue/pages/cataloguepage.h"
 #include "catalogue/services/designationtable.h"
 
-#include "frame/mytabcontrol.h"
-#include "frame/kv/debug.h"
-#include "frame/kv/wdlgauswahl.h"
-#include "frame/settings/globals.h"
+#include "gui/mytabcontrol.h"
+#include "gui/debug.h"
+#include "gui/wdlgauswahl.h"
+#include "settings/globals.h"
 
 #include "platform/text/lettercase.h"
 #include "xbase/table.h"

@@ -9,10 +9,10 @@
 #include "catalogue/services/cataloguetrace.h"
 #include "catalogue/services/designationtable.h"
 
-#include "frame/mytabcontrol.h"
-#include "frame/kv/recordconflict.h"
-#include "frame/kv/storabletext.h"
-#include "frame/kv/wdlgeingabe.h"
+#include "gui/mytabcontrol.h"
+#include "gui/recordconflict.h"
+#include "gui/storabletext.h"
+#include "gui/wdlgeingabe.h"
 
 #include "platform/error/error.h"
 #include "platform/text/lettercase.h"

@@ -6,7 +6,7 @@
 #include "catalogue/pages/cataloguepage.h"
 #include "catalogue/services/designationtable.h"
 
-#include "frame/mytabcontrol.h"
+#include "gui/mytabcontrol.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -7,7 +7,7 @@
 
 #include "catalogue/pages/cataloguepage.h"
 
-#include "frame/mytabcontrol.h"
+#include "gui/mytabcontrol.h"
 
 #include <QPushButton>
 

@@ -6,7 +6,7 @@
 #include "catalogue/services/designationtable.h"
 
 #include "frame/myshellwindow.h"
-#include "frame/kv/treelines.h"
+#include "gui/treelines.h"
 #include "frame/resources/pictures.h"
 
 #include "platform/ui/uiservices.h"

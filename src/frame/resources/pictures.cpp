@@ -1,6 +1,6 @@
 #include "frame/resources/pictures.h"
 
-#include "frame/resources/svgpicture.h"
+#include "gui/svgpicture.h"
 #include "platform/text/lettercase.h"
 
 #include <QHash>

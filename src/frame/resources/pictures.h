@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/resources/picturestrip.h"
+#include "gui/picturestrip.h"
 
 #include <QIcon>
 #include <QPixmap>

@@ -2,8 +2,8 @@
 
 #include "frame/start/standarderrorhandler.h"
 
-#include "frame/beeps.h"
-#include "frame/kv/namedglobals.h"
+#include "gui/beeps.h"
+#include "gui/namedglobals.h"
 
 #include "platform/error/errorhandler.h"
 #include "platform/text/lettercase.h"

@@ -2,7 +2,7 @@
 
 #include "frame/start/errorlog.h"
 
-#include "frame/kv/debug.h"
+#include "gui/debug.h"
 
 #include "platform/automation/dbusserver.h"
 #include "platform/automation/progidregistry.h"

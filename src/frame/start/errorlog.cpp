@@ -1,8 +1,8 @@
 #include "frame/start/errorlog.h"
 
-#include "frame/kv/debug.h"
-#include "frame/kv/kv_logfile.h"
-#include "frame/settings/globals.h"
+#include "gui/debug.h"
+#include "gui/kv_logfile.h"
+#include "settings/globals.h"
 
 #include "platform/winpath/winpath.h"
 

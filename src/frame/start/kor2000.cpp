@@ -9,8 +9,8 @@
 #include "frame/start/startsequence.h"
 
 #include "frame/myshellwindow.h"
-#include "frame/kv/debug.h"
-#include "frame/kv/registryaccess.h"
+#include "gui/debug.h"
+#include "gui/registryaccess.h"
 #include "tables/keycodetable.h"
 
 #include "platform/automation/activation.h"

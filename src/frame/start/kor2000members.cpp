@@ -10,9 +10,9 @@
 #include "frame/openlawtext.h"
 #include "frame/projectkey.h"
 #include "frame/showinfopage.h"
-#include "frame/settings/folders.h"
-#include "frame/settings/globals.h"
-#include "frame/settings/logging.h"
+#include "settings/folders.h"
+#include "settings/globals.h"
+#include "settings/logging.h"
 #include "tables/getexepath.h"
 
 #include "platform/automation/activation.h"

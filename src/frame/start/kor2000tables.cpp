@@ -4,7 +4,7 @@
 
 #include "frame/start/kor2000.h"
 
-#include "frame/kv/strarr.h"
+#include "gui/strarr.h"
 #include "tables/dbnutzzuord.h"
 #include "tables/dbstadtbau.h"
 #include "tables/dbwslc.h"

@@ -1,7 +1,7 @@
 #include "frame/start/languagelibrary.h"
 
-#include "frame/kv/debug.h"
-#include "frame/settings/globals.h"
+#include "gui/debug.h"
+#include "settings/globals.h"
 
 #include "platform/error/error.h"
 #include "platform/winpath/winpath.h"

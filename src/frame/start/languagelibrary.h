@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/settings/languagetable.h"
+#include "settings/languagetable.h"
 
 #include <QString>
 #include <QStringView>

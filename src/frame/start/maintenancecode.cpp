@@ -1,7 +1,7 @@
 #include "frame/start/maintenancecode.h"
 
-#include "frame/kv/registryaccess.h"
-#include "frame/settings/registrykeys.h"
+#include "gui/registryaccess.h"
+#include "settings/registrykeys.h"
 
 namespace frame {
 

@@ -3,7 +3,7 @@
 #include "frame/start/clsid_kor2000.h"
 #include "frame/start/serveridentity.h"
 
-#include "frame/kv/debug.h"
+#include "gui/debug.h"
 
 #include "platform/error/error.h"
 #include "platform/registry/registry.h"

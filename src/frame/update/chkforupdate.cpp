@@ -4,9 +4,9 @@
 #include "frame/update/updateserver.h"
 #include "frame/update/versiontext.h"
 
-#include "frame/kv/debug.h"
-#include "frame/settings/globals.h"
-#include "frame/settings/version.h"
+#include "gui/debug.h"
+#include "settings/globals.h"
+#include "settings/version.h"
 
 #include "platform/text/codepage.h"
 #include "platform/ui/uiservices.h"

@@ -1,8 +1,8 @@
 #include "frame/update/updateserver.h"
 
-#include "frame/kv/debug.h"
-#include "frame/kv/registryaccess.h"
-#include "frame/settings/registrykeys.h"
+#include "gui/debug.h"
+#include "gui/registryaccess.h"
+#include "settings/registrykeys.h"
 #include "platform/winpath/prefix.h"
 
 #include <QDir>

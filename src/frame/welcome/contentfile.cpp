@@ -1,6 +1,6 @@
 #include "frame/welcome/contentfile.h"
 
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 
 #include "platform/winpath/winpath.h"
 

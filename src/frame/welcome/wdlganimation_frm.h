@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/kv/mydialogwindow.h"
+#include "gui/mydialogwindow.h"
 
 class QLabel;
 

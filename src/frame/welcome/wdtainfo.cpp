@@ -1,12 +1,12 @@
 #include "frame/welcome/wdtainfo.h"
 
-#include "frame/kv/mydir.h"
+#include "gui/mydir.h"
 #include "frame/resources/resourceclasses.h"
-#include "frame/settings/globals.h"
-#include "frame/settings/loadlangstring.h"
-#include "frame/settings/logging.h"
-#include "frame/settings/productlinks.h"
-#include "frame/settings/version.h"
+#include "settings/globals.h"
+#include "settings/loadlangstring.h"
+#include "settings/logging.h"
+#include "settings/productlinks.h"
+#include "settings/version.h"
 #include "frame/welcome/contentfile.h"
 #include "frame/welcome/makersnotice.h"
 

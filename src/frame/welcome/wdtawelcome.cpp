@@ -1,7 +1,7 @@
 #include "frame/welcome/wdtawelcome.h"
 
-#include "frame/kv/windowcentering.h"
-#include "frame/settings/version.h"
+#include "gui/windowcentering.h"
+#include "settings/version.h"
 #include "frame/welcome/animationcontrol.h"
 #include "frame/welcome/contentfile.h"
 #include "frame/welcome/makersnotice.h"

@@ -1,6 +1,6 @@
 #include "frame/welcome/wsdtalogo.h"
 
-#include "frame/settings/workfolderpicture.h"
+#include "settings/workfolderpicture.h"
 #include "platform/winpath/winpath.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "tables/server/dbautoinc.h"
 
-#include "frame/kv/namedglobals.h"
+#include "gui/namedglobals.h"
 
 #include "tables/server/serveropen.h"
 

@@ -4,7 +4,7 @@
 #include "xbase/table.h"
 #include "xbase/xbaseerror.h"
 
-#include "frame/kv/debug.h"
+#include "gui/debug.h"
 
 #include "platform/error/errorhandler.h"
 #include "platform/text/lettercase.h"

@@ -1,6 +1,6 @@
 #include "tables/windows/mnuprojektexplorer.h"
 
-#include "frame/settings/loadlangstring.h"
+#include "settings/loadlangstring.h"
 
 #include <QAction>
 

@@ -3,8 +3,8 @@
 #include "tables/pm_db.h"
 #include "tables/writetablecopy.h"
 
-#include "frame/exporttarget.h"
-#include "frame/kv/mydir.h"
+#include "gui/exporttarget.h"
+#include "gui/mydir.h"
 #include "frame/welcome/wdlganimation.h"
 
 #include "platform/ui/uiservices.h"

@@ -6,8 +6,8 @@
 #include "tables/fieldwidth.h"
 #include "tables/pm_db.h"
 
-#include "frame/settings/logging.h"
-#include "frame/standardfiledialog.h"
+#include "settings/logging.h"
+#include "gui/standardfiledialog.h"
 #include "frame/welcome/wdlganimation.h"
 
 #include "xbase/table.h"

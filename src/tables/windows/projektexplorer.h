@@ -5,8 +5,8 @@
 
 #include "tables/pm_db.h"
 
-#include "frame/kv/myexplorer.h"
-#include "frame/menucommandtarget.h"
+#include "gui/myexplorer.h"
+#include "gui/menucommandtarget.h"
 
 #include "platform/automation/automationtags.h"
 

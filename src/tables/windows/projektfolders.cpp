@@ -1,7 +1,7 @@
 #include "tables/windows/projektfolders.h"
 
-#include "frame/kv/registryaccess.h"
-#include "frame/settings/registrykeys.h"
+#include "gui/registryaccess.h"
+#include "settings/registrykeys.h"
 
 #include "platform/text/lettercase.h"
 

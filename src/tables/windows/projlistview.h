@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/kv/mylistview.h"
+#include "gui/mylistview.h"
 
 // The list pane of the project explorer: the window library's list view.
 class PROJLISTVIEW : public MyListView

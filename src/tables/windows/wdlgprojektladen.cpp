@@ -1,8 +1,8 @@
 #include "tables/windows/wdlgprojektladen.h"
 
-#include "frame/beeps.h"
+#include "gui/beeps.h"
 #include "frame/myshellwindow.h"
-#include "frame/windowclasses.h"
+#include "gui/windowclasses.h"
 #include "frame/resources/resourceclasses.h"
 #include "tables/pm_db.h"
 

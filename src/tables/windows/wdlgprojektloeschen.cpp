@@ -1,8 +1,8 @@
 #include "tables/windows/wdlgprojektloeschen.h"
 
 #include "frame/myshellwindow.h"
-#include "frame/mywarning.h"
-#include "frame/windowclasses.h"
+#include "gui/mywarning.h"
+#include "gui/windowclasses.h"
 #include "tables/windows/projectrecord.h"
 #include "tables/pm_db.h"
 

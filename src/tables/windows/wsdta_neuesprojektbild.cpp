@@ -1,6 +1,6 @@
 #include "tables/windows/wsdta_neuesprojektbild.h"
 
-#include "frame/settings/workfolderpicture.h"
+#include "settings/workfolderpicture.h"
 
 #include <QPainter>
 

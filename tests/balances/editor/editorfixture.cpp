@@ -6,8 +6,8 @@
 #include "balances/editor/wdtaflbildef.h"
 
 #include "frame/emptyshellmenu.h"
-#include "frame/settings/globals.h"
-#include "frame/windowclasses.h"
+#include "settings/globals.h"
+#include "gui/windowclasses.h"
 
 #include <QAction>
 #include <QApplication>

@@ -13,8 +13,8 @@
 
 #include "acad/acadconnection.h"
 #include "acad/wdlgacadclrwahl.h"
-#include "frame/kv/wdlgauswahl.h"
-#include "frame/mytabcontrol.h"
+#include "gui/wdlgauswahl.h"
+#include "gui/mytabcontrol.h"
 #include "platform/cadcontrols/acicolorpicker.h"
 
 #include "xbase/fieldvalue.h"

@@ -6,7 +6,7 @@
 #include "catalogue/services/designationtable.h"
 
 #include "frame/myshellwindow.h"
-#include "frame/settings/isenabled.h"
+#include "settings/isenabled.h"
 
 #include "xbase/fieldvalue.h"
 

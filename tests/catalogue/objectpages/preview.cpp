@@ -12,7 +12,7 @@
 #include "catalogue/window/wdtaobjverw.h"
 
 #include "frame/myshellwindow.h"
-#include "frame/mytabcontrol.h"
+#include "gui/mytabcontrol.h"
 
 #include "tables/ensuredictionarytables.h"
 

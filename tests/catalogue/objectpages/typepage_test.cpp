@@ -8,9 +8,9 @@
 #include "catalogue/services/dbfestsetz.h"
 #include "catalogue/services/designationtable.h"
 
-#include "frame/mytabcontrol.h"
+#include "gui/mytabcontrol.h"
 #include "frame/myshellwindow.h"
-#include "frame/settings/isenabled.h"
+#include "settings/isenabled.h"
 
 #include "platform/error/errorhandler.h"
 #include "xbase/createtable.h"

@@ -4,7 +4,7 @@
 
 #include "plainviewfixture.h"
 
-#include "frame/menugetid.h"
+#include "gui/menugetid.h"
 #include "xbase/table.h"
 
 #include "typing.h"

@@ -1,7 +1,7 @@
 #include "plainviewfixture.h"
 
 #include "acad/acadconnection.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 #include "xbase/createtable.h"
 #include "xbase/table.h"
 

@@ -5,7 +5,7 @@
 
 #include "catalogue/profiles/templatetable.h"
 #include "frame/myshellwindow.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 #include "tables/ensuredictionarytables.h"
 
 #include "platform/ui/scriptedui.h"

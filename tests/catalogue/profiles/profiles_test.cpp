@@ -13,9 +13,9 @@
 #include "tables/dbstructure.h"
 #include "tables/ensuredictionarytables.h"
 
-#include "frame/kv/inifilespec.h"
-#include "frame/kv/registryaccess.h"
-#include "frame/settings/registrykeys.h"
+#include "gui/inifilespec.h"
+#include "gui/registryaccess.h"
+#include "settings/registrykeys.h"
 
 #include "platform/winpath/winpath.h"
 #include "xbase/createtable.h"

@@ -20,7 +20,7 @@
 #include "tables/ensuredictionarytables.h"
 #include "tables/server/filetools.h"
 
-#include "frame/settings/initglobals.h"
+#include "settings/initglobals.h"
 
 #include "xbase/table.h"
 

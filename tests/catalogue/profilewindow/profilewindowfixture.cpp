@@ -13,11 +13,11 @@
 #include "tables/server/dbautoinc.h"
 
 #include "frame/emptyshellmenu.h"
-#include "frame/kv/inifilespec.h"
-#include "frame/kv/registryaccess.h"
-#include "frame/settings/globals.h"
-#include "frame/settings/registrykeys.h"
-#include "frame/windowclasses.h"
+#include "gui/inifilespec.h"
+#include "gui/registryaccess.h"
+#include "settings/globals.h"
+#include "settings/registrykeys.h"
+#include "gui/windowclasses.h"
 
 #include "xbase/table.h"
 

@@ -2,8 +2,8 @@
 
 #include "catalogue/security/wdlgobjverwsecurity.h"
 
-#include "frame/windowclasses.h"
-#include "frame/settings/registrykeys.h"
+#include "gui/windowclasses.h"
+#include "settings/registrykeys.h"
 
 #include "platform/registry/registry.h"
 

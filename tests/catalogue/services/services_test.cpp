@@ -3,8 +3,8 @@
 #include "catalogue/services/dbfestsetz.h"
 #include "catalogue/services/wdlgupdateobjektdbs.h"
 
-#include "frame/kv/dialogunits.h"
-#include "frame/settings/globals.h"
+#include "gui/dialogunits.h"
+#include "settings/globals.h"
 
 #include "xbase/createtable.h"
 #include "xbase/table.h"

@@ -11,8 +11,8 @@
 #include "cadsim/acadapplication.h"
 #include "acad/acadsetprop.h"
 
-#include "frame/menudispatch.h"
-#include "frame/settings/topobaselibrary.h"
+#include "gui/menudispatch.h"
+#include "settings/topobaselibrary.h"
 
 #include "xbase/table.h"
 

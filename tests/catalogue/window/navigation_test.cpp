@@ -11,10 +11,10 @@
 #include "acad/acadconnection.h"
 #include "cadsim/acadapplication.h"
 
-#include "frame/mytabcontrol.h"
-#include "frame/kv/wdlgauswahl.h"
+#include "gui/mytabcontrol.h"
+#include "gui/wdlgauswahl.h"
 #include "frame/resources/pictures.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 
 #include "xbase/table.h"
 

@@ -13,8 +13,8 @@
 
 #include "frame/emptyshellmenu.h"
 #include "frame/myshellwindow.h"
-#include "frame/mytabcontrol.h"
-#include "frame/kv/wdlgauswahl.h"
+#include "gui/mytabcontrol.h"
+#include "gui/wdlgauswahl.h"
 
 #include "tables/ensuredictionarytables.h"
 

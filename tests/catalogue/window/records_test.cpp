@@ -10,7 +10,7 @@
 #include "catalogue/services/dbfestsetz.h"
 #include "catalogue/services/designationtable.h"
 
-#include "frame/mytabcontrol.h"
+#include "gui/mytabcontrol.h"
 
 #include "xbase/table.h"
 

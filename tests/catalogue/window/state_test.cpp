@@ -7,7 +7,7 @@
 #include "catalogue/pages/pageregistry.h"
 #include "catalogue/pages/placeholderpage.h"
 
-#include "frame/mytabcontrol.h"
+#include "gui/mytabcontrol.h"
 
 #include <QPushButton>
 

@@ -8,9 +8,9 @@
 #include "catalogue/window/mnuobjverw.h"
 
 #include "frame/emptyshellmenu.h"
-#include "frame/mytabcontrol.h"
-#include "frame/kv/registryaccess.h"
-#include "frame/settings/registrykeys.h"
+#include "gui/mytabcontrol.h"
+#include "gui/registryaccess.h"
+#include "settings/registrykeys.h"
 
 #include "platform/automation/automationobject.h"
 #include "platform/automation/automationref.h"

@@ -6,8 +6,8 @@
 #include "catalogue/services/dbfestsetz.h"
 #include "catalogue/services/designationtable.h"
 
-#include "frame/closewindow.h"
-#include "frame/windowclasses.h"
+#include "gui/closewindow.h"
+#include "gui/windowclasses.h"
 
 #include "typing.h"
 

@@ -5,11 +5,11 @@
 
 #include "projects/wdtapm.h"
 
-#include "frame/closewindow.h"
+#include "gui/closewindow.h"
 #include "frame/help/helpaddress.h"
 #include "frame/myshellwindow.h"
-#include "frame/windowclasses.h"
-#include "frame/settings/globals.h"
+#include "gui/windowclasses.h"
+#include "settings/globals.h"
 #include "frame/start/comcomponent.h"
 #include "frame/welcome/wdtainfo.h"
 

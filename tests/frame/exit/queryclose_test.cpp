@@ -1,7 +1,7 @@
 #include "exitfixture.h"
 
-#include "frame/kv/registryaccess.h"
-#include "frame/settings/registrykeys.h"
+#include "gui/registryaccess.h"
+#include "settings/registrykeys.h"
 #include "platform/ui/messageboxservice.h"
 
 #include <QRect>

@@ -8,7 +8,7 @@
 #include "frame/help/qthelpgateway.h"
 #include "frame/startwinhelp.h"
 
-#include "frame/kv/editfieldlook.h"
+#include "gui/editfieldlook.h"
 #include "platform/winpath/winpath.h"
 
 #include "../framefixture.h"

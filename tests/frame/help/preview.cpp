@@ -6,7 +6,7 @@
 #include "frame/help/frm25help.h"
 #include "frame/help/helpviewer.h"
 #include "frame/openlawtext.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 #include "frame/wdlglizenz.h"
 
 #include "preview.h"

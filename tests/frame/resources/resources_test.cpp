@@ -1,6 +1,6 @@
 #include "frame/resources/pictures.h"
 #include "frame/resources/resourceclasses.h"
-#include "frame/resources/svgpicture.h"
+#include "gui/svgpicture.h"
 
 #include <QPainter>
 

@@ -7,9 +7,9 @@
 #include "pdfprintoutput.h"
 
 #include "frame/emptyshellmenu.h"
-#include "frame/kv/inifilespec.h"
-#include "frame/kv/registryaccess.h"
-#include "frame/settings/registrykeys.h"
+#include "gui/inifilespec.h"
+#include "gui/registryaccess.h"
+#include "settings/registrykeys.h"
 #include "frame/wdlglizenz.h"
 
 #include "platform/automation/progidregistry.h"

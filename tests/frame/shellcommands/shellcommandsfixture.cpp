@@ -1,7 +1,7 @@
 #include "shellcommandsfixture.h"
 
-#include "frame/menudispatch.h"
-#include "frame/settings/globals.h"
+#include "gui/menudispatch.h"
+#include "settings/globals.h"
 
 const QString ShellCommandsTest::kWork = QStringLiteral("C:\\ZONARA\\DBK\\");
 const QString ShellCommandsTest::kSys = QStringLiteral("C:\\ZONARA\\SYS\\");

@@ -4,8 +4,8 @@
 #include "frame/start/apperrorhandler.h"
 #include "frame/start/standarderrorhandler.h"
 
-#include "frame/kv/namedglobals.h"
-#include "frame/settings/globals.h"
+#include "gui/namedglobals.h"
+#include "settings/globals.h"
 
 #include "../framefixture.h"
 

@@ -3,8 +3,8 @@
 
 #include "frame/start/languagelibrary.h"
 
-#include "frame/settings/globals.h"
-#include "frame/settings/loadlangstring.h"
+#include "settings/globals.h"
+#include "settings/loadlangstring.h"
 
 #include "../framefixture.h"
 

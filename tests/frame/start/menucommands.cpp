@@ -10,7 +10,7 @@
 #include "frame/myshellwindow.h"
 #include "frame/standardshellmenu.h"
 #include "frame/stddatawindow.h"
-#include "frame/windowclasses.h"
+#include "gui/windowclasses.h"
 
 #include "app/windowclassesabove.h"
 

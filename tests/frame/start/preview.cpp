@@ -5,8 +5,8 @@
 // Usage: frame_start_preview <folder>
 
 #include "frame/myshellwindow.h"
-#include "frame/kv/registryaccess.h"
-#include "frame/settings/registrykeys.h"
+#include "gui/registryaccess.h"
+#include "settings/registrykeys.h"
 #include "frame/start/kor2000.h"
 #include "frame/start/startsequence.h"
 

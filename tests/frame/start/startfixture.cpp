@@ -1,8 +1,8 @@
 #include "startfixture.h"
 
-#include "frame/kv/namedglobals.h"
-#include "frame/settings/globals.h"
-#include "frame/settings/initglobals.h"
+#include "gui/namedglobals.h"
+#include "settings/globals.h"
+#include "settings/initglobals.h"
 #include "frame/start/startsequence.h"
 
 #include "tables/chkprojektdb.h"

@@ -5,7 +5,7 @@
 #include "updatefixture.h"
 
 #include "frame/emptyshellmenu.h"
-#include "frame/menudispatch.h"
+#include "gui/menudispatch.h"
 #include "frame/myshellwindow.h"
 #include "frame/update/wdlgmyftp.h"
 

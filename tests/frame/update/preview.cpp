@@ -3,9 +3,9 @@
 // a server double that holds a newer pack; the question is answered with Yes.
 // Usage: frame_update_preview <folder>
 
-#include "frame/kv/registryaccess.h"
-#include "frame/settings/globals.h"
-#include "frame/settings/registrykeys.h"
+#include "gui/registryaccess.h"
+#include "settings/globals.h"
+#include "settings/registrykeys.h"
 #include "frame/update/chkforupdate.h"
 #include "frame/update/wdlgmyftp.h"
 

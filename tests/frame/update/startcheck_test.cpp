@@ -3,9 +3,9 @@
 
 #include "../start/startfixture.h"
 
-#include "frame/kv/registryaccess.h"
+#include "gui/registryaccess.h"
 #include "frame/myshellwindow.h"
-#include "frame/settings/registrykeys.h"
+#include "settings/registrykeys.h"
 #include "options/extrasoptions.h"
 
 #include "ftp/recordingftp.h"

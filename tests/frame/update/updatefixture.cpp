@@ -1,8 +1,8 @@
 #include "updatefixture.h"
 
-#include "frame/kv/registryaccess.h"
-#include "frame/settings/globals.h"
-#include "frame/settings/registrykeys.h"
+#include "gui/registryaccess.h"
+#include "settings/globals.h"
+#include "settings/registrykeys.h"
 
 #include "ftp/loopbackftpserver.h"
 

@@ -5,9 +5,9 @@
 
 #include "frame/myshellwindow.h"
 #include "frame/emptyshellmenu.h"
-#include "frame/kv/registryaccess.h"
-#include "frame/settings/initglobals.h"
-#include "frame/settings/registrykeys.h"
+#include "gui/registryaccess.h"
+#include "settings/initglobals.h"
+#include "settings/registrykeys.h"
 #include "frame/showinfopage.h"
 #include "frame/welcome/wdtainfo.h"
 

@@ -6,7 +6,7 @@
 // ("<name>_screen.png").
 // Usage: frame_welcome_preview <folder> [-platform xcb]
 
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 #include "frame/welcome/animationcontrol.h"
 #include "frame/welcome/wdlganimation.h"
 #include "frame/welcome/wdtainfo.h"

@@ -7,10 +7,10 @@
 #include "tables/windows/wdlgprojektladen.h"
 #include "tables/windows/wdlgprojektloeschen.h"
 
-#include "frame/closewindow.h"
+#include "gui/closewindow.h"
 #include "frame/emptyshellmenu.h"
 #include "frame/myshellwindow.h"
-#include "frame/kv/registryaccess.h"
+#include "gui/registryaccess.h"
 #include "tables/pm_db.h"
 
 #include "../../platform/ui/dialogdriver.h"

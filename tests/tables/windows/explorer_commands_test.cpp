@@ -13,11 +13,11 @@
 #include "projects/wdtapm.h"
 #include "tables/pm_db.h"
 
-#include "frame/menugetid.h"
-#include "frame/mytabcontrol.h"
-#include "frame/settings/globals.h"
+#include "gui/menugetid.h"
+#include "gui/mytabcontrol.h"
+#include "settings/globals.h"
 #include "frame/start/languagelibrary.h"
-#include "frame/windowclasses.h"
+#include "gui/windowclasses.h"
 
 #include "cadsim/acadapplication.h"
 #include "cadsim/acaddocument.h"

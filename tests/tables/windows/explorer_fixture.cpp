@@ -9,8 +9,8 @@
 #include "tables/ensuredictionarytables.h"
 #include "tables/pm_db.h"
 
-#include "frame/settings/globals.h"
-#include "frame/windowclasses.h"
+#include "settings/globals.h"
+#include "gui/windowclasses.h"
 
 #include "cadsim/dwgfile.h"
 #include "platform/registry/registry.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cadsim/cadsystem.h"
-#include "frame/kv/mylistview.h"
+#include "gui/mylistview.h"
 #include "frame/myshellwindow.h"
 #include "platform/cadcontrols/controlregistration.h"
 

@@ -8,9 +8,9 @@
 #include "tables/windows/projektexplorer.h"
 #include "tables/windows/projekttreeitem.h"
 
-#include "frame/kv/mylistview.h"
-#include "frame/kv/registryaccess.h"
-#include "frame/settings/registrykeys.h"
+#include "gui/mylistview.h"
+#include "gui/registryaccess.h"
+#include "settings/registrykeys.h"
 
 #include <QHeaderView>
 #include <QTest>

@@ -12,9 +12,9 @@
 #include "tables/ensuredictionarytables.h"
 #include "tables/pm_db.h"
 
-#include "frame/kv/mylistview.h"
+#include "gui/mylistview.h"
 #include "frame/myshellwindow.h"
-#include "frame/settings/globals.h"
+#include "settings/globals.h"
 
 #include "platform/ui/scriptedui.h"
 #include "platform/winpath/winpath.h"

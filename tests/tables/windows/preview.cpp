@@ -7,8 +7,8 @@
 #include "tables/windows/wdlgprojektloeschen.h"
 #include "tables/windows/wdtaprojektneu.h"
 
-#include "frame/settings/globals.h"
-#include "frame/kv/storabletext.h"
+#include "settings/globals.h"
+#include "gui/storabletext.h"
 #include "tables/chkprojektdb.h"
 #include "tables/ensuredictionarytables.h"
 #include "tables/pm_db.h"

@@ -1,7 +1,7 @@
 #include "registerwindowsfixture.h"
 
 #include "app/windowclassesabove.h"
-#include "frame/closewindow.h"
+#include "gui/closewindow.h"
 #include "frame/myshellwindow.h"
 #include "tables/chkprojektdb.h"
 #include "tables/pm_db.h"

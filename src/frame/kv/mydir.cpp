@@ -1,6 +1,0 @@
-#include "frame/kv/mydir.h"
-
-QList<winpath::DirEntry> MyDir(const QString &mask)
-{
-    return winpath::Environment::instance().list(mask);
-}

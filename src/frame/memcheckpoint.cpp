@@ -1,5 +1,0 @@
-#include "frame/memcheckpoint.h"
-
-void MEMCHECKPOINT()
-{
-}

@@ -1,5 +1,0 @@
-#include "frame/settings/deb.h"
-
-void DEB(const QVariant &)
-{
-}

@@ -1,8 +1,0 @@
-#include "frame/settings/enderror.h"
-
-#include "frame/kv/debug.h"
-
-void ENDERROR(const kv::Error &error)
-{
-    qCDebug(kv::lcKv).noquote() << "ended quietly:" << error.toString();
-}

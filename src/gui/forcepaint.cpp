@@ -1,0 +1,10 @@
+#include "gui/forcepaint.h"
+
+#include <QWidget>
+
+QWidget *FORCEPAINT(QWidget *window)
+{
+    if (window)
+        window->repaint();
+    return window;
+}

@@ -1,0 +1,5 @@
+#include "gui/memcheckpoint.h"
+
+void MEMCHECKPOINT()
+{
+}

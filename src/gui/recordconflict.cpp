@@ -1,0 +1,56 @@
+#include "gui/recordconflict.h"
+
+#include "platform/error/error.h"
+#include "platform/error/errorhandler.h"
+#include "platform/ui/uiservices.h"
+#include "xbase/table.h"
+
+#include <optional>
+
+namespace kv {
+
+SaveOutcome saveTellingConflicts(QWidget *owner, const QString &caption, xbase::Table &table,
+                                 const std::function<void()> &save)
+{
+    std::optional<Error> conflict;
+    {
+        // The conflict is the window's to tell; every other error goes its usual way.
+        const ErrorHandler outer = currentErrorHandler();
+        const ErrorHandlerScope tellOthers([&outer](const Error &error) {
+            if (!xbase::isWriteConflict(error) && outer)
+                outer(error);
+        });
+        try {
+            save();
+        } catch (const Error &error) {
+            if (!xbase::isWriteConflict(error))
+                throw;
+            conflict = error;
+        }
+    }
+    if (!conflict)
+        return SaveOutcome::Saved;
+    if (conflict->subCode() == xbase::WriteConflict::DeletedElsewhere) {
+        ui().messages->show({.owner = owner,
+                             .text = conflict->description(),
+                             .caption = caption,
+                             .icon = MessageIcon::Warning,
+                             .buttons = MessageButtons::Ok});
+        return SaveOutcome::Refused;
+    }
+    const MessageAnswer answer =
+        ui().messages->show({.owner = owner,
+                             .text = conflict->description()
+                                     + QStringLiteral("\r\n\r\nSoll ich den Datensatz neu laden? "
+                                                      "Ihre Änderungen gehen dabei verloren."),
+                             .caption = caption,
+                             .icon = MessageIcon::Warning,
+                             .buttons = MessageButtons::YesNo,
+                             .defaultButton = MessageAnswer::No});
+    if (answer != MessageAnswer::Yes)
+        return SaveOutcome::Refused;
+    table.refresh();
+    return SaveOutcome::Reloaded;
+}
+
+} // namespace kv

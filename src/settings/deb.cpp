@@ -1,0 +1,5 @@
+#include "settings/deb.h"
+
+void DEB(const QVariant &)
+{
+}
