@@ -144,7 +144,7 @@ void Table::open(const QString &path, const OpenOptions &options)
     mRecord = mBlank;
     mFile->attach(this);
     if (isSoleWriter())
-        mFile->setCountDeferred(true);
+        mFile->setCountKeeper(TableFile::CountKeeper::Exclusive);
     mOrders = std::make_unique<OrderSet>(*this);
     try {
         openIndexes(options);
@@ -218,7 +218,7 @@ void Table::releaseHandle()
             mOrders->closeIndexes();
         unlock();
         if (isSoleWriter())
-            mFile->setCountDeferred(false);
+            mFile->setCountKeeper(TableFile::CountKeeper::Header);
         if (mWroteFile)
             mFile->writeStampIfModified();
     } catch (const kv::Error &error) {
@@ -1210,7 +1210,7 @@ bool Table::lockFileUntil(std::optional<qint64> deadlineMs)
     dropCache();
     mFile->refreshRecordCount();
     if (isSoleWriter())
-        mFile->setCountDeferred(true);
+        mFile->setCountKeeper(TableFile::CountKeeper::FileLock);
     if (!mEof && !mChanged && !mAppending)
         load(mRecNo);
     return true;
@@ -1223,7 +1223,7 @@ void Table::unlock()
     if (mFileLocked) {
         // Others may append again: the header must be right ...
         mBulkDeferredCount = false;
-        mFile->setCountDeferred(false);
+        mFile->setCountKeeper(TableFile::CountKeeper::Header);
         // ... and find the index pages written and their locks free.
         QString error;
         if (mFile->hasIndexes() && !indexes().saveChanged(&error))

@@ -250,7 +250,7 @@ void TableFile::raiseCut(const CountLook &look)
 
 qint64 TableFile::countForAppend()
 {
-    if (mCountDeferred)
+    if (isCountDeferred())
         return mRecordCount;
     uchar bytes[4];
     auto *into = reinterpret_cast<char *>(bytes);
@@ -270,7 +270,7 @@ qint64 TableFile::countForAppend()
 
 qint64 TableFile::refreshRecordCount()
 {
-    if (mCountDeferred)
+    if (isCountDeferred())
         return mRecordCount; // the header lags behind on purpose
     {
         const HeaderLock lock(*this, false);
@@ -328,21 +328,31 @@ void TableFile::appendRecord(qint64 recNo, const QByteArray &bytes)
     mRecordCount = recNo;
     mSizeHolds = std::max(mSizeHolds, recNo);
     ++mGeneration;
-    if (mCountDeferred)
+    if (isCountDeferred()) {
         mModified = true;
-    else
+        mCountAhead = true;
+    } else {
         writeStamp(recNo);
+    }
 }
 
-void TableFile::setCountDeferred(bool deferred)
+void TableFile::setCountKeeper(CountKeeper keeper)
 {
-    if (mCountDeferred == deferred)
+    if (mCountKeeper == keeper)
         return;
-    mCountDeferred = deferred;
-    if (!deferred && mModified && mData.isWritable()) {
+    mCountKeeper = keeper;
+    if (keeper == CountKeeper::Header && mModified && mData.isWritable()) {
         const HeaderLock lock(*this, true);
         writeStamp(mRecordCount);
     }
+}
+
+void TableFile::publishCount()
+{
+    if (mCountKeeper != CountKeeper::FileLock || !mCountAhead)
+        return;
+    const HeaderLock lock(*this, true);
+    writeStamp(mRecordCount);
 }
 
 qint64 TableFile::compact()
@@ -394,7 +404,7 @@ void TableFile::writeStampIfModified()
     // Each commit takes the date anew, once.
     if (mModified || stampDate() != stamped) {
         const HeaderLock lock(*this, true);
-        if (mCountDeferred)
+        if (isCountDeferred())
             writeStamp(mRecordCount);
         else
             writeDate(); // the count is the appenders' alone
@@ -421,6 +431,7 @@ void TableFile::writeStamp(qint64 count)
     const QByteArray stamp = DbfHeader::dateAndCount(stampDate(), quint32(count));
     mData.write(1, stamp.constData(), stamp.size());
     mModified = false; // the stamp just written is current
+    mCountAhead = false;
 }
 
 void TableFile::sync()

@@ -30,7 +30,11 @@ class TableIndexes;
 // count is read and written only under the header lock, so that no process
 // sees an append half done or writes back a count older than the file's; the
 // only writer (an exclusive open, a file lock) keeps it in memory instead and
-// writes it on commit, unlock and close.
+// writes it on commit, unlock and close. Whoever holds an index lock counts
+// from the header, though (a build of the index file, a mend from its
+// journal): so a file lock's appends reach the header before the index lock
+// they were written under goes (publishCount), else another process would
+// drop their keys.
 //
 // Damage found at open (a record length that does not match the fields, a
 // count beyond the file's end) is kept with the object and traced once; the
@@ -92,8 +96,9 @@ public:
 
     // The count as the file holds it, read without the header lock: only for
     // callers that hold a lock every appender takes before it writes (the
-    // index lock), which waiting for the header lock could deadlock.
-    qint64 recordCountUnderIndexLock() { return mCountDeferred ? mRecordCount : countInFile(); }
+    // index lock), which waiting for the header lock could deadlock. Every
+    // record the index files hold is in it (see publishCount()).
+    qint64 recordCountUnderIndexLock() { return isCountDeferred() ? mRecordCount : countInFile(); }
 
     // Reads up to count records from first into out; returns how many were
     // whole. The first record asked for lying beyond a file cut short raises
@@ -180,11 +185,21 @@ public:
     // buffer is only good while the number stays the same.
     quint64 generation() const { return mGeneration; }
 
-    // While deferred (the handle that is the only writer: an exclusive open or
-    // a file lock), appends leave the header's count and date alone; a commit
-    // and ending the deferral write both.
-    void setCountDeferred(bool deferred);
-    bool isCountDeferred() const { return mCountDeferred; }
+    // Who keeps the record count: the header, which every append writes, or
+    // the only writer, in memory (deferred): its appends leave the header's
+    // count and date alone until a commit or the end of the deferral writes
+    // both. Exclusive: nobody else has the table open. FileLock: other
+    // processes read the table meanwhile and take its index locks.
+    enum class CountKeeper { Header, Exclusive, FileLock };
+    void setCountKeeper(CountKeeper keeper);
+    bool isCountDeferred() const { return mCountKeeper != CountKeeper::Header; }
+
+    // Before a handle lets go of an index lock: while a file lock keeps the
+    // count, writes it into the header if appends moved it on, so that whoever
+    // takes the index lock next counts every record the index files hold.
+    // Waiting for the header lock under the index lock cannot hang here: under
+    // another's file lock an appender gives up before it asks for the index lock.
+    void publishCount();
 
     // Drops the records that are marked deleted by moving the others down and
     // cutting the file; memo pointers move with their records, so the memo
@@ -260,7 +275,8 @@ private:
     QDate mStampDate;              // null: to be taken from the clock
     quint64 mGeneration = 0;
     bool mModified = false;
-    bool mCountDeferred = false;
+    CountKeeper mCountKeeper = CountKeeper::Header;
+    bool mCountAhead = false; // the count kept in memory is beyond the header's
     int mHeaderLocks = 0;
     QString mLayoutDamage;
     QString mCountDamage;

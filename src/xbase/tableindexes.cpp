@@ -343,7 +343,7 @@ void TableIndexes::recordWritten(quint32 recNo, const QByteArray &oldBytes, cons
         } catch (const indexio::Damage &damage) {
             // The record is written: the others take it from their journals,
             // and a build from the table holds it.
-            abortWrite();
+            publishCountThen([this] { abortWrite(); });
             if (!rebuildDamaged(*index, damage, false))
                 raiseDamage(*index, damage);
             return;
@@ -357,13 +357,15 @@ void TableIndexes::recordWritten(quint32 recNo, const QByteArray &oldBytes, cons
     // Every file lets go of its lock, whatever another one met.
     QString error;
     QString failedFile;
-    for (const std::shared_ptr<IndexFile> &index : changing) {
-        QString reason;
-        if (!index->endChange(&reason) && error.isEmpty()) {
-            error = reason;
-            failedFile = index->windowsName();
+    publishCountThen([&] {
+        for (const std::shared_ptr<IndexFile> &index : changing) {
+            QString reason;
+            if (!index->endChange(&reason) && error.isEmpty()) {
+                error = reason;
+                failedFile = index->windowsName();
+            }
         }
-    }
+    });
     if (!error.isEmpty())
         raiseError(kv::GenCode::Io, error, failedFile);
 }
@@ -392,11 +394,24 @@ bool TableIndexes::saveChanged(QString *error)
 {
     mBulkRecords = 0;
     bool ok = true;
-    for (const auto &index : live()) {
-        if (index->isChanging() && !index->endChange(error))
-            ok = false;
-    }
+    publishCountThen([&] {
+        for (const auto &index : live()) {
+            if (index->isChanging() && !index->endChange(error))
+                ok = false;
+        }
+    });
     return ok;
+}
+
+void TableIndexes::publishCountThen(const std::function<void()> &letGo)
+{
+    try {
+        mFile.publishCount();
+    } catch (...) {
+        letGo(); // no lock stays behind for a header that could not be written
+        throw;
+    }
+    letGo();
 }
 
 void TableIndexes::rebuildAll()

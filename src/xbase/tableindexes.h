@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -68,7 +69,8 @@ public:
     void beginWrite(quint32 recNo, const QByteArray &oldBytes);
 
     // Changes every order after the record was written and writes the changed
-    // pages and lets go of the locks; in bulk mode (only for the sole writer)
+    // pages and lets go of the locks, the table's header counting the record
+    // first (TableFile::publishCount); in bulk mode (only for the sole writer)
     // that waits for a few hundred records or saveChanged(). A file whose
     // pages cannot be written keeps its journal, which the next write, read
     // or open mends from; the first such failure is raised after every file
@@ -79,7 +81,8 @@ public:
     // file holds it, and the locks go. Never raises.
     void abortWrite();
 
-    // Writes what bulk mode kept back. False with a reason on failure.
+    // Writes what bulk mode kept back. False with a reason on failure (a
+    // header that cannot be written raises, after the locks went).
     bool saveChanged(QString *error = nullptr);
 
     // Builds every file anew from the table: after a pack, when every record
@@ -122,6 +125,9 @@ private:
     const RecordSource *recordAt(quint32 recNo, QByteArray &buffer, RecordView &view) const;
     [[noreturn]] void raiseDamage(const IndexFile &index, const indexio::Damage &damage) const;
     bool rebuildDamaged(IndexFile &index, const indexio::Damage &damage, bool journalFirst);
+    // Runs letGo, which lets go of index locks, after TableFile::publishCount(),
+    // and also when that raises.
+    void publishCountThen(const std::function<void()> &letGo);
 
     TableFile &mFile;
     RecordView mFields;

@@ -10,11 +10,12 @@ namespace xbasetest {
 
 namespace {
 
-void openOrdered(xbase::Table &table, const QString &name)
+void openOrdered(xbase::Table &table, const QString &name, const QString &addedTag = {})
 {
-    table.open(name, xbase::OpenOptions()
-                         .setIndexDriver(xbase::IndexFormat::Cdx)
-                         .setOrders({{"CODE_NR", {}, "UPPER(CODE_NR)"}}));
+    QList<xbase::OrderDeclaration> orders{{"CODE_NR", {}, "UPPER(CODE_NR)"}};
+    if (!addedTag.isEmpty())
+        orders.append({addedTag, {}, "CODE_NR"});
+    table.open(name, xbase::OpenOptions().setIndexDriver(xbase::IndexFormat::Cdx).setOrders(orders));
 }
 
 } // namespace
@@ -39,6 +40,8 @@ QString runLockCommand(xbase::Table &table, const QString &line, const std::func
             table.save();
         } else if (command == u"openordered") {
             openOrdered(table, words.value(1));
+        } else if (command == u"openadding") {
+            openOrdered(table, words.value(1), words.value(2));
         } else if (command == u"openwait") {
             for (bool refused = false;; refused = true) {
                 try {

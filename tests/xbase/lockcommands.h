@@ -23,6 +23,8 @@ namespace xbasetest {
 //   openordered <table>             -> ok      (shared, production index, order CODE_NR on UPPER(CODE_NR))
 //   openwait <table>                -> ok      (the same, tried again while it is refused; says
 //                                               "waiting" first when it was)
+//   openadding <table> <tag>        -> ok      (the same, with the order <tag> on CODE_NR declared
+//                                               too: a file that lacks it is built anew)
 //   seek <text>                     -> <recNo> | eof
 //   putcode <text> | appendcode <text> -> ok | error <code>
 //   walk                            -> <recCount>:<code>,<code>,...  (the order from the top)

@@ -34,6 +34,28 @@ const xbasetest::Step kScenario[] = {
     {'A', "seek A0", "1"},
 };
 
+// A handle that holds the file lock keeps the record count to itself while it
+// appends; the other side builds the index file anew meanwhile (at an open
+// that declares an order the file lacks) and must still find every record
+// the file's keys named, or their keys are lost for good.
+const xbasetest::Step kBuildUnderFileLock[] = {
+    {'B', "openordered FL_TEST", "ok"},
+    {'B', "flock", "true"},
+    {'B', "appendcode Z1", "ok"},
+    {'A', "openadding FL_TEST BYCODE", "ok"},
+    {'A', "seek Z1", "4"},
+    {'A', "walk", "4:a,b,c,Z1"},
+    // B goes on appending into the file built meanwhile
+    {'B', "appendcode Z2", "ok"},
+    {'A', "seek Z2", "5"},
+    {'B', "unlock", "ok"},
+    {'B', "close", "ok"},
+    {'A', "close", "ok"},
+    // the file holds every key
+    {'A', "openordered FL_TEST", "ok"},
+    {'A', "walk", "5:a,b,c,Z1,Z2"},
+};
+
 class OtherProcess : public xbasetest::OrderTest, public ::testing::WithParamInterface<bool>
 {
 };
@@ -42,6 +64,12 @@ TEST_P(OtherProcess, ChangesReachTheOrders)
 {
     makeTable({{"b", "1", 1}, {"a", "2", 1}, {"c", "3", 1}});
     ASSERT_TRUE(xbasetest::runScenario(kScenario, GetParam())) << XBASE_LOCKPROBE;
+}
+
+TEST_P(OtherProcess, AppendsUnderAFileLockSurviveABuildOfTheIndexFile)
+{
+    makeTable({{"b", "1", 1}, {"a", "2", 1}, {"c", "3", 1}});
+    ASSERT_TRUE(xbasetest::runScenario(kBuildUnderFileLock, GetParam())) << XBASE_LOCKPROBE;
 }
 
 INSTANTIATE_TEST_SUITE_P(Handles, OtherProcess, ::testing::Values(false, true),

@@ -131,6 +131,40 @@ TEST_F(DbAutoIncTest, LockHeldElsewhereIsWaitedForUntilTheDeadlineThenGivenUp)
     EXPECT_EQ(counter.NewID(QStringLiteral("OBJPROF")), 1);
 }
 
+// A workstation that adds a counter holds the file lock from its look for the
+// counter to its first number; another that builds the index file anew in
+// that time (here: at an open that declares an order the file lacks) must keep
+// the new counter's key, or the counter is added twice and numbers repeat.
+TEST_F(DbAutoIncTest, CounterAddedElsewhereSurvivesAnIndexBuiltMeanwhile)
+{
+    makeCounters({});
+    QProcess worker;
+    worker.start(QStringLiteral(KORVANEL_NEWID_WORKER),
+                 {prefix.path(), QStringLiteral("P_NR"), QStringLiteral("2"), QStringLiteral("pause")});
+    while (!worker.canReadLine())
+        ASSERT_TRUE(worker.waitForReadyRead(60000)) << worker.readAllStandardError().toStdString();
+    ASSERT_EQ(worker.readLine().trimmed(), "appended");
+
+    // The counter's record is in the file, its number not yet given.
+    {
+        xbase::Table other;
+        other.open(kCounter, xbase::OpenOptions()
+                                 .setIndexDriver(xbase::IndexFormat::Cdx)
+                                 .setOrders({dbAutoInc::order(), {"BYNAME", "AUTOINC", "SEARCHKEY"}}));
+        EXPECT_TRUE(other.orders().seek(QStringLiteral("P_NR"), xbase::SeekMode::Exact));
+    }
+    worker.write("go\n");
+    ASSERT_TRUE(worker.waitForFinished(60000));
+    ASSERT_EQ(worker.exitCode(), 0) << worker.readAllStandardError().toStdString();
+    EXPECT_EQ(worker.readAllStandardOutput(), "1\n2\n");
+
+    dbAutoInc counter(kCounter, true, false, QStringLiteral("DBFCDX"));
+    EXPECT_EQ(counter.NewID(QStringLiteral("P_NR")), 3);
+    xbase::Table table;
+    table.open(kCounter, xbase::OpenOptions().setReadOnly());
+    EXPECT_EQ(table.recCount(), 1);
+}
+
 // Four processes draw numbers at once, each as fast as it can, from a counter
 // table that is there or that they have to create first: every number is
 // given once and no process gives up.
