@@ -6,35 +6,13 @@
 #include "paintreport.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QMainWindow>
 #include <QMenuBar>
 #include <QStatusBar>
-
-namespace {
-
-class EmptyWindow : public QMainWindow
-{
-protected:
-    bool event(QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !mPainted) {
-            mPainted = true;
-            startbench::reportPaint("korvanel: first paint");
-        }
-        return QMainWindow::event(event);
-    }
-
-private:
-    bool mPainted = false;
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    EmptyWindow window;
+    startbench::FirstPaintWindow window;
     window.setWindowTitle(QStringLiteral("Zonara Korvanel 5 Manager"));
     if (QApplication::arguments().contains(QStringLiteral("--text"))) {
         window.menuBar()->addMenu(QStringLiteral("&Datei"));

@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
@@ -26,22 +25,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-class Shell : public QMainWindow
-{
-protected:
-    bool event(QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !mPainted) {
-            mPainted = true;
-            startbench::reportPaint("korvanel: first paint");
-        }
-        return QMainWindow::event(event);
-    }
-
-private:
-    bool mPainted = false;
-};
 
 void addMenus(QMainWindow &window)
 {
@@ -106,7 +89,7 @@ int main(int argc, char *argv[])
     const qsizetype projectsAt = arguments.indexOf(QStringLiteral("--projects"));
     const int projects = projectsAt >= 0 ? arguments.value(projectsAt + 1).toInt() : 0;
 
-    Shell window;
+    startbench::FirstPaintWindow window;
     window.setWindowTitle(QStringLiteral("Zonara Korvanel 5 Manager"));
     addMenus(window);
     addToolBars(window);

@@ -3,7 +3,9 @@
 // The line the anchors of the start benchmark write on their first paint, as
 // the program writes it: the moment, the peak memory and the processor time.
 
+#include <QEvent>
 #include <QFile>
+#include <QMainWindow>
 
 #include <cstdio>
 #include <ctime>
@@ -25,5 +27,22 @@ inline void reportPaint(const char *line)
     std::fprintf(stdout, "%s peak_kib=%ld cpu_ms=%ld\n", line, peak, long(used.tv_sec) * 1000 + used.tv_nsec / 1000000);
     std::fflush(stdout);
 }
+
+// A main window that writes the program's line on its first paint.
+class FirstPaintWindow : public QMainWindow
+{
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !mPainted) {
+            mPainted = true;
+            reportPaint("korvanel: first paint");
+        }
+        return QMainWindow::event(event);
+    }
+
+private:
+    bool mPainted = false;
+};
 
 } // namespace startbench
