@@ -176,7 +176,7 @@ BENCHMARK(BM_PlainViews)->Arg(10'000)->Arg(100'000)->Iterations(1)->Repetitions(
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    benchsupport::useOffscreenUnlessSet();
     QApplication app(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (arguments.value(1) == u"--child")

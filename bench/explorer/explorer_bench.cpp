@@ -126,7 +126,7 @@ BENCHMARK(BM_ExplorerOtherCase)->Arg(1000)->Arg(2000)->Arg(4000)->Iterations(1)-
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    benchsupport::useOffscreenUnlessSet();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchsupport::MedianReporter reporter;

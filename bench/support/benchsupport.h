@@ -28,6 +28,9 @@ void resetPeak();
 // The processor time of this thread, in seconds.
 double threadSeconds();
 
+// Sets Qt's platform to offscreen unless QT_QPA_PLATFORM names one; before the application.
+void useOffscreenUnlessSet();
+
 // The machine's load averages, as /proc/loadavg gives them ("1.02 0.88 0.75").
 QString loadAverages();
 
