@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
 
 namespace kv {
 
@@ -67,7 +68,8 @@ struct NoCaseHash
 struct NoCaseEqual
 {
     using is_transparent = void;
-    bool operator()(QStringView a, QStringView b) const noexcept { return equalsNoCase(a, b); }
+    // Clients mostly spell a name as it is declared.
+    bool operator()(QStringView a, QStringView b) const noexcept { return a == b || equalsNoCase(a, b); }
 };
 
 // The members of one tag of a class, by name.
@@ -108,13 +110,18 @@ enum class Tag { Call, Put, Command };
 const Overloads *candidates(const QObject *object, QStringView name, Tag tag)
 {
     thread_local std::unordered_map<const QMetaObject *, ClassMembers> known;
+    // A client mostly calls one object after another of the same class.
+    thread_local std::pair<const QMetaObject *, const ClassMembers *> last;
     const QMetaObject *meta = object->metaObject();
-    auto members = known.find(meta);
-    if (members == known.end())
-        members = known.emplace(meta, ClassMembers(meta)).first;
-    const MemberTable &table = tag == Tag::Call  ? members->second.calls
-                               : tag == Tag::Put ? members->second.puts
-                                                 : members->second.commands;
+    if (last.first != meta) {
+        auto members = known.find(meta);
+        if (members == known.end())
+            members = known.emplace(meta, ClassMembers(meta)).first;
+        last = {meta, &members->second};
+    }
+    const MemberTable &table = tag == Tag::Call  ? last.second->calls
+                               : tag == Tag::Put ? last.second->puts
+                                                 : last.second->commands;
     const auto found = table.find(name);
     return found == table.end() ? nullptr : &found->second;
 }
@@ -293,8 +300,11 @@ public:
     QVariant run()
     {
         QVariant result;
+        QObject *object = nullptr;
         if (mOverload.result == QMetaType::fromType<QVariant>())
             mArgv[0] = &result;
+        else if (mOverload.result.flags() & QMetaType::PointerToQObject)
+            mArgv[0] = &object;
         else if (mOverload.result.id() != QMetaType::Void) {
             result = QVariant(mOverload.result);
             mArgv[0] = result.data();
@@ -302,7 +312,7 @@ public:
             mArgv[0] = nullptr;
         QMetaObject::metacall(mObject, QMetaObject::InvokeMetaMethod, mOverload.index, mArgv.data());
         if (mOverload.result.flags() & QMetaType::PointerToQObject)
-            return AutomationRef(*static_cast<QObject **>(result.data())).toVariant();
+            return AutomationRef(object).toVariant();
         return result;
     }
 
