@@ -13,8 +13,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
-#include <utility>
 
 namespace kv {
 
@@ -31,6 +31,16 @@ QString className(const QObject *object)
     return name.mid(name.lastIndexOf(u':') + 1);
 }
 
+// Whether a call can pass a value of the type. A type moc could not see whole
+// (a class only declared ahead in the header) has no meta type, unless one is
+// registered later; Q_MOC_INCLUDE in the header helps. (void has a meta type
+// of its own.)
+bool isKnown(const QMetaType type)
+{
+    const bool foreignPointer = (type.flags() & QMetaType::IsPointer) && !(type.flags() & QMetaType::PointerToQObject);
+    return type.isValid() && !foreignPointer;
+}
+
 // A tagged method and the types a call needs of it, read once.
 struct Overload
 {
@@ -41,12 +51,14 @@ struct Overload
     {
         for (int i = 0; i < method.parameterCount(); ++i)
             parameters.append(method.parameterMetaType(i));
+        typesKnown = isKnown(result) && std::all_of(parameters.cbegin(), parameters.cend(), isKnown);
     }
 
     QMetaMethod method;
     int index;
     QMetaType result;
     QVarLengthArray<QMetaType, 8> parameters;
+    bool typesKnown; // else the member cannot be called
 };
 
 using Overloads = QList<Overload>;
@@ -110,18 +122,13 @@ enum class Tag { Call, Put, Command };
 const Overloads *candidates(const QObject *object, QStringView name, Tag tag)
 {
     thread_local std::unordered_map<const QMetaObject *, ClassMembers> known;
-    // A client mostly calls one object after another of the same class.
-    thread_local std::pair<const QMetaObject *, const ClassMembers *> last;
     const QMetaObject *meta = object->metaObject();
-    if (last.first != meta) {
-        auto members = known.find(meta);
-        if (members == known.end())
-            members = known.emplace(meta, ClassMembers(meta)).first;
-        last = {meta, &members->second};
-    }
-    const MemberTable &table = tag == Tag::Call  ? last.second->calls
-                               : tag == Tag::Put ? last.second->puts
-                                                 : last.second->commands;
+    auto members = known.find(meta);
+    if (members == known.end())
+        members = known.emplace(meta, ClassMembers(meta)).first;
+    const MemberTable &table = tag == Tag::Call  ? members->second.calls
+                               : tag == Tag::Put ? members->second.puts
+                                                 : members->second.commands;
     const auto found = table.find(name);
     return found == table.end() ? nullptr : &found->second;
 }
@@ -200,16 +207,9 @@ QVariant converted(const QVariant &arg, const QMetaType target)
     return {};
 }
 
-// A type moc could not see whole (a class only declared ahead in the header) has
-// no meta type; the member cannot be called. Q_MOC_INCLUDE in the header helps.
-// (void has a meta type of its own.)
 void requireKnownTypes(const QObject *object, const Overload &overload)
 {
-    const auto known = [](const QMetaType type) {
-        const bool foreignPointer = (type.flags() & QMetaType::IsPointer) && !(type.flags() & QMetaType::PointerToQObject);
-        return type.isValid() && !foreignPointer;
-    };
-    if (!known(overload.result) || !std::all_of(overload.parameters.cbegin(), overload.parameters.cend(), known))
+    if (!overload.typesKnown)
         raise(automationError(AutomationFault::Exception,
                               QStringLiteral("%1.%2 hat einen Typ, den der Aufruf über den Namen nicht kennt.")
                                   .arg(className(object), QString::fromLatin1(overload.method.name()))));
@@ -259,16 +259,16 @@ private:
 class Invocation
 {
 public:
-    Invocation(QObject *object, const Overload &overload, const Arguments &args)
+    Invocation(QObject *object, const Overload &read, const Arguments &args)
         : mObject(object)
-        , mOverload(overload)
-        , mConverted(overload.parameters.size())
-        , mArgv(overload.parameters.size() + 1)
+        , mOverload(read.typesKnown ? read : mReread.emplace(read.method))
+        , mConverted(mOverload.parameters.size())
+        , mArgv(mOverload.parameters.size() + 1)
     {
-        requireKnownTypes(object, overload);
-        const auto member = [&] { return QString::fromLatin1(overload.method.name()); };
-        for (qsizetype i = 0; i < overload.parameters.size(); ++i) {
-            const QMetaType type = overload.parameters[i];
+        requireKnownTypes(object, mOverload);
+        const auto member = [&] { return QString::fromLatin1(mOverload.method.name()); };
+        for (qsizetype i = 0; i < mOverload.parameters.size(); ++i) {
+            const QMetaType type = mOverload.parameters[i];
             const QVariant &arg = args[i];
             if (type == QMetaType::fromType<QVariant>()) {
                 mArgv[i + 1] = const_cast<QVariant *>(&arg);
@@ -318,6 +318,7 @@ public:
 
 private:
     QObject *mObject;
+    std::optional<Overload> mReread; // read again: a type unknown before may be registered since
     const Overload &mOverload;
     QVarLengthArray<QVariant, 8> mConverted; // by parameter, those converted
     QVarLengthArray<void *, 9> mArgv;        // the result, then the parameters
