@@ -15,17 +15,18 @@ class LocalTarget : public AutomationRef::Target
 public:
     explicit LocalTarget(QObject *object)
         : mObject(object)
-        , mIdentity(QStringLiteral("local:%1").arg(quintptr(object), 0, 16))
+        , mAddress(quintptr(object))
+        , mCounted(qobject_cast<AutomationObject *>(object))
     {
-        if (auto *server = qobject_cast<AutomationObject *>(object))
-            server->addClientReference();
+        if (mCounted)
+            static_cast<AutomationObject *>(object)->addClientReference();
     }
 
     ~LocalTarget() override
     {
         // The last line: the object may end itself when this was its last reference.
-        if (auto *server = qobject_cast<AutomationObject *>(mObject.data()))
-            server->releaseClientReference();
+        if (mCounted && mObject)
+            static_cast<AutomationObject *>(mObject.data())->releaseClientReference();
     }
 
     QObject *localObject() const override { return mObject.data(); }
@@ -40,7 +41,8 @@ public:
         Dispatcher::put(alive(property, args), property, value, args);
     }
 
-    QString identity() const override { return mIdentity; }
+    // Made when asked: most references are never compared.
+    QString identity() const override { return QStringLiteral("local:%1").arg(mAddress, 0, 16); }
 
 private:
     QObject *alive(const QString &member, const QVariantList &args) const
@@ -52,7 +54,8 @@ private:
     }
 
     QPointer<QObject> mObject;
-    QString mIdentity;
+    quintptr mAddress; // the object's, also once it has gone
+    bool mCounted;     // an automation object, which counts its client references
 };
 
 [[noreturn]] void raiseNoObject(const QString &member)

@@ -141,6 +141,7 @@ QVariantList DBusValueCodec::decodeList(const QVariant &wire) const
         raise(automationError(AutomationFault::Transport, QStringLiteral("Argumentliste erwartet.")));
     const auto argument = wire.value<QDBusArgument>();
     QVariantList values;
+    values.reserve(8); // a call's few arguments without growing the list
     argument.beginArray();
     while (!argument.atEnd()) {
         QDBusVariant element;

@@ -8,11 +8,13 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QHash>
 #include <QMetaMethod>
+#include <QVarLengthArray>
 
-#include <utility>
-#include <vector>
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <unordered_map>
 
 namespace kv {
 
@@ -29,44 +31,116 @@ QString className(const QObject *object)
     return name.mid(name.lastIndexOf(u':') + 1);
 }
 
-QList<QMetaMethod> lookUp(const QMetaObject *meta, QStringView name, const char *tag)
+// Whether a call can pass a value of the type. A type moc could not see whole
+// (a class only declared ahead in the header) has no meta type, unless one is
+// registered later; Q_MOC_INCLUDE in the header helps. (void has a meta type
+// of its own.)
+bool isKnown(const QMetaType type)
 {
-    QList<QMetaMethod> found;
-    for (int i = 0; i < meta->methodCount(); ++i) {
-        const QMetaMethod method = meta->method(i);
-        if (qstrcmp(method.tag(), tag) == 0 && equalsNoCase(QString::fromLatin1(method.name()), name))
-            found.append(method);
-    }
-    return found;
+    const bool foreignPointer = (type.flags() & QMetaType::IsPointer) && !(type.flags() & QMetaType::PointerToQObject);
+    return type.isValid() && !foreignPointer;
 }
 
-// The tagged members of that name, looked up once per class: a client calls the
-// same few members over and over (a row per call). Only names found are kept,
-// so the cache holds no more than the classes' tagged members, whatever names
-// clients try.
-QList<QMetaMethod> candidates(const QObject *object, QStringView name, const char *tag)
+// A tagged method and the types a call needs of it, read once.
+struct Overload
 {
-    using ClassAndTag = std::pair<const QMetaObject *, const char *>;
-    thread_local QHash<ClassAndTag, QHash<QString, QList<QMetaMethod>>> known;
+    explicit Overload(const QMetaMethod &method)
+        : method(method)
+        , index(method.methodIndex())
+        , result(method.returnMetaType())
+    {
+        for (int i = 0; i < method.parameterCount(); ++i)
+            parameters.append(method.parameterMetaType(i));
+        typesKnown = isKnown(result) && std::all_of(parameters.cbegin(), parameters.cend(), isKnown);
+    }
+
+    QMetaMethod method;
+    int index;
+    QMetaType result;
+    QVarLengthArray<QMetaType, 8> parameters;
+    bool typesKnown; // else the member cannot be called
+};
+
+using Overloads = QList<Overload>;
+
+// Member names without regard to case: a client's name is hashed and compared
+// where it lies, without an upper-case copy per call.
+struct NoCaseHash
+{
+    using is_transparent = void;
+    size_t operator()(QStringView name) const noexcept
+    {
+        size_t hash = 0;
+        for (const QChar c : name)
+            hash = hash * 31 + upperChar(c).unicode();
+        return hash;
+    }
+};
+
+struct NoCaseEqual
+{
+    using is_transparent = void;
+    // Clients mostly spell a name as it is declared.
+    bool operator()(QStringView a, QStringView b) const noexcept { return a == b || equalsNoCase(a, b); }
+};
+
+// The members of one tag of a class, by name.
+using MemberTable = std::unordered_map<QString, Overloads, NoCaseHash, NoCaseEqual>;
+
+// The tagged members of a class, read from its meta-object once: a client
+// calls the same few members over and over (a row per call).
+struct ClassMembers
+{
+    explicit ClassMembers(const QMetaObject *meta)
+    {
+        for (int i = 0; i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (MemberTable *table = tableOf(method.tag()))
+                (*table)[QString::fromLatin1(method.name())].append(Overload(method));
+        }
+    }
+
+    MemberTable *tableOf(const char *tag)
+    {
+        if (std::strcmp(tag, kCallTag) == 0)
+            return &calls;
+        if (std::strcmp(tag, kPutTag) == 0)
+            return &puts;
+        if (std::strcmp(tag, kCommandTag) == 0)
+            return &commands;
+        return nullptr;
+    }
+
+    MemberTable calls;
+    MemberTable puts;
+    MemberTable commands;
+};
+
+enum class Tag { Call, Put, Command };
+
+// The overloads of the tagged member of that name; nullptr when there is none.
+const Overloads *candidates(const QObject *object, QStringView name, Tag tag)
+{
+    thread_local std::unordered_map<const QMetaObject *, ClassMembers> known;
     const QMetaObject *meta = object->metaObject();
-    QHash<QString, QList<QMetaMethod>> &members = known[ClassAndTag(meta, tag)];
-    const QString key = upper(name);
-    if (const auto hit = members.constFind(key); hit != members.constEnd())
-        return *hit;
-    QList<QMetaMethod> found = lookUp(meta, name, tag);
-    if (!found.isEmpty())
-        members.insert(key, found);
-    return found;
+    auto members = known.find(meta);
+    if (members == known.end())
+        members = known.emplace(meta, ClassMembers(meta)).first;
+    const MemberTable &table = tag == Tag::Call  ? members->second.calls
+                               : tag == Tag::Put ? members->second.puts
+                                                 : members->second.commands;
+    const auto found = table.find(name);
+    return found == table.end() ? nullptr : &found->second;
 }
 
 // The overload that takes at least count arguments with the fewest parameters, so
 // that C++ default arguments (moc's cloned overloads) fill what the client omitted.
-const QMetaMethod *overloadFor(const QList<QMetaMethod> &methods, int count)
+const Overload *overloadFor(const Overloads &overloads, qsizetype count)
 {
-    const QMetaMethod *best = nullptr;
-    for (const QMetaMethod &method : methods) {
-        if (method.parameterCount() >= count && (!best || method.parameterCount() < best->parameterCount()))
-            best = &method;
+    const Overload *best = nullptr;
+    for (const Overload &overload : overloads) {
+        if (overload.parameters.size() >= count && (!best || overload.parameters.size() < best->parameters.size()))
+            best = &overload;
     }
     return best;
 }
@@ -133,88 +207,126 @@ QVariant converted(const QVariant &arg, const QMetaType target)
     return {};
 }
 
-// A type moc could not see whole (a class only declared ahead in the header) has
-// no meta type; the member cannot be called. Q_MOC_INCLUDE in the header helps.
-// (void has a meta type of its own.)
-void requireKnownTypes(const QObject *object, const QMetaMethod &method)
+void requireKnownTypes(const QObject *object, const Overload &overload)
 {
-    QList<QMetaType> types{method.returnMetaType()};
-    for (int i = 0; i < method.parameterCount(); ++i)
-        types.append(method.parameterMetaType(i));
-    for (const QMetaType &type : types) {
-        const bool unknown = !type.isValid();
-        const bool foreignPointer = type.isValid() && (type.flags() & QMetaType::IsPointer)
-                                    && !(type.flags() & QMetaType::PointerToQObject);
-        if (unknown || foreignPointer)
-            raise(automationError(AutomationFault::Exception,
-                                  QStringLiteral("%1.%2 hat einen Typ, den der Aufruf über den Namen nicht kennt.")
-                                      .arg(className(object), QString::fromLatin1(method.name()))));
-    }
+    if (!overload.typesKnown)
+        raise(automationError(AutomationFault::Exception,
+                              QStringLiteral("%1.%2 hat einen Typ, den der Aufruf über den Namen nicht kennt.")
+                                  .arg(className(object), QString::fromLatin1(overload.method.name()))));
 }
 
-// A member found and its arguments in the form the member takes.
+// The arguments as a member takes them: the client's, then no value for any it
+// left out; a write's new value goes last, after index arguments left out.
+class Arguments
+{
+public:
+    Arguments(const QVariantList &given, qsizetype count, const QVariant *newValue = nullptr)
+        : mGiven(given)
+        , mCount(count)
+        , mNewValue(newValue)
+    {
+    }
+
+    const QVariant &operator[](qsizetype i) const
+    {
+        if (i < mGiven.size())
+            return mGiven[i];
+        return mNewValue && i == mCount - 1 ? *mNewValue : mNoValue;
+    }
+
+    // What an error of the arguments names: a call's as the client gave them,
+    // a write's as the member takes them.
+    QVariantList forError() const
+    {
+        if (!mNewValue)
+            return mGiven;
+        QVariantList list;
+        for (qsizetype i = 0; i < mCount; ++i)
+            list.append((*this)[i]);
+        return list;
+    }
+
+private:
+    const QVariantList &mGiven;
+    qsizetype mCount;
+    const QVariant *mNewValue;
+    const QVariant mNoValue;
+};
+
+// A member found and its arguments in the form it takes. A value goes to the
+// member where it lies when the parameter takes a QVariant or the value has
+// the parameter's type already; only the others are converted.
 class Invocation
 {
 public:
-    Invocation(QObject *object, const QMetaMethod &method, const QVariantList &args)
+    Invocation(QObject *object, const Overload &read, const Arguments &args)
         : mObject(object)
-        , mMethod(method)
-        , mArgs(args)
+        , mOverload(read.typesKnown ? read : mReread.emplace(read.method))
+        , mConverted(mOverload.parameters.size())
+        , mArgv(mOverload.parameters.size() + 1)
     {
-        const QString member = QString::fromLatin1(method.name());
-        requireKnownTypes(object, method);
-        while (mArgs.size() < method.parameterCount())
-            mArgs.append(QVariant());
-        for (int i = 0; i < method.parameterCount(); ++i) {
-            const QMetaType type = method.parameterMetaType(i);
-            if (type == QMetaType::fromType<QVariant>())
+        requireKnownTypes(object, mOverload);
+        const auto member = [&] { return QString::fromLatin1(mOverload.method.name()); };
+        for (qsizetype i = 0; i < mOverload.parameters.size(); ++i) {
+            const QMetaType type = mOverload.parameters[i];
+            const QVariant &arg = args[i];
+            if (type == QMetaType::fromType<QVariant>()) {
+                mArgv[i + 1] = const_cast<QVariant *>(&arg);
                 continue;
-            if (!mArgs[i].isValid())
+            }
+            if (!arg.isValid())
                 raise(automationError(AutomationFault::ArgumentCount,
-                                      QStringLiteral("%1.%2: Argument %3 fehlt.").arg(className(object), member).arg(i + 1),
-                                      args));
-            QVariant value = converted(mArgs[i], type);
-            if (!value.isValid())
+                                      QStringLiteral("%1.%2: Argument %3 fehlt.").arg(className(object), member()).arg(i + 1),
+                                      args.forError()));
+            if (arg.metaType() == type) {
+                mArgv[i + 1] = const_cast<void *>(arg.constData());
+                continue;
+            }
+            mConverted[i] = converted(arg, type);
+            if (!mConverted[i].isValid())
                 raise(automationError(AutomationFault::ArgumentType,
                                       QStringLiteral("%1.%2: Argument %3 hat den falschen Typ (%4).")
-                                          .arg(className(object), member)
+                                          .arg(className(object), member())
                                           .arg(i + 1)
-                                          .arg(automationTypeName(mArgs[i])),
-                                      args));
-            mArgs[i] = value;
+                                          .arg(automationTypeName(arg)),
+                                      args.forError()));
+            mArgv[i + 1] = mConverted[i].data();
         }
     }
 
+    Invocation(const Invocation &) = delete;
+    Invocation &operator=(const Invocation &) = delete;
+
     QVariant run()
     {
-        std::vector<void *> argv(size_t(mArgs.size()) + 1, nullptr);
-        for (int i = 0; i < mArgs.size(); ++i) {
-            const bool asVariant = mMethod.parameterMetaType(i) == QMetaType::fromType<QVariant>();
-            argv[size_t(i) + 1] = asVariant ? static_cast<void *>(&mArgs[i]) : mArgs[i].data();
-        }
-        const QMetaType returnType = mMethod.returnMetaType();
         QVariant result;
-        if (returnType == QMetaType::fromType<QVariant>())
-            argv[0] = &result;
-        else if (returnType.id() != QMetaType::Void && returnType.isValid()) {
-            result = QVariant(returnType);
-            argv[0] = result.data();
-        }
-        QMetaObject::metacall(mObject, QMetaObject::InvokeMetaMethod, mMethod.methodIndex(), argv.data());
-        if (returnType.flags() & QMetaType::PointerToQObject)
-            return AutomationRef(*static_cast<QObject **>(result.data())).toVariant();
+        QObject *object = nullptr;
+        if (mOverload.result == QMetaType::fromType<QVariant>())
+            mArgv[0] = &result;
+        else if (mOverload.result.flags() & QMetaType::PointerToQObject)
+            mArgv[0] = &object;
+        else if (mOverload.result.id() != QMetaType::Void) {
+            result = QVariant(mOverload.result);
+            mArgv[0] = result.data();
+        } else
+            mArgv[0] = nullptr;
+        QMetaObject::metacall(mObject, QMetaObject::InvokeMetaMethod, mOverload.index, mArgv.data());
+        if (mOverload.result.flags() & QMetaType::PointerToQObject)
+            return AutomationRef(object).toVariant();
         return result;
     }
 
 private:
     QObject *mObject;
-    QMetaMethod mMethod;
-    QVariantList mArgs;
+    std::optional<Overload> mReread; // read again: a type unknown before may be registered since
+    const Overload &mOverload;
+    QVarLengthArray<QVariant, 8> mConverted; // by parameter, those converted
+    QVarLengthArray<void *, 9> mArgv;        // the result, then the parameters
 };
 
 // Runs work and turns whatever it throws into an automation error for the client.
 template<typename Work>
-auto guarded(const QString &member, const QVariantList &args, Work work)
+auto guarded(QStringView member, const QVariantList &args, Work work)
 {
     try {
         return work();
@@ -222,11 +334,11 @@ auto guarded(const QString &member, const QVariantList &args, Work work)
         if (automationFault(error))
             raise(error);
         Error wrapped = automationError(AutomationFault::Exception, error.description(), args);
-        wrapped.setFileName(error.fileName()).setCallSite(member);
+        wrapped.setFileName(error.fileName()).setCallSite(member.toString());
         raise(wrapped);
     } catch (const std::exception &error) {
         raise(automationError(AutomationFault::Exception, QString::fromLocal8Bit(error.what()), args)
-                  .setCallSite(member));
+                  .setCallSite(member.toString()));
     }
 }
 
@@ -237,11 +349,11 @@ auto guarded(const QString &member, const QVariantList &args, Work work)
                           args));
 }
 
-[[noreturn]] void raiseTooMany(const QObject *object, const QMetaMethod &method, const QVariantList &args)
+[[noreturn]] void raiseTooMany(const QObject *object, const Overload &overload, const QVariantList &args)
 {
     raise(automationError(AutomationFault::ArgumentCount,
                           QStringLiteral("%1.%2: zu viele Argumente (%3).")
-                              .arg(className(object), QString::fromLatin1(method.name()))
+                              .arg(className(object), QString::fromLatin1(overload.method.name()))
                               .arg(args.size()),
                           args));
 }
@@ -254,7 +366,7 @@ void requireObject(const QObject *object, QStringView member)
 
 } // namespace
 
-void Dispatcher::screen(QObject *object, AutomationCall::Kind kind, QStringView member, const QVariantList &args)
+void Dispatcher::screen(QObject *object, AutomationCall::Kind kind, const QString &member, const QVariantList &args)
 {
     auto *server = qobject_cast<AutomationObject *>(object);
     if (!server)
@@ -264,59 +376,56 @@ void Dispatcher::screen(QObject *object, AutomationCall::Kind kind, QStringView 
                               QStringLiteral("Das Objekt %1 ist nicht mehr mit seinem Server verbunden.")
                                   .arg(className(object)),
                               args));
-    const AutomationCall call{kind, member.toString(), args};
-    guarded(call.member, args, [&] { server->screenCall(call); });
+    const AutomationCall call{kind, member, args};
+    guarded(member, args, [&] { server->screenCall(call); });
 }
 
-QVariant Dispatcher::call(QObject *object, QStringView member, const QVariantList &args)
+QVariant Dispatcher::call(QObject *object, const QString &member, const QVariantList &args)
 {
     requireObject(object, member);
     screen(object, AutomationCall::Call, member, args);
-    const QList<QMetaMethod> methods = candidates(object, member, kCallTag);
-    if (methods.isEmpty())
+    const Overloads *overloads = candidates(object, member, Tag::Call);
+    if (!overloads)
         raiseNoMember(object, member, args);
-    const QMetaMethod *method = overloadFor(methods, int(args.size()));
-    if (!method)
-        raiseTooMany(object, methods.first(), args);
-    Invocation invocation(object, *method, args);
-    return guarded(member.toString(), args, [&] { return invocation.run(); });
+    const Overload *overload = overloadFor(*overloads, args.size());
+    if (!overload)
+        raiseTooMany(object, overloads->first(), args);
+    Invocation invocation(object, *overload, Arguments(args, overload->parameters.size()));
+    return guarded(member, args, [&] { return invocation.run(); });
 }
 
-void Dispatcher::put(QObject *object, QStringView property, const QVariant &value, const QVariantList &args)
+void Dispatcher::put(QObject *object, const QString &property, const QVariant &value, const QVariantList &args)
 {
     requireObject(object, property);
     QVariantList all = args;
     all.append(value);
     screen(object, AutomationCall::Put, property, all);
-    const QList<QMetaMethod> methods = candidates(object, property, kPutTag);
-    if (methods.isEmpty()) {
+    const Overloads *overloads = candidates(object, property, Tag::Put);
+    if (!overloads) {
         if (hasMember(object, property))
             raise(automationError(AutomationFault::NoMember,
                                   QStringLiteral("%1.%2 ist schreibgeschützt.").arg(className(object), property), all));
         raiseNoMember(object, property, all);
     }
-    const QMetaMethod *method = overloadFor(methods, int(all.size()));
-    if (!method)
-        raiseTooMany(object, methods.first(), all);
-    // The new value is the last parameter, after any index arguments left out.
-    QVariantList padded = args;
-    while (padded.size() < method->parameterCount() - 1)
-        padded.append(QVariant());
-    padded.append(value);
-    Invocation invocation(object, *method, padded);
-    guarded(property.toString(), all, [&] { invocation.run(); });
+    const Overload *overload = overloadFor(*overloads, all.size());
+    if (!overload)
+        raiseTooMany(object, overloads->first(), all);
+    const Arguments padded(args, overload->parameters.size(), &value);
+    Invocation invocation(object, *overload, padded);
+    guarded(property, all, [&] { invocation.run(); });
 }
 
 bool Dispatcher::tryCall(QObject *object, QStringView command, QVariant *result)
 {
     if (!object)
         return false;
-    const QList<QMetaMethod> methods = candidates(object, command, kCommandTag);
-    const QMetaMethod *method = overloadFor(methods, 0);
-    if (!method)
+    const Overloads *overloads = candidates(object, command, Tag::Command);
+    const Overload *overload = overloads ? overloadFor(*overloads, 0) : nullptr;
+    if (!overload)
         return false;
-    Invocation invocation(object, *method, {});
-    const QVariant value = guarded(command.toString(), {}, [&] { return invocation.run(); });
+    const QVariantList none;
+    Invocation invocation(object, *overload, Arguments(none, overload->parameters.size()));
+    const QVariant value = guarded(command, {}, [&] { return invocation.run(); });
     if (result)
         *result = value;
     return true;
@@ -324,12 +433,12 @@ bool Dispatcher::tryCall(QObject *object, QStringView command, QVariant *result)
 
 bool Dispatcher::hasMember(const QObject *object, QStringView member)
 {
-    return object && !candidates(object, member, kCallTag).isEmpty();
+    return object && candidates(object, member, Tag::Call);
 }
 
 bool Dispatcher::hasCommand(const QObject *object, QStringView command)
 {
-    return object && !candidates(object, command, kCommandTag).isEmpty();
+    return object && candidates(object, command, Tag::Command);
 }
 
 } // namespace kv

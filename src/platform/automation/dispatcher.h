@@ -3,6 +3,7 @@
 #include "platform/automation/automationobject.h"
 
 #include <QObject>
+#include <QString>
 #include <QStringView>
 #include <QVariant>
 #include <QVariantList>
@@ -26,10 +27,18 @@ class Dispatcher
 public:
     // Calls an automation method or reads an automation property: COM clients
     // ask for both at once, so the two are one lookup.
-    static QVariant call(QObject *object, QStringView member, const QVariantList &args = {});
+    static QVariant call(QObject *object, const QString &member, const QVariantList &args = {});
+    static QVariant call(QObject *object, QStringView member, const QVariantList &args = {})
+    {
+        return call(object, member.toString(), args);
+    }
 
     // Writes a property; args are the index arguments of a parameterised property.
-    static void put(QObject *object, QStringView property, const QVariant &value, const QVariantList &args = {});
+    static void put(QObject *object, const QString &property, const QVariant &value, const QVariantList &args = {});
+    static void put(QObject *object, QStringView property, const QVariant &value, const QVariantList &args = {})
+    {
+        put(object, property.toString(), value, args);
+    }
 
     // Runs the menu command of that symbol and returns true; returns false,
     // without raising, when the object declares no such command, so that the
@@ -44,7 +53,7 @@ public:
 
 private:
     // Lets an automation object refuse the call before anything is looked up.
-    static void screen(QObject *object, AutomationCall::Kind kind, QStringView member, const QVariantList &args);
+    static void screen(QObject *object, AutomationCall::Kind kind, const QString &member, const QVariantList &args);
 };
 
 } // namespace kv

@@ -1,10 +1,13 @@
 #include "platform/spreadsheet/excelapplication.h"
 
+#include "platform/spreadsheet/excelcell.h"
 #include "platform/spreadsheet/excelcolumn.h"
 #include "platform/spreadsheet/excelworkbooks.h"
 #include "platform/spreadsheet/excelworksheet.h"
 #include "platform/spreadsheet/excelworksheets.h"
 #include "platform/spreadsheet/spreadsheetprogram.h"
+
+#include <utility>
 
 namespace spreadsheet {
 
@@ -13,6 +16,11 @@ ExcelApplication::ExcelApplication(SpreadsheetProgram *program, QObject *parent)
     , mProgram(program)
     , mWorkbooksObject(new ExcelWorkbooks(this))
 {
+}
+
+ExcelApplication::~ExcelApplication()
+{
+    qDeleteAll(std::exchange(mCells, {}));
 }
 
 void ExcelApplication::Visible(const QVariant &value)

@@ -4,9 +4,11 @@
 #include "platform/spreadsheet/workbook.h"
 
 #include <QList>
+#include <QSet>
 
 namespace spreadsheet {
 
+class ExcelCell;
 class ExcelWorkbooks;
 class SpreadsheetProgram;
 
@@ -26,6 +28,7 @@ class ExcelApplication : public SpreadsheetObject
 public:
     // An application of the program, a child of parent.
     ExcelApplication(SpreadsheetProgram *program, QObject *parent);
+    ~ExcelApplication() override;
 
     Q_INVOKABLE KV_AUTOMATION QVariant Visible() const { return mVisible; }
     Q_INVOKABLE KV_PROPPUT void Visible(const QVariant &value);
@@ -49,6 +52,10 @@ public:
     // Makes a workbook the active one.
     void activateWorkbook(int position) { mActiveWorkbook = position; }
 
+    // Holds a cell until it ends, and ends it with the application (ExcelCell).
+    void holdCell(ExcelCell *cell) { mCells.insert(cell); }
+    void releaseCell(ExcelCell *cell) { mCells.remove(cell); }
+
 protected:
     void lastClientReleased() override;
 
@@ -56,6 +63,7 @@ private:
     SpreadsheetProgram *mProgram;
     ExcelWorkbooks *mWorkbooksObject;
     QList<Workbook> mWorkbooks;
+    QSet<ExcelCell *> mCells;
     int mActiveWorkbook = -1;
     bool mVisible = false;
 };

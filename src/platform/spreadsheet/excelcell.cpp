@@ -9,12 +9,18 @@
 namespace spreadsheet {
 
 ExcelCell::ExcelCell(ExcelApplication *application, int workbook, int sheet, int row, int column)
-    : SpreadsheetObject(application, application, true)
+    : SpreadsheetObject(application, nullptr, true)
     , mWorkbook(workbook)
     , mSheet(sheet)
     , mRow(row)
     , mColumn(column)
 {
+    application->holdCell(this);
+}
+
+ExcelCell::~ExcelCell()
+{
+    application()->releaseCell(this);
 }
 
 QVariant ExcelCell::Value() const
@@ -30,7 +36,7 @@ void ExcelCell::Value(const QVariant &value)
 QVariant ExcelCell::cellValue(const QVariant &value)
 {
     if (isNumber(value)) {
-        const double number = value.toDouble();
+        const double number = numberOf(value);
         if (!std::isfinite(number))
             fail(QStringLiteral("Value: Keine gültige Zahl."), {value});
         return number;

@@ -33,6 +33,19 @@ bool SpreadsheetObject::isNumber(const QVariant &value)
     }
 }
 
+double SpreadsheetObject::numberOf(const QVariant &value)
+{
+    // What clients mostly pass is read where it lies, without a conversion.
+    switch (value.metaType().id()) {
+    case QMetaType::Int:
+        return *static_cast<const int *>(value.constData());
+    case QMetaType::Double:
+        return *static_cast<const double *>(value.constData());
+    default:
+        return value.toDouble();
+    }
+}
+
 int SpreadsheetObject::indexArgument(const QVariant &value, int maximum, const QString &member)
 {
     if (!isNumber(value))
@@ -40,7 +53,7 @@ int SpreadsheetObject::indexArgument(const QVariant &value, int maximum, const Q
                                   QStringLiteral("%1: Zahl erwartet, nicht %2.")
                                       .arg(member, kv::automationTypeName(value)),
                                   {value});
-    const double number = value.toDouble();
+    const double number = numberOf(value);
     if (number != std::floor(number) || number < 1 || number > maximum)
         throw kv::automationError(kv::AutomationFault::NotFound,
                                   QStringLiteral("%1: Index außerhalb des gültigen Bereichs.").arg(member), {value});

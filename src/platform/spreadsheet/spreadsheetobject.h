@@ -29,6 +29,9 @@ public:
     // Whether the value is a number of any automation type.
     static bool isNumber(const QVariant &value);
 
+    // The value of a number (isNumber) as a double.
+    static double numberOf(const QVariant &value);
+
     // A whole number from 1 in an index argument; ArgumentType for anything
     // else, Exception ("out of range") beyond maximum.
     static int indexArgument(const QVariant &value, int maximum, const QString &member);

@@ -93,8 +93,12 @@ void Worksheet::setValue(int row, int column, const QVariant &value)
     }
     }
     const qsizetype at = rowIndex(row);
-    if (at >= mRows.size() || mRows[at].number != row)
+    if (at >= mRows.size() || mRows[at].number != row) {
         mRows.insert(at, Row{row, {}});
+        // A row mostly has as many cells as the one before: room for them at once.
+        if (at > 0)
+            mRows[at].cells.reserve(mRows[at - 1].cells.size());
+    }
     QList<Cell> &cells = mRows[at].cells;
     const auto place = std::lower_bound(cells.begin(), cells.end(), column,
                                         [](const Cell &a, int number) { return a.column < number; });

@@ -148,6 +148,23 @@ TEST(Dispatcher, AMemberWithATypeItCannotKnowIsRefusedWhateverItReturns)
     }
 }
 
+TEST(Dispatcher, EachClassAnswersWithItsOwnMembersWhateverWasCalledBefore)
+{
+    SampleServer sample;
+    HalfSeenServer half;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(Dispatcher::call(&sample, u"caption"), QVariant(QStringLiteral("Probe")));
+        EXPECT_EQ(faultOf([&] { Dispatcher::call(&half, u"caption"); }), AutomationFault::NoMember);
+        EXPECT_TRUE(Dispatcher::hasMember(&half, u"TAKE"));
+        EXPECT_FALSE(Dispatcher::hasMember(&sample, u"TAKE"));
+        EXPECT_FALSE(Dispatcher::hasCommand(&half, u"refresh"));
+        EXPECT_TRUE(Dispatcher::hasCommand(&sample, u"refresh"));
+        Dispatcher::put(&sample, u"CAPTION", QStringLiteral("Probe"));
+        EXPECT_EQ(faultOf([&] { Dispatcher::put(&half, u"Caption", QStringLiteral("x")); }), AutomationFault::NoMember);
+    }
+}
+
 TEST(Dispatcher, AMemberThatFailsGivesTheClientAnAutomationErrorWithItsDescription)
 {
     SampleServer server;

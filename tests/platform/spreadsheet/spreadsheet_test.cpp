@@ -19,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -205,6 +206,30 @@ TEST_F(SpreadsheetTest, OnlyAVisibleApplicationWithWorkbooksLeavesAFileWhenRelea
         EXPECT_TRUE(shown.opened);
         EXPECT_GT(QFileInfo(prefix.host(shown.file)).size(), 0);
     }
+}
+
+TEST_F(SpreadsheetTest, ACellEndsWithItsLastReferenceOrWithItsApplication)
+{
+    AutomationRef excel = startWithWorkbook();
+    QPointer<QObject> released;
+    {
+        const AutomationRef written = cell(excel, 1, 1);
+        written.put(QStringLiteral("Value"), 1);
+        released = written.object();
+        ASSERT_TRUE(released);
+    }
+    EXPECT_FALSE(released) << "a cell let go ends at once";
+
+    // Held past its application: it ends with it, as the sheet does, and refuses calls.
+    const AutomationRef heldCell = cell(excel, 2, 1);
+    const AutomationRef heldSheet = sheet(excel, 1);
+    const QPointer<QObject> cellObject = heldCell.object();
+    const QPointer<QObject> sheetObject = heldSheet.object();
+    excel = {};
+    EXPECT_FALSE(cellObject);
+    EXPECT_FALSE(sheetObject);
+    EXPECT_EQ(faultOf([&] { heldCell.put(QStringLiteral("Value"), 2); }), AutomationFault::Disconnected);
+    EXPECT_EQ(faultOf([&] { heldSheet.get(QStringLiteral("Name")); }), AutomationFault::Disconnected);
 }
 
 TEST_F(SpreadsheetTest, TheTestSwitchFailsOneMemberOrOneCallOfIt)
