@@ -83,13 +83,27 @@ LeafEncoder::LeafEncoder(char *page, int keyLength, char pad, LeafFormat format)
     std::memset(mPage, 0, kPage);
 }
 
+LeafEncoder::LeafEncoder(char *page, int keyLength, char pad, LeafFormat format, int count, int keyEnd,
+                         QByteArrayView previous)
+    : mPage(page), mKeyLength(keyLength), mPad(pad), mFormat(format), mCount(count), mKeyEnd(keyEnd),
+      mEntriesEnd(kLeafHeader + count * format.entryBytes), mPrevious(previous),
+      mPreviousTrail(count > 0 ? trailOf(previous.data()) : 0)
+{
+}
+
+int LeafEncoder::trailOf(const char *key) const
+{
+    int trail = 0;
+    while (!mFormat.padStored && trail < mKeyLength && key[mKeyLength - 1 - trail] == mPad)
+        ++trail;
+    return trail;
+}
+
 bool LeafEncoder::add(QByteArrayView key, quint32 recNo)
 {
     // Plain pointers: a page is encoded for every key inserted, and long keys are mostly pad.
     const char *bytes = key.data();
-    int trail = 0;
-    while (!mFormat.padStored && trail < mKeyLength && bytes[mKeyLength - 1 - trail] == mPad)
-        ++trail;
+    const int trail = trailOf(bytes);
     // Shared bytes are bytes the key before stored or shared: its trailing
     // pad is neither, so a reader that rebuilds keys from stored bytes (as
     // FoxPro does) would find nothing there.
@@ -116,8 +130,24 @@ bool LeafEncoder::add(QByteArrayView key, quint32 recNo)
     return true;
 }
 
+bool LeafEncoder::addPacked(QByteArrayView entries, QByteArrayView keyBytes, QByteArrayView last)
+{
+    if (mEntriesEnd + entries.size() > mKeyEnd - keyBytes.size())
+        return false;
+    std::memcpy(mPage + mEntriesEnd, entries.data(), size_t(entries.size()));
+    mEntriesEnd += int(entries.size());
+    mKeyEnd -= int(keyBytes.size());
+    std::memcpy(mPage + mKeyEnd, keyBytes.data(), size_t(keyBytes.size()));
+    mCount += int(entries.size()) / mFormat.entryBytes;
+    mPrevious = last;
+    mPreviousTrail = trailOf(last.data());
+    return true;
+}
+
 void LeafEncoder::finish(quint16 attributes, quint32 left, quint32 right)
 {
+    // A page written on from where an earlier encoder stood holds old bytes between entries and keys.
+    std::memset(mPage + mEntriesEnd, 0, size_t(mKeyEnd - mEntriesEnd));
     auto *p = reinterpret_cast<uchar *>(mPage);
     qToLittleEndian<quint16>(attributes, p);
     qToLittleEndian<quint16>(quint16(mCount), p + 2);

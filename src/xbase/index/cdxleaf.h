@@ -32,6 +32,8 @@ struct LeafFormat
     int recBits, countBits, entryBytes;
     quint32 recMask;
     bool padStored = false; // pad bytes stored as key bytes, not counted (FoxPro 2 FOR tags)
+
+    bool operator==(const LeafFormat &) const = default;
 };
 
 // The narrowest packing that holds record numbers up to maxRecNo.
@@ -52,15 +54,32 @@ public:
     // The page must be kPage bytes; it is cleared.
     LeafEncoder(char *page, int keyLength, char pad, LeafFormat format);
 
+    // Goes on after the first count entries, which the page holds as an
+    // encoder of this format wrote them, their key bytes starting at keyEnd;
+    // previous is the last of them. What follows them on the page is
+    // written anew.
+    LeafEncoder(char *page, int keyLength, char pad, LeafFormat format, int count, int keyEnd,
+                QByteArrayView previous);
+
     // Adds an entry; false (page unchanged) when it does not fit.
     bool add(QByteArrayView key, quint32 recNo);
+
+    // Adds entries packed in this format and the key bytes they store, as
+    // they followed the key added last; last is the last of them. False
+    // (page unchanged) when they do not fit.
+    bool addPacked(QByteArrayView entries, QByteArrayView keyBytes, QByteArrayView last);
 
     // Writes the node header.
     void finish(quint16 attributes, quint32 left, quint32 right);
 
     int count() const { return mCount; }
 
+    // Where the key bytes of the entries added so far begin.
+    int keyEnd() const { return mKeyEnd; }
+
 private:
+    int trailOf(const char *key) const;
+
     char *mPage;
     int mKeyLength;
     char mPad;

@@ -333,8 +333,16 @@ bool CdxTree::remove(QByteArrayView key, quint32 recNo)
 void CdxTree::update(const Path &path, int level, Node n, bool shrunk, int changedAt)
 {
     const bool isRoot = level == 0;
-    std::vector<Node> pieces = split(n, changedAt);
-    if (pieces.size() == 1) {
+    // A leaf is encoded once, onto a copy of its page: a change leaves the
+    // entries before it as they are, and what fits is what gets written.
+    char leafPage[kPage];
+    if (n.isLeaf())
+        std::memcpy(leafPage, mFile.page(n.offset), kPage);
+    // On a leaf an update is one entry inserted or removed at changedAt.
+    const bool fitsOnItsPage =
+        n.isLeaf() ? encodeLeaf(n, leafPage, changedAt, shrunk ? -1 : 1) : fits(n, 0, n.count());
+    const auto store = [&] { n.isLeaf() ? writeEncoded(n, leafPage) : write(n); };
+    if (fitsOnItsPage) {
         if (isRoot) {
             if (!n.isLeaf() && n.count() == 0) {
                 // Nothing left: the empty tag is a root leaf without keys.
@@ -345,13 +353,13 @@ void CdxTree::update(const Path &path, int level, Node n, bool shrunk, int chang
             } else if (!n.isLeaf() && n.count() == 1) {
                 collapseRoot(n); // the old root page is left unreachable
             } else {
-                write(n);
+                store();
             }
             return;
         }
         if (shrunk && join(path, level, n))
             return;
-        write(n);
+        store();
         const auto &[parentOffset, slot] = path[size_t(level) - 1];
         const Node &parent = node(parentOffset);
         if (n.count() > 0
@@ -365,6 +373,7 @@ void CdxTree::update(const Path &path, int level, Node n, bool shrunk, int chang
 
     if (!isRoot && !n.isLeaf() && shift(path, level, n))
         return;
+    std::vector<Node> pieces = split(n, changedAt);
 
     // Split: the first piece keeps the page, the others go to new pages at the end.
     const quint32 oldRight = n.right;
@@ -594,22 +603,82 @@ void CdxTree::write(Node n)
 {
     char *page = mFile.writablePage(n.offset);
     if (n.isLeaf()) {
-        quint32 maxRecNo = std::max<quint32>(n.recMask, 1);
-        for (quint32 r : n.recNos)
-            maxRecNo = std::max(maxRecNo, r);
-        cdx::LeafFormat format = cdx::leafFormat(mInfo.keyLength, maxRecNo);
-        format.padStored = n.padStored;
-        cdx::LeafEncoder encoder(page, mInfo.keyLength, mPad, format);
-        for (int i = 0; i < n.count(); ++i) {
-            if (!encoder.add(keyOf(n, i), n.recNos[size_t(i)]))
-                throw damaged(QStringLiteral("Blatt %1 übervoll").arg(n.offset));
-        }
-        encoder.finish(n.attributes, n.left, n.right);
-        n.recMask = format.recMask;
+        if (!encodeLeaf(n, page))
+            throw damaged(QStringLiteral("Blatt %1 übervoll").arg(n.offset));
     } else {
         encodeInterior(n, page);
     }
     mNodes[n.offset] = std::move(n);
+}
+
+// Stores a leaf that encodeLeaf put onto a copy of its page.
+void CdxTree::writeEncoded(Node n, const char *page)
+{
+    std::memcpy(mFile.writablePage(n.offset), page, kPage);
+    mNodes[n.offset] = std::move(n);
+}
+
+// Encodes a leaf onto page; false when it does not fit. When the page holds
+// the leaf as this tree last wrote it, in the packing the leaf needs now, and
+// the leaf has since had one entry inserted (inserted 1) or removed (-1) at
+// changedAt, only the entries next to the change are encoded: those before
+// stay where they are, those after move over as they are packed.
+bool CdxTree::encodeLeaf(Node &n, char *page, int changedAt, int inserted) const
+{
+    quint32 maxRecNo = std::max<quint32>(n.recMask, 1);
+    for (quint32 r : n.recNos)
+        maxRecNo = std::max(maxRecNo, r);
+    cdx::LeafFormat format = cdx::leafFormat(mInfo.keyLength, maxRecNo);
+    format.padStored = n.padStored;
+
+    const int count = n.count();
+    const int oldCount = int(n.keyEnds.size());
+    const bool onPage = format == n.written && (inserted == 1 || inserted == -1) && count == oldCount + inserted
+                        && changedAt >= 0 && changedAt <= std::min(count, oldCount);
+    const int from = onPage ? changedAt : 0;
+    // The new entries from from to tailFrom are encoded; the rest were the old entries from oldTailFrom on.
+    const int tailFrom = onPage ? std::min(count, from + 1 + (inserted > 0 ? 1 : 0)) : count;
+    const int oldTailFrom = tailFrom - inserted;
+    const auto oldKeyEnd = [&](int i) { return i < 0 ? kPage : int(n.keyEnds[size_t(i)]); };
+
+    char tail[kPage];
+    QByteArrayView tailEntries, tailKeys;
+    if (tailFrom < count) {
+        const int entriesBytes = (oldCount - oldTailFrom) * format.entryBytes;
+        const int keyBytes = oldKeyEnd(oldTailFrom - 1) - oldKeyEnd(oldCount - 1);
+        std::memcpy(tail, page + cdx::kLeafHeader + oldTailFrom * format.entryBytes, size_t(entriesBytes));
+        std::memcpy(tail + entriesBytes, page + oldKeyEnd(oldCount - 1), size_t(keyBytes));
+        tailEntries = QByteArrayView(tail, entriesBytes);
+        tailKeys = QByteArrayView(tail + entriesBytes, keyBytes);
+    }
+
+    cdx::LeafEncoder encoder = from > 0 ? cdx::LeafEncoder(page, mInfo.keyLength, mPad, format, from,
+                                                           oldKeyEnd(from - 1), keyOf(n, from - 1))
+                                        : cdx::LeafEncoder(page, mInfo.keyLength, mPad, format);
+    std::vector<quint16> keyEnds(n.keyEnds.begin(), n.keyEnds.begin() + from);
+    keyEnds.reserve(size_t(count));
+    const auto fail = [&] {
+        n.keyEnds.clear();
+        n.written = {};
+        return false;
+    };
+    for (int i = from; i < tailFrom; ++i) {
+        if (!encoder.add(keyOf(n, i), n.recNos[size_t(i)]))
+            return fail();
+        keyEnds.push_back(quint16(encoder.keyEnd()));
+    }
+    if (tailFrom < count) {
+        const int shift = encoder.keyEnd() - oldKeyEnd(oldTailFrom - 1);
+        if (!encoder.addPacked(tailEntries, tailKeys, keyOf(n, count - 1)))
+            return fail();
+        for (int old = oldTailFrom; old < oldCount; ++old)
+            keyEnds.push_back(quint16(oldKeyEnd(old) + shift));
+    }
+    encoder.finish(n.attributes, n.left, n.right);
+    n.keyEnds = std::move(keyEnds);
+    n.recMask = format.recMask;
+    n.written = format;
+    return true;
 }
 
 void CdxTree::encodeInterior(const Node &n, char *page) const

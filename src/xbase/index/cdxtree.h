@@ -53,6 +53,11 @@ private:
         std::vector<quint32> children; // interior nodes only
         quint32 recMask = 0;           // leaves: the record mask of the page's packing
         bool padStored = false;        // leaves: the writer stored pad bytes rather than counting them
+        // Leaves this tree wrote: the packing and where each entry's key bytes
+        // begin on the page, so that a change encodes anew only from the
+        // entry it touched on.
+        cdx::LeafFormat written{};
+        std::vector<quint16> keyEnds;
 
         bool isLeaf() const { return attributes & cdx::kLeafNode; }
         int count() const { return int(recNos.size()); }
@@ -83,7 +88,8 @@ private:
     void setEntry(Node &parent, int slot, const Node &child) const;
     void eraseEntry(Node &node, int slot) const;
     void write(Node node);
-    void encodeLeaf(const Node &node, char *page) const;
+    void writeEncoded(Node node, const char *page);
+    bool encodeLeaf(Node &node, char *page, int changedAt = 0, int inserted = 0) const;
     void encodeInterior(const Node &node, char *page) const;
     void setSibling(quint32 offset, bool left, quint32 value);
     void setRoot(quint32 offset);

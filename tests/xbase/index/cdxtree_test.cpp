@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,37 @@ void expectSame(CdxTreeFile &file, TagTree &tree, const BruteForce &brute)
     EXPECT_EQ(it->second, perlWant);
 }
 
+// Every leaf of the tag on file is byte for byte what encoding its entries
+// in one go writes, however many changes were encoded onto it piece by piece.
+void expectLeavesAsEncodedWhole(CdxTreeFile &file, TagTree &tree)
+{
+    std::set<quint32> leaves;
+    for (TagTree::Cursor c = tree.first(); c.isValid(); tree.next(c))
+        leaves.insert(c.path.back().first);
+    QFile f(file.path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const int keyLength = tree.info().keyLength;
+    const char pad = xbase::cdx::padByte(tree.info().keyType);
+    for (const quint32 offset : leaves) {
+        const char *page = bytes.constData() + offset;
+        const auto *u = reinterpret_cast<const uchar *>(page);
+        QByteArray previous, keys;
+        std::vector<quint32> recNos;
+        bool padStored = false;
+        xbase::cdx::decodeLeaf(page, offset, keyLength, pad, previous, keys, recNos, &padStored);
+        const xbase::cdx::LeafFormat format{u[20], u[21], u[23], qFromLittleEndian<quint32>(u + 14), padStored};
+        char whole[xbase::cdx::kPage];
+        xbase::cdx::LeafEncoder encoder(whole, keyLength, pad, format);
+        for (size_t i = 0; i < recNos.size(); ++i)
+            ASSERT_TRUE(encoder.add(QByteArrayView(keys.constData() + qsizetype(i) * keyLength, keyLength), recNos[i]));
+        encoder.finish(qFromLittleEndian<quint16>(u), qFromLittleEndian<quint32>(u + 4),
+                       qFromLittleEndian<quint32>(u + 8));
+        ASSERT_EQ(QByteArray(whole, xbase::cdx::kPage).toHex(), QByteArray(page, xbase::cdx::kPage).toHex())
+            << "leaf at " << offset;
+    }
+}
+
 enum class Pattern { Ascending, Descending, Random, Duplicates, WideRecords };
 
 struct GrowCase
@@ -252,7 +284,8 @@ protected:
 };
 
 // Keys inserted into an empty tag, then removed at random down to nothing:
-// after each phase the tree, the full reader and Perl agree with the brute force.
+// after each phase the tree, the full reader and Perl agree with the brute
+// force, and the leaves are what encoding them whole gives.
 TEST_P(CdxTreeGrowTest, InsertsAndRemovesLikeTheBruteForce)
 {
     const GrowCase &c = GetParam();
@@ -274,6 +307,7 @@ TEST_P(CdxTreeGrowTest, InsertsAndRemovesLikeTheBruteForce)
         }
     });
     expectSame(file, tree, brute);
+    expectLeavesAsEncodedWhole(file, tree);
     EXPECT_GE(depth(tree), c.minDepth);
 
     std::vector<Entry> order = entries;
@@ -287,6 +321,7 @@ TEST_P(CdxTreeGrowTest, InsertsAndRemovesLikeTheBruteForce)
         EXPECT_FALSE(tree.remove(order[0].key, order[0].recNo)) << "removed twice";
     });
     expectSame(file, tree, brute);
+    expectLeavesAsEncodedWhole(file, tree);
 
     file.change([&] {
         for (size_t i = half; i < order.size(); ++i) {
