@@ -1,5 +1,7 @@
 #include "benchtables.h"
 
+#include "benchsupport.h"
+
 #include "balances/services/balancetablefile.h"
 #include "balances/services/dbflbil.h"
 #include "balances/services/dbflbildef.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QStringList>
 
+#include <memory>
 #include <stdexcept>
 
 namespace balancebench {
@@ -104,6 +107,18 @@ QString writeAreasTable(int rows)
     // Opened once as the viewer opens it, which makes its index.
     balances::BalanceTableServer::openIfPresent(path).reset();
     return path;
+}
+
+QString tablesPrefix(std::span<const int> sizes)
+{
+    static const std::unique_ptr<benchsupport::Prefix> prefix = [&] {
+        auto made = std::make_unique<benchsupport::Prefix>();
+        writeSchema();
+        for (const int rows : sizes)
+            writeAreasTable(rows);
+        return made;
+    }();
+    return prefix->path();
 }
 
 } // namespace balancebench

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <span>
+
 // The balance tables the viewer, spreadsheet and report benchmarks work on:
 // an areas table of n rows in the project folder of a prefix, its index made,
 // and the schema it is evaluated against.
@@ -21,5 +23,9 @@ QString writeAreasTable(int rows);
 
 // The path of that table.
 QString areasTablePath(int rows);
+
+// A prefix of its own with the schema and an areas table of each size, made
+// at the first call and kept until the process ends; its path.
+QString tablesPrefix(std::span<const int> sizes);
 
 } // namespace balancebench

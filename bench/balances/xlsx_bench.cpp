@@ -123,21 +123,10 @@ int child(const QString &what, const QString &prefix, int rows)
     std::_Exit(0);
 }
 
-QString prefixPath()
-{
-    static const std::unique_ptr<benchsupport::Prefix> prefix = [] {
-        auto made = std::make_unique<benchsupport::Prefix>();
-        balancebench::writeSchema();
-        for (const int rows : kSizes)
-            balancebench::writeAreasTable(rows);
-        return made;
-    }();
-    return prefix->path();
-}
-
 void runChildren(benchmark::State &state, const QString &what)
 {
-    const QStringList arguments{QStringLiteral("--child"), what, prefixPath(), QString::number(state.range(0))};
+    const QStringList arguments{QStringLiteral("--child"), what, balancebench::tablesPrefix(kSizes),
+                                QString::number(state.range(0))};
     for (auto _ : state) {
         const std::vector<double> figures = benchsupport::runChild(QApplication::applicationFilePath(), arguments);
         if (figures.size() < 2) {

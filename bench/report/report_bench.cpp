@@ -45,12 +45,7 @@ const QString kWork = QStringLiteral("C:\\ZONARA\\DBK\\");
 // The prefix with the tables, made once.
 void prepare()
 {
-    static const std::unique_ptr<benchsupport::Prefix> prefix = [] {
-        auto made = std::make_unique<benchsupport::Prefix>();
-        for (const int rows : kSizes)
-            balancebench::writeAreasTable(rows);
-        return made;
-    }();
+    balancebench::tablesPrefix(kSizes);
 }
 
 // The preview as the program shows it; notes when its first page is drawn.
