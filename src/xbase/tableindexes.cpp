@@ -343,7 +343,7 @@ void TableIndexes::recordWritten(quint32 recNo, const QByteArray &oldBytes, cons
         } catch (const indexio::Damage &damage) {
             // The record is written: the others take it from their journals,
             // and a build from the table holds it.
-            publishCountThen([this] { abortWrite(); });
+            abortWrite();
             if (!rebuildDamaged(*index, damage, false))
                 raiseDamage(*index, damage);
             return;
@@ -372,6 +372,12 @@ void TableIndexes::recordWritten(quint32 recNo, const QByteArray &oldBytes, cons
 
 void TableIndexes::abortWrite()
 {
+    // The records bulk mode wrote before are in the pages kept: the header counts them before the locks go.
+    try {
+        mFile.publishCount();
+    } catch (...) {
+        // The file lock's end writes the count; the locks must go all the same.
+    }
     const std::vector<std::shared_ptr<IndexFile>> changing = std::exchange(mChanging, {});
     for (const std::shared_ptr<IndexFile> &index : changing) {
         if (!index->isChanging())

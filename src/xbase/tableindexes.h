@@ -78,7 +78,8 @@ public:
     void recordWritten(quint32 recNo, const QByteArray &oldBytes, const QByteArray &newBytes, bool bulk);
 
     // The write failed: the trees are made to agree with the record as the
-    // file holds it, and the locks go. Never raises.
+    // file holds it, and the locks go, the table's header counting first the
+    // records they hold (TableFile::publishCount). Never raises.
     void abortWrite();
 
     // Writes what bulk mode kept back. False with a reason on failure (a

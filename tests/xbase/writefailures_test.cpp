@@ -137,6 +137,47 @@ INSTANTIATE_TEST_SUITE_P(DiskFull, WriteFailures, ::testing::Combine(::testing::
                                     + (std::get<1>(info.param) ? "_ThenWrite" : "_ThenOpen");
                          });
 
+// A handle that holds the file lock keeps the record count to itself while it
+// appends in bulk. When the disk refuses an append, the index locks go: by
+// then the header must count every record whose keys the index files hold,
+// or another workstation that builds them meanwhile drops those keys.
+using BulkAppendUnderFileLock = xbasetest::TableTest;
+
+TEST_F(BulkAppendUnderFileLock, ARefusedAppendLeavesTheHeaderCountingTheIndexedRecords)
+{
+    indexload::makeTable(300);
+    Table table;
+    table.open(indexload::kTable, OpenOptions().setIndexDriver(IndexFormat::Cdx).setOrders(indexload::orders()));
+    ASSERT_TRUE(table.lockFile());
+    table.setBulkMode(true);
+    const auto append = [&table] {
+        table.append();
+        table.setValue(u"NAME", QStringLiteral("Neu"));
+        table.save();
+    };
+    for (int i = 0; i < 3; ++i)
+        append();
+    {
+        writefaults::Plan plan;
+        plan.fileSuffix = "IDX.DBF";
+        plan.failFrom = 1;
+        plan.failCount = 1; // the record; the header is written over in place
+        const writefaults::Scope full(plan);
+        EXPECT_EQ(xbasetest::errorOf(append).genCode(), kv::GenCode::Io);
+    }
+    const QByteArray header = fileBytes(QStringLiteral("C:\\ZONARA\\DBK\\IDX.DBF"));
+    ASSERT_GE(header.size(), 8);
+    EXPECT_EQ(qFromLittleEndian<quint32>(header.constData() + 4), 303u);
+
+    table.refresh();
+    table.setBulkMode(false);
+    table.unlock();
+    table.close();
+    const std::vector<indexcheck::Row> rows = indexcheck::rows(indexload::kTable);
+    EXPECT_EQ(rows.size(), 303u);
+    indexcheck::expectFilesMatch(rows);
+}
+
 // A damaged page or journal met by a record write: the file is built anew
 // from the table and the write goes on.
 struct DamageMet

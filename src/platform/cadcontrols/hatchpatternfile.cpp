@@ -5,8 +5,6 @@
 #include "platform/text/codepage.h"
 #include "platform/text/lettercase.h"
 
-#include <QFile>
-
 #include <charconv>
 #include <cmath>
 
@@ -143,22 +141,19 @@ QList<HatchPattern> parseHatchPatterns(QByteArrayView content, const QString &fi
 
 QList<HatchPattern> readHatchPatternFile(const QString &windowsPath)
 {
-    QFile file;
-    switch (openRegularFile(windowsPath, file)) {
-    case OpenOutcome::Opened:
+    QByteArray content;
+    switch (readRegularFile(windowsPath, kFileBytes, content)) {
+    case ReadOutcome::Read:
         break;
-    case OpenOutcome::NotAFile:
+    case ReadOutcome::NotAFile:
         refuse(kv::GenCode::Open, QStringLiteral("%1 ist keine Musterdatei.").arg(windowsPath), windowsPath);
-    case OpenOutcome::CannotOpen:
+    case ReadOutcome::CannotOpen:
         refuse(kv::GenCode::Open, QStringLiteral("Die Musterdatei %1 lässt sich nicht öffnen.").arg(windowsPath), windowsPath);
-    }
-    if (file.size() > kFileBytes)
+    case ReadOutcome::TooLarge:
         refuseSize(windowsPath);
-    // One byte more than the file holds: the parse checks the size again, as
-    // the file may grow meanwhile.
-    const QByteArray content = file.read(file.size() + 1);
-    if (file.error() != QFileDevice::NoError)
+    case ReadOutcome::CannotRead:
         refuse(kv::GenCode::Io, QStringLiteral("Die Musterdatei %1 lässt sich nicht lesen.").arg(windowsPath), windowsPath);
+    }
     return parseHatchPatterns(content, windowsPath);
 }
 
