@@ -11,7 +11,9 @@
 #include "platform/winpath/winpath.h"
 #include "xbase/table.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QStringList>
 
 #include <memory>
 #include <stdexcept>
@@ -95,6 +97,38 @@ QString tablesPrefix(std::span<const int> sizes)
         return made;
     }();
     return prefix->path();
+}
+
+void runChildren(benchmark::State &state, const QString &what, std::span<const int> sizes, size_t least,
+                 const std::function<void(const std::vector<double> &)> &note)
+{
+    const QStringList arguments{QStringLiteral("--child"), what, tablesPrefix(sizes), QString::number(state.range(0))};
+    for (auto _ : state) {
+        const std::vector<double> figures = benchsupport::runChild(QApplication::applicationFilePath(), arguments);
+        if (figures.size() < least) {
+            state.SkipWithError("the child run failed");
+            break;
+        }
+        state.SetIterationTime(figures[0] / 1000);
+        note(figures);
+    }
+}
+
+int benchmarkMain(int argc, char **argv, int (*child)(const QString &what, const QString &prefix, int rows),
+                  const std::function<void(const benchsupport::MedianReporter &)> &summary)
+{
+    benchsupport::useOffscreenUnlessSet();
+    QApplication app(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.value(1) == u"--child")
+        return child(arguments.value(2), arguments.value(3), arguments.value(4).toInt());
+
+    benchmark::Initialize(&argc, argv);
+    benchsupport::MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    summary(reporter);
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace balancebench
