@@ -1,5 +1,6 @@
 #include "benchtables.h"
 
+#include "benchschema.h"
 #include "benchsupport.h"
 
 #include "balances/services/balancetablefile.h"
@@ -10,6 +11,7 @@
 #include "platform/winpath/winpath.h"
 #include "xbase/table.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QStringList>
 
@@ -20,13 +22,7 @@ namespace balancebench {
 
 namespace {
 
-constexpr int kAreas = 150;
 const QString kFolder = QStringLiteral("C:\\PROJ\\SACHDAT\\");
-
-QString areaCode(int area)
-{
-    return QString::number(10000 + area * 37);
-}
 
 } // namespace
 
@@ -40,32 +36,16 @@ void writeSchema()
     schemas.Close();
 
     dbFlBilDef records;
-    const auto add = [&](const QString &name, int kind, const QString &code, const QString &parent) {
+    for (const balances::SchemaElement &element : schemaElements()) {
         records.Append();
         records.FieldPut(u"BIL_NR", kSchema);
-        records.FieldPut(u"NAME", name);
-        records.FieldPut(u"ART", kind);
-        records.FieldPut(u"EBENE", parent == u"ROOT" ? 1 : 2);
-        records.FieldPut(u"CODE_NR", code);
-        records.FieldPut(u"PARENTNAME", parent);
+        records.FieldPut(u"NAME", element.name);
+        records.FieldPut(u"ART", element.kind);
+        records.FieldPut(u"EBENE", element.parentName == u"ROOT" ? 1 : 2);
+        records.FieldPut(u"CODE_NR", element.code);
+        records.FieldPut(u"PARENTNAME", element.parentName);
         records.SaveRecord();
-    };
-    add(QStringLiteral("Gesamtfläche"), 0, {}, QStringLiteral("ROOT"));
-    QStringList above{QStringLiteral("GESAMTFLÄCHE")};
-    QStringList groups;
-    int number = 0;
-    for (const int size : {7, 14, 14, 7, 7}) {
-        QStringList layer;
-        for (int i = 0; i < size; ++i) {
-            const QString name = QStringLiteral("Gruppe %1").arg(++number);
-            add(name, 0, {}, above[i % above.size()]);
-            layer.append(name.toUpper());
-        }
-        groups += layer;
-        above = layer;
     }
-    for (int area = 0; area < kAreas; ++area)
-        add(areaCode(area) + QStringLiteral(" Wohngebiet"), 1, areaCode(area), groups[area % groups.size()]);
     records.Close();
 }
 
@@ -86,9 +66,7 @@ QString writeAreasTable(int rows)
     table.setBulkMode(true);
     quint32 seed = 12345;
     for (int i = 0; i < rows; ++i) {
-        seed = seed * 1664525u + 1013904223u;
-        const QString code = (seed >> 8) % 100 < 5 ? QString::number(90000 + (seed >> 12) % 9000)
-                                                  : areaCode(int((seed >> 12) % kAreas));
+        const QString code = drawnKeyNumber(seed);
         table.append();
         table.setValue(u"CODE_NR", code);
         table.setValue(u"BEZEICHN", QStringLiteral("Allgemeines Wohngebiet, Teilfläche %1").arg(i));
@@ -119,6 +97,38 @@ QString tablesPrefix(std::span<const int> sizes)
         return made;
     }();
     return prefix->path();
+}
+
+void runChildren(benchmark::State &state, const QString &what, std::span<const int> sizes, size_t least,
+                 const std::function<void(const std::vector<double> &)> &note)
+{
+    const QStringList arguments{QStringLiteral("--child"), what, tablesPrefix(sizes), QString::number(state.range(0))};
+    for (auto _ : state) {
+        const std::vector<double> figures = benchsupport::runChild(QApplication::applicationFilePath(), arguments);
+        if (figures.size() < least) {
+            state.SkipWithError("the child run failed");
+            break;
+        }
+        state.SetIterationTime(figures[0] / 1000);
+        note(figures);
+    }
+}
+
+int benchmarkMain(int argc, char **argv, int (*child)(const QString &what, const QString &prefix, int rows),
+                  const std::function<void(const benchsupport::MedianReporter &)> &summary)
+{
+    benchsupport::useOffscreenUnlessSet();
+    QApplication app(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.value(1) == u"--child")
+        return child(arguments.value(2), arguments.value(3), arguments.value(4).toInt());
+
+    benchmark::Initialize(&argc, argv);
+    benchsupport::MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    summary(reporter);
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace balancebench

@@ -2,7 +2,15 @@
 
 #include <QString>
 
+#include <benchmark/benchmark.h>
+
+#include <functional>
 #include <span>
+#include <vector>
+
+namespace benchsupport {
+class MedianReporter;
+}
 
 // The balance tables the viewer, spreadsheet and report benchmarks work on:
 // an areas table of n rows in the project folder of a prefix, its index made,
@@ -27,5 +35,18 @@ QString areasTablePath(int rows);
 // A prefix of its own with the schema and an areas table of each size, made
 // at the first call and kept until the process ends; its path.
 QString tablesPrefix(std::span<const int> sizes);
+
+// One run of a benchmark whose figures a child process takes: the child is
+// this program with "--child <what> <prefix> <rows>", over the tables of
+// tablesPrefix(sizes) and the benchmark's argument as the rows. note gets
+// each run's numbers; a run that fails, or prints fewer than `least`, skips
+// the benchmark.
+void runChildren(benchmark::State &state, const QString &what, std::span<const int> sizes, size_t least,
+                 const std::function<void(const std::vector<double> &)> &note);
+
+// The main of such a benchmark: the child run when the arguments ask for one,
+// else the benchmarks, then the summary of their medians.
+int benchmarkMain(int argc, char **argv, int (*child)(const QString &what, const QString &prefix, int rows),
+                  const std::function<void(const benchsupport::MedianReporter &)> &summary);
 
 } // namespace balancebench

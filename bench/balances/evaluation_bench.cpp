@@ -25,11 +25,10 @@
 // memory serves the next) and anew each time; then the same with the memory
 // kept. Prints the ratios (target for evaluating again: at most 1.3).
 
+#include "benchschema.h"
 #include "benchsupport.h"
 
 #include "balances/services/schemaevaluation.h"
-
-#include "platform/text/lettercase.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -48,37 +47,6 @@ namespace {
 using balances::BalanceRow;
 using balances::SchemaElement;
 
-constexpr int kAreas = 150;
-
-QString areaCode(int area)
-{
-    return QString::number(10000 + area * 37);
-}
-
-// The sum node, then 49 groups in five layers (each under a group of the layer
-// above), then 150 areas spread over the groups, in the order of creation.
-QList<SchemaElement> schema()
-{
-    QList<SchemaElement> elements{{QStringLiteral("Gesamtfläche"), 0, {}, QStringLiteral("ROOT")}};
-    QStringList above{kv::upper(elements.first().name)};
-    QStringList groups;
-    int number = 0;
-    for (const int size : {7, 14, 14, 7, 7}) {
-        QStringList layer;
-        for (int i = 0; i < size; ++i) {
-            const QString name = QStringLiteral("Gruppe %1").arg(++number);
-            elements.append({name, 0, {}, above[i % above.size()]});
-            layer.append(kv::upper(name));
-        }
-        groups += layer;
-        above = layer;
-    }
-    for (int area = 0; area < kAreas; ++area)
-        elements.append(
-            {areaCode(area) + QStringLiteral(" Wohngebiet"), 1, areaCode(area), groups[area % groups.size()]});
-    return elements;
-}
-
 // Rows as the reader gives them, each with texts of its own made in the
 // order of the rows: in key-number order, or with the key numbers as drawn.
 QList<BalanceRow> rows(int count, bool inKeyOrder = true)
@@ -86,11 +54,8 @@ QList<BalanceRow> rows(int count, bool inKeyOrder = true)
     std::vector<QString> codes;
     codes.reserve(size_t(count));
     quint32 seed = 12345;
-    for (int i = 0; i < count; ++i) {
-        seed = seed * 1664525u + 1013904223u;
-        codes.push_back((seed >> 8) % 100 < 5 ? QString::number(90000 + (seed >> 12) % 9000)
-                                              : areaCode(int((seed >> 12) % kAreas)));
-    }
+    for (int i = 0; i < count; ++i)
+        codes.push_back(balancebench::drawnKeyNumber(seed));
     if (inKeyOrder)
         std::sort(codes.begin(), codes.end());
     QList<BalanceRow> result;
@@ -109,8 +74,8 @@ QList<BalanceRow> rows(int count, bool inKeyOrder = true)
 QHash<QString, int> areaHash()
 {
     QHash<QString, int> hash;
-    for (int area = 0; area < kAreas; ++area)
-        hash.insert(areaCode(area), area);
+    for (int area = 0; area < balancebench::kAreas; ++area)
+        hash.insert(balancebench::areaCode(area), area);
     return hash;
 }
 
@@ -155,7 +120,7 @@ double lookUp(const QList<BalanceRow> &table, const QHash<QString, int> &hash)
 
 void BM_Evaluation(benchmark::State &state)
 {
-    const QList<SchemaElement> elements = schema();
+    const QList<SchemaElement> elements = balancebench::schemaElements();
     const QList<BalanceRow> table = rows(int(state.range(0)));
     for (auto _ : state)
         state.SetIterationTime(evaluate(table, elements));
@@ -199,7 +164,7 @@ struct Doubling
 
 Doubling timeDoubling(int n, bool inKeyOrder)
 {
-    const QList<SchemaElement> elements = schema();
+    const QList<SchemaElement> elements = balancebench::schemaElements();
     const QHash<QString, int> hash = areaHash();
     const QList<BalanceRow> once = rows(n, inKeyOrder);
     const QList<BalanceRow> twice = rows(2 * n, inKeyOrder);
@@ -259,7 +224,7 @@ int main(int argc, char **argv)
     const bool measureDefaults = !(argc == 3 && QByteArrayView(argv[1]) == "--once")
                                  && !(argc > 1 && QByteArrayView(argv[argc - 1]) == "--registered-only");
     MillionRows defaults, kept;
-    const QList<SchemaElement> elements = schema();
+    const QList<SchemaElement> elements = balancebench::schemaElements();
     std::optional<QList<BalanceRow>> million;
     if (measureDefaults) {
         million = rows(1'000'000);
@@ -272,7 +237,7 @@ int main(int argc, char **argv)
     million.reset();
     if (argc == 3 && QByteArrayView(argv[1]) == "--once") {
         const QList<BalanceRow> table = rows(QByteArray(argv[2]).toInt());
-        std::printf("%.3f ms\n", evaluate(table, schema()) * 1e3);
+        std::printf("%.3f ms\n", evaluate(table, balancebench::schemaElements()) * 1e3);
         return 0;
     }
     const bool registeredOnly = argc > 1 && QByteArrayView(argv[argc - 1]) == "--registered-only";

@@ -131,18 +131,10 @@ int child(const QString &what, const QString &prefix, int rows)
 
 void runChildren(benchmark::State &state, const QString &what)
 {
-    const QStringList arguments{QStringLiteral("--child"), what, balancebench::tablesPrefix(kSizes),
-                                QString::number(state.range(0))};
-    for (auto _ : state) {
-        const std::vector<double> figures = benchsupport::runChild(QApplication::applicationFilePath(), arguments);
-        if (figures.size() < 3) {
-            state.SkipWithError("the child run failed");
-            break;
-        }
-        state.SetIterationTime(figures[0] / 1000);
+    balancebench::runChildren(state, what, kSizes, 3, [&state](const std::vector<double> &figures) {
         state.counters["peak_MiB"] = figures[1] / 1024;
         state.counters["above_MiB"] = figures[2] / 1024;
-    }
+    });
 }
 
 void BM_Viewer(benchmark::State &state)
@@ -164,30 +156,22 @@ BENCHMARK(BM_PlainViews)->Arg(10'000)->Arg(100'000)->Iterations(1)->Repetitions(
 
 int main(int argc, char **argv)
 {
-    benchsupport::useOffscreenUnlessSet();
-    QApplication app(argc, argv);
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.value(1) == u"--child")
-        return child(arguments.value(2), arguments.value(3), arguments.value(4).toInt());
-
-    benchmark::Initialize(&argc, argv);
-    benchsupport::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nbalance viewer against plain Qt views over the same rows, medians of 7 child runs; load %s\n",
-                qPrintable(benchsupport::loadAverages()));
-    std::printf("%8s %-10s %10s %10s %10s\n", "rows", "", "shown ms", "peak MiB", "above MiB");
-    for (const int rows : kSizes) {
-        const std::string viewer = "BM_Viewer/" + std::to_string(rows);
-        const std::string plain = "BM_PlainViews/" + std::to_string(rows);
-        for (const auto &[name, key] : {std::pair{"viewer", viewer}, std::pair{"plain Qt", plain}})
-            std::printf("%8d %-10s %10.1f %10.1f %10.1f\n", rows, name, reporter.time(key),
-                        reporter.counter(key, "peak_MiB"), reporter.counter(key, "above_MiB"));
-        std::printf("%8d %-10s %10s %10s %10s   (target at 100000: time and peak at most 1.50)\n", rows, "ratio",
-                    qPrintable(benchsupport::ratio(reporter.time(viewer), reporter.time(plain))),
-                    qPrintable(benchsupport::ratio(reporter.counter(viewer, "peak_MiB"), reporter.counter(plain, "peak_MiB"))),
-                    qPrintable(benchsupport::ratio(reporter.counter(viewer, "above_MiB"),
-                                                   reporter.counter(plain, "above_MiB"))));
-    }
-    benchmark::Shutdown();
-    return 0;
+    return balancebench::benchmarkMain(argc, argv, child, [](const benchsupport::MedianReporter &reporter) {
+        std::printf("\nbalance viewer against plain Qt views over the same rows, medians of 7 child runs; load %s\n",
+                    qPrintable(benchsupport::loadAverages()));
+        std::printf("%8s %-10s %10s %10s %10s\n", "rows", "", "shown ms", "peak MiB", "above MiB");
+        for (const int rows : kSizes) {
+            const std::string viewer = "BM_Viewer/" + std::to_string(rows);
+            const std::string plain = "BM_PlainViews/" + std::to_string(rows);
+            for (const auto &[name, key] : {std::pair{"viewer", viewer}, std::pair{"plain Qt", plain}})
+                std::printf("%8d %-10s %10.1f %10.1f %10.1f\n", rows, name, reporter.time(key),
+                            reporter.counter(key, "peak_MiB"), reporter.counter(key, "above_MiB"));
+            std::printf("%8d %-10s %10s %10s %10s   (target at 100000: time and peak at most 1.50)\n", rows, "ratio",
+                        qPrintable(benchsupport::ratio(reporter.time(viewer), reporter.time(plain))),
+                        qPrintable(benchsupport::ratio(reporter.counter(viewer, "peak_MiB"),
+                                                       reporter.counter(plain, "peak_MiB"))),
+                        qPrintable(benchsupport::ratio(reporter.counter(viewer, "above_MiB"),
+                                                       reporter.counter(plain, "above_MiB"))));
+        }
+    });
 }

@@ -125,18 +125,10 @@ int child(const QString &what, const QString &prefix, int rows)
 
 void runChildren(benchmark::State &state, const QString &what)
 {
-    const QStringList arguments{QStringLiteral("--child"), what, balancebench::tablesPrefix(kSizes),
-                                QString::number(state.range(0))};
-    for (auto _ : state) {
-        const std::vector<double> figures = benchsupport::runChild(QApplication::applicationFilePath(), arguments);
-        if (figures.size() < 2) {
-            state.SkipWithError("the child run failed");
-            break;
-        }
-        state.SetIterationTime(figures[0] / 1000);
+    balancebench::runChildren(state, what, kSizes, 2, [&state](const std::vector<double> &figures) {
         state.counters["above_MiB"] = figures[1] / 1024;
         state.counters["records_MiB"] = figures.size() > 2 ? figures[2] / 1024 : 0;
-    }
+    });
 }
 
 void BM_ViewerExport(benchmark::State &state)
@@ -172,38 +164,29 @@ XLSX_BENCHMARK(BM_ReadRows);
 
 int main(int argc, char **argv)
 {
-    benchsupport::useOffscreenUnlessSet();
-    QApplication app(argc, argv);
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.value(1) == u"--child")
-        return child(arguments.value(2), arguments.value(3), arguments.value(4).toInt());
-
-    benchmark::Initialize(&argc, argv);
-    benchsupport::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nspreadsheet export of the balance viewer against libxlsxwriter writing the same cells, medians "
-                "of 5 child runs; load %s\n",
-                qPrintable(benchsupport::loadAverages()));
-    for (const int rows : kSizes) {
-        const std::string arg = "/" + std::to_string(rows);
-        const double exported = reporter.time("BM_ViewerExport" + arg);
-        const double direct = reporter.time("BM_LibxlsxwriterDirect" + arg);
-        const double constant = reporter.time("BM_LibxlsxwriterConstantMemory" + arg);
-        const double above = reporter.counter("BM_ViewerExport" + arg, "above_MiB");
-        const double rowsSize = reporter.counter("BM_ReadRows" + arg, "above_MiB");
-        const double records = reporter.counter("BM_ReadRows" + arg, "records_MiB");
-        std::printf("%d rows: export %.1f ms, libxlsxwriter %.1f ms (constant memory %.1f ms): ratio %s "
-                    "(target: at most 1.50), to constant memory %s\n",
-                    rows, exported, direct, constant, qPrintable(benchsupport::ratio(exported, direct)),
-                    qPrintable(benchsupport::ratio(exported, constant)));
-        std::printf("%d rows: export peak %.1f MiB above before, the rows read %.1f MiB: ratio %s (target: at most "
-                    "2.00); their records in the file %.1f MiB: ratio %s; libxlsxwriter %.1f MiB, constant memory "
-                    "%.1f MiB\n",
-                    rows, above, rowsSize, qPrintable(benchsupport::ratio(above, rowsSize)), records,
-                    qPrintable(benchsupport::ratio(above, records)),
-                    reporter.counter("BM_LibxlsxwriterDirect" + arg, "above_MiB"),
-                    reporter.counter("BM_LibxlsxwriterConstantMemory" + arg, "above_MiB"));
-    }
-    benchmark::Shutdown();
-    return 0;
+    return balancebench::benchmarkMain(argc, argv, child, [](const benchsupport::MedianReporter &reporter) {
+        std::printf("\nspreadsheet export of the balance viewer against libxlsxwriter writing the same cells, medians "
+                    "of 5 child runs; load %s\n",
+                    qPrintable(benchsupport::loadAverages()));
+        for (const int rows : kSizes) {
+            const std::string arg = "/" + std::to_string(rows);
+            const double exported = reporter.time("BM_ViewerExport" + arg);
+            const double direct = reporter.time("BM_LibxlsxwriterDirect" + arg);
+            const double constant = reporter.time("BM_LibxlsxwriterConstantMemory" + arg);
+            const double above = reporter.counter("BM_ViewerExport" + arg, "above_MiB");
+            const double rowsSize = reporter.counter("BM_ReadRows" + arg, "above_MiB");
+            const double records = reporter.counter("BM_ReadRows" + arg, "records_MiB");
+            std::printf("%d rows: export %.1f ms, libxlsxwriter %.1f ms (constant memory %.1f ms): ratio %s "
+                        "(target: at most 1.50), to constant memory %s\n",
+                        rows, exported, direct, constant, qPrintable(benchsupport::ratio(exported, direct)),
+                        qPrintable(benchsupport::ratio(exported, constant)));
+            std::printf("%d rows: export peak %.1f MiB above before, the rows read %.1f MiB: ratio %s (target: at most "
+                        "2.00); their records in the file %.1f MiB: ratio %s; libxlsxwriter %.1f MiB, constant memory "
+                        "%.1f MiB\n",
+                        rows, above, rowsSize, qPrintable(benchsupport::ratio(above, rowsSize)), records,
+                        qPrintable(benchsupport::ratio(above, records)),
+                        reporter.counter("BM_LibxlsxwriterDirect" + arg, "above_MiB"),
+                        reporter.counter("BM_LibxlsxwriterConstantMemory" + arg, "above_MiB"));
+        }
+    });
 }

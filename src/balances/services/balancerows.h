@@ -24,6 +24,8 @@ struct BalanceRow
     int value3 = 0;        // WERT3
     QString buildingType;  // TYPUS as read, blanks kept
     qint64 dwellings = 0;  // ANZAHL in whole units of its last decimal
+
+    friend bool operator==(const BalanceRow &, const BalanceRow &) = default;
 };
 
 // The rows of one balance table in the table's order, with the decimals their
@@ -33,6 +35,8 @@ struct BalanceRows
     QList<BalanceRow> rows;   // every visible row, in the order read
     int amountDecimals = 0;   // decimals of FLAECHE, chosen when the table was made
     int dwellingDecimals = 0; // decimals of ANZAHL
+
+    friend bool operator==(const BalanceRows &, const BalanceRows &) = default;
 };
 
 // Reads every visible row from the first in the table's current order, each

@@ -31,19 +31,6 @@ QString schemaName(const dbFlBil &schemas)
     return schemas.FieldGetTrim(u"NAME");
 }
 
-bool sameRow(const balances::BalanceRow &a, const balances::BalanceRow &b)
-{
-    return a.code == b.code && a.name == b.name && a.amount == b.amount && a.objectId == b.objectId
-           && a.runningNumber == b.runningNumber && a.value1 == b.value1 && a.value2 == b.value2
-           && a.value3 == b.value3 && a.buildingType == b.buildingType && a.dwellings == b.dwellings;
-}
-
-bool sameRows(const balances::BalanceRows &a, const balances::BalanceRows &b)
-{
-    return a.amountDecimals == b.amountDecimals && a.dwellingDecimals == b.dwellingDecimals
-           && std::equal(a.rows.cbegin(), a.rows.cend(), b.rows.cbegin(), b.rows.cend(), sameRow);
-}
-
 } // namespace
 
 WDTAFLBILSCHEMA::WDTAFLBILSCHEMA(WDTAFLBIL *owner, int id)
@@ -119,7 +106,7 @@ void WDTAFLBILSCHEMA::BUILDTREEVIEWITEMS()
     if (table && table->isOpen()) {
         const int schema = mSchemas->FieldGet(u"BIL_NR").toInt();
         balances::BalanceRows rows = balances::readBalanceRows(*table);
-        if (!sameRows(rows, mRows))
+        if (rows != mRows)
             mRows = std::move(rows);
         rows = {};
         const QList<balances::SchemaElement> elements = mElements->schemaElements(schema);
