@@ -12,6 +12,7 @@
 #include "gui/namedglobals.h"
 #include "settings/globals.h"
 
+#include "xbase/index/indexjournal.h"
 #include "xbase/table.h"
 
 #include "platform/winpath/winpath.h"
@@ -168,6 +169,35 @@ TEST_F(RegisterTest, ErasedIndexFilesAreRebuiltAtTheNextOpen)
     EXPECT_TRUE(fileExists(kWork + QStringLiteral("PROJEKTE.CDX")));
     EXPECT_TRUE(projects.SeekProject(QStringLiteral("p1001")));
     EXPECT_EQ(projects.P_NR().toInt(), 1001);
+}
+
+// A writer that died half way through a change left its journal beside the
+// index file, page images of the old file in it: the journal goes with the
+// file, so that nothing of the old file is written into the one built anew.
+TEST_F(RegisterTest, AnErasedIndexFileTakesTheJournalOfItsLastWriterWithIt)
+{
+    makeProjects({1000, 1001});
+    { PM_DB projects; }
+    const QString index = prefix.host(kWork + QStringLiteral("PROJEKTE.CDX"));
+    {
+        xbase::IndexJournal journal(index);
+        ASSERT_TRUE(journal.noteRecord(3, QByteArray()));
+        ASSERT_TRUE(journal.commitPages({{512, QByteArray(512, '\xff')}, {1024, QByteArray(512, '\xff')}}));
+    }
+    prefix.writeFile(kReorg, "DBK\\*.CDX\r\n");
+    CHKREORG();
+    EXPECT_FALSE(fileExists(kWork + QStringLiteral("PROJEKTE.CDX")));
+    EXPECT_FALSE(QFile::exists(index + QStringLiteral(".jnl")));
+
+    PM_DB projects;
+    projects.Append();
+    projects.FieldPut(u"P_NAME", QStringLiteral("P1002"));
+    projects.FieldPut(u"P_NR", 1002);
+    projects.Commit();
+    for (const int number : {1000, 1001, 1002}) {
+        EXPECT_TRUE(projects.SeekProject(QStringLiteral("p%1").arg(number))) << number;
+        EXPECT_EQ(projects.P_NR().toInt(), number);
+    }
 }
 
 TEST_F(RegisterTest, ReorganisationBringsTheCounterAboveEveryProjectNumber)

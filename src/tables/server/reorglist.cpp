@@ -29,7 +29,14 @@ ReorganisedFile eraseReorganisedFile(const QString &path)
     case TableClaim::State::NoTable:
         break;
     }
-    return eraseFile(path) ? ReorganisedFile::Erased : ReorganisedFile::NotErased;
+    if (!eraseFile(path))
+        return ReorganisedFile::NotErased;
+    // The journal a writer of an index file left goes with it, under the same
+    // claim: the file built anew must never take the old file's pages.
+    const QString journal = path + QStringLiteral(".jnl");
+    if (isRegularFile(journal))
+        eraseFile(journal);
+    return ReorganisedFile::Erased;
 }
 
 QString reorganisationNote(const QString &path, ReorganisedFile outcome)

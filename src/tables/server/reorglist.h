@@ -28,7 +28,8 @@ QString tableOfFile(const QString &path);
 // table is erased only while no handle of this or another process has the
 // table open, under the claim an exclusive open takes: a workstation that
 // keeps writing into an index file must never find it gone and another built
-// beside it. A file without a table is simply erased.
+// beside it. A file without a table is simply erased. The journal beside an
+// erased index file (its name with ".jnl" appended) goes with it.
 ReorganisedFile eraseReorganisedFile(const QString &path);
 
 // The activity log's line for what became of a file: "Reorganisation: Datei

@@ -54,11 +54,6 @@ QString ProjektTreeItem::Value() const
     return project ? project->TextValue() : QString();
 }
 
-bool ProjektTreeItem::isProject() const
-{
-    return NameSym().contains(u"P_");
-}
-
 void ProjektTreeItem::setImages(int image, int selectedImage, const ExplorerImageList &list)
 {
     mImage = qint8(image);

@@ -41,11 +41,8 @@ public:
     // The record of the item's project; 0 for the root.
     qint64 recNo() const { return mRecNo; }
 
-    // A project item: its upper-cased name contains "P_".
-    bool isProject() const;
-
-    // The root: its value is the root's text.
-    bool isRoot() const { return Value() == kRootText; }
+    bool isProject() const { return mKind == kProject; }
+    bool isRoot() const { return mKind == kRoot; }
 
     // The images by number; the item shows them from the list.
     int Image() const { return mImage; }

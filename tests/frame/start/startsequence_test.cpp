@@ -5,6 +5,8 @@
 
 #include "startfixture.h"
 
+#include "../../tables/windows/explorerlisting.h"
+
 #include "frame/emptyshellmenu.h"
 #include "gui/menugetid.h"
 #include "frame/myshellwindow.h"
@@ -65,9 +67,7 @@ int statusWidth(const MYSHELLWINDOW *shell, const char *name)
 // the register: a bounded number of rounds, no waiting on time.
 void letTheExplorerList(const MYSHELLWINDOW *shell)
 {
-    const auto *explorer = qobject_cast<const PROJEKTEXPLORER *>(shell->NPROJEKTLADEN());
-    for (int round = 0; round < 100 && explorer && !explorer->isListed(); ++round)
-        QCoreApplication::processEvents();
+    letExplorerList(qobject_cast<const PROJEKTEXPLORER *>(shell->NPROJEKTLADEN()));
 }
 
 // Counts the paints a widget receives.

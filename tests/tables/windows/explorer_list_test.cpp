@@ -193,3 +193,22 @@ TEST_F(ExplorerTest, ColumnClicksSortByTheColumnsValuesAndAlternateTheMarker)
     EXPECT_EQ(explorer->symLVClicked(), QStringLiteral("GROESSE"));
     EXPECT_EQ(listColumn(explorer, 1), (QStringList{"5", "40", "300"}));
 }
+
+// A project may bear the root's own text: its folders are still its folders.
+TEST_F(ExplorerTest, AFolderOfAProjectNamedAsTheRootListsItsOwnFiles)
+{
+    const QString name = ProjektTreeItem::kRootText;
+    addProject(name);
+    addProject(QStringLiteral("Abend"));
+    writeFile(projectFolder(name, QStringLiteral("DWG")), QStringLiteral("plan.dwg"));
+
+    PROJEKTEXPLORER *explorer = openExplorer();
+    ASSERT_TRUE(explorer);
+    ProjektTreeItem *project = projectItems(explorer).value(1);
+    ASSERT_TRUE(project);
+    ASSERT_EQ(project->TextValue(), name);
+    project->setExpanded(true);
+    click(explorer->TreeView(), folderItem(project, QStringLiteral("Zeichnungen")));
+    EXPECT_EQ(listColumn(explorer), QStringList{"plan.dwg"});
+    EXPECT_EQ(explorer->cProjekt(), name);
+}

@@ -19,6 +19,7 @@
 #include "platform/ui/scriptedui.h"
 #include "platform/winpath/winpath.h"
 
+#include "explorerlisting.h"
 #include "preview.h"
 #include "tempprefix.h"
 
@@ -104,9 +105,7 @@ int main(int argc, char **argv)
     auto *explorer = qobject_cast<PROJEKTEXPLORER *>(shell.NPROJEKTLADEN());
     if (!explorer)
         return 1;
-    // It lists the register after its first paint.
-    for (int round = 0; round < 100 && !explorer->isListed(); ++round)
-        QApplication::processEvents();
+    letExplorerList(explorer);
     preview.save(&shell, QStringLiteral("explorer-shell"));
     preview.save(explorer, QStringLiteral("explorer-all-projects"));
 
