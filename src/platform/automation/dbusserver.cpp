@@ -14,6 +14,8 @@
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
 
+#include <utility>
+
 namespace kv {
 
 class DBusServer::Node : public QDBusVirtualObject
@@ -146,6 +148,13 @@ void DBusServer::watch(const QString &client)
 
 void DBusServer::clientLeft(const QString &client)
 {
+    // A client may leave while a call runs (its box open): whoever keeps its
+    // state is told once no call is running, never under a call that uses it.
+    if (mRunning) {
+        if (!mLeftDuringCall.contains(client))
+            mLeftDuringCall.append(client);
+        return;
+    }
     if (!mWatched.remove(client))
         return;
     mClients->removeWatchedService(client);
@@ -186,6 +195,8 @@ bool DBusServer::handle(const QDBusMessage &message)
     while (!mWaiting.isEmpty())
         answer(mWaiting.takeFirst());
     mRunning = false;
+    for (const QString &client : std::exchange(mLeftDuringCall, {}))
+        clientLeft(client);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -75,6 +76,7 @@ private:
     quint64 mNextObject = 1;
     bool mRunning = false;                          // a call is being answered
     QList<QDBusMessage> mWaiting;                   // calls that arrived meanwhile, oldest first
+    QStringList mLeftDuringCall;                    // clients that left meanwhile, told after it
 };
 
 } // namespace kv

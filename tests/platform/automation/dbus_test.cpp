@@ -1,5 +1,6 @@
 #include "sampleserver.h"
 
+#include "platform/automation/automationcaller.h"
 #include "platform/automation/dbusnames.h"
 #include "platform/automation/dbusserver.h"
 
@@ -9,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusServiceWatcher>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -266,4 +268,47 @@ TEST(DBusServer, ACallArrivingWhileAnotherRunsWaitsForItsAnswer)
     EXPECT_EQ(sample.steps(), (QStringList{QStringLiteral("Beginn erster"), QStringLiteral("Ende erster"),
                                            QStringLiteral("Beginn zweiter"), QStringLiteral("Ende zweiter")}));
     EXPECT_EQ(server.waitingCalls(), 0);
+}
+
+TEST(DBusServer, AClientThatLeavesDuringItsCallIsAnnouncedOnlyOnceTheCallHasEnded)
+{
+    if (!QDBusConnection::sessionBus().isConnected())
+        GTEST_SKIP() << "no session bus (run under dbus-run-session)";
+    SampleServer sample;
+    kv::DBusServer server;
+    const QString progId = uniqueProgId("Abgang");
+    ASSERT_TRUE(server.publish(progId, &sample));
+    QStringList announced;
+    QObject::connect(&kv::AutomationCallers::instance(), &kv::AutomationCallers::left, &sample,
+                     [&](const QString &caller) { announced.append(caller); });
+
+    // The client is killed while its call runs an event loop (a box); the
+    // call's member still works on what it keeps for that client.
+    QString caller;
+    bool goneSeen = false;
+    QStringList announcedDuringCall;
+    QProcess *running = nullptr;
+    sample.setOnWait([&](const QString &) {
+        caller = kv::automationCaller();
+        QDBusServiceWatcher gone(caller, QDBusConnection::sessionBus(), QDBusServiceWatcher::WatchForUnregistration);
+        QObject::connect(&gone, &QDBusServiceWatcher::serviceUnregistered, [&] { goneSeen = true; });
+        running->kill();
+        goneSeen = QTest::qWaitFor([&] { return goneSeen; }, 20000);
+        // The server's watcher has the same news as this one.
+        QCoreApplication::processEvents();
+        announcedDuringCall = announced;
+    });
+    QProcess peer;
+    running = &peer;
+    QEventLoop loop;
+    QObject::connect(&peer, &QProcess::finished, &loop, &QEventLoop::quit);
+    peer.start(QStringLiteral(KORVANEL_AUTOMATION_PEER), {QStringLiteral("wait"), progId, QStringLiteral("erster")});
+    QTimer::singleShot(60000, &loop, [&] { peer.kill(); });
+    loop.exec();
+
+    ASSERT_FALSE(caller.isEmpty());
+    EXPECT_TRUE(goneSeen);
+    EXPECT_TRUE(announcedDuringCall.isEmpty()) << announcedDuringCall.join(u' ').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return announced.contains(caller); }, 20000));
+    EXPECT_EQ(announced.count(caller), 1);
 }
