@@ -10,6 +10,7 @@
 
 #include "xbase/expr/expression.h"
 #include "xbase/index/cdxfile.h"
+#include "xbase/index/indexjournal.h"
 #include "xbase/index/keycodec.h"
 #include "xbase/index/keyorder.h"
 #include "xbase/index/ntxfile.h"
@@ -118,6 +119,34 @@ TEST_F(IndexPages, DamagedPagesAreBuiltAnewWhenMet)
     indexcheck::expectTableMatches(rows);
     EXPECT_TRUE(trace.text().contains(u"built anew")) << trace.text().toStdString();
     indexcheck::expectFilesMatch(rows);
+}
+
+// An index file erased behind the table's back, whose last writer died half
+// way and left its journal: the file built anew at the next open never takes
+// the old file's pages from that journal.
+TEST_F(IndexPages, AnIndexBuiltAnewIgnoresTheJournalOfTheErasedFile)
+{
+    makeTable(400);
+    const QString cdx = prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\") + indexload::kTable + QStringLiteral(".CDX"));
+    {
+        IndexJournal journal(cdx);
+        ASSERT_TRUE(journal.noteRecord(3, QByteArray()));
+        ASSERT_TRUE(journal.commitPages({{1024, QByteArray(512, '\xff')}, {1536, QByteArray(512, '\xff')}}));
+    }
+    ASSERT_TRUE(QFile::remove(cdx));
+
+    const xbasetest::TraceCapture trace;
+    {
+        Table writer;
+        writer.open(indexload::kTable, OpenOptions().setIndexDriver(IndexFormat::Cdx).setOrders(indexload::orders()));
+        writer.append();
+        writer.setValue(u"NAME", QStringLiteral("Neu"));
+        writer.commit();
+    }
+    const std::vector<indexcheck::Row> rows = indexcheck::rows(indexload::kTable);
+    indexcheck::expectTableMatches(rows);
+    indexcheck::expectFilesMatch(rows);
+    EXPECT_FALSE(trace.text().contains(u"interrupted")) << trace.text().toStdString();
 }
 
 // Four writers append, give their records new keys and commit, all at once:

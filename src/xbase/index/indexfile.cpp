@@ -259,8 +259,10 @@ bool IndexFile::build(std::vector<std::unique_ptr<IndexOrder>> orders, const Key
         if (!mPages->open(true, error))
             return false;
     } else if (!isOpen() && !QFileInfo::exists(mHostPath) && imageOf(makeKeys(orders), &image, error)
-               && writeNew(image, error)) {
+               && mJournal->clear(error) && writeNew(image, error)) {
         // A file nobody had: no other process can have changed it since the keys were made.
+        // A journal beside it was left by a writer of an erased file: cleared before the
+        // file appears, so that no change of the new file applies the old file's pages.
         mPages = makePages(mHostPath);
         if (!mPages->open(true, error))
             return false;
