@@ -20,6 +20,7 @@
 #include "platform/winpath/prefix.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <QDir>
 #include <QProcess>
@@ -147,6 +148,33 @@ TEST_F(IndexPages, AnIndexBuiltAnewIgnoresTheJournalOfTheErasedFile)
     indexcheck::expectTableMatches(rows);
     indexcheck::expectFilesMatch(rows);
     EXPECT_FALSE(trace.text().contains(u"interrupted")) << trace.text().toStdString();
+}
+
+// A damaged journal that names a page far beyond the index file writes
+// nothing there: it is reported as damage, as any damaged journal is, and
+// the file keeps its size.
+TEST_F(IndexPages, AJournalPageFarBeyondTheFileIsReportedAndNotWritten)
+{
+    makeTable(400);
+    const QString cdx = prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\") + indexload::kTable + QStringLiteral(".CDX"));
+    const qint64 sizeBefore = QFileInfo(cdx).size();
+    {
+        IndexJournal journal(cdx);
+        ASSERT_TRUE(journal.noteRecord(3, QByteArray()));
+        ASSERT_TRUE(journal.commitPages({{0x7FFFF000u, QByteArray(512, '\0')}}));
+    }
+    QString reported;
+    try {
+        Table writer;
+        writer.open(indexload::kTable, OpenOptions().setIndexDriver(IndexFormat::Cdx).setOrders(indexload::orders()));
+        writer.append();
+        writer.setValue(u"NAME", QStringLiteral("Neu"));
+        writer.commit();
+    } catch (const kv::Error &error) {
+        reported = error.description();
+    }
+    EXPECT_TRUE(reported.contains(u"beschädigt")) << reported.toStdString();
+    EXPECT_EQ(QFileInfo(cdx).size(), sizeBefore);
 }
 
 // Four writers append, give their records new keys and commit, all at once:

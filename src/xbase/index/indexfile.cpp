@@ -172,6 +172,14 @@ std::optional<IndexJournal::Pending> IndexFile::beginChange()
 
 bool IndexFile::restorePages(const std::vector<std::pair<quint32, QByteArray>> &pages, QString *error)
 {
+    // The pages of one change lie in the file or are appended to it: a journal
+    // that says otherwise is damaged, and must not grow the file far beyond.
+    const qint64 pageSize = mPages->pageSize();
+    const qint64 limit = mPages->size() + qint64(pages.size()) * pageSize;
+    for (const auto &[offset, bytes] : pages) {
+        if (bytes.size() != pageSize || offset % pageSize != 0 || offset + pageSize > limit)
+            throw indexio::Damage{QStringLiteral("Protokoll mit einer Seite außerhalb der Datei")};
+    }
     for (const auto &[offset, bytes] : pages) {
         if (!mPages->writeRaw(offset, bytes, error)) {
             mUnfinished = true;
