@@ -38,6 +38,33 @@ QString memoFileBeside(const QString &file)
     return winpath::withoutExtension(file) + QStringLiteral(".FPT");
 }
 
+TargetAnswer askToReplace(QWidget *owner, const QString &caption, const QString &existing)
+{
+    if (existing.isEmpty())
+        return TargetAnswer::Take;
+    switch (ask(owner, caption,
+                QStringLiteral("Dieser Ordner enthält bereits eine Datei namens ") + existing
+                    + QStringLiteral(".\r\nSoll die vorhandene Datei ersetzt werden?"),
+                kv::MessageButtons::YesNoCancel, kv::MessageAnswer::No)) {
+    case kv::MessageAnswer::Yes: return TargetAnswer::Take;
+    case kv::MessageAnswer::Cancel: return TargetAnswer::End;
+    default: return TargetAnswer::ChooseAgain;
+    }
+}
+
+TargetAnswer askForRoom(QWidget *owner, const QString &caption, const QString &file, qint64 neededSize)
+{
+    const std::optional<qint64> free = winpath::freeSpace(file);
+    if (!free || *free >= neededSize)
+        return TargetAnswer::Take;
+    const kv::MessageAnswer answer =
+        ask(owner, caption,
+            QStringLiteral("Auf dem gewählten Datenträger steht nicht genügend Speicherplatz zur Verfügung.\r\n"
+                           "Wollen Sie einen anderen Datenträger wählen?"),
+            kv::MessageButtons::YesNo);
+    return answer == kv::MessageAnswer::Yes ? TargetAnswer::ChooseAgain : TargetAnswer::End;
+}
+
 std::optional<ExportTarget> chooseExportTarget(const ExportChoice &choice, std::optional<qint64> neededSize)
 {
     QWidget *owner = choice.dialog.owner;
@@ -52,28 +79,13 @@ std::optional<ExportTarget> chooseExportTarget(const ExportChoice &choice, std::
         ExportTarget target{dialog.FileName(), dialog.INDEX()};
         if (!target.file.endsWith(choice.extension))
             target.file += choice.extension;
-        if (const QString taken = existingName(choice, target); !taken.isEmpty()) {
-            const kv::MessageAnswer answer =
-                ask(owner, choice.replaceCaption,
-                    QStringLiteral("Dieser Ordner enthält bereits eine Datei namens ") + taken
-                        + QStringLiteral(".\r\nSoll die vorhandene Datei ersetzt werden?"),
-                    kv::MessageButtons::YesNoCancel, kv::MessageAnswer::No);
-            if (answer == kv::MessageAnswer::Cancel)
-                return std::nullopt;
-            if (answer != kv::MessageAnswer::Yes)
-                continue;
-        }
-        const std::optional<qint64> free = winpath::freeSpace(target.file);
-        if (free && *free < *neededSize) {
-            const kv::MessageAnswer answer =
-                ask(owner, choice.spaceCaption,
-                    QStringLiteral("Auf dem gewählten Datenträger steht nicht genügend Speicherplatz zur Verfügung.\r\n"
-                                   "Wollen Sie einen anderen Datenträger wählen?"),
-                    kv::MessageButtons::YesNo);
-            if (answer == kv::MessageAnswer::Yes)
-                continue;
+        TargetAnswer answer = askToReplace(owner, choice.replaceCaption, existingName(choice, target));
+        if (answer == TargetAnswer::Take)
+            answer = askForRoom(owner, choice.spaceCaption, target.file, *neededSize);
+        if (answer == TargetAnswer::End)
             return std::nullopt;
-        }
+        if (answer == TargetAnswer::ChooseAgain)
+            continue;
         return target;
     }
 }

@@ -33,6 +33,22 @@ struct ExportChoice
     QString spaceCaption;
 };
 
+// What a question about a chosen export file came to.
+enum class TargetAnswer {
+    Take,        // the file may be written
+    ChooseAgain, // the save dialog is shown again
+    End          // the export ends
+};
+
+// Asks before an export writes over the file existing (empty: none is there,
+// nothing is asked): Yes takes it, No chooses again, Cancel ends.
+TargetAnswer askToReplace(QWidget *owner, const QString &caption, const QString &existing);
+
+// Asks for another medium when the file system of the file has less free room
+// than neededSize (nothing is asked when it has or cannot say): Yes chooses
+// again, No ends.
+TargetAnswer askForRoom(QWidget *owner, const QString &caption, const QString &file, qint64 neededSize);
+
 // Lets the user choose the file an export writes, as the system's exports
 // ask: a file there of that name (or the memo file the plain form writes
 // beside it) is replaced only after Yes, No shows the dialog again and

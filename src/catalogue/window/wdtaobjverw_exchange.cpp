@@ -12,6 +12,7 @@
 #include "catalogue/services/designationarchive.h"
 #include "catalogue/services/designationtable.h"
 
+#include "gui/exporttarget.h"
 #include "gui/standardfiledialog.h"
 #include "settings/globals.h"
 #include "settings/loadlangstring.h"
@@ -99,27 +100,13 @@ std::optional<ExportTarget> chooseExportTarget(QWidget *owner, const QString &co
                 continue;
             }
         }
-        if (const QString replaced = replacedFile(target.file, target.archive); !replaced.isEmpty()) {
-            const kv::MessageAnswer answer =
-                warn(owner, kExportCaption,
-                     QStringLiteral("Dieser Ordner enthält bereits eine Datei namens ") + replaced
-                         + QStringLiteral(".\r\nSoll die vorhandene Datei ersetzt werden?"),
-                     kv::MessageButtons::YesNoCancel, kv::MessageAnswer::No);
-            if (answer == kv::MessageAnswer::Cancel)
-                return std::nullopt;
-            if (answer != kv::MessageAnswer::Yes)
-                continue;
-        }
-        const std::optional<qint64> free = winpath::freeSpace(target.file);
-        if (free && *free < kExportRoom) {
-            if (warn(owner, kExportCaption,
-                     QStringLiteral("Auf dem gewählten Datenträger steht nicht genügend Speicherplatz zur Verfügung.\r\n"
-                                    "Wollen Sie einen anderen Datenträger wählen?"),
-                     kv::MessageButtons::YesNo)
-                == kv::MessageAnswer::Yes)
-                continue;
+        frame::TargetAnswer answer = frame::askToReplace(owner, kExportCaption, replacedFile(target.file, target.archive));
+        if (answer == frame::TargetAnswer::Take)
+            answer = frame::askForRoom(owner, kExportCaption, target.file, kExportRoom);
+        if (answer == frame::TargetAnswer::End)
             return std::nullopt;
-        }
+        if (answer == frame::TargetAnswer::ChooseAgain)
+            continue;
         return target;
     }
 }

@@ -183,12 +183,12 @@ bool WDTAOBJVERW::isValidNewKey(const QString &key) const
 // first prompt, so that the user knows why a key is asked for.
 QString WDTAOBJVERW::promptNewKey(xbase::Table &table, const QString &takenKey)
 {
-    QString text = takenKey.isEmpty() ? kKeyPrompt
-                                      : QStringLiteral("Ein Objekt mit der Schlüsselnummer ") + takenKey
-                                            + QStringLiteral(" ist bereits vorhanden!\r\n") + kKeyPrompt;
+    QString question = takenKey.isEmpty() ? kKeyPrompt
+                                          : QStringLiteral("Ein Objekt mit der Schlüsselnummer ") + takenKey
+                                                + QStringLiteral(" ist bereits vorhanden!\r\n") + kKeyPrompt;
     for (;;) {
-        wdlgEingabe prompt(this, text, false, kNewCaption);
-        text = kKeyPrompt;
+        wdlgEingabe prompt(this, question, false, kNewCaption);
+        question = kKeyPrompt;
         prompt.Show();
         const QString key = prompt.EINGABE().trimmed();
         QString text;

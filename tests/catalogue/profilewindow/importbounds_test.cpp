@@ -6,12 +6,9 @@
 
 #include "profilewindowfixture.h"
 
-#include "platform/winpath/freespace.h"
-#include "platform/winpath/usertempfolder.h"
-
+#include "../importrefusal.h"
 #include "../../platform/zip/zerobomb.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <functional>
@@ -21,7 +18,7 @@ namespace {
 
 const QString kExchange = QStringLiteral("C:\\TAUSCH\\");
 const QString kImportCaption = QStringLiteral("Objektdaten importieren");
-constexpr qint64 kMiB = qint64(1) << 20;
+using importrefusal::kMiB;
 
 struct RefusalCase
 {
@@ -51,16 +48,9 @@ TEST_P(ProfileImportBounds, RefusesWithTheFileAndTheReasonAndMakesNoProfile)
     const RefusalCase &c = GetParam();
     const QString file = kExchange + QStringLiteral("Bombe.OED");
     c.make(prefix, file);
-    const QString temp = winpath::userTempFolder();
-    ASSERT_FALSE(temp.isEmpty());
-    ASSERT_FALSE(temp.startsWith(kWork, Qt::CaseInsensitive));
-    QStringList asked;
-    const winpath::FreeSpaceScope space([&](const QString &path) -> std::optional<qint64> {
-        asked.append(path);
-        if (path.startsWith(temp, Qt::CaseInsensitive))
-            return c.freeForExtraction;
-        return std::nullopt;
-    });
+    const importrefusal::ExtractionRoom room(c.freeForExtraction);
+    ASSERT_FALSE(room.folder().isEmpty());
+    ASSERT_FALSE(room.folder().startsWith(kWork, Qt::CaseInsensitive));
     WDTAOBJEKTPROFIL *window = openWindow();
     ASSERT_TRUE(window);
     const QStringList names = profileNames();
@@ -70,20 +60,14 @@ TEST_P(ProfileImportBounds, RefusesWithTheFileAndTheReasonAndMakesNoProfile)
     click(*window, "PBIMPORT");
 
     ASSERT_EQ(ui.messages().size(), 1);
-    const kv::MessageRequest &box = ui.messages().last();
-    EXPECT_EQ(box.caption, kImportCaption);
-    EXPECT_EQ(box.icon, kv::MessageIcon::Warning);
-    EXPECT_EQ(box.owner, window);
-    EXPECT_TRUE(box.text.startsWith(QStringLiteral("Ich kann die Datei ") + file + QStringLiteral(" nicht importieren!\r\n")))
-        << qPrintable(box.text);
-    EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.why))) << qPrintable(box.text);
+    importrefusal::expectRefusal(ui.messages().last(), kImportCaption, window, file, c.why);
     EXPECT_EQ(statusText(), QStringLiteral("ZANT0008 nicht erzeugt!"));
     EXPECT_EQ(profileNames(), names);
     EXPECT_EQ(filesIn(kWork), work) << "nothing in the shared work folder";
-    EXPECT_TRUE(QDir(prefix.host(temp)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
-        << "nothing stays in the user's folder";
-    if (c.freeForExtraction)
-        EXPECT_TRUE(asked.contains(temp)) << "the room is asked where the file is unpacked";
+    EXPECT_TRUE(importrefusal::listing(prefix, room.folder()).isEmpty()) << "nothing stays in the user's folder";
+    if (c.freeForExtraction) {
+        EXPECT_TRUE(room.askedThere()) << "the room is asked where the file is unpacked";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,13 +10,10 @@
 
 #include "frame/emptyshellmenu.h"
 
-#include "platform/winpath/freespace.h"
-#include "platform/winpath/usertempfolder.h"
-
+#include "../importrefusal.h"
 #include "../../platform/zip/zerobomb.h"
 
 #include <QAction>
-#include <QDir>
 
 #include <functional>
 #include <optional>
@@ -26,7 +23,7 @@ namespace {
 const QString kImport = QStringLiteral("Festsetzung importieren");
 const QString kWork = QStringLiteral("C:\\ZONARA\\DBK\\");
 const QString kFolder = QStringLiteral("C:\\IMPORT\\");
-constexpr qint64 kMiB = qint64(1) << 20;
+using importrefusal::kMiB;
 
 struct RefusalCase
 {
@@ -44,10 +41,7 @@ void PrintTo(const RefusalCase &c, std::ostream *out)
 class ImportBounds : public ObjectWindowTest, public ::testing::WithParamInterface<RefusalCase>
 {
 protected:
-    QStringList listing(const QString &folder) const
-    {
-        return QDir(prefix.host(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
-    }
+    QStringList listing(const QString &folder) const { return importrefusal::listing(prefix, folder); }
 };
 
 TEST_P(ImportBounds, RefusesWithTheFileAndTheReasonAndLeavesNothing)
@@ -55,16 +49,9 @@ TEST_P(ImportBounds, RefusesWithTheFileAndTheReasonAndLeavesNothing)
     const RefusalCase &c = GetParam();
     const QString file = kFolder + QStringLiteral("bombe.FED");
     prefix.writeFile(file, handmadeZip(c.entries()));
-    const QString temp = winpath::userTempFolder();
-    ASSERT_FALSE(temp.isEmpty());
-    ASSERT_FALSE(temp.startsWith(kWork, Qt::CaseInsensitive));
-    QStringList asked;
-    const winpath::FreeSpaceScope space([&](const QString &path) -> std::optional<qint64> {
-        asked.append(path);
-        if (path.startsWith(temp, Qt::CaseInsensitive))
-            return c.freeForExtraction;
-        return std::nullopt;
-    });
+    const importrefusal::ExtractionRoom room(c.freeForExtraction);
+    ASSERT_FALSE(room.folder().isEmpty());
+    ASSERT_FALSE(room.folder().startsWith(kWork, Qt::CaseInsensitive));
     run([&](MYSHELLWINDOW &shell) {
         shell.shellMenu()->itemAction(7723)->trigger();
         WDTAOBJVERW *window = openedWindow(shell);
@@ -77,20 +64,14 @@ TEST_P(ImportBounds, RefusesWithTheFileAndTheReasonAndLeavesNothing)
         window->findChild<MNUOBJVERW *>()->itemAction(20036)->trigger();
 
         ASSERT_EQ(ui.messages().size(), shown + 1);
-        const kv::MessageRequest &box = ui.messages().last();
-        EXPECT_EQ(box.caption, kImport);
-        EXPECT_EQ(box.icon, kv::MessageIcon::Warning);
-        EXPECT_EQ(box.owner, window);
-        EXPECT_TRUE(box.text.startsWith(QStringLiteral("Ich kann die Datei ") + file
-                                        + QStringLiteral(" nicht importieren!\r\n")))
-            << qPrintable(box.text);
-        EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.why))) << qPrintable(box.text);
+        importrefusal::expectRefusal(ui.messages().last(), kImport, window, file, c.why);
         EXPECT_EQ(storedKeys(), keys);
         EXPECT_EQ(listing(kWork), work) << "nothing in the shared work folder";
     });
-    EXPECT_TRUE(listing(temp).isEmpty()) << "nothing stays in the user's folder";
-    if (c.freeForExtraction)
-        EXPECT_TRUE(asked.contains(temp)) << "the room is asked where the archive is extracted";
+    EXPECT_TRUE(listing(room.folder()).isEmpty()) << "nothing stays in the user's folder";
+    if (c.freeForExtraction) {
+        EXPECT_TRUE(room.askedThere()) << "the room is asked where the archive is extracted";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
