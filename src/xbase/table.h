@@ -217,8 +217,9 @@ public:
 
     // --- Record buffer ---
 
-    // There are puts or an append that are not yet written.
-    bool isChanged() const { return mChanged || mAppending; }
+    // There are puts or an append that are not yet written. Puts that leave
+    // every field as the record was read (a value put back) are no change.
+    bool isChanged() const { return mAppending || (mChanged && (!mMemoPuts.isEmpty() || mRecord != mAsRead)); }
 
     // Writes the pending changes of the current record. The buffer keeps the
     // record as this handle read it; the write, under the record's lock, reads

@@ -255,7 +255,7 @@ TEST_F(SymbolPageTest, AnAngleChosenOrTypedIsStoredWithoutItsBlanks)
         QTest::keyClick(list, Qt::Key_Down); // the user chooses " 30"
         EXPECT_EQ(list->currentText(), QStringLiteral(" 30"));
         EXPECT_EQ(table(*window).value(field::S_WIN).toString(), QStringLiteral("30        "));
-        EXPECT_TRUE(table(*window).isChanged());
+        EXPECT_FALSE(table(*window).isChanged()) << "the angle the record held: nothing to save";
 
         // "15" and "1" begin like the items "150" and "120", and stay as typed.
         for (const QString &typed : {QStringLiteral("45"), QStringLiteral(" 45"), QStringLiteral("12.5"),

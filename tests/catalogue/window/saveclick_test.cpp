@@ -38,7 +38,7 @@ protected:
     {
         prepareSupportPath();
         putFields(kArea, {{"RS_VSZP2", "1.0"}, {"RECHT", "BauGB"}});
-        putFields(kParking, {{"ST_ANPASS", "1"}, {"ST_MINBR", 2.3}});
+        putFields(kParking, {{"ST_ANPASS", "1"}, {"ST_MINBR", 2.3}, {"USERMOD", false}});
     }
 
     static QPushButton *saveButton(const WDTAOBJVERW &window)
@@ -140,6 +140,9 @@ TEST_F(SaveClickTest, ARefusedBayWidthKeepsTheWidthItHadBeforeTheUserTyped)
             EXPECT_EQ(width->text(), QStringLiteral("2.30"));
             EXPECT_DOUBLE_EQ(table(*window).value(field::ST_MINBR).toDouble(), 2.3);
             EXPECT_DOUBLE_EQ(storedValue(kParking, field::ST_MINBR).toDouble(), 2.3);
+            // Nothing the user typed was taken: the designation counts as not changed by hand.
+            EXPECT_FALSE(table(*window).isChanged());
+            EXPECT_FALSE(storedValue(kParking, field::USERMOD).toBool());
             window->PBABBRUCH();
             deleteClosedWindows();
         }
