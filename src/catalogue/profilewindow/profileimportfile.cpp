@@ -3,7 +3,6 @@
 #include "catalogue/profilewindow/profiletables.h"
 
 #include "gui/exporttarget.h"
-#include "gui/mydir.h"
 
 #include "tables/server/filetools.h"
 #include "tables/server/myserver.h"
@@ -11,6 +10,7 @@
 #include "xbase/memofile.h"
 
 #include "platform/text/lettercase.h"
+#include "platform/winpath/filesize.h"
 #include "platform/winpath/freespace.h"
 #include "platform/winpath/winpath.h"
 #include "platform/zip/zipfolder.h"
@@ -79,11 +79,11 @@ ProfileImport copyArchivedTable(kv::ZipReader &archive, const QString &file, con
 ProfileImport copyTableWithoutMemo(const QString &file, const QString &target, const QString &privateParent,
                                    QString *why)
 {
-    const QList<winpath::DirEntry> listed = MyDir(file);
-    const std::optional<qint64> size =
-        listed.size() == 1 ? std::optional<qint64>(listed.first().size) : std::nullopt;
+    const std::optional<qint64> size = winpath::fileSize(file);
+    if (!size)
+        return fail(why, QStringLiteral("Die Datei %1 lässt sich nicht lesen.").arg(file));
     const qint64 bound = kv::ZipBounds().entryBytes;
-    if (size && *size > bound)
+    if (*size > bound)
         return fail(why,
                     QStringLiteral("Die Datei %1 ist %2 MB groß; mehr als %3 MB nimmt der Import nicht an.")
                         .arg(file)
@@ -91,7 +91,7 @@ ProfileImport copyTableWithoutMemo(const QString &file, const QString &target, c
                         .arg(bound >> 20),
                     ProfileImport::Refused);
     const std::optional<qint64> free = winpath::freeSpace(winpath::withTrailingBackslash(privateParent));
-    if (size && free && *free < *size)
+    if (free && *free < *size)
         return fail(why,
                     QStringLiteral("Zum Lesen der Datei %1 braucht es %2 MB, im Ordner %3 sind aber nur %4 MB frei.")
                         .arg(file)

@@ -23,6 +23,7 @@
 #include "platform/text/lettercase.h"
 #include "platform/ui/uiservices.h"
 #include "platform/winpath/currentfolderscope.h"
+#include "platform/winpath/filesize.h"
 #include "platform/winpath/freespace.h"
 #include "platform/winpath/winpath.h"
 #include "platform/winpath/usertempfolder.h"
@@ -111,15 +112,6 @@ std::optional<ExportTarget> chooseExportTarget(QWidget *owner, const QString &co
     }
 }
 
-// The size of a file; none when it is not there.
-std::optional<qint64> fileSize(const QString &file)
-{
-    const std::optional<QString> host = winpath::Environment::instance().tryResolve(file);
-    if (!host || !QFileInfo(*host).isFile())
-        return std::nullopt;
-    return QFileInfo(*host).size();
-}
-
 } // namespace
 
 void WDTAOBJVERW::PBEXPORT()
@@ -161,7 +153,7 @@ void WDTAOBJVERW::PBIMPORT()
     if (!dialog.Show())
         return;
     const QString file = dialog.FileName();
-    const std::optional<qint64> size = fileSize(file);
+    const std::optional<qint64> size = winpath::fileSize(file);
     if (!size)
         return;
     const QString workFolder = globals().gcDBKPath;
