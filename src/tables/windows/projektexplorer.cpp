@@ -128,8 +128,13 @@ PROJEKTEXPLORER::PROJEKTEXPLORER(QWidget *owner)
 
 void PROJEKTEXPLORER::listRegister()
 {
-    if (mListed || !isVisible())
+    if (mListed)
         return;
+    if (!isVisible()) {
+        // Hidden since its first paint (minimised): it lists when it is painted again.
+        frame::afterFirstPaint(TreeView()->viewport(), [this] { listRegister(); });
+        return;
+    }
     mListed = true;
     // The tree and the list of all projects look their folders up in one batch.
     DirExistsBatch folders;

@@ -13,6 +13,7 @@
 #include "settings/registrykeys.h"
 
 #include <QHeaderView>
+#include <QMdiSubWindow>
 #include <QTest>
 
 namespace {
@@ -211,4 +212,39 @@ TEST_F(ExplorerTest, AFolderOfAProjectNamedAsTheRootListsItsOwnFiles)
     click(explorer->TreeView(), folderItem(project, QStringLiteral("Zeichnungen")));
     EXPECT_EQ(listColumn(explorer), QStringList{"plan.dwg"});
     EXPECT_EQ(explorer->cProjekt(), name);
+}
+
+// Minimised between its first paint and the listing that follows it, the
+// explorer lists the register when it is shown again.
+TEST_F(ExplorerTest, AnExplorerMinimisedRightAfterItsFirstPaintListsWhenRestored)
+{
+    // Minimises the explorer's frame as its tree paints for the first time.
+    class MinimiseOnPaint : public QObject
+    {
+    public:
+        QMdiSubWindow *frame = nullptr;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && frame && !frame->isMinimized())
+                QMetaObject::invokeMethod(frame, &QMdiSubWindow::showMinimized, Qt::DirectConnection);
+            return false;
+        }
+    };
+    addProject(QStringLiteral("Abend"));
+    shell->DATEIPROJEKTEXPLORER();
+    auto *explorer = qobject_cast<PROJEKTEXPLORER *>(shell->NPROJEKTLADEN());
+    ASSERT_TRUE(explorer);
+    MinimiseOnPaint minimise;
+    minimise.frame = qobject_cast<QMdiSubWindow *>(explorer->parentWidget());
+    ASSERT_TRUE(minimise.frame);
+    explorer->TreeView()->viewport()->installEventFilter(&minimise);
+    letItList(explorer);
+    ASSERT_TRUE(minimise.frame->isMinimized());
+    EXPECT_FALSE(explorer->isListed());
+
+    explorer->TreeView()->viewport()->removeEventFilter(&minimise);
+    minimise.frame->showNormal();
+    letItList(explorer);
+    EXPECT_TRUE(explorer->isListed());
+    EXPECT_EQ(projectItems(explorer).size(), 1);
 }
