@@ -72,11 +72,13 @@ bool saveRecordUnderLock(DataWindow &window, RefusedEdit refused)
     xbase::Table *table = onRecord(window.tableServer());
     if (!table)
         return true;
-    kv::SaveOutcome outcome = kv::SaveOutcome::Refused;
-    underRecordLock(*table, &window, [&] {
-        outcome = kv::saveTellingConflicts(&window, kSaveCaption, *table, [table] { table->commit(); });
+    // The lock goes before a clash is told: the other workstation is not kept
+    // waiting while the user reads the box.
+    bool locked = false;
+    const kv::SaveOutcome outcome = kv::saveTellingConflicts(&window, kSaveCaption, *table, [&] {
+        locked = underRecordLock(*table, &window, [table] { table->commit(); });
     });
-    if (outcome == kv::SaveOutcome::Saved)
+    if (locked && outcome == kv::SaveOutcome::Saved)
         return true;
     if (refused == RefusedEdit::Drop && table->isChanged())
         table->refresh();

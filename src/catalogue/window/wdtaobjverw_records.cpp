@@ -104,13 +104,19 @@ bool WDTAOBJVERW::saveChecked(xbase::Table &table)
     bool saved = false;
     bool told = false;
     try {
-        // Another workstation editing the record keeps it: the lock is refused at once.
-        if (table.lockRecord()) {
+        bool locked = false;
+        // The lock goes before a clash is told: the other workstation is not kept
+        // waiting while the user reads the box.
+        const kv::SaveOutcome outcome = kv::saveTellingConflicts(this, kWindowCaption, table, [&table, &locked] {
+            // Another workstation editing the record keeps it: the lock is refused at once.
+            locked = table.lockRecord();
+            if (!locked)
+                return;
             const auto unlock = qScopeGuard([&table] { table.unlock(); });
-            const kv::SaveOutcome outcome = kv::saveTellingConflicts(this, kWindowCaption, table, [&table] { table.save(); });
-            saved = outcome == kv::SaveOutcome::Saved;
-            told = !saved;
-        }
+            table.save();
+        });
+        saved = locked && outcome == kv::SaveOutcome::Saved;
+        told = outcome != kv::SaveOutcome::Saved;
     } catch (const kv::Error &error) {
         qCDebug(catalogue::lcCatalogue).noquote() << "designation not saved:" << error.toString();
     }

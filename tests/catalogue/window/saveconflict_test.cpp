@@ -13,6 +13,8 @@
 
 #include "frame/myshellwindow.h"
 
+#include "platform/ui/uiservices.h"
+
 #include "xbase/table.h"
 
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -75,8 +78,38 @@ public:
 
     void remove() override { EXPECT_EQ(mProbe.run(QStringLiteral("delete")), QStringLiteral("ok")); }
 
+    // Whether this workstation could lock the record now ("true", and let go again).
+    QString tryLock()
+    {
+        const QString locked = mProbe.run(QStringLiteral("rlock"));
+        if (locked == u"true")
+            mProbe.run(QStringLiteral("unlock"));
+        return locked;
+    }
+
 private:
     xbasetest::HandleInProbe mProbe;
+};
+
+// The boxes of the window under test, each shown after asking whether the
+// other process could lock the record meanwhile: the window holds no lock
+// while its user reads about the clash.
+class LockCheckingMessages : public kv::MessageBoxService
+{
+public:
+    LockCheckingMessages(kv::MessageBoxService &boxes, OtherProcess &other) : mBoxes(boxes), mOther(other) {}
+
+    kv::MessageAnswer show(const kv::MessageRequest &request) override
+    {
+        locksWhileShown.append(mOther.tryLock());
+        return mBoxes.show(request);
+    }
+
+    QStringList locksWhileShown;
+
+private:
+    kv::MessageBoxService &mBoxes;
+    OtherProcess &mOther;
 };
 
 class SaveConflictTest : public RepresentationTest
@@ -232,10 +265,15 @@ TEST_F(SaveConflictTest, AnotherWorkstationsSaveIsNeverUndoneAndAClashIsToldAndR
                 WDTAOBJVERW *here = openOn(shell, key, QStringLiteral("INFO"));
                 ASSERT_TRUE(here);
                 std::unique_ptr<OtherWorkstation> other;
-                if (otherProcess)
-                    other = std::make_unique<OtherProcess>(table(*here));
-                else
+                std::optional<LockCheckingMessages> checked;
+                std::optional<kv::UiScope> checking;
+                if (otherProcess) {
+                    auto process = std::make_unique<OtherProcess>(table(*here));
+                    checked.emplace(*ui.services().messages, *process);
+                    other = std::move(process);
+                } else {
                     other = std::make_unique<OtherWindow>(shell, key, *this);
+                }
                 retype(editOf(*here, c.typedHere), QStringLiteral("hier getippt"));
                 c.elsewhere(*other);
                 EXPECT_EQ(ui.pendingAnswers(), 0);
@@ -243,7 +281,14 @@ TEST_F(SaveConflictTest, AnotherWorkstationsSaveIsNeverUndoneAndAClashIsToldAndR
                 for (const A answer : c.answers)
                     ui.answerMessage(answer);
                 here->CHKPBSAVE(); // a tick passes before the click
+                if (checked)
+                    checking.emplace(kv::UiServices{.messages = &*checked});
                 click(saveButton(*here));
+                checking.reset();
+                if (checked) {
+                    EXPECT_EQ(checked->locksWhileShown, QStringList(c.boxes.size(), QStringLiteral("true")))
+                        << "the other workstation can lock the record while a box is shown";
+                }
 
                 QStringList boxes;
                 for (const kv::MessageRequest &box : ui.messages().mid(messages)) {
