@@ -230,8 +230,8 @@ IndexOrder *OrderSet::controlling() const
 
 void OrderSet::setControlling(const std::shared_ptr<IndexFile> &file, const QString &name)
 {
-    if (file && !file->order(name)->isUsable())
-        raiseUnusable(*file, *file->order(name));
+    if (const IndexOrder *order = file ? file->order(name) : nullptr; order && !order->isUsable())
+        raiseUnusable(*file, *order);
     mControllingFile = file;
     mControllingName = name;
     mControllingOrder = {};
@@ -254,9 +254,11 @@ bool OrderSet::setOrder(const QString &name)
     const QString wanted = name.trimmed();
     if (wanted.isEmpty())
         return setOrder(0);
-    for (const OpenOrder &open : allOrders()) {
-        if (kv::equalsNoCase(open.order->info().name, wanted)) {
-            setControlling(open.file, open.order->info().name);
+    for (const auto &index : mOpen) {
+        if (const IndexOrder *order = index->order(wanted)) {
+            // The order in control already: its place and scope stay as they are.
+            if (index != mControllingFile || order != controlling())
+                setControlling(index, order->info().name);
             return true;
         }
     }

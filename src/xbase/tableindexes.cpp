@@ -141,13 +141,14 @@ void TableIndexes::followReplaced(IndexFile &index)
 
 std::optional<IndexJournal::Pending> TableIndexes::beginChange(IndexFile &index)
 {
+    // Whether the file was replaced is asked under its lock; a replaced one is followed then.
     for (int attempt = 0;; ++attempt) {
-        followReplaced(index);
         try {
             return index.beginChange();
         } catch (const IndexFile::Replaced &) {
             if (attempt >= kMaxFollows)
                 throw indexio::Damage{QStringLiteral("die Datei wird fortwährend ersetzt")};
+            followReplaced(index);
         }
     }
 }

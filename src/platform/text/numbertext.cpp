@@ -10,10 +10,26 @@
 
 namespace kv {
 
+namespace {
+
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+} // namespace
+
 double roundHalfAway(double value, int decimals)
 {
-    if (!std::isfinite(value))
+    // A whole number has no digit to round away.
+    if (!std::isfinite(value) || (decimals >= 0 && value == std::trunc(value)))
         return value;
+    // Away from a half, scaling decides alike: below 10^9 units the scaled value is
+    // off by far less than the margin, and the quotient is the double nearest the result.
+    if (decimals >= 0 && decimals <= 15) {
+        const double scaled = value * kPowersOfTen[decimals];
+        const double fraction = std::fabs(scaled - std::trunc(scaled));
+        if (std::fabs(scaled) < 1e9 && std::fabs(fraction - 0.5) > 1e-6)
+            return std::round(scaled) / kPowersOfTen[decimals];
+    }
     // Rounds the shortest decimal text that reads back as the value, digit by digit:
     // 2.675 rounds up although its binary value lies just below the half, and no
     // scaling error can move a large number (9999999999999.99 stays as it is).
@@ -48,11 +64,45 @@ double roundHalfAway(double value, int decimals)
     return std::copysign(rounded, value);
 }
 
+namespace {
+
+constexpr int kFixedTextSize = 40; // sign, 15 digits, point, 15 decimals and room
+
+// The fixed-point text of a value already rounded to its decimals, written at the end
+// of text, without a sign when it reads as zero. Below 10^15 units of the last decimal
+// the units are a whole number a long long holds, and their digits are the exact ones
+// Qt would print; beyond, an empty view leaves the text to Qt.
+std::string_view fixedText(double rounded, int decimals, char (&text)[kFixedTextSize])
+{
+    if (decimals > 15 || !(std::fabs(rounded) < kPowersOfTen[15 - decimals]))
+        return {};
+    const long long units = std::llround(rounded * kPowersOfTen[decimals]);
+    unsigned long long rest = units < 0 ? 0ULL - static_cast<unsigned long long>(units) : units;
+    char *at = std::end(text);
+    for (int i = 0; i < decimals; ++i, rest /= 10)
+        *--at = char('0' + rest % 10);
+    if (decimals > 0)
+        *--at = '.';
+    do {
+        *--at = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (units < 0)
+        *--at = '-';
+    return std::string_view(at, size_t(std::end(text) - at));
+}
+
+} // namespace
+
 QString formatNumber(double value, int decimals, bool groupThousands)
 {
     if (decimals < 0)
         decimals = 0;
-    QString text = QString::number(roundHalfAway(value, decimals), 'f', decimals);
+    const double rounded = roundHalfAway(value, decimals);
+    char buffer[kFixedTextSize];
+    const std::string_view fast = fixedText(rounded, decimals, buffer);
+    QString text = fast.empty() ? QString::number(rounded, 'f', decimals)
+                                : QString::fromLatin1(fast.data(), qsizetype(fast.size()));
     // A value that rounds to zero prints without its sign ("-0.00" reads as "0.00").
     bool negative = text.startsWith(u'-');
     if (negative) {
@@ -100,10 +150,20 @@ QString xbaseStr(double value, int length, int decimals)
         return {};
     if (decimals < 0)
         decimals = 0;
-    const QString digits = formatNumber(value, decimals);
-    if (digits.size() > length)
+    // Field values are written by the thousand: padded in place where the digits allow.
+    char buffer[kFixedTextSize];
+    const std::string_view fast = fixedText(roundHalfAway(value, decimals), decimals, buffer);
+    if (fast.empty()) {
+        const QString digits = formatNumber(value, decimals);
+        if (digits.size() > length)
+            return QString(length, u'*');
+        return digits.rightJustified(length, u' ');
+    }
+    if (qsizetype(fast.size()) > length)
         return QString(length, u'*');
-    return digits.rightJustified(length, u' ');
+    QString text(length, u' ');
+    std::copy(fast.begin(), fast.end(), text.end() - qsizetype(fast.size()));
+    return text;
 }
 
 int leadingInt(QStringView text)

@@ -112,6 +112,7 @@ QByteArrayView CdxTree::keyOf(const Node &n, int i) const
 
 // ---- navigation ----
 
+template <typename Before>
 CdxTree::Cursor CdxTree::descend(const Before &before)
 {
     Cursor cursor;

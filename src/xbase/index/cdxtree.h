@@ -4,7 +4,6 @@
 #include "xbase/index/tagtree.h"
 
 #include <array>
-#include <functional>
 #include <unordered_map>
 
 namespace xbase {
@@ -64,8 +63,6 @@ private:
     };
 
     using Path = std::vector<std::pair<quint32, int>>;
-    // True for an entry that lies before the place searched for.
-    using Before = std::function<bool(QByteArrayView key, quint32 recNo)>;
 
     void syncCache();
     quint32 root();
@@ -73,6 +70,8 @@ private:
     Node decode(quint32 offset);
     QByteArrayView keyOf(const Node &node, int i) const;
 
+    // before(key, recNo) is true for an entry that lies before the place searched for.
+    template <typename Before>
     Cursor descend(const Before &before);
     Cursor settle(Cursor cursor);
     bool descendEdge(Path &path, quint32 offset, bool toLast);

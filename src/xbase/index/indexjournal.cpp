@@ -29,11 +29,13 @@ constexpr quint32 kPages = 2;
 // A journal is small; anything bigger than an index file can be is damage.
 constexpr qint64 kMaxSize = indexio::kMaxFileSize;
 
-QByteArray le32(quint32 value)
+// A note or page as the journal holds it: its number and length, then its bytes.
+char *putEntry(char *at, quint32 number, QByteArrayView bytes)
 {
-    QByteArray bytes(4, '\0');
-    qToLittleEndian<quint32>(value, bytes.data());
-    return bytes;
+    qToLittleEndian<quint32>(number, at);
+    qToLittleEndian<quint32>(quint32(bytes.size()), at + 4);
+    std::memcpy(at + 8, bytes.data(), size_t(bytes.size()));
+    return at + 8 + bytes.size();
 }
 
 quint32 le32At(const QByteArray &bytes, qint64 at)
@@ -74,9 +76,9 @@ bool IndexJournal::ensureOpen(QString *reason)
     return false;
 }
 
-bool IndexJournal::writeAt(qint64 offset, const QByteArray &bytes, QString *reason)
+bool IndexJournal::writeAt(qint64 offset, QByteArrayView bytes, QString *reason)
 {
-    const char *data = bytes.constData();
+    const char *data = bytes.data();
     qint64 left = bytes.size();
     while (left > 0) {
         const ssize_t n = ::pwrite(mFd, data, size_t(left), off_t(offset));
@@ -97,10 +99,13 @@ bool IndexJournal::writeAt(qint64 offset, const QByteArray &bytes, QString *reas
 
 bool IndexJournal::writeHeader(quint32 state, quint32 pageCount, QString *reason)
 {
-    QByteArray header(kMagic, sizeof kMagic);
-    header += le32(state) + le32(mRecordCount) + le32(quint32(mRecordsEnd)) + le32(pageCount);
-    header.resize(kHeaderSize, '\0');
-    if (!writeAt(0, header, reason))
+    char header[kHeaderSize] = {};
+    std::memcpy(header, kMagic, sizeof kMagic);
+    qToLittleEndian<quint32>(state, header + 8);
+    qToLittleEndian<quint32>(mRecordCount, header + 12);
+    qToLittleEndian<quint32>(quint32(mRecordsEnd), header + 16);
+    qToLittleEndian<quint32>(pageCount, header + 20);
+    if (!writeAt(0, QByteArrayView(header, kHeaderSize), reason))
         return false;
     mHasHeader = true;
     mFoundClear = state == kClear;
@@ -203,7 +208,9 @@ bool IndexJournal::noteRecord(quint32 recNo, const QByteArray &oldBytes, QString
         return false;
     if (mRecordCount == 0)
         mRecordsEnd = kHeaderSize;
-    if (!writeAt(mRecordsEnd, le32(recNo) + le32(quint32(oldBytes.size())) + oldBytes, reason))
+    QByteArray note(8 + oldBytes.size(), Qt::Uninitialized);
+    putEntry(note.data(), recNo, oldBytes);
+    if (!writeAt(mRecordsEnd, note, reason))
         return false;
     ++mRecordCount;
     mRecordsEnd += 8 + oldBytes.size();
@@ -216,9 +223,13 @@ bool IndexJournal::commitPages(const std::vector<std::pair<quint32, QByteArray>>
         return false;
     if (mRecordCount == 0)
         mRecordsEnd = kHeaderSize;
-    QByteArray images;
+    qsizetype size = 0;
+    for (const auto &page : pages)
+        size += 8 + page.second.size();
+    QByteArray images(size, Qt::Uninitialized);
+    char *at = images.data();
     for (const auto &[offset, bytes] : pages)
-        images += le32(offset) + le32(quint32(bytes.size())) + bytes;
+        at = putEntry(at, offset, bytes);
     return writeAt(mRecordsEnd, images, reason) && writeHeader(kPages, quint32(pages.size()), reason);
 }
 

@@ -60,7 +60,7 @@ private:
     // Writes and syncs a clear header unless the file holds one already.
     bool ensureHeader(QString *reason);
     bool writeHeader(quint32 state, quint32 pageCount, QString *reason);
-    bool writeAt(qint64 offset, const QByteArray &bytes, QString *reason);
+    bool writeAt(qint64 offset, QByteArrayView bytes, QString *reason);
 
     QString mPath;
     int mFd = -1;

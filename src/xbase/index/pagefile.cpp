@@ -57,7 +57,8 @@ bool writeAll(int fd, const char *data, qint64 size, qint64 offset)
 } // namespace
 
 PageFile::PageFile(QString hostPath, int pageSize, int headerSize, indexio::CounterField counter)
-    : mHostPath(std::move(hostPath)), mPageSize(pageSize), mHeaderSize(headerSize), mCounterField(counter)
+    : mHostPath(std::move(hostPath)), mNativePath(QFile::encodeName(mHostPath)), mPageSize(pageSize),
+      mHeaderSize(headerSize), mCounterField(counter)
 {
 }
 
@@ -77,7 +78,7 @@ bool PageFile::fail(const QString &what, QString *reason) const
 bool PageFile::open(bool writable, QString *reason, bool evenIfShort)
 {
     close();
-    mFd = ::open(QFile::encodeName(mHostPath).constData(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    mFd = ::open(mNativePath.constData(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
     if (mFd < 0)
         return fail(QStringLiteral("kann nicht geöffnet werden"), reason);
     mWritable = writable;
@@ -103,6 +104,8 @@ bool PageFile::readSizeAndCounter(QString *reason, bool evenIfShort)
         return false;
     }
     mEnd = info.st_size;
+    mOpenInode = info.st_ino;
+    mOpenDevice = info.st_dev;
     if (mEnd >= mHeaderSize && !mapHeader())
         return fail(QStringLiteral("kann nicht gelesen werden"), reason);
     mKnownCounter = fileCounter();
@@ -341,12 +344,11 @@ bool PageFile::truncate(qint64 size, QString *reason)
 
 bool PageFile::replacedOnDisk() const
 {
-    struct stat open, named;
-    if (mFd < 0 || ::fstat(mFd, &open) != 0)
+    // The open file keeps its identity while this descriptor holds it: only the name is asked.
+    struct stat named;
+    if (mFd < 0 || ::stat(mNativePath.constData(), &named) != 0)
         return true;
-    if (::stat(QFile::encodeName(mHostPath).constData(), &named) != 0)
-        return true;
-    return open.st_ino != named.st_ino || open.st_dev != named.st_dev;
+    return named.st_ino != mOpenInode || named.st_dev != mOpenDevice;
 }
 
 void PageFile::lockShared()

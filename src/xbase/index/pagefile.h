@@ -146,6 +146,7 @@ private:
     static constexpr size_t kCachePages = 512;
 
     QString mHostPath;
+    QByteArray mNativePath;
     int mPageSize;
     int mHeaderSize;
     indexio::CounterField mCounterField;
@@ -153,6 +154,8 @@ private:
     quint64 mEpoch = 0;
     bool mExclusive = false;
     int mFd = -1;
+    quint64 mOpenInode = 0; // of the file mFd holds
+    quint64 mOpenDevice = 0;
     bool mWritable = false;
     const char *mHeader = nullptr;
     qint64 mEnd = 0;

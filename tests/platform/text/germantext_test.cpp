@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <string>
+
 TEST(GermanDate, ReadsTextDates)
 {
     struct Case { const char *text; QDate expected; };
@@ -66,6 +72,50 @@ TEST(NumberText, XbaseStrRoundsHalfAwayAndOverflows)
     for (const Case &c : cases)
         EXPECT_EQ(kv::xbaseStr(c.value, c.len, c.dec), QString::fromLatin1(c.expected))
             << c.value << " " << c.len << " " << c.dec;
+}
+
+// A value written with more decimals rounds as its decimal text reads, half away from
+// zero: checked against the rounding done on the digits themselves.
+TEST(NumberText, RoundHalfAwayRoundsTheDecimalText)
+{
+    std::mt19937_64 random(1215);
+    std::uniform_int_distribution<qint64> digits(-99999999999, 99999999999);
+    std::uniform_int_distribution<int> places(1, 6);
+    for (int i = 0; i < 20000; ++i) {
+        const qint64 written = digits(random);
+        const int decimals = places(random);
+        const int dropped = places(random);
+        const std::string text = std::to_string(written) + "e-" + std::to_string(decimals + dropped);
+        double value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+
+        qint64 unit = 1;
+        for (int d = 0; d < dropped; ++d)
+            unit *= 10;
+        const qint64 kept = (std::llabs(written) + unit / 2) / unit * (written < 0 ? -1 : 1);
+        const std::string roundedText = std::to_string(kept) + "e-" + std::to_string(decimals);
+        double expected = 0;
+        std::from_chars(roundedText.data(), roundedText.data() + roundedText.size(), expected);
+        ASSERT_EQ(kv::roundHalfAway(value, decimals), expected) << text << " to " << decimals;
+    }
+}
+
+// The digits are Qt's fixed-point text of the rounded value, over every magnitude a
+// field can hold and beyond (where the text goes through Qt itself).
+TEST(NumberText, FormatNumberGivesQtsDigitsOfTheRoundedValue)
+{
+    std::mt19937_64 random(20261215);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-4, 18);
+    std::uniform_int_distribution<int> places(0, 8);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = mantissa(random) * std::pow(10.0, exponent(random));
+        const int decimals = places(random);
+        QString expected = QString::number(kv::roundHalfAway(value, decimals), 'f', decimals);
+        if (expected.startsWith(u'-') && expected.count(u'0') + expected.count(u'.') == expected.size() - 1)
+            expected.remove(0, 1);
+        ASSERT_EQ(kv::formatNumber(value, decimals).toStdString(), expected.toStdString()) << value << " " << decimals;
+    }
 }
 
 TEST(NumberText, FormatAndParseIgnoreTheLocale)
