@@ -282,8 +282,8 @@ std::array<QVariant, 3> BalanceRequests::designationValues(const Caller &state, 
         return {-1, -1, -1};
     std::array<QVariant, 3> values;
     for (int n = 1; n <= 3; ++n) {
-        const QString field = QStringLiteral("WERT%1").arg(n);
-        values[size_t(n - 1)] = designations->fieldPos(field) > 0 ? designations->value(field) : QVariant(0);
+        const int pos = designations->fieldPos(QStringLiteral("WERT%1").arg(n));
+        values[size_t(n - 1)] = pos > 0 ? designations->value(pos) : QVariant(0);
     }
     return values;
 }

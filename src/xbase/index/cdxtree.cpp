@@ -342,7 +342,9 @@ void CdxTree::update(const Path &path, int level, Node n, bool shrunk, int chang
     // On a leaf an update is one entry inserted or removed at changedAt.
     const bool fitsOnItsPage =
         n.isLeaf() ? encodeLeaf(n, leafPage, changedAt, shrunk ? -1 : 1) : fits(n, 0, n.count());
-    const auto store = [&] { n.isLeaf() ? writeEncoded(n, leafPage) : write(n); };
+    // Stored by moving: the parent's check below reads the node back from the tree.
+    const quint32 offset = n.offset;
+    const auto store = [&] { n.isLeaf() ? writeEncoded(std::move(n), leafPage) : write(std::move(n)); };
     if (fitsOnItsPage) {
         if (isRoot) {
             if (!n.isLeaf() && n.count() == 0) {
@@ -361,12 +363,14 @@ void CdxTree::update(const Path &path, int level, Node n, bool shrunk, int chang
         if (shrunk && join(path, level, n))
             return;
         store();
+        const Node &stored = node(offset);
         const auto &[parentOffset, slot] = path[size_t(level) - 1];
         const Node &parent = node(parentOffset);
-        if (n.count() > 0
-            && (parent.recNos[size_t(slot)] != n.recNos.back() || keyOf(parent, slot) != keyOf(n, n.count() - 1))) {
+        if (stored.count() > 0
+            && (parent.recNos[size_t(slot)] != stored.recNos.back()
+                || keyOf(parent, slot) != keyOf(stored, stored.count() - 1))) {
             Node changed = parent;
-            setEntry(changed, slot, n);
+            setEntry(changed, slot, stored);
             update(path, level - 1, std::move(changed), false, slot);
         }
         return;
