@@ -5,8 +5,8 @@
 // (bench_writedb_trivial). Both are called with the same message,
 // Call("WriteDB", [code, text, area, object id]) on org.korvanel.Automation,
 // from this process, blocking, as a client's call is; each row is a new object,
-// so the program appends it. Repetitions alternate between the two servers so
-// that both meet the machine in the same state. Prints the median round trip
+// so the program appends it. Within each repetition the two servers take turns
+// in batches of 100 rows, so that both meet the machine in the same state. Prints the median round trip
 // per row of each, their ratio (the target is at most 1.3), the processor time
 // each server spent per call (all its threads; less disturbed by other work on
 // the machine than the round trip) and the load of the machine before and after.
@@ -159,6 +159,8 @@ bool openBalanceTable()
            == u"1";
 }
 
+constexpr int kBatch = 100;
+
 // Seconds on the clock for n rows, one call each, and the server's processor seconds for them.
 struct Timing
 {
@@ -253,10 +255,20 @@ int main(int argc, char **argv)
     timeRows(gTrivial, trivial, rows / 10);
     std::vector<double> ours, anchor, ratio, oursProcessor, anchorProcessor;
     for (int i = 0; i < repetitions; ++i) {
-        const Timing p = timeRows(gProgram, program, rows);
-        const Timing t = timeRows(gTrivial, trivial, rows);
-        if (p.seconds < 0 || t.seconds < 0)
-            return 1;
+        // The two servers take turns in small batches, so that a change of the machine's
+        // load during a repetition weighs on both alike.
+        Timing p{0, 0}, t{0, 0};
+        for (int done = 0; done < rows; done += kBatch) {
+            const int n = std::min(kBatch, rows - done);
+            const Timing ourBatch = timeRows(gProgram, program, n);
+            const Timing anchorBatch = timeRows(gTrivial, trivial, n);
+            if (ourBatch.seconds < 0 || anchorBatch.seconds < 0)
+                return 1;
+            p.seconds += ourBatch.seconds;
+            p.processor += ourBatch.processor;
+            t.seconds += anchorBatch.seconds;
+            t.processor += anchorBatch.processor;
+        }
         ours.push_back(p.seconds / rows);
         anchor.push_back(t.seconds / rows);
         ratio.push_back(ours.back() / anchor.back());

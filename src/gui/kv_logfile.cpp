@@ -39,7 +39,17 @@ void KV_LogFile::WriteDateTime(const QString &text)
     if (!mFile.isOpen())
         return;
     // One write of the whole line, unbuffered: on disk for other readers at once.
-    mFile.write(kv::encode(QString(stamp() + u' ' + text + QStringLiteral("\r\n"))));
+    const QString &time = stamp();
+    QByteArray line(time.size() + 1 + text.size() + 2, Qt::Uninitialized);
+    char *at = line.data();
+    kv::encodeInto(time, kv::CodePage::Cp1252, at);
+    at += time.size();
+    *at++ = ' ';
+    kv::encodeInto(text, kv::CodePage::Cp1252, at);
+    at += text.size();
+    *at++ = '\r';
+    *at = '\n';
+    mFile.write(line);
 }
 
 const QString &KV_LogFile::stamp()

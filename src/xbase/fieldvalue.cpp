@@ -293,9 +293,9 @@ void valueToBytes(const FieldDef &field, const QVariant &value, kv::CodePage pag
         if (value.typeId() != QMetaType::QString)
             raiseWrongType(field, value, tableName);
         const QString text = value.toString();
-        const QByteArray encoded = kv::encode(QStringView(text).left(field.length), page);
-        std::memcpy(bytes, encoded.constData(), size_t(encoded.size()));
-        std::memset(bytes + encoded.size(), ' ', size_t(field.length - encoded.size()));
+        const QStringView kept = QStringView(text).left(field.length);
+        kv::encodeInto(kept, page, bytes);
+        std::memset(bytes + kept.size(), ' ', size_t(field.length - kept.size()));
         return;
     }
     case 'N':

@@ -153,14 +153,18 @@ QString decode(QByteArrayView bytes, CodePage page)
 
 QByteArray encode(QStringView text, CodePage page)
 {
-    const ReverseTable &reverse = reverseOf(page);
     QByteArray bytes(text.size(), Qt::Uninitialized);
-    char *out = bytes.data();
+    encodeInto(text, page, bytes.data());
+    return bytes;
+}
+
+void encodeInto(QStringView text, CodePage page, char *out)
+{
+    const ReverseTable &reverse = reverseOf(page);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
         out[i] = reverse.known[u] ? static_cast<char>(reverse.bytes[u]) : '?';
     }
-    return bytes;
 }
 
 QChar decodeByte(unsigned char byte, CodePage page)
@@ -183,9 +187,18 @@ bool isEncodable(char32_t codePoint, CodePage page)
 
 std::optional<char32_t> firstUnencodable(QStringView text, CodePage page)
 {
-    for (const char32_t codePoint : text.toUcs4()) {
-        if (!isEncodable(codePoint, page))
-            return codePoint;
+    const ReverseTable &reverse = reverseOf(page);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (!QChar::isSurrogate(u)) {
+            if (!reverse.known[u])
+                return u;
+            continue;
+        }
+        // No code page holds a character beyond 16 bits; a lone half reads as U+FFFD.
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode()))
+            return QChar::surrogateToUcs4(u, text[i + 1].unicode());
+        return char32_t(QChar::ReplacementCharacter);
     }
     return std::nullopt;
 }

@@ -17,6 +17,8 @@ QString decode(QByteArrayView bytes, CodePage page = CodePage::Cp1252);
 
 // Encodes text into the code page; characters it cannot hold become '?'.
 QByteArray encode(QStringView text, CodePage page = CodePage::Cp1252);
+// The same into out, which holds text.size() bytes.
+void encodeInto(QStringView text, CodePage page, char *out);
 
 // The character a single byte stands for.
 QChar decodeByte(unsigned char byte, CodePage page = CodePage::Cp1252);

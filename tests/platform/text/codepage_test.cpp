@@ -71,3 +71,27 @@ TEST(CodePage, RunsDecodeAsTheirSingleBytes)
     }
     EXPECT_TRUE(kv::decode(QByteArrayView()).isEmpty());
 }
+
+// The first character a code page cannot hold, as the user is told of it: a pair of
+// surrogates is one character, a lone half reads as U+FFFD.
+TEST(CodePage, FirstUnencodableNamesTheCharacter)
+{
+    struct Case
+    {
+        QString text;
+        kv::CodePage page;
+        std::optional<char32_t> expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Wohnbaufläche 12"), kv::CodePage::Cp1252, std::nullopt},
+        {QStringLiteral("Größe €"), kv::CodePage::Cp1252, std::nullopt},
+        {QStringLiteral("Größe €"), kv::CodePage::Cp850, U'€'},
+        {QStringLiteral("Fläche Ω"), kv::CodePage::Cp1252, U'Ω'},
+        {QString::fromUtf16(u"a\U0001F600b"), kv::CodePage::Cp1252, U'\U0001F600'},
+        {QString(u'a') + QChar(0xD83D) + u'b', kv::CodePage::Cp1252, U'\uFFFD'},
+        {QString(u'a') + QChar(0xDE00), kv::CodePage::Cp1252, U'\uFFFD'},
+        {QString(), kv::CodePage::Cp1252, std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(kv::firstUnencodable(c.text, c.page), c.expected) << c.text.toStdString();
+}
