@@ -116,6 +116,7 @@ template <typename Before>
 CdxTree::Cursor CdxTree::descend(const Before &before)
 {
     Cursor cursor;
+    cursor.path.reserve(4); // the depth of all but the largest trees, in one allocation
     quint32 offset = root();
     for (;;) {
         if (int(cursor.path.size()) >= indexio::kMaxDepth)

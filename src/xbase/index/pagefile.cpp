@@ -150,7 +150,7 @@ void PageFile::unmapHeader()
 PageFile::Cached &PageFile::load(quint32 offset)
 {
     if (auto it = mPages.find(offset); it != mPages.end()) {
-        touch(it->second, offset);
+        touch(it->second);
         return it->second;
     }
     if (offset % quint32(mPageSize) != 0)
@@ -198,11 +198,10 @@ PageFile::Cached &PageFile::load(quint32 offset)
     return cached;
 }
 
-void PageFile::touch(Cached &cached, quint32 offset)
+void PageFile::touch(Cached &cached)
 {
-    mAges.erase(cached.age);
-    mAges.push_back(offset);
-    cached.age = std::prev(mAges.end());
+    // Moved to the young end in place: the iterator stays valid, nothing is allocated.
+    mAges.splice(mAges.end(), mAges, cached.age);
 }
 
 void PageFile::evict()

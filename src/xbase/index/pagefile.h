@@ -137,7 +137,7 @@ private:
     bool readSizeAndCounter(QString *reason, bool evenIfShort);
     void readEnd();
     Cached &load(quint32 offset);
-    void touch(Cached &cached, quint32 offset);
+    void touch(Cached &cached);
     void evict();
     bool mapHeader();
     void unmapHeader();
