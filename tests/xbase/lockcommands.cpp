@@ -62,6 +62,15 @@ QString runLockCommand(xbase::Table &table, const QString &line, const std::func
             return QStringLiteral("%1:%2").arg(table.recCount()).arg(codes.join(u','));
         } else if (command == u"pack") {
             table.pack();
+        } else if (command == u"order" || command == u"top" || command == u"skip") {
+            // The code of the record the order, the first place or the next step leaves it on.
+            if (command == u"order")
+                table.orders().setOrder(words.value(1));
+            else if (command == u"top")
+                table.goTop();
+            else
+                table.skip();
+            return table.isEof() ? QStringLiteral("eof") : table.valueTrimmed(u"CODE_NR").toString();
         } else if (command == u"seek") {
             return table.orders().seek(words.value(1)) ? QString::number(table.recNo()) : QStringLiteral("eof");
         } else if (command == u"putcode" || command == u"appendcode") {

@@ -63,6 +63,29 @@ TEST_P(ReplacedIndex, TheHandleTakesTheNewFile)
     EXPECT_EQ(all(table), (std::vector<qint64>{2, 1, 3, 5, 4}));
 }
 
+// Setting the order in control again starts the walk anew from the file as it
+// now stands: the next step finds what the new file holds.
+TEST_P(ReplacedIndex, SettingTheOrderAgainWalksTheNewFile)
+{
+    makeTable({{"b", "1", 1}, {"a", "2", 1}, {"c", "3", 1}});
+    xbasetest::HandleHere here;
+    xbasetest::HandleInProbe probe;
+    ASSERT_TRUE(probe.started) << XBASE_LOCKPROBE;
+    xbasetest::Side &holder = GetParam().holderHere ? static_cast<xbasetest::Side &>(here) : probe;
+    xbasetest::Side &builder = GetParam().holderHere ? static_cast<xbasetest::Side &>(probe) : here;
+
+    ASSERT_EQ(holder.run(QStringLiteral("openordered FL_TEST")), "ok");
+    ASSERT_EQ(holder.run(QStringLiteral("top")), "a");
+    ASSERT_TRUE(QFile::remove(prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\FL_TEST.CDX"))));
+    ASSERT_EQ(builder.run(QStringLiteral("openordered FL_TEST")), "ok");
+    ASSERT_EQ(builder.run(QStringLiteral("appendcode ab")), "ok");
+
+    EXPECT_EQ(holder.run(QStringLiteral("order CODE_NR")).toStdString(), "a");
+    EXPECT_EQ(holder.run(QStringLiteral("skip")).toStdString(), "ab") << "the step went on in the erased file";
+    EXPECT_EQ(holder.run(QStringLiteral("close")), "ok");
+    EXPECT_EQ(builder.run(QStringLiteral("close")), "ok");
+}
+
 INSTANTIATE_TEST_SUITE_P(Reorganised, ReplacedIndex,
                          ::testing::Values(Replacement{"HolderHereWritesFirst", true, false},
                                            Replacement{"HolderHereReadsFirst", true, true},
