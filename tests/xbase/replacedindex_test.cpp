@@ -27,20 +27,30 @@ void PrintTo(const Replacement &replacement, std::ostream *out)
 
 class ReplacedIndex : public xbasetest::OrderTest, public ::testing::WithParamInterface<Replacement>
 {
+protected:
+    xbasetest::Side &holder() { return GetParam().holderHere ? static_cast<xbasetest::Side &>(here) : probe; }
+    xbasetest::Side &builder() { return GetParam().holderHere ? static_cast<xbasetest::Side &>(probe) : here; }
+
+    // Erased as a reorganisation erases it; the builder's open makes it anew from the table.
+    void eraseTheIndexAndBuildItAnew()
+    {
+        ASSERT_TRUE(QFile::remove(prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\FL_TEST.CDX"))));
+        ASSERT_EQ(builder().run(QStringLiteral("openordered FL_TEST")), "ok");
+    }
+
+    xbasetest::HandleHere here;
+    xbasetest::HandleInProbe probe;
 };
 
 TEST_P(ReplacedIndex, TheHandleTakesTheNewFile)
 {
     makeTable({{"b", "1", 1}, {"a", "2", 1}, {"c", "3", 1}});
-    xbasetest::HandleHere here;
-    xbasetest::HandleInProbe probe;
     ASSERT_TRUE(probe.started) << XBASE_LOCKPROBE;
-    xbasetest::Side &holder = GetParam().holderHere ? static_cast<xbasetest::Side &>(here) : probe;
-    xbasetest::Side &builder = GetParam().holderHere ? static_cast<xbasetest::Side &>(probe) : here;
+    xbasetest::Side &holder = this->holder();
+    xbasetest::Side &builder = this->builder();
 
     ASSERT_EQ(holder.run(QStringLiteral("openordered FL_TEST")), "ok");
-    ASSERT_TRUE(QFile::remove(prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\FL_TEST.CDX"))));
-    ASSERT_EQ(builder.run(QStringLiteral("openordered FL_TEST")), "ok"); // built anew from the table
+    eraseTheIndexAndBuildItAnew();
     EXPECT_EQ(builder.run(QStringLiteral("appendcode Z1")), "ok");
 
     const auto holderSeeks = [&] { EXPECT_EQ(holder.run(QStringLiteral("seek Z1")).toStdString(), "4") << "the holder reads the old file"; };
@@ -68,22 +78,17 @@ TEST_P(ReplacedIndex, TheHandleTakesTheNewFile)
 TEST_P(ReplacedIndex, SettingTheOrderAgainWalksTheNewFile)
 {
     makeTable({{"b", "1", 1}, {"a", "2", 1}, {"c", "3", 1}});
-    xbasetest::HandleHere here;
-    xbasetest::HandleInProbe probe;
     ASSERT_TRUE(probe.started) << XBASE_LOCKPROBE;
-    xbasetest::Side &holder = GetParam().holderHere ? static_cast<xbasetest::Side &>(here) : probe;
-    xbasetest::Side &builder = GetParam().holderHere ? static_cast<xbasetest::Side &>(probe) : here;
 
-    ASSERT_EQ(holder.run(QStringLiteral("openordered FL_TEST")), "ok");
-    ASSERT_EQ(holder.run(QStringLiteral("top")), "a");
-    ASSERT_TRUE(QFile::remove(prefix.host(QStringLiteral("C:\\ZONARA\\DBK\\FL_TEST.CDX"))));
-    ASSERT_EQ(builder.run(QStringLiteral("openordered FL_TEST")), "ok");
-    ASSERT_EQ(builder.run(QStringLiteral("appendcode ab")), "ok");
+    ASSERT_EQ(holder().run(QStringLiteral("openordered FL_TEST")), "ok");
+    ASSERT_EQ(holder().run(QStringLiteral("top")).toStdString(), "a");
+    eraseTheIndexAndBuildItAnew();
+    ASSERT_EQ(builder().run(QStringLiteral("appendcode ab")), "ok");
 
-    EXPECT_EQ(holder.run(QStringLiteral("order CODE_NR")).toStdString(), "a");
-    EXPECT_EQ(holder.run(QStringLiteral("skip")).toStdString(), "ab") << "the step went on in the erased file";
-    EXPECT_EQ(holder.run(QStringLiteral("close")), "ok");
-    EXPECT_EQ(builder.run(QStringLiteral("close")), "ok");
+    EXPECT_EQ(holder().run(QStringLiteral("order CODE_NR")).toStdString(), "a");
+    EXPECT_EQ(holder().run(QStringLiteral("skip")).toStdString(), "ab") << "the step went on in the erased file";
+    EXPECT_EQ(holder().run(QStringLiteral("close")), "ok");
+    EXPECT_EQ(builder().run(QStringLiteral("close")), "ok");
 }
 
 INSTANTIATE_TEST_SUITE_P(Reorganised, ReplacedIndex,
