@@ -198,6 +198,14 @@ PageFile::Cached &PageFile::load(quint32 offset)
     return cached;
 }
 
+void PageFile::markDirty(Cached &cached, quint32 offset)
+{
+    if (!cached.dirty) {
+        cached.dirty = true;
+        mDirty.push_back(offset);
+    }
+}
+
 void PageFile::touch(Cached &cached)
 {
     // Moved to the young end in place: the iterator stays valid, nothing is allocated.
@@ -208,7 +216,7 @@ void PageFile::evict()
 {
     // Changed pages stay until they are written.
     for (auto it = mAges.begin(); mPages.size() >= kCachePages && it != mAges.end();) {
-        if (mDirty.count(*it)) {
+        if (mPages.at(*it).dirty) {
             ++it;
             continue;
         }
@@ -225,7 +233,7 @@ const char *PageFile::page(quint32 offset)
 char *PageFile::writablePage(quint32 offset)
 {
     Cached &cached = load(offset);
-    mDirty[offset] = true;
+    markDirty(cached, offset);
     return cached.bytes.data();
 }
 
@@ -238,15 +246,16 @@ quint32 PageFile::appendPage()
     Cached &cached = mPages[offset];
     cached.bytes = QByteArray(mPageSize, '\0');
     cached.age = std::prev(mAges.end());
-    mDirty[offset] = true;
+    markDirty(cached, offset);
     return offset;
 }
 
 std::vector<std::pair<quint32, QByteArray>> PageFile::dirtyPages() const
 {
     std::vector<std::pair<quint32, QByteArray>> result;
-    for (const auto &entry : mDirty)
-        result.emplace_back(entry.first, mPages.at(entry.first).bytes);
+    result.reserve(mDirty.size());
+    for (const quint32 offset : mDirty)
+        result.emplace_back(offset, mPages.at(offset).bytes);
     std::sort(result.begin(), result.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     return result;
 }
@@ -272,6 +281,8 @@ bool PageFile::flush(QString *reason)
             return failed;
         }
     }
+    for (const quint32 offset : mDirty)
+        mPages.at(offset).dirty = false;
     mDirty.clear();
     return true;
 }

@@ -132,12 +132,14 @@ private:
     {
         QByteArray bytes;
         std::list<quint32>::iterator age;
+        bool dirty = false; // listed in mDirty
     };
 
     bool readSizeAndCounter(QString *reason, bool evenIfShort);
     void readEnd();
     Cached &load(quint32 offset);
     void touch(Cached &cached);
+    void markDirty(Cached &cached, quint32 offset);
     void evict();
     bool mapHeader();
     void unmapHeader();
@@ -162,7 +164,7 @@ private:
     qint64 mLockedEnd = 0; // the end when the exclusive lock was granted
     std::unordered_map<quint32, Cached> mPages;
     std::list<quint32> mAges; // least recently used first
-    std::unordered_map<quint32, bool> mDirty;
+    std::vector<quint32> mDirty; // the changed pages, each once
 };
 
 } // namespace xbase
