@@ -256,12 +256,7 @@ bool OrderSet::setOrder(const QString &name)
         return setOrder(0);
     for (const auto &index : mOpen) {
         if (const IndexOrder *order = index->order(wanted)) {
-            // The order in control already: its scope stays; the walk starts anew,
-            // so that it follows a file another process has replaced meanwhile.
-            if (index != mControllingFile || order != controlling())
-                setControlling(index, order->info().name);
-            else
-                mLast = {};
+            setControlling(index, order->info().name);
             return true;
         }
     }
