@@ -1,6 +1,7 @@
 #include "acad/commandstrings.h"
 
 #include "platform/text/codepage.h"
+#include "platform/text/controlchars.h"
 
 #include <QList>
 
@@ -34,36 +35,17 @@ QString trimBlanks(const QString &text)
     return text.sliced(first, end - first);
 }
 
-// The value as a reason shows it, its control characters visible.
-QString shown(const QString &value)
-{
-    QString result;
-    for (const QChar ch : value) {
-        if (ch.category() != QChar::Other_Control)
-            result += ch;
-        else if (ch == u'\r')
-            result += QStringLiteral("\\r");
-        else if (ch == u'\n')
-            result += QStringLiteral("\\n");
-        else if (ch == u'\t')
-            result += QStringLiteral("\\t");
-        else
-            result += QStringLiteral("\\x%1").arg(ch.unicode(), 2, 16, QLatin1Char('0'));
-    }
-    return result;
-}
-
 // Why a value cannot stand anywhere in a command string: a control character
 // (a line break is Enter to the CAD system) or a character Windows-1252 cannot
 // carry. Empty when it can.
 QString unfit(const QString &value)
 {
     for (const char32_t codePoint : value.toUcs4()) {
-        if (QChar::category(codePoint) == QChar::Other_Control)
-            return QStringLiteral("Der Wert \"%1\" enthält ein Steuerzeichen.").arg(shown(value));
+        if (kv::isControl(codePoint))
+            return QStringLiteral("Der Wert \"%1\" enthält ein Steuerzeichen.").arg(kv::withControlsShown(value));
         if (!kv::isEncodable(codePoint))
             return QStringLiteral("Der Wert \"%1\" enthält das Zeichen \"%2\", das der Zeichensatz Windows-1252 nicht kennt.")
-                .arg(shown(value), QString::fromUcs4(&codePoint, 1));
+                .arg(kv::withControlsShown(value), QString::fromUcs4(&codePoint, 1));
     }
     return {};
 }

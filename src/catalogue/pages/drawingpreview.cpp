@@ -6,6 +6,7 @@
 #include "platform/cadcontrols/controlsite.h"
 #include "platform/cadcontrols/dwgthumbnailwidget.h"
 #include "platform/error/error.h"
+#include "platform/text/controlchars.h"
 #include "platform/winpath/winpath.h"
 #include "xbase/fieldvalue.h"
 
@@ -17,7 +18,7 @@ bool isBareBlockName(QStringView name)
 {
     if (name.contains(u'\\') || name.contains(u'/') || name.contains(u':') || name.contains(u".."))
         return false;
-    return std::none_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    return std::none_of(name.begin(), name.end(), [](QChar c) { return kv::isControl(c); });
 }
 
 DrawingPreview::DrawingPreview(cadcontrols::ControlSite *site, bool createControl)
