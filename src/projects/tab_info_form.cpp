@@ -79,7 +79,7 @@ void TAB_INFO::buildForm()
     const auto lineEdit = [&](QStringView field, int x, int y, int width) {
         auto *edit = new QLineEdit(this);
         du.place(edit, field.toString(), x, y, width, 12);
-        const xbase::FieldDef &definition = fieldSpec(field).field();
+        const xbase::FieldDef definition = fieldSpec(field).field(); // a copy: the spec is a temporary
         if (definition.type == 'C')
             edit->setMaxLength(definition.length);
         mEdits.insert(field.toString(), edit);
