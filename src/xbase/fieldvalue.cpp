@@ -6,6 +6,7 @@
 #include "platform/text/numbertext.h"
 
 #include <QDateTime>
+#include <QVarLengthArray>
 #include <QtEndian>
 
 #include <bit>
@@ -303,11 +304,11 @@ void valueToBytes(const FieldDef &field, const QVariant &value, kv::CodePage pag
         if (!isNumericType(value))
             raiseWrongType(field, value, tableName);
         const double number = value.toDouble();
-        const QString text = std::isfinite(number) ? kv::xbaseStr(number, field.length, field.decimals)
-                                                   : QString(field.length, u'*');
-        if (text.startsWith(u'*'))
+        // The record keeps what it held when the number does not fit.
+        QVarLengthArray<char, 256> text(field.length);
+        if (!std::isfinite(number) || !kv::writeXbaseStr(number, field.length, field.decimals, text.data()))
             raiseNoFit(field, number, tableName);
-        writeLatin1(text, bytes, field.length);
+        std::memcpy(bytes, text.data(), size_t(field.length));
         return;
     }
     case 'I': {

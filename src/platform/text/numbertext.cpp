@@ -1,8 +1,12 @@
 #include "platform/text/numbertext.h"
 
+#include <QByteArray>
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -144,26 +148,38 @@ std::optional<double> parseNumber(QStringView text)
     return value;
 }
 
+bool writeXbaseStr(double value, int length, int decimals, char *out)
+{
+    if (length <= 0)
+        return true;
+    if (decimals < 0)
+        decimals = 0;
+    // Field values are written by the thousand: the digits go straight into the
+    // field where they are exact, without a text of their own.
+    char buffer[kFixedTextSize];
+    std::string_view digits = fixedText(roundHalfAway(value, decimals), decimals, buffer);
+    QByteArray slow;
+    if (digits.empty()) {
+        slow = formatNumber(value, decimals).toLatin1();
+        digits = std::string_view(slow.constData(), size_t(slow.size()));
+    }
+    if (qsizetype(digits.size()) > length) {
+        std::memset(out, '*', size_t(length));
+        return false;
+    }
+    const size_t padding = size_t(length) - digits.size();
+    std::memset(out, ' ', padding);
+    std::memcpy(out + padding, digits.data(), digits.size());
+    return true;
+}
+
 QString xbaseStr(double value, int length, int decimals)
 {
     if (length <= 0)
         return {};
-    if (decimals < 0)
-        decimals = 0;
-    // Field values are written by the thousand: padded in place where the digits allow.
-    char buffer[kFixedTextSize];
-    const std::string_view fast = fixedText(roundHalfAway(value, decimals), decimals, buffer);
-    if (fast.empty()) {
-        const QString digits = formatNumber(value, decimals);
-        if (digits.size() > length)
-            return QString(length, u'*');
-        return digits.rightJustified(length, u' ');
-    }
-    if (qsizetype(fast.size()) > length)
-        return QString(length, u'*');
-    QString text(length, u' ');
-    std::copy(fast.begin(), fast.end(), text.end() - qsizetype(fast.size()));
-    return text;
+    QVarLengthArray<char, 64> text(length);
+    writeXbaseStr(value, length, decimals, text.data());
+    return QString::fromLatin1(text.data(), length);
 }
 
 int leadingInt(QStringView text)

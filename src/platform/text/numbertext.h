@@ -19,6 +19,10 @@ std::optional<double> parseNumber(QStringView text);
 // from zero to dec decimals; len asterisks when the number does not fit.
 QString xbaseStr(double value, int length = 10, int decimals = 0);
 
+// The same text as length Latin-1 bytes at out, as a field holds it; false,
+// with all of them "*", when the number does not fit.
+bool writeXbaseStr(double value, int length, int decimals, char *out);
+
 // Rounds half away from zero to the given decimals, as the decimal text reads
 // (2.675 rounds to 2.68 although its binary value lies just below).
 double roundHalfAway(double value, int decimals);

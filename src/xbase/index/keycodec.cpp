@@ -32,7 +32,8 @@ QByteArray sortableDouble(double value)
 // and larger amounts lower.
 QByteArray clipperNumber(double value, int width, int decimals)
 {
-    QByteArray text = kv::xbaseStr(value < 0 ? -value : value, width, decimals).toLatin1();
+    QByteArray text(width, Qt::Uninitialized);
+    kv::writeXbaseStr(value < 0 ? -value : value, width, decimals, text.data()); // "*" when too wide, as STR()
     for (char &c : text) {
         if (c == ' ')
             c = '0';
