@@ -230,11 +230,16 @@ IndexOrder *OrderSet::controlling() const
 
 void OrderSet::setControlling(const std::shared_ptr<IndexFile> &file, const QString &name)
 {
-    if (const IndexOrder *order = file ? file->order(name) : nullptr; order && !order->isUsable())
+    setControlling(file, name, file ? file->order(name) : nullptr);
+}
+
+void OrderSet::setControlling(const std::shared_ptr<IndexFile> &file, const QString &name, IndexOrder *order)
+{
+    if (order && !order->isUsable())
         raiseUnusable(*file, *order);
     mControllingFile = file;
     mControllingName = name;
-    mControllingOrder = {};
+    mControllingOrder = {order, file ? file->ordersGeneration() : 0};
     mLast = {};
     mTable.setNavigator(file ? this : nullptr);
     mTop = scopeKey(mTopValue);
@@ -255,8 +260,8 @@ bool OrderSet::setOrder(const QString &name)
     if (wanted.isEmpty())
         return setOrder(0);
     for (const auto &index : mOpen) {
-        if (const IndexOrder *order = index->order(wanted)) {
-            setControlling(index, order->info().name);
+        if (IndexOrder *order = index->order(wanted)) {
+            setControlling(index, order->info().name, order);
             return true;
         }
     }

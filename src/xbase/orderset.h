@@ -175,6 +175,8 @@ private:
     std::vector<OpenOrder> allOrders() const;
     IndexOrder *controlling() const;
     void setControlling(const std::shared_ptr<IndexFile> &file, const QString &name);
+    // The same with the order of that name already looked up in the file.
+    void setControlling(const std::shared_ptr<IndexFile> &file, const QString &name, IndexOrder *order);
     QByteArray scopeKey(const QVariant &value) const;
     Expression parseCondition(const QString &condition) const;
 

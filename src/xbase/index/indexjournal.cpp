@@ -208,9 +208,9 @@ bool IndexJournal::noteRecord(quint32 recNo, const QByteArray &oldBytes, QString
         return false;
     if (mRecordCount == 0)
         mRecordsEnd = kHeaderSize;
-    QByteArray note(8 + oldBytes.size(), Qt::Uninitialized);
-    putEntry(note.data(), recNo, oldBytes);
-    if (!writeAt(mRecordsEnd, note, reason))
+    mScratch.resize(size_t(8 + oldBytes.size()));
+    putEntry(mScratch.data(), recNo, oldBytes);
+    if (!writeAt(mRecordsEnd, QByteArrayView(mScratch.data(), qsizetype(mScratch.size())), reason))
         return false;
     ++mRecordCount;
     mRecordsEnd += 8 + oldBytes.size();
@@ -223,14 +223,15 @@ bool IndexJournal::commitPages(const std::vector<std::pair<quint32, QByteArray>>
         return false;
     if (mRecordCount == 0)
         mRecordsEnd = kHeaderSize;
-    qsizetype size = 0;
+    size_t size = 0;
     for (const auto &page : pages)
-        size += 8 + page.second.size();
-    QByteArray images(size, Qt::Uninitialized);
-    char *at = images.data();
+        size += 8 + size_t(page.second.size());
+    mScratch.resize(size);
+    char *at = mScratch.data();
     for (const auto &[offset, bytes] : pages)
         at = putEntry(at, offset, bytes);
-    return writeAt(mRecordsEnd, images, reason) && writeHeader(kPages, quint32(pages.size()), reason);
+    return writeAt(mRecordsEnd, QByteArrayView(mScratch.data(), qsizetype(size)), reason)
+           && writeHeader(kPages, quint32(pages.size()), reason);
 }
 
 bool IndexJournal::finish(QString *reason)

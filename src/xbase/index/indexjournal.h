@@ -68,6 +68,7 @@ private:
     qint64 mRecordsEnd = 0;
     bool mHasHeader = false;  // the file holds our header (known from a read or our own write)
     bool mFoundClear = false; // pending() found it clear and nothing was written since
+    std::vector<char> mScratch; // a note or the page images as written, kept for the next change
 };
 
 } // namespace xbase
