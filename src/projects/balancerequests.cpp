@@ -13,12 +13,14 @@
 #include "platform/error/error.h"
 #include "platform/error/errorhandler.h"
 #include "platform/text/codepage.h"
+#include "platform/text/controlchars.h"
 #include "platform/text/lettercase.h"
 #include "platform/ui/uiservices.h"
 #include "platform/winpath/winpath.h"
 #include "xbase/fieldvalue.h"
 
 #include <QScopeGuard>
+#include <QStringBuilder>
 
 namespace projects {
 
@@ -41,7 +43,7 @@ bool isFileNamePart(const QString &name)
     if (name.trimmed().isEmpty())
         return false;
     for (const QChar c : name) {
-        if (c == u'\\' || c == u'/' || c == u':' || c.category() == QChar::Other_Control)
+        if (c == u'\\' || c == u'/' || c == u':' || kv::isControl(c))
             return false;
     }
     return true;
@@ -51,7 +53,7 @@ bool isFileNamePart(const QString &name)
 QString loggable(QString text)
 {
     for (QChar &c : text) {
-        if (c.category() == QChar::Other_Control)
+        if (kv::isControl(c))
             c = u'?';
     }
     return text;
@@ -294,7 +296,7 @@ QVariant BalanceRequests::WRITEDB(const QVariant &code, const QVariant &text, co
 {
     const QString key = textOf(code);
     const QString id = textOf(objId);
-    LOGGING(QStringLiteral("ActiveX-Anfrage: WriteDB ") + loggable(key + u' ' + textOf(text) + u' ' + id));
+    LOGGING(QStringLiteral("ActiveX-Anfrage: WriteDB ") % loggable(key % u' ' % textOf(text) % u' ' % id));
     Caller &state = caller();
     if (!state.table) {
         // One box per drawing, not one per object.
