@@ -11,8 +11,9 @@
 // each server spent per call (all its threads; less disturbed by other work on
 // the machine than the round trip) and the load of the machine before and after.
 //   bench_writedb [--rows=<n per repetition>] [--repetitions=<k>] [Google Benchmark options]
-// BENCH_WRITEDB_WRAPPER puts a command before the program's server, for an
-// instruction count that a shared machine cannot disturb:
+// BENCH_WRITEDB_WRAPPER puts a command before the program's server (and
+// BENCH_WRITEDB_TRIVIAL_WRAPPER before the trivial one), for an instruction
+// count that a shared machine cannot disturb:
 //   BENCH_WRITEDB_WRAPPER="valgrind --tool=callgrind --toggle-collect=kv::DBusServer::answer*"
 //   bench_writedb --rows=500 --repetitions=1 --benchmark_filter=none
 
@@ -240,7 +241,8 @@ int main(int argc, char **argv)
     }
     const QString folder = QCoreApplication::applicationDirPath();
     const Server program(folder + QStringLiteral("/bench_writedb_program"), {}, qgetenv("BENCH_WRITEDB_WRAPPER"));
-    const Server trivial(folder + QStringLiteral("/bench_writedb_trivial"), {kTrivialService});
+    const Server trivial(folder + QStringLiteral("/bench_writedb_trivial"), {kTrivialService},
+                         qgetenv("BENCH_WRITEDB_TRIVIAL_WRAPPER"));
     gTrivial = {kTrivialService, QStringLiteral("/trivial")};
     if (!program.isReady() || !trivial.isReady() || !openBalanceTable()) {
         std::fprintf(stderr, "the servers did not come up\n");
