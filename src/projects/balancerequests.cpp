@@ -282,10 +282,11 @@ std::array<QVariant, 3> BalanceRequests::designationValues(const Caller &state, 
         return {0, 0, 0};
     if (code.trimmed().isEmpty() || !catalogue::seekKey(*designations, code))
         return {-1, -1, -1};
+    static const QString kValueFields[] = {QStringLiteral("WERT1"), QStringLiteral("WERT2"), QStringLiteral("WERT3")};
     std::array<QVariant, 3> values;
-    for (int n = 1; n <= 3; ++n) {
-        const int pos = designations->fieldPos(QStringLiteral("WERT%1").arg(n));
-        values[size_t(n - 1)] = pos > 0 ? designations->value(pos) : QVariant(0);
+    for (size_t i = 0; i < values.size(); ++i) {
+        const int pos = designations->fieldPos(kValueFields[i]);
+        values[i] = pos > 0 ? designations->value(pos) : QVariant(0);
     }
     return values;
 }
