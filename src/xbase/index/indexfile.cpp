@@ -154,11 +154,12 @@ std::optional<IndexJournal::Pending> IndexFile::beginChange()
     ++mChanges;
     if (mPages->holdsExclusive())
         return std::nullopt;
-    mPages->lockExclusive();
+    // Erased and made anew while this process waited: the change belongs in the new file.
+    if (!mPrivatePath.isEmpty())
+        mPages->lockExclusive();
+    else if (!mPages->lockExclusiveAsNamed())
+        throw Replaced{};
     try {
-        // Erased and made anew while this process waited: the change belongs in the new file.
-        if (replacedOnDisk())
-            throw Replaced{};
         if (!mPages->isCurrent()) {
             mPages->resync();
             attachTrees(readCatalogue());

@@ -367,6 +367,23 @@ void PageFile::lockShared()
         throw indexio::Damage{QStringLiteral("Sperre nicht möglich")};
 }
 
+bool PageFile::lockExclusiveAsNamed()
+{
+    if (!mWritable || !lockRange(mFd, F_WRLCK))
+        throw indexio::Damage{QStringLiteral("Sperre nicht möglich")};
+    mExclusive = true;
+    // Asked by name under the lock: while the name leads to the open file, its
+    // size is the end every writer before us left, as the descriptor would tell.
+    struct stat named;
+    if (::stat(mNativePath.constData(), &named) != 0 || named.st_ino != mOpenInode || named.st_dev != mOpenDevice) {
+        unlock();
+        return false;
+    }
+    mEnd = named.st_size;
+    mLockedEnd = mEnd;
+    return true;
+}
+
 void PageFile::lockExclusive()
 {
     if (!mWritable || !lockRange(mFd, F_WRLCK))

@@ -121,6 +121,9 @@ public:
     // page reads skip the shared lock and the counter check.
     void lockShared();
     void lockExclusive();
+    // The exclusive lock, kept only while the path still names the open file:
+    // false, and no lock, when another process replaced or removed it meanwhile.
+    bool lockExclusiveAsNamed();
     void unlock();
     bool holdsExclusive() const { return mExclusive; }
 
