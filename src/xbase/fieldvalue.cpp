@@ -304,9 +304,11 @@ void valueToBytes(const FieldDef &field, const QVariant &value, kv::CodePage pag
         if (!isNumericType(value))
             raiseWrongType(field, value, tableName);
         const double number = value.toDouble();
-        // The record keeps what it held when the number does not fit.
+        // The record keeps what it held when the number does not fit; a field
+        // without width takes nothing, whatever the number.
         QVarLengthArray<char, 256> text(field.length);
-        if (!std::isfinite(number) || !kv::writeXbaseStr(number, field.length, field.decimals, text.data()))
+        if (field.length > 0
+            && (!std::isfinite(number) || !kv::writeXbaseStr(number, field.length, field.decimals, text.data())))
             raiseNoFit(field, number, tableName);
         std::memcpy(bytes, text.data(), size_t(field.length));
         return;

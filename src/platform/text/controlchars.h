@@ -20,7 +20,7 @@ constexpr bool isControl(QChar ch)
 }
 
 // The text with its control characters made visible: "\r", "\n", "\t" and
-// "\xNN" for the others. A text without any comes back as it is, unshared.
+// "\xNN" for the others. A text without any comes back as it is, without a copy.
 QString withControlsShown(const QString &text);
 
 } // namespace kv
