@@ -79,7 +79,8 @@ void TAB_INFO::buildForm()
     const auto lineEdit = [&](QStringView field, int x, int y, int width) {
         auto *edit = new QLineEdit(this);
         du.place(edit, field.toString(), x, y, width, 12);
-        const xbase::FieldDef definition = fieldSpec(field).field(); // a copy: the spec is a temporary
+        // Copied: the object returned here is gone after this line.
+        const xbase::FieldDef definition = fieldSpec(field).field();
         if (definition.type == 'C')
             edit->setMaxLength(definition.length);
         mEdits.insert(field.toString(), edit);
