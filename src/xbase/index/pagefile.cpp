@@ -352,13 +352,19 @@ bool PageFile::truncate(qint64 size, QString *reason)
     return true;
 }
 
-bool PageFile::replacedOnDisk() const
+qint64 PageFile::sizeWhileNamed() const
 {
     // The open file keeps its identity while this descriptor holds it: only the name is asked.
     struct stat named;
-    if (mFd < 0 || ::stat(mNativePath.constData(), &named) != 0)
-        return true;
-    return named.st_ino != mOpenInode || named.st_dev != mOpenDevice;
+    if (mFd < 0 || ::stat(mNativePath.constData(), &named) != 0 || named.st_ino != mOpenInode
+        || named.st_dev != mOpenDevice)
+        return -1;
+    return named.st_size;
+}
+
+bool PageFile::replacedOnDisk() const
+{
+    return sizeWhileNamed() < 0;
 }
 
 void PageFile::lockShared()
@@ -374,12 +380,12 @@ bool PageFile::lockExclusiveAsNamed()
     mExclusive = true;
     // Asked by name under the lock: while the name leads to the open file, its
     // size is the end every writer before us left, as the descriptor would tell.
-    struct stat named;
-    if (::stat(mNativePath.constData(), &named) != 0 || named.st_ino != mOpenInode || named.st_dev != mOpenDevice) {
+    const qint64 end = sizeWhileNamed();
+    if (end < 0) {
         unlock();
         return false;
     }
-    mEnd = named.st_size;
+    mEnd = end;
     mLockedEnd = mEnd;
     return true;
 }

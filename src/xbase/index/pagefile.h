@@ -131,6 +131,9 @@ public:
     static quint64 bytesWrittenTotal();
 
 private:
+    // The file's size while the path still names the open file; -1 once another
+    // process replaced or removed it.
+    qint64 sizeWhileNamed() const;
     struct Cached
     {
         QByteArray bytes;
