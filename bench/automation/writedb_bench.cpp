@@ -6,10 +6,11 @@
 // Call("WriteDB", [code, text, area, object id]) on org.korvanel.Automation,
 // from this process, blocking, as a client's call is; each row is a new object,
 // so the program appends it. Within each repetition the two servers take turns
-// in batches of 100 rows, so that both meet the machine in the same state. Prints the median round trip
-// per row of each, their ratio (the target is at most 1.3), the processor time
-// each server spent per call (all its threads; less disturbed by other work on
-// the machine than the round trip) and the load of the machine before and after.
+// in batches of 100 rows, so that both meet the machine in the same state.
+// Prints the median round trip per row of each, their ratio (the target is at
+// most 1.3), the processor time each server spent per call (all its threads;
+// less disturbed by other work on the machine than the round trip) and the
+// load of the machine before and after.
 //   bench_writedb [--rows=<n per repetition>] [--repetitions=<k>] [Google Benchmark options]
 // BENCH_WRITEDB_WRAPPER puts a command before the program's server (and
 // BENCH_WRITEDB_TRIVIAL_WRAPPER before the trivial one), for an instruction
