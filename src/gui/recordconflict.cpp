@@ -1,5 +1,7 @@
 #include "gui/recordconflict.h"
 
+#include "gui/fieldlabel.h"
+
 #include "platform/error/error.h"
 #include "platform/error/errorhandler.h"
 #include "platform/ui/uiservices.h"
@@ -8,6 +10,25 @@
 #include <optional>
 
 namespace kv {
+
+namespace {
+
+// The refusal as the window tells it: the fields by the labels the user sees there.
+QString toldInWindow(const QWidget *owner, const Error &conflict)
+{
+    const QStringList fields = xbase::writeConflictFields(conflict);
+    if (fields.isEmpty())
+        return conflict.description();
+    QStringList names;
+    for (const QString &field : fields) {
+        const QString label = fieldLabel(owner, field);
+        names.append(label.isEmpty() ? field : label);
+    }
+    names.removeDuplicates();
+    return xbase::writeConflictText(xbase::WriteConflict::ChangedElsewhere, names);
+}
+
+} // namespace
 
 SaveOutcome saveTellingConflicts(QWidget *owner, const QString &caption, xbase::Table &table,
                                  const std::function<void()> &save)
@@ -40,7 +61,7 @@ SaveOutcome saveTellingConflicts(QWidget *owner, const QString &caption, xbase::
     }
     const MessageAnswer answer =
         ui().messages->show({.owner = owner,
-                             .text = conflict->description()
+                             .text = toldInWindow(owner, *conflict)
                                      + QStringLiteral("\r\n\r\nSoll ich den Datensatz neu laden? "
                                                       "Ihre Änderungen gehen dabei verloren."),
                              .caption = caption,

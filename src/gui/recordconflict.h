@@ -22,8 +22,8 @@ enum class SaveOutcome {
 // Runs a save of the table's current record (save writes it). When the table
 // layer refuses it because another workstation changed a field this edit
 // changed too, or deleted the record, since it was read, the user is told so
-// in German under the caption and, for a changed record, offered to read it
-// anew. Other errors travel on as before.
+// in German under the caption, naming the fields by the owner's labels, and,
+// for a changed record, offered to read it anew. Other errors travel on as before.
 SaveOutcome saveTellingConflicts(QWidget *owner, const QString &caption, xbase::Table &table,
                                  const std::function<void()> &save);
 

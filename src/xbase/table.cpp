@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <cstring>
+#include <exception>
 
 namespace xbase {
 
@@ -55,6 +56,27 @@ bool isWriteConflict(const kv::Error &error)
 {
     return error.subSystem() == kErrorSubSystem && error.genCode() == kv::GenCode::Lock
            && (error.subCode() == WriteConflict::ChangedElsewhere || error.subCode() == WriteConflict::DeletedElsewhere);
+}
+
+QString writeConflictText(WriteConflict kind, const QStringList &fields)
+{
+    // Worded for the user: the window shows it as it stands.
+    const QString what =
+        kind == WriteConflict::DeletedElsewhere
+            ? QStringLiteral("Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz gelöscht.")
+            : QStringLiteral("Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert: %1.")
+                  .arg(fields.join(QStringLiteral(", ")));
+    return what + QStringLiteral("\r\nDie Änderungen sind nicht gespeichert.");
+}
+
+QStringList writeConflictFields(const kv::Error &error)
+{
+    QStringList fields;
+    if (isWriteConflict(error)) {
+        for (const QVariant &name : error.args())
+            fields.append(name.toString());
+    }
+    return fields;
 }
 
 Table::Table(QObject *parent)
@@ -498,15 +520,13 @@ void Table::prefetchRecord(qint64 recNo) const
 void Table::save()
 {
     requireOpen();
-    writePending();
-    tellMerged();
+    writePendingTellingMerged();
 }
 
 void Table::commit()
 {
     requireOpen();
-    writePending();
-    tellMerged();
+    writePendingTellingMerged();
     if (!mReadOnly) {
         mFile->writeStampIfModified();
         mFile->sync();
@@ -900,8 +920,7 @@ void Table::mergeWithFile(const QByteArray &onDisk)
         return std::memcmp(a.constData() + field.offset, b.constData() + field.offset, size_t(field.length)) == 0;
     };
     if (onDisk.at(0) == kDeleted && mAsRead.at(0) != kDeleted && mRecord.at(0) != kDeleted)
-        raiseConflict(WriteConflict::DeletedElsewhere,
-                      QStringLiteral("Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz gelöscht."));
+        raiseConflict(WriteConflict::DeletedElsewhere, {});
     QByteArray merged = onDisk;
     if (mRecord.at(0) != mAsRead.at(0))
         merged[0] = mRecord.at(0);
@@ -923,7 +942,12 @@ void Table::mergeWithFile(const QByteArray &onDisk)
             }
             if (!same(onDisk, mAsRead, f)) {
                 const QByteArray theirs = memoAt(f, onDisk);
-                if (theirs != read && theirs != mine) {
+                if (theirs == mine) {
+                    // The same text there: the file's memo stays, nothing of this edit is left.
+                    puts.remove(pos);
+                    continue;
+                }
+                if (theirs != read) {
                     conflicts.append(f.name);
                     continue;
                 }
@@ -939,24 +963,37 @@ void Table::mergeWithFile(const QByteArray &onDisk)
         std::memcpy(merged.data() + f.offset, mRecord.constData() + f.offset, size_t(f.length));
     }
     if (!conflicts.isEmpty())
-        raiseConflict(WriteConflict::ChangedElsewhere,
-                      QStringLiteral("Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert: %1.")
-                          .arg(conflicts.join(QStringLiteral(", "))));
+        raiseConflict(WriteConflict::ChangedElsewhere, conflicts);
     mMerged = mMerged || merged != mRecord;
     mRecord = merged;
     mMemoPuts = puts;
+    // The edit now builds on the record as the file holds it: should the write
+    // fail, what was taken from the file is no change of this edit's, and a
+    // retry writes the user's own changes only.
+    mAsRead = onDisk;
 }
 
-void Table::raiseConflict(WriteConflict kind, const QString &what) const
+void Table::raiseConflict(WriteConflict kind, const QStringList &fields) const
 {
-    // Worded for the user: the window shows it as it stands.
-    kv::Error error(kErrorSubSystem, kv::GenCode::Lock, what + QStringLiteral("\r\nDie Änderungen sind nicht gespeichert."),
-                    filePath());
+    kv::Error error(kErrorSubSystem, kv::GenCode::Lock, writeConflictText(kind, fields), filePath());
     error.setSubCode(kind);
+    error.setArgs(QVariantList(fields.cbegin(), fields.cend()));
     kv::raise(error);
 }
 
-// After a write that took another workstation's fields, the bound windows show them.
+// After a write that took another workstation's fields, the bound windows
+// show them, also when the write then failed: the buffer holds them now.
+void Table::writePendingTellingMerged()
+{
+    try {
+        writePending();
+    } catch (...) {
+        tellMerged();
+        throw;
+    }
+    tellMerged();
+}
+
 void Table::tellMerged()
 {
     if (std::exchange(mMerged, false))
@@ -1095,13 +1132,23 @@ void Table::setBulkMode(bool on)
         mBulkDeferredCount = isSoleWriter();
         return;
     }
-    writePending();
+    writePending(); // a refused write stays in bulk mode, to be tried again
     mBulk = false;
-    endDeferredCount();
+    // Bulk mode is over whatever the end writes: the windows hear again, and
+    // what was not written is written by the next commit or the close.
     QString error;
-    const bool saved = !mFile->hasIndexes() || indexes().saveChanged(&error);
+    bool saved = false;
+    std::exception_ptr failed;
+    try {
+        endDeferredCount();
+        saved = !mFile->hasIndexes() || indexes().saveChanged(&error);
+    } catch (...) {
+        failed = std::current_exception();
+    }
     resetNotification();
     notify(Notification::RecordChanged);
+    if (failed)
+        std::rethrow_exception(failed);
     if (!saved)
         raiseError(kv::GenCode::Io, error, filePath());
 }

@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -42,6 +43,12 @@ enum WriteConflict : int {
 
 // The error is such a refused save.
 bool isWriteConflict(const kv::Error &error);
+
+// The refusal's text for the user, naming the fields (or, for a window, their labels).
+QString writeConflictText(WriteConflict kind, const QStringList &fields);
+
+// The fields a refused save names (empty for a record deleted there), by their table names.
+QStringList writeConflictFields(const kv::Error &error);
 
 // How a handle opens its table: OpenOptions().setShared(false).setReadOnly().
 struct OpenOptions
@@ -228,6 +235,9 @@ public:
     // text) and every other field keeps what the file holds; bound windows are
     // told the record changed. A field changed here and there to different
     // values, or a record deleted there, refuses the write (WriteConflict).
+    // A write that fails after taking the other's fields keeps them in the
+    // buffer as the record the edit builds on, so that a retry writes only
+    // the fields this edit changed.
     void save();
 
     // Writes pending changes (as save() does), the record count and the date,
@@ -394,8 +404,9 @@ private:
     void writePending();
     void writeUpdate();
     void mergeWithFile(const QByteArray &onDisk);
-    [[noreturn]] void raiseConflict(WriteConflict kind, const QString &what) const;
+    [[noreturn]] void raiseConflict(WriteConflict kind, const QStringList &fields) const;
     QByteArray memoAt(const FieldDef &field, const QByteArray &recordBytes) const;
+    void writePendingTellingMerged();
     void tellMerged();
     void writeAppend();
     void writeMemos();

@@ -138,7 +138,7 @@ TEST_F(InfoPageSavingTest, AnotherWorkstationsSaveIsKeptAndAClashIsToldAndRefuse
          "Mitte",
          {"set INFO " + kBase + " dort", "save"},
          {A::No},
-         {"Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert: INFO.\r\n"
+         {"Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert: Beschreibung.\r\n"
           "Die Änderungen sind nicht gespeichert."
           + reload},
          {{u"INFO", kBase + " dort"}},
@@ -148,7 +148,7 @@ TEST_F(InfoPageSavingTest, AnotherWorkstationsSaveIsKeptAndAClashIsToldAndRefuse
          "Süd",
          {"set INFO " + kBase + " dort", "save"},
          {A::Yes},
-         {"Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert: INFO.\r\n"
+         {"Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert: Beschreibung.\r\n"
           "Die Änderungen sind nicht gespeichert."
           + reload},
          {{u"INFO", kBase + " dort"}},

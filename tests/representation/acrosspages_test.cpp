@@ -107,7 +107,9 @@ TEST_F(AcrossPagesTest, AVariantChosenOnTheAreaPageSwitchesTheOtherPagesWithinOn
             EXPECT_EQ(images.at(position - 1), kRed) << position;
         EXPECT_EQ(images.at(1), kGreen) << "the area page itself";
 
-        EXPECT_TRUE(saveButtonOn(*window));
+        // Back at the mode the record was read with: nothing left to save.
+        EXPECT_EQ(table(*window).valueTrimmed(catalogue::field::MODE).toString(), QStringLiteral("FL_FL"));
+        EXPECT_FALSE(saveButtonOn(*window));
         EXPECT_EQ(storedValue(kPlain, catalogue::field::MODE).toString(), QStringLiteral("FL_FL")) << "nothing saved";
     });
 }

@@ -68,8 +68,8 @@ public:
 
     // The form's handling first; then code 3 derives the state from the record
     // and tells the page in front, -1 runs CHKPBSAVE, a field put (code 2)
-    // turns "Übernehmen" on at once, and every code enables "&Zeichnen" unless
-    // the key is a group's.
+    // turns "Übernehmen" on at once (off when the record holds what was read
+    // again), and every code enables "&Zeichnen" unless the key is a group's.
     QVariant NOTIFY(int code, const QVariant &description = {}) override;
 
     // The tab control's selection changed to a tab (0-based): the page in front
@@ -80,7 +80,8 @@ public:
     void UNLINKALLTABS();
     void LINKCURRENTTAB();
 
-    // Updates LDATACHANGED and the save button from the server's changes, then CHKIMAGES.
+    // Sets LDATACHANGED and the save button from whether the server's record
+    // differs from what was read, then CHKIMAGES.
     void CHKPBSAVE();
 
     // Sends 9999 to every page, then marks each tab red (1) when its page has

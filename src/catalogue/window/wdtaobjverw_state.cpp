@@ -56,10 +56,13 @@ void WDTAOBJVERW::EDITCHANGE(QObject *control)
         LTYPUSCHANGED(true);
 }
 
+// A put that leaves every field as read (a refused entry put back) leaves
+// nothing to save.
 void WDTAOBJVERW::markEdited()
 {
-    LDATACHANGED(true);
-    mPBSAVE->setEnabled(true);
+    const xbase::Table *table = boundTable();
+    LDATACHANGED(table && table->isOpen() && table->isChanged());
+    mPBSAVE->setEnabled(LDATACHANGED());
 }
 
 // Text typed into the window, the page in front or a sub-page of it that its

@@ -42,7 +42,8 @@ void WDTAOBJVERW::LINKCURRENTTAB()
 void WDTAOBJVERW::CHKPBSAVE()
 {
     if (xbase::Table *table = boundTable()) {
-        LDATACHANGED(LDATACHANGED() || (table->isOpen() && table->isChanged()));
+        // The record holding what was read again (an edit put back) has nothing to save.
+        LDATACHANGED(table->isOpen() && table->isChanged());
         mPBSAVE->setEnabled(LDATACHANGED());
     }
     CHKIMAGES();

@@ -1,7 +1,7 @@
 // "Übernehmen" right after typing, as the user does it on the window's own
 // name and on the edits of its pages: one click saves what the edit shows,
 // whether the button was on before or not; a number the field refuses is
-// told and leaves the field as it was before the user typed.
+// told and leaves the field as it was before the user typed, with nothing to save.
 
 #include "../../representation/subpagefixture.h"
 
@@ -116,6 +116,10 @@ TEST_F(SaveClickTest, ARefusedBayWidthKeepsTheWidthItHadBeforeTheUserTyped)
         {"Tab, then \"Übernehmen\"",
          [](WDTAOBJVERW &w, QLineEdit &edit) {
              QTest::keyClick(&edit, Qt::Key_Tab);
+             // The width put back leaves nothing to save, at once and after the next tick.
+             EXPECT_FALSE(saveButton(w)->isEnabled());
+             w.CHKPBSAVE();
+             EXPECT_FALSE(saveButton(w)->isEnabled());
              click(saveButton(w));
          }},
         {"\"Übernehmen\" at once", [](WDTAOBJVERW &w, QLineEdit &) { click(saveButton(w)); }},

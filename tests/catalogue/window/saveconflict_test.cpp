@@ -8,6 +8,7 @@
 
 #include "../../representation/representationfixture.h"
 #include "../../xbase/handles.h"
+#include "../../xbase/writefaults.h"
 
 #include "catalogue/services/designationtable.h"
 
@@ -115,7 +116,7 @@ private:
 class SaveConflictTest : public RepresentationTest
 {
 protected:
-    static constexpr qsizetype kCases = 6;
+    static constexpr qsizetype kCases = 7;
 
     SaveConflictTest()
     {
@@ -123,7 +124,10 @@ protected:
             for (qsizetype i = 0; i < kCases; ++i)
                 addDesignation(keyOf(otherProcess, i), 1, QStringLiteral("HA_FL"), QStringLiteral("Mischgebiet"));
         }
+        addDesignation(kFullDiskKey, 1, QStringLiteral("HA_FL"), QStringLiteral("Mischgebiet"));
     }
+
+    inline static const QString kFullDiskKey = QStringLiteral("42400");
 
     static QPushButton *saveButton(const WDTAOBJVERW &window)
     {
@@ -201,6 +205,7 @@ TEST_F(SaveConflictTest, AnotherWorkstationsSaveIsNeverUndoneAndAClashIsToldAndR
         QList<QPair<QStringView, QString>> shown;               // the edits of this window afterwards
         bool changedLeft;                                       // unsaved changes remain
         bool present = true;                                    // the designation is in the table
+        QString typed = QStringLiteral("hier getippt");         // what the user types here
     };
     const QList<Case> cases = {
         {"different fields: both kept, the other's shown here",
@@ -223,15 +228,25 @@ TEST_F(SaveConflictTest, AnotherWorkstationsSaveIsNeverUndoneAndAClashIsToldAndR
          field::RECHT,
          [](OtherWorkstation &other) { other.save(field::RECHT, QStringLiteral("BauNVO dort")); },
          {A::No},
-         {changedText(QStringLiteral("RECHT"))},
+         {changedText(QStringLiteral("Rechtsgrundlage 1"))},
          {{field::RECHT, "BauNVO dort"}},
          {{field::RECHT, "hier getippt"}},
          true},
+        {"the same weighting: named by its label",
+         field::WERT3,
+         [](OtherWorkstation &other) { other.save(field::WERT3, QStringLiteral("2")); },
+         {A::No},
+         {changedText(QStringLiteral("Wertigkeit 3"))},
+         {{field::WERT3, "2"}},
+         {{field::WERT3, "3"}},
+         true,
+         true,
+         QStringLiteral("3")},
         {"the same field, read anew: the other's value shown, nothing to save",
          field::RECHT,
          [](OtherWorkstation &other) { other.save(field::RECHT, QStringLiteral("BauNVO dort")); },
          {A::Yes},
-         {changedText(QStringLiteral("RECHT"))},
+         {changedText(QStringLiteral("Rechtsgrundlage 1"))},
          {{field::RECHT, "BauNVO dort"}},
          {{field::RECHT, "BauNVO dort"}},
          false},
@@ -274,7 +289,7 @@ TEST_F(SaveConflictTest, AnotherWorkstationsSaveIsNeverUndoneAndAClashIsToldAndR
                 } else {
                     other = std::make_unique<OtherWindow>(shell, key, *this);
                 }
-                retype(editOf(*here, c.typedHere), QStringLiteral("hier getippt"));
+                retype(editOf(*here, c.typedHere), c.typed);
                 c.elsewhere(*other);
                 EXPECT_EQ(ui.pendingAnswers(), 0);
                 const qsizetype messages = ui.messages().size();
@@ -314,6 +329,58 @@ TEST_F(SaveConflictTest, AnotherWorkstationsSaveIsNeverUndoneAndAClashIsToldAndR
                 here->PBABBRUCH();
                 deleteClosedWindows();
             }
+        }
+    });
+}
+
+// The disk runs full while "Übernehmen" writes, after the save took in what
+// the other process saved meanwhile; that process saves again, to the value
+// it had or to a third, before the user, with room again, clicks once more.
+// The retry writes the user's own fields and keeps the other's last save.
+TEST_F(SaveConflictTest, ASaveTriedAgainAfterAFullDiskKeepsWhatAnotherProcessSavedMeanwhile)
+{
+    run([&](MYSHELLWINDOW &shell) {
+        for (const QString &third : {QStringLiteral("BauGB"), QStringLiteral("BauO dort")}) {
+            SCOPED_TRACE(third.toStdString());
+            prepare(kFullDiskKey);
+            putFields(kFullDiskKey, {{"TYPUS", "Mischgebiet"}});
+            WDTAOBJVERW *here = openOn(shell, kFullDiskKey, QStringLiteral("INFO"));
+            ASSERT_TRUE(here);
+            OtherProcess other(table(*here));
+            retype(editOf(*here, field::TYPUS), QStringLiteral("hier getippt"));
+            retype(editOf(*here, field::LEGSATZUNG), QStringLiteral("Satzung von hier"));
+            other.save(field::RECHT, QStringLiteral("BauNVO dort"));
+
+            const qsizetype messages = ui.messages().size();
+            {
+                writefaults::Plan plan;
+                plan.fileSuffix = ".FPT";
+                plan.failFrom = 1;
+                plan.failCount = 1000;
+                const writefaults::Scope full(plan);
+                ui.answerMessage(kv::MessageAnswer::Ok);
+                here->CHKPBSAVE();
+                click(saveButton(*here));
+            }
+            ASSERT_EQ(ui.messages().size(), messages + 1);
+            EXPECT_EQ(ui.messages().last().text, QStringLiteral("Ich konnte das Objekt %1 nicht speichern!").arg(kFullDiskKey));
+            EXPECT_EQ(ui.pendingAnswers(), 0);
+            EXPECT_EQ(storedValue(kFullDiskKey, field::TYPUS).toString(), QStringLiteral("Mischgebiet"));
+            EXPECT_TRUE(here->LDATACHANGED());
+            EXPECT_TRUE(saveButton(*here)->isEnabled());
+
+            other.save(field::RECHT, third);
+            here->CHKPBSAVE();
+            click(saveButton(*here));
+            EXPECT_EQ(ui.messages().size(), messages + 1) << qPrintable(ui.messages().last().text);
+            EXPECT_EQ(storedValue(kFullDiskKey, field::RECHT).toString(), third);
+            EXPECT_EQ(storedValue(kFullDiskKey, field::TYPUS).toString(), QStringLiteral("hier getippt"));
+            EXPECT_EQ(storedValue(kFullDiskKey, field::LEGSATZUNG).toString(), QStringLiteral("Satzung von hier"));
+            EXPECT_FALSE(here->LDATACHANGED());
+            EXPECT_FALSE(saveButton(*here)->isEnabled());
+
+            here->PBABBRUCH();
+            deleteClosedWindows();
         }
     });
 }
