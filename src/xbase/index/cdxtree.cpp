@@ -117,7 +117,7 @@ QByteArrayView CdxTree::keyOf(const Node &n, int i) const
 void CdxTree::checkDepth(size_t passed) const
 {
     if (qint64(passed) >= indexio::maxDepth(mFile.size(), kPage))
-        throw damaged(QStringLiteral("zu tief geschachtelte Seiten"));
+        throw damaged(QStringLiteral("Seiten verweisen im Kreis aufeinander"));
 }
 
 template <typename Before>

@@ -152,7 +152,7 @@ void NtxTree::push(Path &path, quint32 page, int slot) const
 {
     // A way down longer than the file has pages meets a page twice: a cycle.
     if (qint64(path.size()) >= indexio::maxDepth(mFile.size(), kPage))
-        throw Damage{QStringLiteral("zu tief geschachtelte Seiten")};
+        throw Damage{QStringLiteral("Seiten verweisen im Kreis aufeinander")};
     path.emplace_back(page, slot);
 }
 
