@@ -53,7 +53,9 @@ void fillBlank(const FieldDef &field, char *bytes);
 
 // Writes a value into a field of a non-memo type. A value of the wrong type, a
 // number that does not fit and a read-only type raise a data error naming the
-// field and the table; text longer than the width is cut.
+// field and the table; text longer than the width is cut. A number is written
+// as its decimal text with at most the 15 significant digits a double keeps,
+// the places after them zeros (kv::writeXbaseStr).
 void valueToBytes(const FieldDef &field, const QVariant &value, kv::CodePage page, char *bytes,
                   const QString &tableName);
 

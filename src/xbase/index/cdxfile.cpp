@@ -72,10 +72,29 @@ public:
     {
     }
 
-    void walk(quint32 offset, int depth)
+    // Goes down the tree from its root with a list of the nodes on the way
+    // rather than by recursion: a sound tree may be as deep as it has pages
+    // (with the longest keys an interior page holds two entries, and a split
+    // leaves a node of one), and a page met twice is a cycle or a shared page.
+    void walk(quint32 root)
     {
-        if (depth > indexio::kMaxDepth)
-            throw Damage{QStringLiteral("zu tief geschachtelte Seiten")};
+        std::vector<std::pair<quint32, int>> path; // interior nodes and the entry to follow next
+        enter(root, path);
+        while (!path.empty()) {
+            auto &[offset, next] = path.back();
+            if (next == le16(mData, offset + 2)) {
+                path.pop_back();
+                continue;
+            }
+            const qint64 entry = offset + kInteriorHeader + qint64(next++) * (mKeyLength + 8);
+            enter(be32(mData, entry + mKeyLength + 4), path);
+        }
+    }
+
+private:
+    // Reads a leaf, or puts an interior node on the path.
+    void enter(quint32 offset, std::vector<std::pair<quint32, int>> &path)
+    {
         if (offset % kPage != 0 || qint64(offset) + kPage > mData.size() || offset < quint32(kPage))
             throw Damage{QStringLiteral("Seitenverweis %1 außerhalb der Datei").arg(offset)};
         if (mVisited.contains(offset))
@@ -84,22 +103,13 @@ public:
 
         const quint16 attributes = le16(mData, offset);
         const int count = le16(mData, offset + 2);
-        if (attributes & kLeafNode)
+        if (attributes & kLeafNode) {
             readLeaf(offset);
-        else
-            readInterior(offset, count, depth);
-    }
-
-private:
-    void readInterior(quint32 offset, int count, int depth)
-    {
-        const int entrySize = mKeyLength + 8;
-        if (count * entrySize > kPage - kInteriorHeader)
-            throw Damage{QStringLiteral("Knoten %1 mit zu vielen Schlüsseln").arg(offset)};
-        for (int i = 0; i < count; ++i) {
-            const qint64 entry = offset + kInteriorHeader + qint64(i) * entrySize;
-            walk(be32(mData, entry + mKeyLength + 4), depth + 1);
+            return;
         }
+        if (count * (mKeyLength + 8) > kPage - kInteriorHeader)
+            throw Damage{QStringLiteral("Knoten %1 mit zu vielen Schlüsseln").arg(offset)};
+        path.emplace_back(offset, 0);
     }
 
     void readLeaf(quint32 offset)
@@ -309,7 +319,7 @@ IndexContent CdxFile::read(const QString &hostPath, ReadMode mode)
         std::vector<Entry> entries;
         TreeReader(data, directory.info.keyLength, ' ', [&](QByteArrayView key, quint32 offset) {
             entries.push_back({directoryName(key), offset});
-        }).walk(directory.root, 0);
+        }).walk(directory.root);
 
         // Creation order is the order of the tag headers in the file.
         std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
@@ -328,7 +338,7 @@ IndexContent CdxFile::read(const QString &hostPath, ReadMode mode)
                 TreeReader(data, tag.info.keyLength, ' ', [&](QByteArrayView key, quint32 recNo) {
                     tag.keys.append(key);
                     tag.recNos.push_back(recNo);
-                }).walk(header.root, 0);
+                }).walk(header.root);
             }
             content.tags.push_back(std::move(tag));
         }

@@ -112,6 +112,14 @@ QByteArrayView CdxTree::keyOf(const Node &n, int i) const
 
 // ---- navigation ----
 
+// A way down that has passed as many nodes as the file has pages meets a page
+// twice on the next step: the pages form a cycle.
+void CdxTree::checkDepth(size_t passed) const
+{
+    if (qint64(passed) >= indexio::maxDepth(mFile.size(), kPage))
+        throw damaged(QStringLiteral("Seiten verweisen im Kreis aufeinander"));
+}
+
 template <typename Before>
 CdxTree::Cursor CdxTree::descend(const Before &before)
 {
@@ -119,8 +127,7 @@ CdxTree::Cursor CdxTree::descend(const Before &before)
     cursor.path.reserve(4); // the depth of all but the largest trees, in one allocation
     quint32 offset = root();
     for (;;) {
-        if (int(cursor.path.size()) >= indexio::kMaxDepth)
-            throw damaged(QStringLiteral("zu tief geschachtelte Seiten"));
+        checkDepth(cursor.path.size());
         const Node &n = node(offset);
         int lo = 0, hi = n.count();
         while (lo < hi) {
@@ -158,8 +165,7 @@ CdxTree::Cursor CdxTree::settle(Cursor cursor)
 bool CdxTree::descendEdge(Path &path, quint32 offset, bool toLast)
 {
     for (;;) {
-        if (int(path.size()) >= indexio::kMaxDepth)
-            throw damaged(QStringLiteral("zu tief geschachtelte Seiten"));
+        checkDepth(path.size());
         const Node &n = node(offset);
         if (n.isLeaf()) {
             path.emplace_back(offset, toLast ? n.count() - 1 : 0);
@@ -724,9 +730,8 @@ void CdxTree::setRoot(quint32 offset)
 void CdxTree::collapseRoot(const Node &top)
 {
     quint32 offset = top.children.front();
-    for (int depth = 0;; ++depth) {
-        if (depth >= indexio::kMaxDepth)
-            throw damaged(QStringLiteral("zu tief geschachtelte Seiten"));
+    for (size_t depth = 1;; ++depth) {
+        checkDepth(depth);
         const Node &child = node(offset);
         if (child.isLeaf() || child.count() != 1)
             break;

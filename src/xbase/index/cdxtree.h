@@ -75,6 +75,7 @@ private:
     Cursor descend(const Before &before);
     Cursor settle(Cursor cursor);
     bool descendEdge(Path &path, quint32 offset, bool toLast);
+    void checkDepth(size_t passed) const;
     bool stepLeaf(Cursor &cursor, bool forward);
 
     void update(const Path &path, int level, Node node, bool shrunk, int changedAt);

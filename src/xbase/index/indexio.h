@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 
 // What the readers and writers of the index file formats share: whole-file
@@ -15,8 +16,14 @@ namespace xbase::indexio {
 // Largest index file we read; anything bigger is taken for damaged.
 inline constexpr qint64 kMaxFileSize = qint64(1) << 30;
 
-// Deepest page tree a reader follows; anything deeper is taken for damage.
-inline constexpr int kMaxDepth = 32;
+// The deepest way down a page tree in a file of that size: a sound tree is no
+// deeper than it has pages, so a longer way meets a page twice, a cycle. The
+// fan-out bounds nothing: with the longest CDX keys an interior page holds two
+// entries, and a split leaves a node of one.
+inline qint64 maxDepth(qint64 fileSize, int pageSize)
+{
+    return std::max<qint64>(fileSize / pageSize, 1);
+}
 
 // Thrown by a format's parser when the bytes do not add up; the reason is German.
 struct Damage

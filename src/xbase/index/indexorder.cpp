@@ -5,6 +5,7 @@
 #include "xbase/index/keylist.h"
 
 #include "platform/text/lettercase.h"
+#include "platform/text/numbertext.h"
 
 namespace xbase {
 
@@ -77,6 +78,10 @@ QByteArray IndexOrder::seekKey(const Value &value) const
 {
     if (mShape.type == 'C' && value.type() == ValueType::Text)
         return kv::encode(value.text(), mCodePage).left(mShape.length);
+    // A number is sought in a CDX file as a field holds it, in the 15
+    // significant digits a double keeps (an NTX key is that text already).
+    if (mFormat == IndexFormat::Cdx && mShape.type == 'N' && value.type() == ValueType::Number)
+        return encodeKey(kv::heldValue(value.number()), mShape, mFormat, mCodePage);
     return encodeKey(value, mShape, mFormat, mCodePage);
 }
 

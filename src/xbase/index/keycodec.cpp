@@ -29,16 +29,18 @@ QByteArray sortableDouble(double value)
 
 // Clipper's number key: digits in the key width with leading zeros; below
 // zero each digit d becomes the byte 0x5C - d, so that negatives sort first
-// and larger amounts lower.
+// and larger amounts lower. A number that rounds to zero is zero.
 QByteArray clipperNumber(double value, int width, int decimals)
 {
     QByteArray text(width, Qt::Uninitialized);
     kv::writeXbaseStr(value < 0 ? -value : value, width, decimals, text.data()); // "*" when too wide, as STR()
+    bool zero = true;
     for (char &c : text) {
         if (c == ' ')
             c = '0';
+        zero = zero && (c == '0' || c == '.');
     }
-    if (value < 0) {
+    if (value < 0 && !zero) {
         for (char &c : text) {
             if (c >= '0' && c <= '9')
                 c = char(0x5C - c);

@@ -63,35 +63,62 @@ public:
     {
     }
 
-    void walk(quint32 offset, int depth)
+    // Goes through the tree in key order with a list of the pages on the way
+    // rather than by recursion, so that no depth of a sound tree can exhaust
+    // the stack; a page met twice is a cycle or a shared page.
+    void walk(quint32 root)
     {
-        if (depth > indexio::kMaxDepth)
-            throw Damage{QStringLiteral("zu tief geschachtelte Seiten")};
+        std::vector<Step> path;
+        enter(root, path);
+        while (!path.empty()) {
+            Step &step = path.back();
+            const int count = le16(mData, step.page);
+            if (step.item > count) {
+                path.pop_back();
+                continue;
+            }
+            const int itemAt = le16(mData, step.page + 2 + 2 * step.item);
+            if (itemAt < 2 || itemAt + (step.item < count ? mItemSize : 4) > kPage)
+                throw Damage{QStringLiteral("Eintrag außerhalb der Seite %1").arg(step.page)};
+            const qint64 item = step.page + itemAt;
+            // The item's child comes before its key.
+            if (!step.childDone) {
+                step.childDone = true;
+                if (const quint32 child = le32(mData, item); child != 0) {
+                    enter(child, path);
+                    continue;
+                }
+            }
+            if (step.item < count) {
+                mTag.keys.append(mData.constData() + item + 8, mKeySize);
+                mTag.recNos.push_back(le32(mData, item + 4));
+            }
+            ++step.item;
+            step.childDone = false;
+        }
+    }
+
+private:
+    // A page on the way down: the item whose child or key comes next.
+    struct Step
+    {
+        quint32 page;
+        int item = 0;
+        bool childDone = false;
+    };
+
+    void enter(quint32 offset, std::vector<Step> &path)
+    {
         if (offset < quint32(kPage) || qint64(offset) + kPage > mData.size())
             throw Damage{QStringLiteral("Seitenverweis %1 außerhalb der Datei").arg(offset)};
         if (mVisited.contains(offset))
             throw Damage{QStringLiteral("Seite %1 mehrfach verwiesen").arg(offset)};
         mVisited.insert(offset);
-
-        const int count = le16(mData, offset);
-        if (count > mMaxItems)
+        if (le16(mData, offset) > mMaxItems)
             throw Damage{QStringLiteral("Seite %1 mit zu vielen Schlüsseln").arg(offset)};
-        for (int i = 0; i <= count; ++i) {
-            const int itemAt = le16(mData, offset + 2 + 2 * i);
-            if (itemAt < 2 || itemAt + (i < count ? mItemSize : 4) > kPage)
-                throw Damage{QStringLiteral("Eintrag außerhalb der Seite %1").arg(offset)};
-            const qint64 item = offset + itemAt;
-            const quint32 child = le32(mData, item);
-            if (child != 0)
-                walk(child, depth + 1);
-            if (i < count) {
-                mTag.keys.append(mData.constData() + item + 8, mKeySize);
-                mTag.recNos.push_back(le32(mData, item + 4));
-            }
-        }
+        path.push_back({offset});
     }
 
-private:
     const QByteArray &mData;
     int mKeySize;
     int mItemSize;
@@ -141,7 +168,7 @@ IndexContent NtxFile::read(const QString &hostPath, ReadMode mode)
         tag.info = header.info;
         content.changeCounter = header.counter;
         if (mode == ReadMode::Keys)
-            TreeReader(data, tag.info.keyLength, header.itemSize, header.maxItems, tag).walk(header.root, 0);
+            TreeReader(data, tag.info.keyLength, header.itemSize, header.maxItems, tag).walk(header.root);
         content.tags.push_back(std::move(tag));
     });
 }

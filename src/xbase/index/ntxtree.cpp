@@ -150,9 +150,9 @@ void NtxTree::setRoot(quint32 offset)
 
 void NtxTree::push(Path &path, quint32 page, int slot) const
 {
-    // A cycle of pages shows as a tree deeper than any real one.
-    if (path.size() >= size_t(indexio::kMaxDepth))
-        throw Damage{QStringLiteral("zu tief geschachtelte Seiten")};
+    // A way down longer than the file has pages meets a page twice: a cycle.
+    if (qint64(path.size()) >= indexio::maxDepth(mFile.size(), kPage))
+        throw Damage{QStringLiteral("Seiten verweisen im Kreis aufeinander")};
     path.emplace_back(page, slot);
 }
 

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -100,8 +101,9 @@ TEST(NumberText, RoundHalfAwayRoundsTheDecimalText)
     }
 }
 
-// The digits are Qt's fixed-point text of the rounded value, over every magnitude a
-// field can hold and beyond (where the text goes through Qt itself).
+// Where the text has at most 15 digits from the first one that is not zero, the
+// digits are Qt's fixed-point text of the rounded value, over every magnitude a
+// field can hold and beyond.
 TEST(NumberText, FormatNumberGivesQtsDigitsOfTheRoundedValue)
 {
     std::mt19937_64 random(20261215);
@@ -114,8 +116,94 @@ TEST(NumberText, FormatNumberGivesQtsDigitsOfTheRoundedValue)
         QString expected = QString::number(kv::roundHalfAway(value, decimals), 'f', decimals);
         if (expected.startsWith(u'-') && expected.count(u'0') + expected.count(u'.') == expected.size() - 1)
             expected.remove(0, 1);
+        QString digits = expected;
+        digits.remove(u'-').remove(u'.');
+        while (digits.startsWith(u'0'))
+            digits.remove(0, 1);
+        if (digits.size() > 15)
+            continue;
         ASSERT_EQ(kv::formatNumber(value, decimals).toStdString(), expected.toStdString()) << value << " " << decimals;
     }
+}
+
+// The digits of a number typed with up to 15 significant digits, at any magnitude
+// and any decimals, rounded half away from zero on the typed digits themselves.
+TEST(NumberText, FormatNumberGivesTheTypedDigits)
+{
+    std::mt19937_64 random(75);
+    for (int i = 0; i < 50000; ++i) {
+        std::string digits;
+        const int count = 1 + int(random() % 15);
+        for (int d = 0; d < count; ++d)
+            digits += char('0' + random() % 10);
+        digits[0] = char('1' + random() % 9);
+        int point = int(random() % 24) - 8; // the value is 0.digits times ten to this
+        const int decimals = int(random() % 19);
+        const bool negative = random() % 2;
+        const std::string typed = (negative ? "-" : "") + digits + "e" + std::to_string(point - count);
+        double value = 0;
+        std::from_chars(typed.data(), typed.data() + typed.size(), value);
+
+        const int kept = point + decimals;
+        if (kept < int(digits.size())) {
+            const bool up = kept >= 0 && digits[size_t(kept)] >= '5';
+            digits.resize(size_t(std::max(kept, 0)));
+            int at = int(digits.size()) - 1;
+            for (; up && at >= 0 && digits[size_t(at)] == '9'; --at)
+                digits[size_t(at)] = '0';
+            if (up && at < 0) {
+                digits.insert(digits.begin(), '1');
+                ++point;
+            } else if (up) {
+                ++digits[size_t(at)];
+            }
+        }
+        const auto digitAt = [&](int place) {
+            return place >= 0 && place < int(digits.size()) ? digits[size_t(place)] : '0';
+        };
+        std::string expected = negative && digits.find_first_not_of('0') != std::string::npos ? "-" : "";
+        if (point <= 0)
+            expected += '0';
+        for (int place = 0; place < point; ++place)
+            expected += digitAt(place);
+        if (decimals > 0)
+            expected += '.';
+        for (int place = point; place < point + decimals; ++place)
+            expected += digitAt(place);
+        ASSERT_EQ(kv::formatNumber(value, decimals).toStdString(), expected) << typed << " to " << decimals;
+    }
+}
+
+// Beyond 15 significant digits, more than a double keeps, the places are zeros.
+TEST(NumberText, DigitsBeyondWhatADoubleHoldsAreZeros)
+{
+    struct Case { double value; int dec; const char *expected; };
+    const Case cases[] = {
+        {123456789.123, 10, "123456789.1230000000"},
+        {-123456789.123, 10, "-123456789.1230000000"},
+        {0.1, 18, "0.100000000000000000"},
+        {0.1 + 0.2, 17, "0.30000000000000000"},
+        {1234567.123456789, 10, "1234567.1234567900"},
+        {1234567890123456.0, 0, "1234567890123460"},
+        {99999999999999.99, 4, "100000000000000.0000"},
+        {1e22, 0, "10000000000000000000000"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(kv::formatNumber(c.value, c.dec).toStdString(), c.expected) << c.value << " " << c.dec;
+    EXPECT_EQ(kv::formatNumber(123456789.123, 10, true), QStringLiteral("123,456,789.1230000000"));
+    EXPECT_EQ(kv::formatNumber(-std::numeric_limits<double>::infinity(), 2), QStringLiteral("-inf"));
+}
+
+// The value its text of at most 15 significant digits reads as.
+TEST(NumberText, HeldValueKeepsFifteenDigits)
+{
+    EXPECT_EQ(kv::heldValue(0.1 + 0.2), 0.3);
+    EXPECT_EQ(kv::heldValue(-(0.1 + 0.2)), -0.3);
+    EXPECT_EQ(kv::heldValue(1234567.123456789), 1234567.12345679);
+    EXPECT_EQ(kv::heldValue(99999999999999.99), 1e14);
+    for (const double exact : {0.0, 2.675, 123456789.123, 999999999999999.0, 1e22, 5e-324, 0.1})
+        EXPECT_EQ(kv::heldValue(exact), exact) << exact;
+    EXPECT_TRUE(std::isnan(kv::heldValue(std::nan(""))));
 }
 
 TEST(NumberText, FormatAndParseIgnoreTheLocale)

@@ -25,6 +25,9 @@ TEST(KeyCodec, NumberKeysSortByValue)
         EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end())) << int(format);
     }
     EXPECT_EQ(encodeKey(12.5, KeyShape{'N', 8, 2}, IndexFormat::Ntx), "00012.50");
+    // A negative number that rounds to zero has the key of zero, as its STR() reads.
+    EXPECT_EQ(encodeKey(-0.001, KeyShape{'N', 8, 2}, IndexFormat::Ntx), "00000.00");
+    EXPECT_EQ(encodeKey(-0.01, KeyShape{'N', 8, 2}, IndexFormat::Ntx), ",,,,,.,+");
 }
 
 TEST(KeyCodec, ShapesFollowTheExpression)
