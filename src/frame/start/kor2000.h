@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPointer>
 #include <QSet>
+#include <QStringList>
 #include <QVariant>
 
 #include <array>
@@ -218,7 +219,9 @@ private:
     tables::KeyCodeTable &keyTable(KeyTable table);
     QString keyNumberOf(KeyTable table, const QVariant &code);
     QString wslcText(const QString &field, const QVariant &code);
-    static void logRequest(const QString &request);
+    // The activity log's line of a client's request: the request as the log
+    // names it, then its arguments, each bounded (kv::shownBounded), blank-separated.
+    static void logRequest(const QString &request, const QStringList &arguments = {});
 
     frame::StartEnvironment mEnvironment;
     std::unique_ptr<COMComponent> mComponent;
