@@ -19,6 +19,9 @@
 #include "platform/winpath/winpath.h"
 #include "xbase/createtable.h"
 #include "xbase/tablefile.h"
+#include "xbase/xbaseerror.h"
+
+#include <climits>
 
 namespace {
 
@@ -155,11 +158,27 @@ QString KOR2000::GETWSLCFIELD(const QVariant &field, const QVariant &code)
     return wslcText(field.toString(), code);
 }
 
+namespace {
+
+// A client's path longer than any the host opens names no table: refused
+// before the table layer spends the window's time on it and puts it whole
+// into the error box and the error log.
+bool isOpenablePath(const QString &file)
+{
+    return file.size() < PATH_MAX;
+}
+
+} // namespace
+
 // An existing table is replaced, as the table driver's create does, but not
 // one that this program has open: that would pull the file from under its
 // handles. Another process's open table is refused by the table layer.
 QVariant KOR2000::CREATEDB(const QVariant &file, const QVariant &fieldDefinitions)
 {
+    if (!isOpenablePath(file.toString())) {
+        qCDebug(tables::lcTables).noquote() << "CREATEDB: path too long:" << kv::shownBounded(file.toString());
+        return 0;
+    }
     const StrArr definitions(fieldDefinitions.toString(), QStringLiteral(";"));
     QList<xbase::FieldDef> fields;
     for (const QString &definition : definitions.AStrings())
@@ -184,6 +203,12 @@ QVariant KOR2000::CREATEDB(const QVariant &file, const QVariant &fieldDefinition
 
 MYCOMDBSERVER *KOR2000::OPENDB(const QVariant &file)
 {
+    if (!isOpenablePath(file.toString())) {
+        kv::raise(kv::Error(xbase::kErrorSubSystem, kv::GenCode::Open,
+                            QStringLiteral("Die Tabelle %1 kann nicht geöffnet werden: der Pfad ist zu lang.")
+                                .arg(kv::shownBounded(file.toString())),
+                            file.toString()));
+    }
     auto *table = new MYCOMDBSERVER(file.toString(), true, false, QStringLiteral("DBFCDX"), this);
     kv::setHeldByClients(table);
     return table;

@@ -377,6 +377,23 @@ TEST_F(AutomationTest, CreateDbRefusesBadFieldDefinitionsAndATableThisProgramHas
     });
 }
 
+TEST_F(AutomationTest, APathLongerThanAnyTheHostOpensNamesNoTableAndReachesTheBoxBounded)
+{
+    run(false, [&](KOR2000 &app, MYSHELLWINDOW &) {
+        const AutomationRef client(&app);
+        const QString huge = QStringLiteral("C:\\") + QString(10 * 1024 * 1024, u'N');
+        const qsizetype shown = ui.messages().size();
+        ui.answerMessage(kv::MessageAnswer::Ok);
+        EXPECT_THROW(client.getObject(QStringLiteral("OPENDB"), {huge}), kv::Error);
+        ASSERT_EQ(ui.messages().size(), shown + 1);
+        EXPECT_EQ(ui.messages().last().text, QStringLiteral("Ich konnte die Datei C:\\") + QString(197, u'N')
+                                                 + QStringLiteral("… (10485763 Zeichen) nicht öffnen!"));
+
+        EXPECT_EQ(client.call(QStringLiteral("CREATEDB"), {huge, QStringLiteral("A-C-10-0")}), QVariant(0));
+        EXPECT_EQ(ui.messages().size(), shown + 1) << "a refused creation shows no box";
+    });
+}
+
 // Stands in for the point-import program's automation server.
 class PointImport : public QObject
 {
