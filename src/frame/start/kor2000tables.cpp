@@ -161,8 +161,7 @@ QString KOR2000::GETWSLCFIELD(const QVariant &field, const QVariant &code)
 namespace {
 
 // A client's path longer than any the host opens names no table: refused
-// before the table layer spends the window's time on it and puts it whole
-// into the error box and the error log.
+// before the table layer spends the window's time on it.
 bool isOpenablePath(const QString &file)
 {
     return file.size() < PATH_MAX;
