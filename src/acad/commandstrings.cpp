@@ -42,10 +42,10 @@ QString unfit(const QString &value)
 {
     for (const char32_t codePoint : value.toUcs4()) {
         if (kv::isControl(codePoint))
-            return QStringLiteral("Der Wert \"%1\" enthält ein Steuerzeichen.").arg(kv::withControlsShown(value));
+            return QStringLiteral("Der Wert \"%1\" enthält ein Steuerzeichen.").arg(kv::shownBounded(value));
         if (!kv::isEncodable(codePoint))
             return QStringLiteral("Der Wert \"%1\" enthält das Zeichen \"%2\", das der Zeichensatz Windows-1252 nicht kennt.")
-                .arg(kv::withControlsShown(value), QString::fromUcs4(&codePoint, 1));
+                .arg(kv::shownBounded(value), QString::fromUcs4(&codePoint, 1));
     }
     return {};
 }

@@ -5,6 +5,7 @@
 #include "frame/help/helptrace.h"
 #include "settings/globals.h"
 
+#include "platform/text/controlchars.h"
 #include "platform/text/lettercase.h"
 
 namespace {
@@ -30,7 +31,7 @@ int OPENLAWTEXT(const QString &fileName)
     const QString sysFolder = globals().gcSYSPath;
     QString name = fileName.trimmed();
     if (!isBareHelpName(name)) {
-        qCDebug(frame::lcHelp).noquote() << "OPENLAWTEXT: not a help file name:" << fileName;
+        qCDebug(frame::lcHelp).noquote() << "OPENLAWTEXT: not a help file name:" << kv::shownBounded(fileName);
         return kLawTextNotFound;
     }
     if (!name.contains(u'.')) {
@@ -42,7 +43,7 @@ int OPENLAWTEXT(const QString &fileName)
         }
     }
     if (!frame::helpFileExists(sysFolder + name)) {
-        qCDebug(frame::lcHelp).noquote() << "OPENLAWTEXT: no help file" << name << "in" << sysFolder;
+        qCDebug(frame::lcHelp).noquote() << "OPENLAWTEXT: no help file" << kv::shownBounded(name) << "in" << sysFolder;
         return kLawTextNotFound;
     }
     return FRMHTMLHELP(nullptr, sysFolder + name, frame::HelpCommand::DisplayTopic) ? kLawTextOpened : kLawTextNotFound;

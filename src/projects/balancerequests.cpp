@@ -49,16 +49,6 @@ bool isFileNamePart(const QString &name)
     return true;
 }
 
-// A client's text for the log: control characters would break its line.
-QString loggable(QString text)
-{
-    for (QChar &c : text) {
-        if (kv::isControl(c))
-            c = u'?';
-    }
-    return text;
-}
-
 // Why the table cannot hold the row as given, or nothing when it can: a text
 // longer than its field (it would be cut) or with a character outside the
 // table's code page (it would become "?"), and whatever the table layer
@@ -78,16 +68,18 @@ QString refusalOf(const xbase::Table &table, const BalanceRequests::RowFields &p
             const QString text = value.toString();
             if (const std::optional<char32_t> foreign = kv::firstUnencodable(text))
                 return QStringLiteral("%1 \"%2\" enthält das Zeichen \"%3\", das die Tabelle nicht speichern kann")
-                    .arg(field.name, text, QString::fromUcs4(&*foreign, 1));
+                    .arg(field.name, kv::shownBounded(text), QString::fromUcs4(&*foreign, 1));
             if (text.size() > field.length)
-                return QStringLiteral("%1 \"%2\" ist länger als %3 Zeichen").arg(field.name, text).arg(field.length);
+                return QStringLiteral("%1 \"%2\" ist länger als %3 Zeichen")
+                    .arg(field.name, kv::shownBounded(text))
+                    .arg(field.length);
             continue; // text that fits is all a text field asks
         }
         scratch.resize(field.length);
         try {
             xbase::valueToBytes(field, value, kv::CodePage::Cp1252, scratch.data(), table.filePath());
         } catch (const kv::Error &error) {
-            return error.description();
+            return kv::shownBounded(error.description());
         }
     }
     return {};
@@ -152,7 +144,7 @@ bool BalanceRequests::acceptedName(const QString &request, const QString &name, 
     if (balances::isBalanceKind(kind) && isFileNamePart(name))
         return true;
     LOGGING(QStringLiteral("ActiveX-Anfrage %1 abgelehnt: keine Bilanztabelle \"%2_%3\"")
-                .arg(request, loggable(kind), loggable(name)));
+                .arg(request, kv::shownBounded(kind), kv::shownBounded(name)));
     return false;
 }
 
@@ -165,7 +157,8 @@ bool BalanceRequests::openTable(Caller &state, const QString &base)
             state.rowFields[i] = state.table->fieldPos(kRowFields[i]);
     } catch (const kv::Error &error) {
         // The error handler has reported it; the requests go on without a table.
-        qCDebug(lcProjects).noquote() << "balance table" << base << "not opened:" << error.description();
+        qCDebug(lcProjects).noquote() << "balance table" << kv::shownBounded(base)
+                                      << "not opened:" << kv::shownBounded(error.description());
         state.table.reset();
     }
     return state.table != nullptr;
@@ -178,7 +171,7 @@ void BalanceRequests::closeTable(Caller &state)
     try {
         state.table->Close();
     } catch (const kv::Error &error) {
-        qCDebug(lcProjects).noquote() << "balance table not closed cleanly:" << error.description();
+        qCDebug(lcProjects).noquote() << "balance table not closed cleanly:" << kv::shownBounded(error.description());
     }
     state.table.reset();
 }
@@ -195,7 +188,7 @@ QVariant BalanceRequests::CREATEDB(const QVariant &name, const QVariant &decimal
 {
     const QString drawing = textOf(name);
     const QString type = textOf(kind);
-    LOGGING(QStringLiteral("ActiveX-Anfrage: CreateDB ") + loggable(drawing + u' ' + type));
+    LOGGING(QStringLiteral("ActiveX-Anfrage: CreateDB ") % kv::shownBounded(drawing) % u' ' % kv::shownBounded(type));
     Caller &state = caller();
     state.toldNoTable = false;
     // The client is done with the table it had: its next rows must not go
@@ -217,20 +210,31 @@ QVariant BalanceRequests::OPENDB(const QVariant &name, const QVariant &kind)
 {
     const QString drawing = textOf(name);
     const QString type = textOf(kind);
-    LOGGING(QStringLiteral("ActiveX-Anfrage: OpenDB ") + loggable(drawing + u' ' + type));
+    LOGGING(QStringLiteral("ActiveX-Anfrage: OpenDB ") % kv::shownBounded(drawing) % u' ' % kv::shownBounded(type));
     Caller &state = caller();
     state.toldNoTable = false;
-    if (!acceptedName(QStringLiteral("OpenDB"), drawing, type))
+    // As with CREATEDB the client is done with the table it had: after a "0"
+    // its next rows must not land in the drawing it had open before.
+    const QString previous = state.table ? state.table->filePath() : QString();
+    closeTable(state);
+    const auto notOpened = [&] {
+        if (!previous.isEmpty())
+            LOGGING(QStringLiteral("ActiveX-Anfrage OpenDB: %1_%2 nicht geöffnet, die Bilanztabelle %3 ist geschlossen")
+                        .arg(kv::shownBounded(type), kv::shownBounded(drawing), kv::shownBounded(previous)));
         return QStringLiteral("0");
+    };
+    if (!acceptedName(QStringLiteral("OpenDB"), drawing, type))
+        return notOpened();
     // The client's spelling stays; the path lookup ignores case.
     const QString base = mAttributeFolder() + type + u'_' + drawing;
     if (!winpath::Environment::instance().isFile(base + QStringLiteral(".DBF"))) {
-        kv::ui().messages->show({.text = QStringLiteral("Datei ") + type + u'_' + drawing + QStringLiteral(" nicht gefunden!"),
+        kv::ui().messages->show({.text = QStringLiteral("Datei ") % type % u'_' % kv::shownBounded(drawing)
+                                         % QStringLiteral(" nicht gefunden!"),
                                  .caption = QStringLiteral("Achtung"),
                                  .icon = kv::MessageIcon::Warning});
-        return QStringLiteral("0");
+        return notOpened();
     }
-    return openTable(state, base) ? QStringLiteral("1") : QStringLiteral("0");
+    return openTable(state, base) ? QStringLiteral("1") : notOpened();
 }
 
 QVariant BalanceRequests::GOTOPDB()
@@ -297,12 +301,14 @@ QVariant BalanceRequests::WRITEDB(const QVariant &code, const QVariant &text, co
 {
     const QString key = textOf(code);
     const QString id = textOf(objId);
-    LOGGING(QStringLiteral("ActiveX-Anfrage: WriteDB ") % loggable(key % u' ' % textOf(text) % u' ' % id));
+    LOGGING(QStringLiteral("ActiveX-Anfrage: WriteDB ") % kv::shownBounded(key) % u' '
+            % kv::shownBounded(textOf(text)) % u' ' % kv::shownBounded(id));
     Caller &state = caller();
     if (!state.table) {
         // One box per drawing, not one per object.
         if (state.toldNoTable) {
-            LOGGING(QStringLiteral("Datenbank nicht geöffnet! WriteDB ") + loggable(id) + QStringLiteral(" nicht geschrieben"));
+            LOGGING(QStringLiteral("Datenbank nicht geöffnet! WriteDB ") % kv::shownBounded(id)
+                    % QStringLiteral(" nicht geschrieben"));
         } else {
             state.toldNoTable = true;
             kv::ui().messages->show({.text = QStringLiteral("Datenbank nicht geöffnet!"),
@@ -330,7 +336,7 @@ QVariant BalanceRequests::WRITEDB(const QVariant &code, const QVariant &text, co
     const QString refusal =
         id.trimmed().isEmpty() ? QStringLiteral("keine OBJ_ID angegeben") : refusalOf(table, state.rowFields, row);
     if (!refusal.isEmpty()) {
-        LOGGING(QStringLiteral("ActiveX-Anfrage WriteDB abgelehnt: ") + loggable(refusal));
+        LOGGING(QStringLiteral("ActiveX-Anfrage WriteDB abgelehnt: ") + refusal);
         return QStringLiteral("0");
     }
 
@@ -346,8 +352,8 @@ QVariant BalanceRequests::WRITEDB(const QVariant &code, const QVariant &text, co
     } catch (const kv::Error &error) {
         // Nothing of the row stays pending for the next move to write.
         table.refresh();
-        LOGGING(QStringLiteral("ActiveX-Anfrage WriteDB ") + loggable(id) + QStringLiteral(" nicht geschrieben: ")
-                + loggable(error.description()));
+        LOGGING(QStringLiteral("ActiveX-Anfrage WriteDB ") % kv::shownBounded(id)
+                % QStringLiteral(" nicht geschrieben: ") % kv::shownBounded(error.description()));
         return QStringLiteral("0");
     }
     return QStringLiteral("1");
@@ -365,8 +371,8 @@ QVariant BalanceRequests::NUMDB()
             LOGGING(QStringLiteral("ActiveX-Anfrage NumDB: Nummerierung nach Zeile %1 beendet, LFD_NUM hat vier "
                                    "Stellen; ab Schlüsselnummer \"%2\", OBJ_ID \"%3\" nicht nummeriert")
                         .arg(number)
-                        .arg(loggable(table->valueTrimmed(u"CODE_NR").toString()),
-                             loggable(table->valueTrimmed(u"OBJ_ID").toString())));
+                        .arg(kv::shownBounded(table->valueTrimmed(u"CODE_NR").toString()),
+                             kv::shownBounded(table->valueTrimmed(u"OBJ_ID").toString())));
             table->goBottom();
             table->skip();
             break;

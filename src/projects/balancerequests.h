@@ -34,6 +34,7 @@ namespace projects {
 //
 // A kind reaches a path only as FL, LI or ME (any case), a drawing name only as
 // one file-name part; anything else is refused with a log line and touches no file.
+// A client's text reaches the log, a trace or a box bounded (kv::shownBounded).
 class BalanceRequests
 {
 public:
@@ -56,7 +57,9 @@ public:
     QVariant CREATEDB(const QVariant &name, const QVariant &decimals, const QVariant &kind);
 
     // Opens an existing table on its first row in key-number order: "1"; a
-    // missing one gives the box "Datei ... nicht gefunden!" and "0".
+    // missing one gives the box "Datei ... nicht gefunden!" and "0". The
+    // caller's own table is closed first (also for a refused kind or name or a
+    // missing file), and a "0" after an open table says so in the log.
     QVariant OPENDB(const QVariant &name, const QVariant &kind);
 
     // The first row in key-number order: "1"; "0" without a table.

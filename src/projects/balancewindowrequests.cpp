@@ -13,6 +13,7 @@
 #include "settings/topobaselibrary.h"
 #include "gui/windowclasses.h"
 #include "platform/error/errorhandler.h"
+#include "platform/text/controlchars.h"
 #include "platform/ui/uiservices.h"
 #include "platform/winpath/winpath.h"
 
@@ -31,7 +32,7 @@ bool BalanceRequests::anyTableOf(const QString &name) const
 QVariant BalanceRequests::SHOWFLBIL(const QVariant &name)
 {
     const QString drawing = name.isValid() ? name.toString() : QString();
-    LOGGING(QStringLiteral("ActiveX-Anfrage: ShowFlBil ") + drawing);
+    LOGGING(QStringLiteral("ActiveX-Anfrage: ShowFlBil ") + kv::shownBounded(drawing));
     if (drawing.isEmpty()) {
         kv::ui().messages->show(
             {.text = QStringLiteral("Kein Dateiname für Bilanz angegeben!"), .caption = QStringLiteral("Bilanz")});
@@ -53,7 +54,7 @@ QVariant BalanceRequests::SHOWFLBIL(const QVariant &name)
 QVariant BalanceRequests::SHOWOBJLIST(const QVariant &name)
 {
     const QString drawing = name.isValid() ? name.toString() : QString();
-    LOGGING(QStringLiteral("ActiveX-Anfrage: ShowObjList ") + drawing);
+    LOGGING(QStringLiteral("ActiveX-Anfrage: ShowObjList ") + kv::shownBounded(drawing));
     if (drawing.isEmpty()) {
         kv::ui().messages->show({.text = QStringLiteral("Kein Dateiname für Objektliste angegeben!"),
                                  .caption = QStringLiteral("Objektliste")});

@@ -3,18 +3,20 @@
 #include "projects/projectstrace.h"
 
 #include "balances/services/balancetablefile.h"
+#include "platform/text/controlchars.h"
 #include "platform/ui/uiservices.h"
 
 bool CREATEOBJEKTDB(const QString &name, const QString &decimals, const QString &kind, const QString &folder,
                     const std::function<void(const QString &)> &showStatus)
 {
-    const QString path = balances::balanceTableBase(folder, kind, name);
+    // The name is the client's: shown bounded.
+    const QString path = kv::shownBounded(balances::balanceTableBase(folder, kind, name));
     if (showStatus)
         showStatus(QStringLiteral("Ich erzeuge die Datenbank ") + path);
     QString reason;
     if (balances::createBalanceTable(folder, kind, name, decimals, &reason))
         return true;
-    qCDebug(projects::lcProjects).noquote() << "CREATEOBJEKTDB" << path << ":" << reason;
+    qCDebug(projects::lcProjects).noquote() << "CREATEOBJEKTDB" << path << ":" << kv::shownBounded(reason);
     kv::ui().messages->show(
         {.text = QStringLiteral("Ich kann die Sachdatenbank nicht erzeugen.\r\nBitte überprüfen Sie, ob Sie gerade die "
                                 "Flächenbilanz\r\nzur aktuellen Zeichnung geöffnet haben,\r\ndie Datei ")

@@ -10,15 +10,20 @@
 #include "frame/myshellwindow.h"
 #include "frame/start/comcomponent.h"
 #include "platform/automation/dbusserver.h"
+#include "platform/text/lettercase.h"
 #include "platform/winpath/winpath.h"
 #include "xbase/tablefile.h"
 
 #include "runprogram.h"
 
 #include <QDBusConnection>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTest>
+
+#include <iostream>
 
 namespace {
 
@@ -62,7 +67,7 @@ public:
     QString request(const QString &line)
     {
         mProcess.write((line + u'\n').toUtf8());
-        if (!QTest::qWaitFor([&] { return mProcess.canReadLine(); }, 20000))
+        if (!QTest::qWaitFor([&] { return mProcess.canReadLine(); }, 120000))
             return QStringLiteral("(keine Antwort) ") + QString::fromUtf8(mProcess.readAllStandardError());
         return QString::fromUtf8(mProcess.readLine()).trimmed();
     }
@@ -212,6 +217,113 @@ TEST_F(BalanceRequestTest, ASecondClientsCallDuringTheWriteBoxWaitsUntilTheBoxIs
             EXPECT_EQ(logWhileOpen, QStringList{"ActiveX-Anfrage: WriteDB 10100 x Q1"});
             EXPECT_EQ(requestLinesSince(mark),
                       (QStringList{"ActiveX-Anfrage: WriteDB 10100 x Q1", "ActiveX-Anfrage: GoTopDB"}));
+        },
+        true);
+}
+
+TEST_F(BalanceRequestTest, AFailedOpenDbLeavesTheClientWithoutTheTableItHadBefore)
+{
+    if (!QDBusConnection::sessionBus().isConnected())
+        GTEST_SKIP() << "no session bus (run under dbus-run-session)";
+    runRequests(
+        [&](MYSHELLWINDOW &, WDTAPM &, const kv::AutomationRef &) {
+            const QString table = kFolder + QStringLiteral("FL_PLAN9.DBF");
+            // Drawing name, the box it gives, the log line that tells why nothing opened.
+            const struct
+            {
+                const char *name;
+                const char *box;
+                const char *why;
+            } failures[] = {
+                {"PLAN2", "Datei FL_PLAN2 nicht gefunden!", nullptr},
+                {"..\\PLAN2", nullptr, "ActiveX-Anfrage OpenDB abgelehnt: keine Bilanztabelle \"FL_..\\PLAN2\""},
+            };
+            for (const auto &failure : failures) {
+                SCOPED_TRACE(failure.name);
+                ScriptedClient client;
+                EXPECT_EQ(client.request(QStringLiteral("CreateDB\tPLAN9\t2\tFL")), QStringLiteral("QString:1"));
+                EXPECT_EQ(client.request(QStringLiteral("WriteDB\t10100\tWohnbaufläche\t#1\tP1")),
+                          QStringLiteral("QString:1"));
+                const qsizetype boxes = ui.messages().size();
+                const qsizetype mark = logLines().size();
+                if (failure.box)
+                    ui.answerMessage(kv::MessageAnswer::Ok);
+                EXPECT_EQ(client.request(QStringLiteral("OpenDB\t%1\tFL").arg(QString::fromLatin1(failure.name))),
+                          QStringLiteral("QString:0"));
+                ASSERT_EQ(ui.messages().size(), boxes + (failure.box ? 1 : 0));
+                if (failure.box)
+                    EXPECT_EQ(ui.messages().last().text, QString::fromUtf8(failure.box));
+                const QStringList lines = requestLinesSince(mark);
+                if (failure.why)
+                    EXPECT_TRUE(lines.contains(QString::fromUtf8(failure.why))) << lines.join(u'\n').toStdString();
+                EXPECT_TRUE(lines.contains(QStringLiteral("ActiveX-Anfrage OpenDB: FL_%1 nicht geöffnet, die "
+                                                          "Bilanztabelle C:\\PROJ\\SACHDAT\\FL_PLAN9.DBF ist geschlossen")
+                                               .arg(QString::fromLatin1(failure.name))))
+                    << lines.join(u'\n').toStdString();
+                EXPECT_FALSE(isOpenHere(table));
+
+                // The row meant for the drawing that did not open goes nowhere.
+                ui.answerMessage(kv::MessageAnswer::Ok);
+                EXPECT_EQ(client.request(QStringLiteral("WriteDB\t10100\tfür PLAN2\t#1\tX1")),
+                          QStringLiteral("QString:0"));
+                EXPECT_EQ(ui.messages().last().text, QStringLiteral("Datenbank nicht geöffnet!"));
+                EXPECT_TRUE(client.end());
+                EXPECT_EQ(rowsOf(table), QStringList{"10100|P1|1|1|2|3||0|0"});
+            }
+        },
+        true);
+}
+
+TEST_F(BalanceRequestTest, TenMegabytesOfAClientsTextGrowTheLogAndTheBoxesByAFewHundredCharactersOnly)
+{
+    if (!QDBusConnection::sessionBus().isConnected())
+        GTEST_SKIP() << "no session bus (run under dbus-run-session)";
+    runRequests(
+        [&](MYSHELLWINDOW &, WDTAPM &, const kv::AutomationRef &) {
+            const QString log = host(QStringLiteral("C:\\ZONARA\\DBK\\") + kv::upper(QSysInfo::machineHostName())
+                                     + QStringLiteral(".LOG"));
+            const QString huge(10 * 1024 * 1024, u'N');
+            const QString mark = QString(200, u'N') + QStringLiteral("… (10485760 Zeichen)");
+            ScriptedClient client;
+            // Each request with one argument of 10 MB, in turn with and without a
+            // table open, and the boxes it shows; each grows the log by a few
+            // hundred bytes at most.
+            const struct
+            {
+                const char *what;
+                QString request;
+                int boxes;
+            } requests[] = {
+                {"CreateDB, 10 MB name", QStringLiteral("CreateDB\t%1\t2\tFL").arg(huge), 1},
+                {"CreateDB PLAN1", QStringLiteral("CreateDB\tPLAN1\t2\tFL"), 0},
+                {"WriteDB, 10 MB text", QStringLiteral("WriteDB\t10100\t%1\t#1\tW1").arg(huge), 0},
+                {"WriteDB, 10 MB key number", QStringLiteral("WriteDB\t%1\tWohnbaufläche\t#1\tW1").arg(huge), 0},
+                {"OpenDB, 10 MB name", QStringLiteral("OpenDB\t%1\tFL").arg(huge), 1},
+                {"WriteDB without a table, 10 MB object id", QStringLiteral("WriteDB\t10100\tx\t#1\t%1").arg(huge), 1},
+                {"WriteDB without a table again", QStringLiteral("WriteDB\t10100\tx\t#1\t%1").arg(huge), 0},
+            };
+            for (const auto &[what, request, boxCount] : requests) {
+                SCOPED_TRACE(what);
+                const qint64 before = QFileInfo(log).size();
+                const qsizetype boxes = ui.messages().size();
+                for (int i = 0; i < boxCount; ++i)
+                    ui.answerMessage(kv::MessageAnswer::Ok);
+                EXPECT_EQ(client.request(request), QStringLiteral("QString:") + (request.size() < 100 ? u'1' : u'0'));
+                const qint64 growth = QFileInfo(log).size() - before;
+                std::cout << what << ": the log grew by " << growth << " bytes\n";
+                EXPECT_LE(growth, 800);
+                ASSERT_EQ(ui.messages().size(), boxes + boxCount);
+                for (const kv::MessageRequest &box : ui.messages().mid(boxes))
+                    EXPECT_LE(box.text.size(), 600) << box.text.left(600).toStdString();
+            }
+            const QStringList lines = requestLinesSince(0);
+            EXPECT_TRUE(lines.contains(QStringLiteral("ActiveX-Anfrage: OpenDB ") + mark + QStringLiteral(" FL")))
+                << lines.join(u'\n').toStdString();
+            EXPECT_TRUE(ui.messages().contains(kv::MessageRequest{
+                .text = QStringLiteral("Datei FL_") + mark + QStringLiteral(" nicht gefunden!"),
+                .caption = QStringLiteral("Achtung"),
+                .icon = kv::MessageIcon::Warning}));
+            EXPECT_TRUE(client.end());
         },
         true);
 }

@@ -451,11 +451,11 @@ TEST_F(BalanceRequestTest, KindsAndNamesThatWouldLeaveTheFolderAreRefused)
         const QStringList refusals = logLines().mid(mark).filter(QStringLiteral(" abgelehnt: keine Bilanztabelle"));
         EXPECT_EQ(refusals.size(), 2 * std::size(refused) + 2 * 4);
         EXPECT_EQ(refusals.first(), QStringLiteral("ActiveX-Anfrage CreateDB abgelehnt: keine Bilanztabelle \"XX_PLAN1\""));
-        EXPECT_TRUE(refusals.filter(QStringLiteral("\"FL_a?b\"")).size() > 0) << "a line break stays out of the log";
+        EXPECT_TRUE(refusals.filter(QStringLiteral("\"FL_a\\nb\"")).size() > 0) << "a line break stays out of the log";
         // The request's own line, written before it is refused, keeps to one line too.
         const QStringList lines = logLines().mid(mark);
-        EXPECT_EQ(lines.filter(QStringLiteral("ActiveX-Anfrage: CreateDB a?b FL")).size(), 1);
-        EXPECT_EQ(lines.filter(QStringLiteral("ActiveX-Anfrage: OpenDB a?b FL")).size(), 1);
+        EXPECT_EQ(lines.filter(QStringLiteral("ActiveX-Anfrage: CreateDB a\\nb FL")).size(), 1);
+        EXPECT_EQ(lines.filter(QStringLiteral("ActiveX-Anfrage: OpenDB a\\nb FL")).size(), 1);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "gui/namedglobals.h"
 
 #include "platform/error/errorhandler.h"
+#include "platform/text/controlchars.h"
 #include "platform/text/lettercase.h"
 #include "platform/ui/uiservices.h"
 
@@ -35,7 +36,9 @@ void APPERRORHANDLER(const kv::Error &error)
         return;
     }
     if (subSystem.startsWith(u"BASE") && error.genCode() == kv::GenCode::Open) {
-        showBox(QStringLiteral("Fehler"), QStringLiteral("Ich konnte die Datei %1 nicht öffnen!").arg(error.fileName()),
+        // The file name may be a client's or a file's text of any length.
+        showBox(QStringLiteral("Fehler"),
+                QStringLiteral("Ich konnte die Datei %1 nicht öffnen!").arg(kv::shownBounded(error.fileName())),
                 kv::MessageIcon::Error);
         return;
     }

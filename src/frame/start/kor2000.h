@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPointer>
 #include <QSet>
+#include <QStringList>
 #include <QVariant>
 
 #include <array>
@@ -169,10 +170,13 @@ public:
     Q_INVOKABLE KV_AUTOMATION KOR2000 *STARTOBJVW(const QVariant &keyNumber = {}, const QVariant &page = {});
 
     // Creates a table from field definitions "NAME-TYPE-LENGTH-DECIMALS;...": 1, or
-    // 0 when the table layer refuses them or the table is open in this program.
+    // 0 when the table layer refuses them or the table is open in this program
+    // (or the path is longer than any the host opens).
     Q_INVOKABLE KV_AUTOMATION QVariant CREATEDB(const QVariant &file, const QVariant &fieldDefinitions);
 
     // Opens a table, shared, for the client; it lives while a client holds it.
+    // A path longer than any the host opens is refused as a table that does
+    // not open: the error box, with the path bounded.
     Q_INVOKABLE KV_AUTOMATION MYCOMDBSERVER *OPENDB(const QVariant &file);
 
     // The start sequence with the message loop; returns when the program ends.
@@ -218,7 +222,9 @@ private:
     tables::KeyCodeTable &keyTable(KeyTable table);
     QString keyNumberOf(KeyTable table, const QVariant &code);
     QString wslcText(const QString &field, const QVariant &code);
-    static void logRequest(const QString &request);
+    // The activity log's line of a client's request: the request as the log
+    // names it, then its arguments, each bounded (kv::shownBounded), blank-separated.
+    static void logRequest(const QString &request, const QStringList &arguments = {});
 
     frame::StartEnvironment mEnvironment;
     std::unique_ptr<COMComponent> mComponent;

@@ -18,6 +18,7 @@
 #include "platform/automation/activation.h"
 #include "platform/automation/automationvalue.h"
 #include "platform/error/error.h"
+#include "platform/text/controlchars.h"
 #include "platform/text/lettercase.h"
 #include "platform/ui/uiservices.h"
 #include "platform/winpath/winpath.h"
@@ -45,10 +46,15 @@ QString clientLines(const QVariant &text)
 
 } // namespace
 
-// The activity log's line of a client's request.
-void KOR2000::logRequest(const QString &request)
+void KOR2000::logRequest(const QString &request, const QStringList &arguments)
 {
-    LOGGING(QStringLiteral("ActiveX-Anfrage: ") + request);
+    QString line = QStringLiteral("ActiveX-Anfrage: ") + request;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (i > 0)
+            line += u' ';
+        line += kv::shownBounded(arguments[i]);
+    }
+    LOGGING(line);
 }
 
 QString KOR2000::DEFAULTFILEPATH()
@@ -145,14 +151,14 @@ void KOR2000::balanceViewerClosed(QObject *viewer)
 void KOR2000::SHOWGESETZ(const QVariant &name)
 {
     const QString law = kv::upper(name.toString().trimmed());
-    logRequest(QStringLiteral("ShowGesetz ") + law);
+    logRequest(QStringLiteral("ShowGesetz "), {law});
     OPENLAWTEXT(law);
 }
 
 QString KOR2000::GETSYSTEMINFO(const QVariant &keyWord)
 {
     const QString word = kv::upper(keyWord.toString().trimmed());
-    logRequest(QStringLiteral("GetSystemInfo ") + word);
+    logRequest(QStringLiteral("GetSystemInfo "), {word});
     const QString &workFolder = globals().gcDBKPath;
     if (word == u"LAUFWERK")
         return QString(winpath::Environment::instance().currentDrive()) + u':';
@@ -171,7 +177,7 @@ QString KOR2000::GETSYSTEMINFO(const QVariant &keyWord)
 
 void KOR2000::SHOWMESSAGE(const QVariant &type, const QVariant &text)
 {
-    logRequest(QStringLiteral("ShowMessage ") + type.toString() + u' ' + text.toString());
+    logRequest(QStringLiteral("ShowMessage "), {type.toString(), text.toString()});
     const QString kind = kv::upper(type.toString().trimmed());
     if (kind == u"ZANT_INFO") {
         SHOWINFOPAGE(this);
@@ -187,7 +193,8 @@ void KOR2000::SHOWMESSAGE(const QVariant &type, const QVariant &text)
             return;
         }
     }
-    kv::ui().messages->show({.text = QStringLiteral("Messagebox vom Typ ") + kind + QStringLiteral(" nicht verfügbar!"),
+    kv::ui().messages->show({.text = QStringLiteral("Messagebox vom Typ ") + kv::shownBounded(kind)
+                                     + QStringLiteral(" nicht verfügbar!"),
                              .caption = QStringLiteral("Programmfehler"),
                              .icon = kv::MessageIcon::Information,
                              .topmost = true});
@@ -195,7 +202,7 @@ void KOR2000::SHOWMESSAGE(const QVariant &type, const QVariant &text)
 
 QVariant KOR2000::COPY(const QVariant &text)
 {
-    logRequest(QStringLiteral("Copy (Clipboard)") + text.toString());
+    logRequest(QStringLiteral("Copy (Clipboard)"), {text.toString()});
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(clientLines(text));

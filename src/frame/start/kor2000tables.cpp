@@ -14,10 +14,14 @@
 
 #include "platform/automation/clientheld.h"
 #include "platform/error/errorhandler.h"
+#include "platform/text/controlchars.h"
 #include "platform/text/numbertext.h"
 #include "platform/winpath/winpath.h"
 #include "xbase/createtable.h"
 #include "xbase/tablefile.h"
+#include "xbase/xbaseerror.h"
+
+#include <climits>
 
 namespace {
 
@@ -96,7 +100,7 @@ QString KOR2000::CLOSEARCINFODB()
 
 QString KOR2000::CODEARCINFOTOKOR(const QVariant &code)
 {
-    logRequest(QStringLiteral("CodeArcInfoToKor ") + code.toString());
+    logRequest(QStringLiteral("CodeArcInfoToKor "), {code.toString()});
     return keyNumberOf(KeyTable::ArcInfo, code);
 }
 
@@ -114,7 +118,7 @@ QString KOR2000::CLOSESTADTBAUDB()
 
 QString KOR2000::CODESTADTBAUTOKOR(const QVariant &code)
 {
-    logRequest(QStringLiteral("CodeStadtbauToKor ") + code.toString());
+    logRequest(QStringLiteral("CodeStadtbauToKor "), {code.toString()});
     return keyNumberOf(KeyTable::Stadtbau, code);
 }
 
@@ -132,33 +136,48 @@ QString KOR2000::CLOSEWSLCDB()
 
 QString KOR2000::CODEWSLCTOKOR(const QVariant &code)
 {
-    logRequest(QStringLiteral("CodeWSLCToKor ") + code.toString());
+    logRequest(QStringLiteral("CodeWSLCToKor "), {code.toString()});
     return keyNumberOf(KeyTable::Wslc, code);
 }
 
 QString KOR2000::GETWSLCDESCRIPTION(const QVariant &code)
 {
-    logRequest(QStringLiteral("GetWSLCDescription ") + code.toString());
+    logRequest(QStringLiteral("GetWSLCDescription "), {code.toString()});
     return wslcText(QStringLiteral("DESCRIPT"), code);
 }
 
 QString KOR2000::GETWSLCSPECIFY(const QVariant &code)
 {
-    logRequest(QStringLiteral("GetWSLCSpecify ") + code.toString());
+    logRequest(QStringLiteral("GetWSLCSpecify "), {code.toString()});
     return wslcText(QStringLiteral("SPECIFY"), code);
 }
 
 QString KOR2000::GETWSLCFIELD(const QVariant &field, const QVariant &code)
 {
-    logRequest(QStringLiteral("GetWSLCField ") + field.toString() + u' ' + code.toString());
+    logRequest(QStringLiteral("GetWSLCField "), {field.toString(), code.toString()});
     return wslcText(field.toString(), code);
 }
+
+namespace {
+
+// A client's path longer than any the host opens names no table: refused
+// before the table layer spends the window's time on it.
+bool isOpenablePath(const QString &file)
+{
+    return file.size() < PATH_MAX;
+}
+
+} // namespace
 
 // An existing table is replaced, as the table driver's create does, but not
 // one that this program has open: that would pull the file from under its
 // handles. Another process's open table is refused by the table layer.
 QVariant KOR2000::CREATEDB(const QVariant &file, const QVariant &fieldDefinitions)
 {
+    if (!isOpenablePath(file.toString())) {
+        qCDebug(tables::lcTables).noquote() << "CREATEDB: path too long:" << kv::shownBounded(file.toString());
+        return 0;
+    }
     const StrArr definitions(fieldDefinitions.toString(), QStringLiteral(";"));
     QList<xbase::FieldDef> fields;
     for (const QString &definition : definitions.AStrings())
@@ -166,14 +185,16 @@ QVariant KOR2000::CREATEDB(const QVariant &file, const QVariant &fieldDefinition
     const QString path = tables::serverTablePath(file.toString());
     const std::optional<QString> host = winpath::Environment::instance().tryResolve(path);
     if (host && xbase::TableFile::isOpen(*host)) {
-        qCDebug(tables::lcTables).noquote() << "CREATEDB" << path << "is open in this program; not replaced";
+        qCDebug(tables::lcTables).noquote() << "CREATEDB" << kv::shownBounded(path)
+                                            << "is open in this program; not replaced";
         return 0;
     }
     kv::ErrorHandlerScope quiet{kv::ErrorHandler()};
     try {
         xbase::createTable(path, fields, {.memo = xbase::MemoFormat::Fpt, .replace = true});
     } catch (const kv::Error &error) {
-        qCDebug(tables::lcTables).noquote() << "CREATEDB" << path << "refused:" << error.toString();
+        qCDebug(tables::lcTables).noquote() << "CREATEDB" << kv::shownBounded(path) << "refused:"
+                                            << kv::shownBounded(error.toString());
         return 0;
     }
     return 1;
@@ -181,6 +202,12 @@ QVariant KOR2000::CREATEDB(const QVariant &file, const QVariant &fieldDefinition
 
 MYCOMDBSERVER *KOR2000::OPENDB(const QVariant &file)
 {
+    if (!isOpenablePath(file.toString())) {
+        kv::raise(kv::Error(xbase::kErrorSubSystem, kv::GenCode::Open,
+                            QStringLiteral("Die Tabelle %1 kann nicht geöffnet werden: der Pfad ist zu lang.")
+                                .arg(kv::shownBounded(file.toString())),
+                            file.toString()));
+    }
     auto *table = new MYCOMDBSERVER(file.toString(), true, false, QStringLiteral("DBFCDX"), this);
     kv::setHeldByClients(table);
     return table;

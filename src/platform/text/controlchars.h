@@ -23,4 +23,14 @@ constexpr bool isControl(QChar ch)
 // "\xNN" for the others. A text without any comes back as it is, without a copy.
 QString withControlsShown(const QString &text);
 
+// How many characters of a text from outside a log line, a trace or a box shows.
+inline constexpr qsizetype kShownCharacters = 200;
+
+// A text from outside (a client's argument, a file's content) as a log line, a
+// trace or a box shows it: its first kShownCharacters characters with their
+// control characters made visible (withControlsShown), and for a longer text
+// the mark "… (<n> Zeichen)" with its full length. A client's text can then
+// neither grow the shared activity log nor fill a box without bound.
+QString shownBounded(const QString &text);
+
 } // namespace kv

@@ -213,14 +213,23 @@ TEST_F(AutomationTest, ShowMessageShowsEachTypeAsATopmostBox)
         {"ZANT_INFO", "SHOWMESSAGE(\"ZANT_INFO\", \"nicht gezeigt\")", "(kein Wert)",
          "ActiveX-Anfrage: ShowMessage ZANT_INFO nicht gezeigt"},
         {"Hinweis", "SHOWMESSAGE(\"Hinweis\", \"Text\")", "(kein Wert)", "ActiveX-Anfrage: ShowMessage Hinweis Text"},
+        {"long", "SHOWMESSAGE(250 × \"T\", 250 × \"Z\")", "(kein Wert)",
+         "ActiveX-Anfrage: ShowMessage <200 × T>… (250 Zeichen) <200 × Z>… (250 Zeichen)"},
     };
     printTable("SHOWMESSAGE over the session bus: call, result, log line", rows);
+    // The long type's arguments as the log and the box show them: cut, with their length.
+    const QString longType = QString(200, u'T') + QStringLiteral("… (250 Zeichen)");
+    const QString longText = QString(200, u'Z') + QStringLiteral("… (250 Zeichen)");
     const QString caption = QStringLiteral("Zonara Korvanel 5");
     const QList<kv::MessageRequest> boxes{
         {.text = QStringLiteral("Zeile 1\r\nZeile 2"), .caption = caption, .icon = kv::MessageIcon::Information, .topmost = true},
         {.text = QStringLiteral("Achtung"), .caption = caption, .icon = kv::MessageIcon::Warning, .topmost = true},
         {.text = QStringLiteral("Fehler"), .caption = caption, .icon = kv::MessageIcon::Error, .topmost = true},
         {.text = QStringLiteral("Messagebox vom Typ HINWEIS nicht verfügbar!"),
+         .caption = QStringLiteral("Programmfehler"),
+         .icon = kv::MessageIcon::Information,
+         .topmost = true},
+        {.text = QStringLiteral("Messagebox vom Typ ") + longType + QStringLiteral(" nicht verfügbar!"),
          .caption = QStringLiteral("Programmfehler"),
          .icon = kv::MessageIcon::Information,
          .topmost = true},
@@ -248,6 +257,7 @@ TEST_F(AutomationTest, ShowMessageShowsEachTypeAsATopmostBox)
         QStringList logs;
         for (const Row &row : rows)
             logs.append(QString::fromUtf8(row.log));
+        logs.last() = QStringLiteral("ActiveX-Anfrage: ShowMessage ") + longType + u' ' + longText;
         EXPECT_EQ(requestLines().mid(mark), logs);
     });
 }
@@ -364,6 +374,23 @@ TEST_F(AutomationTest, CreateDbRefusesBadFieldDefinitionsAndATableThisProgramHas
         xbase::Table replaced;
         replaced.open(kKommunal);
         EXPECT_EQ(replaced.fieldName(1), QStringLiteral("B"));
+    });
+}
+
+TEST_F(AutomationTest, APathLongerThanAnyTheHostOpensNamesNoTableAndReachesTheBoxBounded)
+{
+    run(false, [&](KOR2000 &app, MYSHELLWINDOW &) {
+        const AutomationRef client(&app);
+        const QString huge = QStringLiteral("C:\\") + QString(10 * 1024 * 1024, u'N');
+        const qsizetype shown = ui.messages().size();
+        ui.answerMessage(kv::MessageAnswer::Ok);
+        EXPECT_THROW(client.getObject(QStringLiteral("OPENDB"), {huge}), kv::Error);
+        ASSERT_EQ(ui.messages().size(), shown + 1);
+        EXPECT_EQ(ui.messages().last().text, QStringLiteral("Ich konnte die Datei C:\\") + QString(197, u'N')
+                                                 + QStringLiteral("… (10485763 Zeichen) nicht öffnen!"));
+
+        EXPECT_EQ(client.call(QStringLiteral("CREATEDB"), {huge, QStringLiteral("A-C-10-0")}), QVariant(0));
+        EXPECT_EQ(ui.messages().size(), shown + 1) << "a refused creation shows no box";
     });
 }
 

@@ -123,6 +123,8 @@ void messages(const AutomationRef &app)
         show(type, [&] {
             return app.call(QStringLiteral("SHOWMESSAGE"), {QString::fromLatin1(type), QString::fromLatin1(text)});
         });
+    // A type no box has, longer than the log and the box show.
+    show("long", [&] { return app.call(QStringLiteral("SHOWMESSAGE"), {QString(250, u'T'), QString(250, u'Z')}); });
 }
 
 // The names a client may pass; the program opens only help files of its SYS folder.

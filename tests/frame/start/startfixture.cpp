@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QSysInfo>
 
+#include "platform/text/codepage.h"
 #include "platform/text/lettercase.h"
 
 StartTest::StartTest()
@@ -80,7 +81,7 @@ QStringList StartTest::logLines() const
     for (const QByteArray &line : file.readAll().split('\n')) {
         const qsizetype tab = line.indexOf('\t');
         if (tab >= 0)
-            lines.append(QString::fromLatin1(line.mid(tab + 1)).trimmed());
+            lines.append(kv::decode(line.mid(tab + 1)).trimmed()); // the log is written in Windows-1252
     }
     return lines;
 }
