@@ -58,7 +58,7 @@ ZipReader::ZipReader(const QString &archive)
         mIsArchive = code == ZIP_ER_INCONS || code == ZIP_ER_MULTIDISK;
         refuse(code == ZIP_ER_NOZIP
                    ? QStringLiteral("Die Datei %1 ist kein ZIP-Archiv.").arg(archive)
-                   : QStringLiteral("Das Archiv %1 lässt sich nicht lesen: %2").arg(archive, libzipErrorText(code)));
+                   : QStringLiteral("Das Archiv %1 lässt sich nicht lesen: %2.").arg(archive, libzipErrorText(code)));
         return;
     }
     mIsArchive = true;

@@ -116,7 +116,7 @@ TEST_F(ZipTest, AnArchiveThatIsEncryptedOrReadsOtherwiseInOtherProgramsIsUnreada
         {"the entry's header at odds with the directory",
          handmadeZip({{"Plan.DBF", "Tabelle", {}, {}, false, "../Plan.DBF"}, {"Plan.FPT", "Memo"}}),
          QStringLiteral("Das Archiv %1 lässt sich nicht lesen: Das Verzeichnis des Archivs passt nicht zu seinen "
-                        "Einträgen")
+                        "Einträgen.")
              .arg(archive)},
     };
     for (const Case &c : cases) {
