@@ -7,6 +7,7 @@
 
 #include "catalogue/services/cataloguetrace.h"
 #include "catalogue/services/dbobjprof.h"
+#include "catalogue/services/importrefusal.h"
 
 #include "gui/mydir.h"
 #include "gui/standardfiledialog.h"
@@ -62,28 +63,31 @@ void WDTAOBJEKTPROFIL::PBIMPORT()
     WDLGANIMATION busy(this, kImportCaption);
     busy.INFO(QStringLiteral("Objektprofil ") + base);
     busy.SHOW();
+    // Read whole before the counter gives the new profile its number: a file
+    // refused costs none. Extracted in the user's own folder, never in the
+    // shared work folder.
+    catalogue::ProfileImportFile imported(file, winpath::userTempFolder());
+    if (!imported.isRead()) {
+        qCDebug(catalogue::lcCatalogue).noquote() << "profile import of" << file << "refused:" << imported.why();
+        busy.ENDDIALOG();
+        catalogue::showImportRefusal(this, kImportCaption, file, imported.why());
+        return;
+    }
     const qint64 marked = mServer->recNo();
     const QString today = kv::formatGermanDate(kv::Clock::instance().currentDateTime().date());
     const QString made = APPENDPROFILE(base, base + QStringLiteral(" (importiert am ") + today + u')');
-    QString why;
-    // Extracted in the user's own folder, never in the shared work folder.
-    const catalogue::ProfileImport outcome =
-        catalogue::importProfileTable(file, workFolder + made + QStringLiteral(".DBF"), winpath::userTempFolder(), &why);
-    if (outcome == catalogue::ProfileImport::Imported) {
+    const bool copied = imported.copyTo(workFolder + made + QStringLiteral(".DBF"));
+    if (copied) {
         showStatus(made + QStringLiteral(" wurde erzeugt!"));
         mServer->SaveRecord();
     } else {
-        qCDebug(catalogue::lcCatalogue).noquote() << "profile import of" << file << "failed:" << why;
+        qCDebug(catalogue::lcCatalogue).noquote() << "profile import of" << file << "failed:" << imported.why();
         showStatus(made + QStringLiteral(" nicht erzeugt!"));
         mServer->refresh();
         mServer->goTo(marked);
     }
     REFRESHVIEW();
     busy.ENDDIALOG();
-    if (outcome == catalogue::ProfileImport::Refused)
-        kv::ui().messages->show({.owner = this,
-                                 .text = QStringLiteral("Ich kann die Datei %1 nicht importieren!\r\n").arg(file) + why,
-                                 .caption = kImportCaption,
-                                 .icon = kv::MessageIcon::Warning,
-                                 .buttons = kv::MessageButtons::Ok});
+    if (!copied)
+        catalogue::showImportRefusal(this, kImportCaption, file, imported.why());
 }

@@ -1,6 +1,7 @@
 #include "catalogue/services/designationarchive.h"
 
 #include "platform/error/error.h"
+#include "platform/error/errorhandler.h"
 #include "platform/text/lettercase.h"
 #include "platform/zip/zipfolder.h"
 #include "platform/zip/zipreader.h"
@@ -33,18 +34,24 @@ DesignationArchive::DesignationArchive(const QString &file, const QString &priva
     mFolder = archive.extract({entries.at(0).name, entries.at(1).name}, privateParent);
     if (!mFolder) {
         mWhy = archive.error();
-        mRefused = archive.failure() == kv::ZipFailure::Bounds;
         return;
     }
     auto table = std::make_unique<xbase::Table>();
-    try {
-        table->open(mFolder->filePath(kv::upper(tableEntry)), xbase::OpenOptions().setShared(true).setReadOnly());
-        table->goTop();
-    } catch (const kv::Error &error) {
-        mWhy = error.description();
-        return;
+    {
+        // The layer's errors only give the reason: the caller tells the user,
+        // and damage the open reports without failing counts as well.
+        const kv::ErrorHandlerScope capture([this](const kv::Error &error) { mWhy = error.description(); });
+        try {
+            table->open(mFolder->filePath(kv::upper(tableEntry)), xbase::OpenOptions().setShared(true).setReadOnly());
+            table->goTop();
+        } catch (const kv::Error &error) {
+            mWhy = error.description();
+        }
     }
-    mTable = std::move(table);
+    if (mWhy.isEmpty())
+        mTable = std::move(table);
+    else // the private folder goes with the object: the reason names the entry alone
+        mWhy.replace(mFolder->path(), QString(), Qt::CaseInsensitive);
 }
 
 DesignationArchive::~DesignationArchive()

@@ -31,22 +31,17 @@ public:
     DesignationArchive &operator=(const DesignationArchive &) = delete;
 
     // The archive's table; null when the file is no archive the helper
-    // accepts, has another number of entries, holds no table entry, or its
-    // entries could not be extracted or opened (why() says it, for the trace).
+    // accepts (kv::ZipReader), has another number of entries, holds no table
+    // entry, or its entries could not be extracted or its table not opened.
     xbase::Table *table() const { return mTable.get(); }
 
-    // Why there is no table, in German.
+    // Why there is no table, in German, for the user.
     const QString &why() const { return mWhy; }
-
-    // The archive claims or holds more than an import takes, or more than the
-    // free space: a refusal the user is told of (why()), not mere damage.
-    bool refused() const { return mRefused; }
 
 private:
     std::unique_ptr<kv::ZipFolder> mFolder;
     std::unique_ptr<xbase::Table> mTable;
     QString mWhy;
-    bool mRefused = false;
 };
 
 } // namespace catalogue

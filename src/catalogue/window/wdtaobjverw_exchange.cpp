@@ -11,6 +11,7 @@
 #include "catalogue/services/cataloguetrace.h"
 #include "catalogue/services/designationarchive.h"
 #include "catalogue/services/designationtable.h"
+#include "catalogue/services/importrefusal.h"
 
 #include "gui/exporttarget.h"
 #include "gui/standardfiledialog.h"
@@ -171,14 +172,15 @@ void WDTAOBJVERW::PBIMPORT()
     // Extracted in the user's own folder, never in the shared work folder.
     const catalogue::DesignationArchive archive(file, winpath::userTempFolder());
     xbase::Table *imported = archive.table();
-    xbase::Table *table = openTable();
-    if (!imported || !table) {
+    if (!imported) {
         qCDebug(catalogue::lcCatalogue).noquote() << "PBIMPORT: nothing imported from" << file << archive.why();
         busy.ENDDIALOG();
-        if (archive.refused())
-            warn(this, kImportCaption,
-                 QStringLiteral("Ich kann die Datei %1 nicht importieren!\r\n").arg(file) + archive.why(),
-                 kv::MessageButtons::Ok);
+        catalogue::showImportRefusal(this, kImportCaption, file, archive.why());
+        return;
+    }
+    xbase::Table *table = openTable();
+    if (!table) {
+        busy.ENDDIALOG();
         return;
     }
     const int fields = table->fieldCount();

@@ -49,11 +49,16 @@ ZipReader::ZipReader(const QString &archive)
         return;
     }
     int code = ZIP_ER_OK;
-    LibzipHandle opened(zip_open(QFile::encodeName(*host).constData(), ZIP_RDONLY, &code));
+    // The consistency check holds each entry's own header against the
+    // directory: an archive that names an entry one way there and another way
+    // in its header reads differently in different programs.
+    LibzipHandle opened(zip_open(QFile::encodeName(*host).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
     if (!opened) {
+        // An archive all the same, which a caller must not read otherwise.
+        mIsArchive = code == ZIP_ER_INCONS || code == ZIP_ER_MULTIDISK;
         refuse(code == ZIP_ER_NOZIP
                    ? QStringLiteral("Die Datei %1 ist kein ZIP-Archiv.").arg(archive)
-                   : QStringLiteral("Das Archiv %1 lässt sich nicht lesen: %2").arg(archive, libzipErrorText(code)));
+                   : QStringLiteral("Das Archiv %1 lässt sich nicht lesen: %2.").arg(archive, libzipErrorText(code)));
         return;
     }
     mIsArchive = true;
@@ -76,8 +81,18 @@ ZipReader::ZipReader(const QString &archive)
         const bool control =
             std::any_of(stored.cbegin(), stored.cend(), [](char c) { return uchar(c) < 0x20 || c == 0x7F; });
         const QString key = kv::upper(name);
-        if (control || !winpath::isPlainFileName(name) || seen.contains(key)) {
+        if (control || !winpath::isPlainFileName(name)) {
             refuse(QStringLiteral("Das Archiv %1 enthält den unzulässigen Dateinamen \"%2\".").arg(archive, name));
+            return;
+        }
+        if (seen.contains(key)) {
+            refuse(QStringLiteral("Das Archiv %1 enthält die Datei \"%2\" mehr als einmal.").arg(archive, name));
+            return;
+        }
+        if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE) {
+            refuse(QStringLiteral("Die Datei %1 im Archiv %2 ist verschlüsselt; verschlüsselte Archive nimmt der "
+                                  "Import nicht an.")
+                       .arg(name, archive));
             return;
         }
         seen.insert(key);

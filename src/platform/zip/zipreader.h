@@ -47,8 +47,10 @@ struct ZipEntry
 
 // An archive to read, which may come from another computer. It is opened and
 // its entries are listed at construction; an archive whose entry names are
-// not all plain file names (winpath::isPlainFileName) or name one file twice (without
-// regard to case) counts as unreadable, like a file that is no archive.
+// not all plain file names (winpath::isPlainFileName) or name one file twice
+// (without regard to case), that holds an encrypted entry, or whose directory
+// does not match its entries' own headers counts as unreadable, like a file
+// that is no archive.
 class ZipReader
 {
 public:

@@ -245,32 +245,43 @@ TEST_F(ExchangeTest, AnImportBecomesAProfileNamedAfterTheFileInEitherForm)
     EXPECT_FALSE(filesIn(kWork).join(u' ').contains(u'~')) << "no private folder stays";
 }
 
-TEST_F(ExchangeTest, AFileThatCannotBeReadMakesNoProfileAndWritesNothingOutsideItsPrivateFolder)
+TEST_F(ExchangeTest, AFileThatCannotBeReadMakesNoProfileDrawsNoNumberAndWritesNothingOutsideItsPrivateFolder)
 {
     prefix.writeFile(kExchange + QStringLiteral("feindlich.OED"),
                      handmadeZip({{"ZANT0007.DBF", "table"}, {"../x.DBF", "hostile"}, {"ZANT0007.FPT", "memo"}}));
     prefix.writeFile(kExchange + QStringLiteral("drei.OED"), handmadeZip({{"a.DBF", "a"}, {"a.FPT", "b"}, {"c.txt", "c"}}));
     prefix.writeFile(kExchange + QStringLiteral("kaputt.OED"), handmadeZip({{"a.DBF", "keine Tabelle"}, {"a.FPT", "b"}}));
     prefix.writeFile(kExchange + QStringLiteral("text.OED"), "keine Tabelle und kein Archiv");
+    writeArchive(kExchange + QStringLiteral("Altbestand.OED"));
     WDTAOBJEKTPROFIL *window = openWindow();
     ASSERT_TRUE(window);
     const QStringList names = profileNames();
     const QStringList work = filesIn(kWork);
     const QStringList exchange = filesIn(kExchange);
-    int number = 8;
-    for (const char *file : {"feindlich.OED", "drei.OED", "kaputt.OED", "text.OED"}) {
-        SCOPED_TRACE(file);
-        ui.answerFiles({kExchange + QString::fromLatin1(file)});
+    qsizetype shown = 0;
+    for (const char *name : {"feindlich.OED", "drei.OED", "kaputt.OED", "text.OED"}) {
+        SCOPED_TRACE(name);
+        const QString file = kExchange + QString::fromLatin1(name);
+        ui.answerFiles({file});
+        ui.answerMessage(kv::MessageAnswer::Ok);
         click(*window, "PBIMPORT");
-        // Numbers drawn are never given again.
-        EXPECT_EQ(statusText(), QStringLiteral("ZANT%1 nicht erzeugt!").arg(number++, 4, 10, QLatin1Char('0')));
+        ASSERT_EQ(ui.messages().size(), ++shown);
+        EXPECT_TRUE(ui.messages().last().text.startsWith(QStringLiteral("Ich kann die Datei ") + file
+                                                         + QStringLiteral(" nicht importieren!\r\n")))
+            << qPrintable(ui.messages().last().text);
         EXPECT_EQ(profileNames(), names);
         EXPECT_EQ(filesIn(kWork), work);
         EXPECT_EQ(filesIn(kExchange), exchange);
         EXPECT_EQ(markedName(*window), QStringLiteral("Standard"));
     }
     EXPECT_FALSE(QFileInfo::exists(prefix.host(QStringLiteral("C:\\ZONARA\\x.DBF"))));
-    EXPECT_TRUE(ui.messages().isEmpty());
+
+    // No refusal drew a number: the next file read takes the one after Alt's.
+    ui.answerFiles({kExchange + QStringLiteral("Altbestand.OED")});
+    click(*window, "PBIMPORT");
+    ASSERT_TRUE(profile(QStringLiteral("Altbestand")));
+    EXPECT_EQ(profile(QStringLiteral("Altbestand"))->table, QStringLiteral("ZANT0008"));
+    EXPECT_EQ(statusText(), QStringLiteral("ZANT0008 wurde erzeugt!"));
 }
 
 TEST_F(ExchangeTest, TooLittleRoomInTheWorkFolderEndsTheImport)

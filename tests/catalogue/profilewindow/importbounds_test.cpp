@@ -61,7 +61,7 @@ TEST_P(ProfileImportBounds, RefusesWithTheFileAndTheReasonAndMakesNoProfile)
 
     ASSERT_EQ(ui.messages().size(), 1);
     importrefusal::expectRefusal(ui.messages().last(), kImportCaption, window, file, c.why);
-    EXPECT_EQ(statusText(), QStringLiteral("ZANT0008 nicht erzeugt!"));
+    EXPECT_FALSE(statusText().contains(QStringLiteral("erzeugt"))) << "no number drawn: " << qPrintable(statusText());
     EXPECT_EQ(profileNames(), names);
     EXPECT_EQ(filesIn(kWork), work) << "nothing in the shared work folder";
     EXPECT_TRUE(importrefusal::listing(prefix, room.folder()).isEmpty()) << "nothing stays in the user's folder";

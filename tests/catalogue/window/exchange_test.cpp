@@ -373,14 +373,18 @@ TEST_F(Exchange, HostileAndForeignArchivesImportNothingAndWriteNothingOutside)
             const QString file = QStringLiteral("C:\\IMPORT\\h%1.FED").arg(i);
             prefix.writeFile(file, handmadeZip(archives[i]));
             ui.answerFiles({file});
+            ui.answerMessage(kv::MessageAnswer::Ok);
             contextCommand(*window, 20036);
             EXPECT_EQ(storedKeys(), keys) << i;
             EXPECT_EQ(listing(kWork), work) << i;
             EXPECT_EQ(listing(QStringLiteral("C:\\ZONARA\\")), above) << i;
+            // Each says why in a box of its own, a table the layer cannot read too.
+            ASSERT_EQ(ui.messages().size(), shown + i + 1) << i;
+            EXPECT_TRUE(ui.messages().last().text.startsWith(QStringLiteral("Ich kann die Datei ") + file
+                                                             + QStringLiteral(" nicht importieren!\r\n")))
+                << qPrintable(ui.messages().last().text);
         }
         EXPECT_EQ(listing(QStringLiteral("C:\\IMPORT\\")).size(), archives.size());
-        // A table the layer cannot read is the error handler's to report; the command itself shows nothing.
-        EXPECT_EQ(ui.messages().size(), shown);
     });
 }
 

@@ -38,8 +38,9 @@ void put32(QByteArray &out, quint32 value)
     out.append(bytes, 4);
 }
 
-// The fields that local and central headers share, from "version needed" on.
-void putCommon(QByteArray &out, const HandmadeEntry &entry)
+// The fields that local and central headers share, from "version needed" on,
+// for an entry of that name.
+void putCommon(QByteArray &out, const HandmadeEntry &entry, const QByteArray &name)
 {
     put16(out, 20);     // version needed
     put16(out, 0);      // flags
@@ -49,7 +50,7 @@ void putCommon(QByteArray &out, const HandmadeEntry &entry)
     put32(out, entry.crc.value_or(crc32Of(entry.data)));
     put32(out, quint32(entry.data.size()));
     put32(out, entry.statedSize.value_or(quint32(entry.data.size())));
-    put16(out, quint16(entry.name.size()));
+    put16(out, quint16(name.size()));
     put16(out, 0); // extra field
 }
 
@@ -61,15 +62,16 @@ QByteArray handmadeZip(const QList<HandmadeEntry> &entries)
     QList<quint32> offsets;
     for (const HandmadeEntry &entry : entries) {
         offsets.append(quint32(out.size()));
+        const QByteArray localName = entry.localName.value_or(entry.name);
         put32(out, 0x04034b50);
-        putCommon(out, entry);
-        out += entry.name + entry.data;
+        putCommon(out, entry, localName);
+        out += localName + entry.data;
     }
     const quint32 directory = quint32(out.size());
     for (qsizetype i = 0; i < entries.size(); ++i) {
         put32(out, 0x02014b50);
         put16(out, 20); // made by
-        putCommon(out, entries[i]);
+        putCommon(out, entries[i], entries[i].name);
         put16(out, 0); // comment
         put16(out, 0); // disk
         put16(out, 0); // internal attributes

@@ -1,7 +1,10 @@
 // Reading archives that come from elsewhere: what the zip program made
 // extracts byte for byte into a private folder; names that could lead out of
-// that folder or clash, and damaged entries, are refused and leave nothing.
+// that folder or clash, encrypted entries, a directory at odds with the
+// entries, and damaged entries are refused, say why in German and leave
+// nothing.
 
+#include "encryptedzip.h"
 #include "handmadezip.h"
 #include "runprogram.h"
 #include "zipfixture.h"
@@ -12,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <zip.h>
 
 namespace {
 
@@ -88,6 +93,55 @@ TEST_F(ZipTest, NamesThatLeadOutOfTheFolderOrClashMakeTheArchiveUnreadable)
     // The same archive with plain names only is read.
     put(QStringLiteral("hostile.zip"), handmadeZip({{"ok.txt", "harmless"}, {"x", "fine"}}));
     EXPECT_TRUE(ZipReader(kFolder + QStringLiteral("hostile.zip")).isReadable());
+}
+
+TEST_F(ZipTest, AnArchiveThatIsEncryptedOrReadsOtherwiseInOtherProgramsIsUnreadableAndSaysWhy)
+{
+    struct Case
+    {
+        const char *what;
+        QByteArray bytes;
+        QString error;
+    };
+    const QString archive = kFolder + QStringLiteral("r.zip");
+    const QList<Case> cases{
+        {"a name twice", handmadeZip({{"Plan.DBF", "a"}, {"PLAN.dbf", "b"}}),
+         QStringLiteral("Das Archiv %1 enthält die Datei \"PLAN.dbf\" mehr als einmal.").arg(archive)},
+        {"encrypted", encryptedZip({{"Plan.DBF", "Tabelle"}, {"Plan.FPT", "Memo"}}),
+         QStringLiteral("Die Datei Plan.DBF im Archiv %1 ist verschlüsselt; verschlüsselte Archive nimmt der Import "
+                        "nicht an.")
+             .arg(archive)},
+        // The directory names the entry one way, its own header another:
+        // which one a program extracts depends on the program.
+        {"the entry's header at odds with the directory",
+         handmadeZip({{"Plan.DBF", "Tabelle", {}, {}, false, "../Plan.DBF"}, {"Plan.FPT", "Memo"}}),
+         QStringLiteral("Das Archiv %1 lässt sich nicht lesen: Das Verzeichnis des Archivs passt nicht zu seinen "
+                        "Einträgen.")
+             .arg(archive)},
+    };
+    for (const Case &c : cases) {
+        put(QStringLiteral("r.zip"), c.bytes);
+        ZipReader reader(archive);
+        EXPECT_FALSE(reader.isReadable()) << c.what;
+        EXPECT_TRUE(reader.isArchive()) << c.what;
+        EXPECT_EQ(reader.error(), c.error) << c.what;
+        EXPECT_FALSE(reader.extract({QStringLiteral("Plan.DBF")}, kFolder)) << c.what;
+        EXPECT_EQ(folderListing(), QStringList{"r.zip"}) << c.what;
+    }
+}
+
+TEST(LibzipErrorText, EveryErrorOfTheLibraryIsToldInGerman)
+{
+    for (int code = ZIP_ER_MULTIDISK; code <= ZIP_ER_CANCELLED; ++code) {
+        const QString text = kv::libzipErrorText(code);
+        EXPECT_FALSE(text.contains(QStringLiteral("Unbekannter"))) << code << ": " << qPrintable(text);
+    }
+    EXPECT_EQ(kv::libzipErrorText(ZIP_ER_NOPASSWD),
+              QStringLiteral("Die Datei ist verschlüsselt, und es ist kein Kennwort angegeben"));
+    EXPECT_EQ(kv::libzipErrorText(ZIP_ER_WRONGPASSWD), QStringLiteral("Das Kennwort ist falsch"));
+    EXPECT_EQ(kv::libzipErrorText(ZIP_ER_ENCRNOTSUPP),
+              QStringLiteral("Das Verschlüsselungsverfahren wird nicht unterstützt"));
+    EXPECT_EQ(kv::libzipErrorText(4711), QStringLiteral("Unbekannter Fehler der ZIP-Bibliothek (Nummer 4711)"));
 }
 
 TEST_F(ZipTest, DamagedEntriesAreReportedAndLeaveNothingBehind)
