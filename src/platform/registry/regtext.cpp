@@ -159,7 +159,8 @@ public:
     std::unique_ptr<RegKey> run()
     {
         auto top = std::make_unique<RegKey>();
-        if (mLines.join(QString()).trimmed().isEmpty())
+        const auto blank = [](const QString &line) { return QStringView(line).trimmed().isEmpty(); };
+        if (std::all_of(mLines.cbegin(), mLines.cend(), blank))
             return top;
         if (mLines.first().trimmed() != kHeader)
             damaged(mFileName, 1, QStringLiteral("die erste Zeile ist nicht \"REGEDIT4\""));

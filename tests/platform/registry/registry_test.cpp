@@ -309,6 +309,60 @@ TEST_F(RegistryTest, DeleteValueTellsWhetherItExisted)
     EXPECT_TRUE(reg.hasKey(RegRoot::LocalMachine, kProduct));
 }
 
+TEST_F(RegistryTest, DeletesAmongManyEntriesKeepTheOthersFoundAndInTheirPlaces)
+{
+    // Written as an editor would: values and subkeys in no order, comments between.
+    QByteArray text = "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\S]\r\n";
+    for (int i = 0; i < 60; ++i) {
+        text += QStringLiteral("\"Wert%1\"=dword:%2\r\n; nach %1\r\n").arg((i * 7) % 60).arg(i, 8, 16, QChar(u'0')).toLatin1();
+    }
+    for (int i = 0; i < 30; ++i)
+        text += QStringLiteral("\r\n[HKEY_CURRENT_USER\\S\\Sub%1]\r\n\"x\"=\"%1\"\r\n").arg((i * 7) % 30).toLatin1();
+    writeBytes(userFile(), text);
+
+    for (int n = 0; n < 60; n += 3)
+        ASSERT_TRUE(reg.deleteValue(RegRoot::CurrentUser, "s", QStringLiteral("WERT%1").arg(n)));
+    for (int n = 0; n < 30; n += 4)
+        ASSERT_TRUE(reg.deleteKey(RegRoot::CurrentUser, QStringLiteral("S\\sub%1").arg(n)));
+    ASSERT_TRUE(reg.setValue(RegRoot::CurrentUser, "S", "wert1", QStringLiteral("neu")));
+    ASSERT_TRUE(reg.setValue(RegRoot::CurrentUser, "S", "Wert60", QStringLiteral("hinten")));
+
+    Registry fresh(dir.path());
+    for (int i = 0; i < 60; ++i) {
+        const int n = (i * 7) % 60;
+        const QVariant expected = n % 3 == 0 ? QVariant() : n == 1 ? QVariant(QStringLiteral("neu")) : QVariant::fromValue<quint32>(i);
+        for (Registry *handle : {&reg, &fresh})
+            EXPECT_EQ(handle->value(RegRoot::CurrentUser, "s", QStringLiteral("wert%1").arg(n)), expected) << n;
+    }
+    for (int n = 0; n < 30; ++n)
+        EXPECT_EQ(fresh.hasKey(RegRoot::CurrentUser, QStringLiteral("S\\SUB%1").arg(n)), n % 4 != 0) << n;
+
+    // What was kept stays in the order and spelling it was read in, comments included.
+    const QString after = kv::decode(readBytes(userFile()));
+    qsizetype last = 0;
+    for (int i = 0; i < 60; ++i) {
+        const int n = (i * 7) % 60;
+        const qsizetype at = after.indexOf(QStringLiteral("\"Wert%1\"=").arg(n));
+        EXPECT_EQ(at >= 0, n % 3 != 0) << n;
+        if (at >= 0) {
+            EXPECT_GT(at, last) << n;
+            last = at;
+        }
+        EXPECT_TRUE(after.contains(QStringLiteral("; nach %1\r\n").arg(n))) << n;
+    }
+    EXPECT_GT(after.indexOf(QStringLiteral("\"Wert60\"=\"hinten\"")), last);
+    last = 0;
+    for (int i = 0; i < 30; ++i) {
+        const int n = (i * 7) % 30;
+        const qsizetype at = after.indexOf(QStringLiteral("[HKEY_CURRENT_USER\\S\\Sub%1]").arg(n));
+        EXPECT_EQ(at >= 0, n % 4 != 0) << n;
+        if (at >= 0) {
+            EXPECT_GT(at, last) << n;
+            last = at;
+        }
+    }
+}
+
 // --- Files from Windows -----------------------------------------------------------
 
 TEST_F(RegistryTest, RegeditFileIsReadAndItsOtherValuesSurviveARewrite)
