@@ -1,8 +1,8 @@
 #include "catalogue/services/linetypefile.h"
 
-#include "platform/cadcontrols/regularfile.h"
 #include "platform/text/codepage.h"
 #include "platform/text/lettercase.h"
+#include "platform/winpath/regularfile.h"
 
 namespace catalogue {
 
@@ -40,19 +40,19 @@ std::optional<QStringList> readLineTypeFile(const QString &windowsPath, QString 
 {
     QByteArray content;
     QString reason;
-    switch (cadcontrols::readRegularFile(windowsPath, kLineTypeFileBytes, content)) {
-    case cadcontrols::ReadOutcome::Read:
+    switch (winpath::readRegularFile(windowsPath, kLineTypeFileBytes, content)) {
+    case winpath::ReadOutcome::Read:
         return lineTypeNames(content);
-    case cadcontrols::ReadOutcome::CannotOpen:
+    case winpath::ReadOutcome::CannotOpen:
         reason = QStringLiteral("Die Linientypdatei %1 lässt sich nicht öffnen.").arg(windowsPath);
         break;
-    case cadcontrols::ReadOutcome::NotAFile:
+    case winpath::ReadOutcome::NotAFile:
         reason = QStringLiteral("%1 ist keine Linientypdatei.").arg(windowsPath);
         break;
-    case cadcontrols::ReadOutcome::TooLarge:
+    case winpath::ReadOutcome::TooLarge:
         reason = QStringLiteral("Die Linientypdatei %1 ist größer als %2 MB.").arg(windowsPath).arg(kLineTypeFileBytes >> 20);
         break;
-    case cadcontrols::ReadOutcome::CannotRead:
+    case winpath::ReadOutcome::CannotRead:
         reason = QStringLiteral("Die Linientypdatei %1 lässt sich nicht lesen.").arg(windowsPath);
         break;
     }

@@ -1,7 +1,7 @@
 #include "platform/cadcontrols/dwgpreviewreader.h"
 
 #include "platform/cadcontrols/dwgpreviewformat.h"
-#include "platform/cadcontrols/regularfile.h"
+#include "platform/winpath/regularfile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -132,12 +132,12 @@ DwgPreview unreadable(const QString &text, const QString &name, const QByteArray
 DwgPreview readDwgPreviewFile(const QString &windowsPath)
 {
     QFile file;
-    switch (openRegularFile(windowsPath, file)) {
-    case OpenOutcome::Opened:
+    switch (winpath::openRegularFile(windowsPath, file)) {
+    case winpath::OpenOutcome::Opened:
         return readDwgPreview(file, windowsPath);
-    case OpenOutcome::NotAFile:
+    case winpath::OpenOutcome::NotAFile:
         return unreadable(QStringLiteral("%1 ist keine Zeichnungsdatei."), windowsPath);
-    case OpenOutcome::CannotOpen:
+    case winpath::OpenOutcome::CannotOpen:
         break;
     }
     return unreadable(QStringLiteral("Die Zeichnung %1 lässt sich nicht öffnen."), windowsPath);

@@ -1,9 +1,9 @@
 #include "platform/cadcontrols/hatchpatternfile.h"
 
-#include "platform/cadcontrols/regularfile.h"
 #include "platform/error/error.h"
 #include "platform/text/codepage.h"
 #include "platform/text/lettercase.h"
+#include "platform/winpath/regularfile.h"
 
 #include <charconv>
 #include <cmath>
@@ -142,16 +142,16 @@ QList<HatchPattern> parseHatchPatterns(QByteArrayView content, const QString &fi
 QList<HatchPattern> readHatchPatternFile(const QString &windowsPath)
 {
     QByteArray content;
-    switch (readRegularFile(windowsPath, kFileBytes, content)) {
-    case ReadOutcome::Read:
+    switch (winpath::readRegularFile(windowsPath, kFileBytes, content)) {
+    case winpath::ReadOutcome::Read:
         break;
-    case ReadOutcome::NotAFile:
+    case winpath::ReadOutcome::NotAFile:
         refuse(kv::GenCode::Open, QStringLiteral("%1 ist keine Musterdatei.").arg(windowsPath), windowsPath);
-    case ReadOutcome::CannotOpen:
+    case winpath::ReadOutcome::CannotOpen:
         refuse(kv::GenCode::Open, QStringLiteral("Die Musterdatei %1 lässt sich nicht öffnen.").arg(windowsPath), windowsPath);
-    case ReadOutcome::TooLarge:
+    case winpath::ReadOutcome::TooLarge:
         refuseSize(windowsPath);
-    case ReadOutcome::CannotRead:
+    case winpath::ReadOutcome::CannotRead:
         refuse(kv::GenCode::Io, QStringLiteral("Die Musterdatei %1 lässt sich nicht lesen.").arg(windowsPath), windowsPath);
     }
     return parseHatchPatterns(content, windowsPath);

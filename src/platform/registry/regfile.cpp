@@ -4,6 +4,7 @@
 #include "platform/error/systemerror.h"
 #include "platform/registry/filelock.h"
 #include "platform/registry/regtext.h"
+#include "platform/winpath/regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <QSaveFile>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +24,9 @@ namespace {
 
 const QString kSubSystem = QStringLiteral("Registry");
 constexpr qint64 kLockTimeoutMs = 5000;
+// Far more than the program's settings take; a larger file is refused before
+// it is read, and never written.
+constexpr qint64 kMaxFileBytes = qint64(16) << 20;
 
 qint64 nanoseconds(const timespec &t)
 {
@@ -34,6 +37,32 @@ Error unreadable(const QString &path, const QString &reason)
 {
     return Error(kSubSystem, GenCode::Open,
                  QStringLiteral("Die Registrierungsdatei %1 kann nicht gelesen werden: %2").arg(path, reason), path);
+}
+
+Error notRegular(const QString &path)
+{
+    return regFileDamage(path, 0, QStringLiteral("sie ist keine gewöhnliche Datei"));
+}
+
+Error tooLarge(const QString &path)
+{
+    return regFileDamage(path, 0, QStringLiteral("sie ist größer als %1 MB").arg(kMaxFileBytes >> 20));
+}
+
+// A file of the user that others may read is narrowed to its owner, as the
+// program writes it: it holds the catalogue password's digest. Through the
+// open descriptor, so that a name replaced meanwhile changes no other file.
+// True when the mode changed.
+bool narrowToOwner(int fd, const struct ::stat &status, const QString &path)
+{
+    const mode_t ownerOnly = S_IRUSR | S_IWUSR;
+    if (status.st_uid != ::geteuid() || (status.st_mode & 07777 & ~ownerOnly) == 0)
+        return false;
+    if (::fchmod(fd, status.st_mode & ownerOnly) != 0) {
+        qCWarning(lcRegFile) << "cannot narrow the mode of" << path << kv::systemErrorText(errno);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -58,9 +87,7 @@ RegFile::Stamp RegFile::stampOf(const struct ::stat &status)
 
 void RegFile::forget()
 {
-    if (mHeldFd >= 0)
-        ::close(mHeldFd);
-    mHeldFd = -1;
+    mHeld.reset();
     mStamp.reset();
 }
 
@@ -93,36 +120,46 @@ void RegFile::refresh()
         return;
     }
 
-    // Read through one descriptor so that the stamp belongs to the bytes read.
-    const int fd = ::open(hostName.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    // Opened without waiting, as a FIFO would block the start for ever, and
+    // read through one descriptor so that the stamp belongs to the bytes read.
+    auto file = std::make_unique<QFile>();
+    switch (winpath::openRegularHostFile(mPath, *file)) {
+    case winpath::OpenOutcome::Opened:
+        break;
+    case winpath::OpenOutcome::NotAFile:
+        forget();
+        mStamp = stampOf(st);
+        damage(notRegular(mPath));
+    case winpath::OpenOutcome::CannotOpen:
         fail(unreadable(mPath, kv::systemErrorText(errno)));
-    QFile file;
-    if (::fstat(fd, &st) != 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
-        const QString reason = kv::systemErrorText(errno);
-        ::close(fd);
-        fail(unreadable(mPath, reason));
     }
-    const QByteArray bytes = file.readAll();
-    const bool readOk = file.error() == QFileDevice::NoError;
-    file.close();
-    if (!readOk) {
-        ::close(fd);
-        fail(unreadable(mPath, file.errorString()));
-    }
+    if (::fstat(file->handle(), &st) != 0
+        || (narrowToOwner(file->handle(), st, mPath) && ::fstat(file->handle(), &st) != 0))
+        fail(unreadable(mPath, kv::systemErrorText(errno)));
+    QByteArray bytes;
+    const winpath::ReadOutcome read = winpath::readOpenedFile(*file, kMaxFileBytes, bytes);
+    if (read != winpath::ReadOutcome::Read && read != winpath::ReadOutcome::TooLarge)
+        fail(unreadable(mPath, file->errorString()));
 
     forget();
-    mHeldFd = fd;
+    mHeld = std::move(file);
     mStamp = stampOf(st);
+    if (read == winpath::ReadOutcome::TooLarge)
+        damage(tooLarge(mPath));
     try {
         mTop = parseRegText(bytes, mRoots, mPath);
         mDamage.reset();
         mReported.reset();
     } catch (const Error &error) {
-        mTop = std::make_unique<RegKey>();
-        mDamage = error;
-        fail(error);
+        damage(error);
     }
+}
+
+void RegFile::damage(const Error &error)
+{
+    mTop = std::make_unique<RegKey>();
+    mDamage = error;
+    fail(error);
 }
 
 void RegFile::fail(const Error &error)
@@ -151,8 +188,13 @@ RegFile::Outcome RegFile::modify(const std::function<bool(RegKey &top)> &change)
     if (!change(*mTop))
         return Outcome::Unchanged;
 
-    QSaveFile file(mPath);
     const QByteArray bytes = formatRegText(*mTop);
+    if (bytes.size() > kMaxFileBytes) {
+        qCWarning(lcRegFile) << "not saved, it would be larger than can be read again:" << mPath;
+        forget(); // the tree in memory differs from the disk now
+        return Outcome::Failed;
+    }
+    QSaveFile file(mPath);
     // Readable by its owner only, whatever the file it replaces allowed: it
     // holds the catalogue password's digest and other settings of the user.
     if (!file.open(QIODevice::WriteOnly) || ::fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0
@@ -164,13 +206,12 @@ RegFile::Outcome RegFile::modify(const std::function<bool(RegKey &top)> &change)
 
     // Still under the lock: the file on disk is the tree in memory.
     forget();
-    const int fd = ::open(QFile::encodeName(mPath).constData(), O_RDONLY | O_CLOEXEC);
+    auto saved = std::make_unique<QFile>();
     struct stat st {};
-    if (fd >= 0 && ::fstat(fd, &st) == 0) {
-        mHeldFd = fd;
+    if (winpath::openRegularHostFile(mPath, *saved) == winpath::OpenOutcome::Opened
+        && ::fstat(saved->handle(), &st) == 0) {
+        mHeld = std::move(saved);
         mStamp = stampOf(st);
-    } else if (fd >= 0) {
-        ::close(fd);
     }
     return Outcome::Saved;
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class QFile;
 struct stat;
 
 namespace kv {
@@ -18,9 +19,12 @@ namespace kv {
 // and read again when another handle or process has replaced it; a change is
 // made under an exclusive lock on the newest tree and saved atomically, so two
 // writers never lose each other's values; the saved file is readable by its
-// owner only (0600). A damaged or unreadable file fails
+// owner only (0600), and a file of the user that others may read is narrowed
+// to that when it is read. A damaged or unreadable file fails
 // every use and is never overwritten; the error handler sees each such failure
-// once (kv::raise), later uses throw it quietly until the file changes.
+// once (kv::raise), later uses throw it quietly until the file changes. A name
+// that leads to no regular file (a FIFO, a device) or to a file of more than
+// 16 MB counts as damaged; it is not waited on, nor read.
 class RegFile
 {
 public:
@@ -60,6 +64,7 @@ private:
 
     static Stamp stampOf(const struct ::stat &status);
     void refresh();
+    [[noreturn]] void damage(const Error &error);
     [[noreturn]] void fail(const Error &error);
     void forget();
 
@@ -69,7 +74,7 @@ private:
     std::optional<Stamp> mStamp;   // the version mTop was read from; none: read again
     std::optional<Error> mDamage;  // why the version on disk cannot be used
     std::optional<Error> mReported; // the failure the error handler has seen
-    int mHeldFd = -1;              // keeps the inode of that version from being reused
+    std::unique_ptr<QFile> mHeld;  // keeps the inode of that version from being reused
 };
 
 } // namespace kv

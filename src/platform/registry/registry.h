@@ -24,7 +24,9 @@ enum class RegRoot { CurrentUser, LocalMachine, ClassesRoot };
 // A damaged or unreadable file fails every call that touches it with kv::Error
 // (naming the file and, for a damaged one, the line) and is never overwritten;
 // the error handler in force sees it on the first such call only (kv::raise),
-// later calls throw it quietly until the file changes.
+// later calls throw it quietly until the file changes. A name that leads to no
+// regular file (a FIFO, a device) or to a file of more than 16 MB counts as
+// damaged. A file of the user that others may read is narrowed to 0600 when read.
 class Registry
 {
 public:

@@ -44,28 +44,25 @@ RegKey::RegKey(QString name)
 
 RegKey *RegKey::child(QStringView name) const
 {
-    for (const auto &c : mChildren) {
-        if (equalsNoCase(c->mName, name))
-            return c.get();
-    }
-    return nullptr;
+    return mChildNamed.value(upper(name), nullptr);
 }
 
 RegKey *RegKey::ensureChild(const QString &name)
 {
-    if (RegKey *existing = child(name))
-        return existing;
-    mChildren.push_back(std::make_unique<RegKey>(name));
-    return mChildren.back().get();
+    RegKey *&slot = mChildNamed[upper(name)];
+    if (!slot) {
+        mChildren.push_back(std::make_unique<RegKey>(name));
+        slot = mChildren.back().get();
+    }
+    return slot;
 }
 
 bool RegKey::removeChild(QStringView name)
 {
-    const auto it = std::find_if(mChildren.begin(), mChildren.end(),
-                                 [&](const auto &c) { return equalsNoCase(c->mName, name); });
-    if (it == mChildren.end())
+    const RegKey *key = mChildNamed.take(upper(name));
+    if (!key)
         return false;
-    mChildren.erase(it);
+    mChildren.erase(std::find_if(mChildren.begin(), mChildren.end(), [&](const auto &c) { return c.get() == key; }));
     return true;
 }
 
@@ -82,34 +79,37 @@ RegKey *RegKey::find(const QStringList &path) const
 
 const RegValue *RegKey::value(QStringView name) const
 {
-    for (const RegValue &v : mEntries) {
-        if (v.type != RegValue::Type::Comment && equalsNoCase(v.name, name))
-            return &v;
-    }
-    return nullptr;
+    const auto at = mValueAt.constFind(upper(name));
+    return at == mValueAt.cend() ? nullptr : &mEntries[size_t(*at)];
 }
 
 void RegKey::setValue(const RegValue &value)
 {
-    for (RegValue &v : mEntries) {
-        if (v.type != RegValue::Type::Comment && equalsNoCase(v.name, value.name)) {
-            const QString keptName = v.name;
-            v = value;
-            v.name = keptName;
-            return;
-        }
+    QString key = upper(value.name);
+    const auto at = mValueAt.constFind(key);
+    if (at == mValueAt.cend()) {
+        mValueAt.insert(std::move(key), qsizetype(mEntries.size()));
+        mEntries.push_back(value);
+        return;
     }
-    mEntries.push_back(value);
+    RegValue &stored = mEntries[size_t(*at)];
+    const QString keptName = stored.name;
+    stored = value;
+    stored.name = keptName;
 }
 
 bool RegKey::removeValue(QStringView name)
 {
-    const auto it = std::find_if(mEntries.begin(), mEntries.end(), [&](const RegValue &v) {
-        return v.type != RegValue::Type::Comment && equalsNoCase(v.name, name);
-    });
-    if (it == mEntries.end())
+    const auto at = mValueAt.constFind(upper(name));
+    if (at == mValueAt.cend())
         return false;
-    mEntries.erase(it);
+    const qsizetype removed = *at;
+    mValueAt.erase(at);
+    mEntries.erase(mEntries.begin() + removed);
+    for (qsizetype &place : mValueAt) {
+        if (place > removed)
+            --place;
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -32,7 +33,9 @@ struct RegValue
 };
 
 // A registry key in memory: name, entries and subkeys in the order they came.
-// Names compare without case and keep the spelling they were created with.
+// Names compare without case and keep the spelling they were created with; a
+// name is found through a table by its upper case, not by walking the list, so
+// that reading a key of many values or subkeys takes time in proportion to them.
 class RegKey
 {
 public:
@@ -80,6 +83,8 @@ private:
     QString mName;
     std::vector<RegValue> mEntries;
     std::vector<std::unique_ptr<RegKey>> mChildren;
+    QHash<QString, qsizetype> mValueAt;   // upper(name) -> its place in mEntries
+    QHash<QString, RegKey *> mChildNamed; // upper(name) -> the subkey
 };
 
 // Names sorted the way the registry enumerates them: without case.

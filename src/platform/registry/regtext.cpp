@@ -18,14 +18,7 @@ constexpr int kHexBytesPerLine = 25;
 
 [[noreturn]] void damaged(const QString &fileName, int line, const QString &reason)
 {
-    Error error(kSubSystem, GenCode::Data,
-                QStringLiteral("Die Registrierungsdatei %1 ist in Zeile %2 beschädigt: %3.\r\n"
-                               "Bis sie berichtigt ist, gelten ihre Einstellungen als nicht gesetzt, "
-                               "und das Programm ändert sie nicht.")
-                    .arg(fileName).arg(line).arg(reason),
-                fileName);
-    error.setArgs({line});
-    throw error;
+    throw regFileDamage(fileName, line, reason);
 }
 
 void skipBlanks(QStringView line, qsizetype &pos)
@@ -159,7 +152,8 @@ public:
     std::unique_ptr<RegKey> run()
     {
         auto top = std::make_unique<RegKey>();
-        if (mLines.join(QString()).trimmed().isEmpty())
+        const auto blank = [](const QString &line) { return QStringView(line).trimmed().isEmpty(); };
+        if (std::all_of(mLines.cbegin(), mLines.cend(), blank))
             return top;
         if (mLines.first().trimmed() != kHeader)
             damaged(mFileName, 1, QStringLiteral("die erste Zeile ist nicht \"REGEDIT4\""));
@@ -340,6 +334,20 @@ void formatKey(const RegKey &key, const QString &path, bool isRoot, QStringList 
 }
 
 } // namespace
+
+Error regFileDamage(const QString &fileName, int line, const QString &reason)
+{
+    const QString where = line > 0 ? QStringLiteral(" in Zeile %1").arg(line) : QString();
+    Error error(kSubSystem, GenCode::Data,
+                QStringLiteral("Die Registrierungsdatei %1 ist%2 beschädigt: %3.\r\n"
+                               "Bis sie berichtigt ist, gelten ihre Einstellungen als nicht gesetzt, "
+                               "und das Programm ändert sie nicht.")
+                    .arg(fileName, where, reason),
+                fileName);
+    if (line > 0)
+        error.setArgs({line});
+    return error;
+}
 
 QStringList regClassesRootPath()
 {

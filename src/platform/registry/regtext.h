@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/error/error.h"
 #include "platform/registry/regkey.h"
 
 #include <QByteArray>
@@ -37,6 +38,11 @@ std::unique_ptr<RegKey> parseRegText(const QByteArray &bytes, const QStringList 
 // The file bytes of a tree: CRLF line ends, every key as a section, keys and
 // values in stored order, values of other types and comments as they were read.
 QByteArray formatRegText(const RegKey &top);
+
+// The error that reports a damaged registry file (GenCode::Data, the file name,
+// the line number as first argument); line 0 for damage that has no line, as a
+// file that is no regular file or is too large to be read.
+Error regFileDamage(const QString &fileName, int line, const QString &reason);
 
 // Where HKEY_CLASSES_ROOT lives: HKEY_LOCAL_MACHINE\SOFTWARE\Classes.
 QStringList regClassesRootPath();

@@ -1,8 +1,9 @@
-// The start on settings files that are damaged or come from other tools, with
-// the run time's standard handler in force from the CAD system's installation
-// on, as main() has it: a damaged file is reported once by file and line and
-// reads as missing values, a sound one is read, and an error raised in an
-// early step is shown and lands in FRMERROR.LOG.
+// The start on settings files that are damaged, no regular files, open to
+// others or come from other tools, with the run time's standard handler in
+// force from the CAD system's installation on, as main() has it: a damaged
+// file is reported once by file and line and reads as missing values, a sound
+// one is read, and an error raised in an early step is shown and lands in
+// FRMERROR.LOG.
 
 #include "startfixture.h"
 
@@ -15,9 +16,12 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -174,6 +178,81 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name.toStdString();
     });
+
+// A system.reg that is no regular file: a FIFO would block the start for ever
+// on its opening, a link to a device would be read without end.
+struct SpecialFileCase
+{
+    const char *label;
+    std::function<bool(const QString &hostFile)> make;
+};
+
+void PrintTo(const SpecialFileCase &c, std::ostream *out)
+{
+    *out << c.label;
+}
+
+class SpecialSystemFile : public StartWithSettings, public ::testing::WithParamInterface<SpecialFileCase>
+{
+};
+
+TEST_P(SpecialSystemFile, IsReportedOnceAndTheStartGoesOnWithTheUserFile)
+{
+    const QString system = prefix.path() + QStringLiteral("/system.reg");
+    const QString user = prefix.path() + QStringLiteral("/user.reg");
+    QFile::remove(system);
+    ASSERT_TRUE(GetParam().make(system));
+    {
+        QFile out(user);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write("REGEDIT4\r\n\r\n" + kRecentProjectKey + "\r\n\"1\"=\"Hafen\"\r\n");
+    }
+
+    const Seen seen = start();
+
+    EXPECT_TRUE(seen.looped) << "the start reaches the message loop";
+    const QList<kv::MessageRequest> errors = boxes(QStringLiteral("Fehler"));
+    ASSERT_EQ(errors.size(), 1) << "one message for the file";
+    EXPECT_TRUE(errors[0].text.contains(system + QStringLiteral(" ist beschädigt: sie ist keine gewöhnliche Datei")))
+        << qPrintable(errors[0].text);
+    EXPECT_TRUE(frmErrorLog().contains(QStringLiteral("keine gewöhnliche Datei"))) << qPrintable(frmErrorLog());
+    EXPECT_TRUE(seen.fileMenu.contains(QStringLiteral("&1 Hafen"))) << "the user file is read: "
+                                                                  << qPrintable(seen.fileMenu.join(u'|'));
+    const QFileInfo after(system);
+    EXPECT_TRUE(after.isSymLink() || !after.isFile()) << "left as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SpecialSystemFile,
+    ::testing::Values(
+        SpecialFileCase{"FIFO", [](const QString &path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
+        SpecialFileCase{"link to dev zero", [](const QString &path) { return QFile::link(QStringLiteral("/dev/zero"), path); }}),
+    [](const auto &info) {
+        QString name = QString::fromLatin1(info.param.label);
+        name.replace(u' ', u'_');
+        return name.toStdString();
+    });
+
+TEST_F(StartWithSettings, SettingsFilesOthersMayReadAreNarrowedToTheirOwner)
+{
+    const QString files[] = {prefix.path() + QStringLiteral("/user.reg"), prefix.path() + QStringLiteral("/system.reg")};
+    for (const QString &file : files) {
+        if (!QFile::exists(file)) {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write("REGEDIT4\r\n");
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0644), 0);
+    }
+
+    EXPECT_TRUE(start().looped);
+    for (const QString &file : files) {
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0600u) << qPrintable(file);
+    }
+    EXPECT_TRUE(boxes(QStringLiteral("Fehler")).isEmpty());
+}
 
 TEST_F(StartWithSettings, AnErrorInAnEarlyStepIsShownAndLogged)
 {

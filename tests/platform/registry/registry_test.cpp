@@ -7,6 +7,7 @@
 
 #include "tempprefix.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -309,6 +310,60 @@ TEST_F(RegistryTest, DeleteValueTellsWhetherItExisted)
     EXPECT_TRUE(reg.hasKey(RegRoot::LocalMachine, kProduct));
 }
 
+TEST_F(RegistryTest, DeletesAmongManyEntriesKeepTheOthersFoundAndInTheirPlaces)
+{
+    // Written as an editor would: values and subkeys in no order, comments between.
+    QByteArray text = "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\S]\r\n";
+    for (int i = 0; i < 60; ++i) {
+        text += QStringLiteral("\"Wert%1\"=dword:%2\r\n; nach %1\r\n").arg((i * 7) % 60).arg(i, 8, 16, QChar(u'0')).toLatin1();
+    }
+    for (int i = 0; i < 30; ++i)
+        text += QStringLiteral("\r\n[HKEY_CURRENT_USER\\S\\Sub%1]\r\n\"x\"=\"%1\"\r\n").arg((i * 7) % 30).toLatin1();
+    writeBytes(userFile(), text);
+
+    for (int n = 0; n < 60; n += 3)
+        ASSERT_TRUE(reg.deleteValue(RegRoot::CurrentUser, "s", QStringLiteral("WERT%1").arg(n)));
+    for (int n = 0; n < 30; n += 4)
+        ASSERT_TRUE(reg.deleteKey(RegRoot::CurrentUser, QStringLiteral("S\\sub%1").arg(n)));
+    ASSERT_TRUE(reg.setValue(RegRoot::CurrentUser, "S", "wert1", QStringLiteral("neu")));
+    ASSERT_TRUE(reg.setValue(RegRoot::CurrentUser, "S", "Wert60", QStringLiteral("hinten")));
+
+    Registry fresh(dir.path());
+    for (int i = 0; i < 60; ++i) {
+        const int n = (i * 7) % 60;
+        const QVariant expected = n % 3 == 0 ? QVariant() : n == 1 ? QVariant(QStringLiteral("neu")) : QVariant::fromValue<quint32>(i);
+        for (Registry *handle : {&reg, &fresh})
+            EXPECT_EQ(handle->value(RegRoot::CurrentUser, "s", QStringLiteral("wert%1").arg(n)), expected) << n;
+    }
+    for (int n = 0; n < 30; ++n)
+        EXPECT_EQ(fresh.hasKey(RegRoot::CurrentUser, QStringLiteral("S\\SUB%1").arg(n)), n % 4 != 0) << n;
+
+    // What was kept stays in the order and spelling it was read in, comments included.
+    const QString after = kv::decode(readBytes(userFile()));
+    qsizetype last = 0;
+    for (int i = 0; i < 60; ++i) {
+        const int n = (i * 7) % 60;
+        const qsizetype at = after.indexOf(QStringLiteral("\"Wert%1\"=").arg(n));
+        EXPECT_EQ(at >= 0, n % 3 != 0) << n;
+        if (at >= 0) {
+            EXPECT_GT(at, last) << n;
+            last = at;
+        }
+        EXPECT_TRUE(after.contains(QStringLiteral("; nach %1\r\n").arg(n))) << n;
+    }
+    EXPECT_GT(after.indexOf(QStringLiteral("\"Wert60\"=\"hinten\"")), last);
+    last = 0;
+    for (int i = 0; i < 30; ++i) {
+        const int n = (i * 7) % 30;
+        const qsizetype at = after.indexOf(QStringLiteral("[HKEY_CURRENT_USER\\S\\Sub%1]").arg(n));
+        EXPECT_EQ(at >= 0, n % 4 != 0) << n;
+        if (at >= 0) {
+            EXPECT_GT(at, last) << n;
+            last = at;
+        }
+    }
+}
+
 // --- Files from Windows -----------------------------------------------------------
 
 TEST_F(RegistryTest, RegeditFileIsReadAndItsOtherValuesSurviveARewrite)
@@ -516,6 +571,147 @@ INSTANTIATE_TEST_SUITE_P(
         name.replace(u' ', u'_');
         return name.toStdString();
     });
+
+// A name in the prefix that leads to no file the store may read: it counts as
+// damaged, is neither waited on nor read, nor written, and the other file goes on.
+struct SpecialFileCase
+{
+    const char *label;
+    const char *file; // "user" or "system"
+    std::function<void(const QString &path)> make;
+    const char *reason;
+};
+
+static void PrintTo(const SpecialFileCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class RegistrySpecialFile : public RegistryTest, public ::testing::WithParamInterface<SpecialFileCase>
+{
+};
+
+// The type, size and times of what the name leads to, to tell that nothing wrote to it.
+QString statusOf(const QString &path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return QStringLiteral("missing");
+    return QStringLiteral("%1 %2 %3.%4").arg(status.st_mode & S_IFMT).arg(status.st_size).arg(status.st_mtim.tv_sec).arg(status.st_mtim.tv_nsec);
+}
+
+TEST_P(RegistrySpecialFile, IsReportedOnceAsDamagedAndLeftAlone)
+{
+    const SpecialFileCase &c = GetParam();
+    const bool user = QByteArray(c.file) == "user";
+    const RegRoot root = user ? RegRoot::CurrentUser : RegRoot::LocalMachine;
+    const QString path = user ? userFile() : systemFile();
+    const QString other = user ? systemFile() : userFile();
+    const RegRoot otherRoot = user ? RegRoot::LocalMachine : RegRoot::CurrentUser;
+    const QByteArray otherBytes = user ? "REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\S]\r\n\"a\"=\"1\"\r\n"
+                                       : "REGEDIT4\r\n[HKEY_CURRENT_USER\\S]\r\n\"a\"=\"1\"\r\n";
+    writeBytes(other, otherBytes);
+    c.make(path);
+    const QString before = statusOf(path);
+
+    QStringList handled;
+    kv::ErrorHandlerScope scope([&](const kv::Error &e) { handled << e.description(); });
+    for (int round = 0; round < 3; ++round) {
+        try {
+            reg.value(root, "S", "a");
+            ADD_FAILURE() << c.label << ": no error";
+        } catch (const kv::Error &e) {
+            EXPECT_EQ(e.genCode(), kv::GenCode::Data) << c.label;
+            EXPECT_EQ(e.fileName(), path) << c.label;
+            EXPECT_TRUE(e.description().contains(path + QStringLiteral(" ist beschädigt: ") + QString::fromUtf8(c.reason)))
+                << qPrintable(e.description());
+        }
+    }
+    EXPECT_THROW(reg.setValue(root, "S", "a", 1), kv::Error);
+    EXPECT_THROW(reg.deleteTree(root, "S"), kv::Error);
+    EXPECT_EQ(handled.size(), 1) << c.label << ": the handler hears of it once";
+    EXPECT_EQ(statusOf(path), before) << c.label << ": nothing wrote to it";
+
+    // Nothing is lost of the other file, which is read and written as ever.
+    EXPECT_EQ(reg.value(otherRoot, "S", "a"), QVariant(QStringLiteral("1")));
+    EXPECT_TRUE(reg.setValue(otherRoot, "S", "b", 2));
+    EXPECT_EQ(Registry(dir.path()).value(otherRoot, "S", "b"), QVariant::fromValue<quint32>(2));
+
+    // Once a sound file takes its place, it is used again.
+    ASSERT_TRUE(QFile::remove(path) || QDir().rmdir(path));
+    writeBytes(path, "REGEDIT4\r\n");
+    EXPECT_TRUE(reg.setValue(root, "S", "a", 1));
+    EXPECT_EQ(reg.value(root, "S", "a"), QVariant::fromValue<quint32>(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RegistrySpecialFile,
+    ::testing::Values(
+        // Opened for reading in the usual way, a FIFO waits for a writer for ever.
+        SpecialFileCase{"FIFO", "system",
+                        [](const QString &path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+                        "sie ist keine gewöhnliche Datei"},
+        SpecialFileCase{"link to /dev/zero", "system",
+                        [](const QString &path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); },
+                        "sie ist keine gewöhnliche Datei"},
+        SpecialFileCase{"folder", "user", [](const QString &path) { ASSERT_TRUE(QDir().mkdir(path)); },
+                        "sie ist keine gewöhnliche Datei"},
+        // Sparse: large to the reader, nothing on disk.
+        SpecialFileCase{"over 16 MB", "user",
+                        [](const QString &path) {
+                            writeBytes(path, "REGEDIT4\r\n[HKEY_CURRENT_USER\\S]\r\n\"a\"=\"1\"\r\n");
+                            ASSERT_TRUE(QFile::resize(path, (qint64(16) << 20) + 1));
+                        },
+                        "sie ist größer als 16 MB"}),
+    [](const auto &info) {
+        QString name = QString::fromLatin1(info.param.label);
+        for (QChar &ch : name) {
+            if (!ch.isLetterOrNumber())
+                ch = u'_';
+        }
+        return name.toStdString();
+    });
+
+TEST_F(RegistryTest, AChangeThatWouldMakeTheFileTooLargeToReadIsNotSaved)
+{
+    ASSERT_TRUE(reg.setValue(RegRoot::CurrentUser, "S", "a", QStringLiteral("1")));
+    const QByteArray before = readBytes(userFile());
+    EXPECT_FALSE(reg.setValue(RegRoot::CurrentUser, "S", "b", QString(16 << 20, u'x')));
+    EXPECT_EQ(readBytes(userFile()), before);
+    EXPECT_FALSE(reg.hasValue(RegRoot::CurrentUser, "S", "b")) << "the tree in memory is the file's again";
+    EXPECT_EQ(reg.value(RegRoot::CurrentUser, "S", "a"), QVariant(QStringLiteral("1")));
+}
+
+TEST_F(RegistryTest, AFileOthersMayReadIsNarrowedToItsOwnerWhenRead)
+{
+    const auto mode = [](const QString &path) {
+        struct stat status {};
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+        return status.st_mode & 07777;
+    };
+    const struct
+    {
+        mode_t before, after;
+    } cases[] = {{0644, 0600}, {0666, 0600}, {0640, 0600}, {0755, 0600}, {0604, 0600},
+                 {0600, 0600}, {0400, 0400}, {0444, 0400}};
+    for (const auto &c : cases) {
+        const QByteArray user = "REGEDIT4\r\n[HKEY_CURRENT_USER\\S]\r\n\"a\"=\"1\"\r\n";
+        const QByteArray system = "REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\S]\r\n\"a\"=\"2\"\r\n";
+        for (const auto &[path, bytes] : {std::pair{userFile(), user}, std::pair{systemFile(), system}}) {
+            QFile::remove(path);
+            writeBytes(path, bytes);
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.before), 0);
+        }
+        // Only read, never written.
+        Registry fresh(dir.path());
+        EXPECT_EQ(fresh.value(RegRoot::CurrentUser, "S", "a"), QVariant(QStringLiteral("1")));
+        EXPECT_EQ(fresh.value(RegRoot::LocalMachine, "S", "a"), QVariant(QStringLiteral("2")));
+        EXPECT_EQ(mode(userFile()), c.after) << std::oct << c.before;
+        EXPECT_EQ(mode(systemFile()), c.after) << std::oct << c.before;
+        EXPECT_EQ(readBytes(userFile()), user);
+        EXPECT_EQ(readBytes(systemFile()), system);
+    }
+}
 
 // --- Several handles ---------------------------------------------------------------
 

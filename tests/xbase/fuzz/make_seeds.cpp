@@ -6,7 +6,7 @@
 // balance table, drawing files with each kind of preview, a line-type file,
 // a hatch pattern file and an archive of a table with its memo file as the
 // exports write it (a designation exchange file; the profile and project
-// exports are alike).
+// exports are alike), and registry files.
 
 #include "xbase/createtable.h"
 #include "xbase/index/indexjournal.h"
@@ -188,6 +188,31 @@ int writePatternSeed(const QString &folder)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// Registry files as regedit exports them and an editor leaves them: a user
+// file and a system file with the classes root, every value type, comments,
+// hex data continued over lines, and one file with a UTF-8 byte-order mark.
+int writeRegistrySeeds(const QString &folder)
+{
+    const QByteArray seeds[][2] = {
+        {"reg_user",
+         "REGEDIT4\r\n\r\n; Einstellungen\r\n[HKEY_CURRENT_USER\\Software\\Meridal\\Zonara\\Korvanel5\\Projekte]\r\n"
+         "\"1\"=\"Hafen \\\"S\xfc" "d\\\"\"\r\n\"2\"=\"C:\\\\ZONARA\\\\\"\r\n@=\"Standard\"\r\n"
+         "\"Breite\"=dword:00000320\r\n\"Bin\"=hex:01,02,ff,\\\r\n  03,04\r\n\"Mehrzeilig\"=hex(1):41,0d,0a,42,00\r\n"
+         "\"Liste\"=hex(7):41,00,42,00,00\r\n# von Wine\r\n\r\n[HKEY_CURRENT_USER\\Software\\Meridal\\Zonara\\Korvanel5\\Fenster]\r\n"
+         "\"Zeile\\nUmbruch\"=\"x\"\r\n\"Nul\"=\"a\\0b\"\r\n"},
+        {"reg_system",
+         "\xef\xbb\xbfREGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Meridal\\Zonara\\Korvanel5]\n\"Wartungscode\"=\"4711\"\n"
+         "\"FTPIP\"=\"\"\n\n[HKEY_CLASSES_ROOT\\Korvanel2000.Application]\n@=\"Zonara Korvanel\"\n\n"
+         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\korvanel2000.application\\CLSID]\n@=\"{0}\"\n"},
+    };
+    int written = 0;
+    for (const auto &[name, bytes] : seeds) {
+        QFile file(folder + u'/' + QString::fromLatin1(name));
+        written += file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+    return written;
+}
+
 // An index journal as a writer that died after its page images left it.
 bool writeJournalSeed(const QString &folder, const QString &work)
 {
@@ -270,6 +295,7 @@ int main(int argc, char **argv)
     seeds += writeLineTypeSeed(out);
     seeds += writePatternSeed(out);
     seeds += writeReportSeed(out);
+    seeds += writeRegistrySeeds(out);
     seeds += writeJournalSeed(out, work.path());
     std::printf("%d seeds written\n", seeds);
     return seeds > 0 ? 0 : 1;

@@ -13,8 +13,8 @@
 // into a private folder when its entries are small) and as a designation
 // exchange file, and the table as a balance table, evaluated against a schema
 // and, read as element records, as a schema of its own. The whole input is
-// read as a report definition too, and as the journal beside an index file
-// as the next writer reads it.
+// read as a report definition too, as the journal beside an index file
+// as the next writer reads it, and as both registry files of a prefix.
 // Every failure must be a kv::Error; anything else (a crash, a hang, another
 // exception, an unbounded allocation) is a finding.
 
@@ -37,6 +37,7 @@
 #include "report/reportdefinition.h"
 
 #include "platform/error/error.h"
+#include "platform/registry/registry.h"
 #include "platform/text/lettercase.h"
 #include "platform/winpath/winpath.h"
 #include "platform/zip/zipfolder.h"
@@ -51,6 +52,8 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -224,6 +227,41 @@ void readAsLineTypeFile(const QString &dir, const char *data, size_t size)
     catalogue::readLineTypeFile(QStringLiteral("F:\\FUZZ.LIN"));
 }
 
+// The input as user.reg and system.reg, which a user may edit or bring from
+// elsewhere: each root's keys below SOFTWARE listed with their values, and one
+// value written, which saves the whole tree the input made. What the store
+// saved must read again: a failure there is a finding.
+void readAsRegistry(const QString &dir, const char *data, size_t size)
+{
+    const QString prefix = dir + QStringLiteral("/registry");
+    QDir().mkpath(prefix);
+    writeFile(prefix + QStringLiteral("/user.reg"), data, size);
+    writeFile(prefix + QStringLiteral("/system.reg"), data, size);
+    kv::Registry registry(prefix);
+    const QString written = QStringLiteral("SOFTWARE\\Fuzz");
+    for (const kv::RegRoot root : {kv::RegRoot::CurrentUser, kv::RegRoot::LocalMachine, kv::RegRoot::ClassesRoot}) {
+        bool saved = false;
+        try {
+            for (const QString &key : registry.subKeys(root, QStringLiteral("SOFTWARE"))) {
+                const QString path = QStringLiteral("SOFTWARE\\") + key;
+                for (const QString &name : registry.valueNames(root, path))
+                    registry.value(root, path, name);
+            }
+            saved = registry.setValue(root, written, QStringLiteral("Wert"), QStringLiteral("Grünfläche"));
+        } catch (const kv::Error &) {
+        }
+        if (!saved)
+            continue;
+        try {
+            if (kv::Registry(prefix).value(root, written, QStringLiteral("wert")) != QVariant(QStringLiteral("Grünfläche")))
+                std::abort();
+        } catch (const kv::Error &error) {
+            std::fprintf(stderr, "the saved registry does not read again: %s\n", qPrintable(error.description()));
+            std::abort();
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -241,6 +279,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     readAsLineTypeFile(dir, reinterpret_cast<const char *>(data), size);
     readAsArchive(dir, reinterpret_cast<const char *>(data), size);
     readAsDesignationArchive(dir, reinterpret_cast<const char *>(data), size);
+    readAsRegistry(dir, reinterpret_cast<const char *>(data), size);
     writeFile(dir + QStringLiteral("/JOURNAL.CDX.jnl"), reinterpret_cast<const char *>(data), size);
     try {
         xbase::IndexJournal(dir + QStringLiteral("/JOURNAL.CDX")).pending();

@@ -5,7 +5,7 @@
 
 class QFile;
 
-namespace cadcontrols {
+namespace winpath {
 
 // How opening a file from outside for reading came out.
 enum class OpenOutcome {
@@ -19,6 +19,9 @@ enum class OpenOutcome {
 // or device named like a file would block the window on its open or its first
 // read: it is opened without waiting and kept only when it is a regular file.
 OpenOutcome openRegularFile(const QString &windowsPath, QFile &file);
+
+// The same for a host path (the files the prefix itself holds).
+OpenOutcome openRegularHostFile(const QString &hostPath, QFile &file);
 
 // How reading a file from outside whole came out.
 enum class ReadOutcome {
@@ -35,4 +38,8 @@ enum class ReadOutcome {
 // meanwhile is refused too. content is empty unless the file was read.
 ReadOutcome readRegularFile(const QString &windowsPath, qint64 maxBytes, QByteArray &content);
 
-} // namespace cadcontrols
+// Reads a file that openRegularFile or openRegularHostFile opened whole from
+// where it stands, bounded as readRegularFile reads.
+ReadOutcome readOpenedFile(QFile &file, qint64 maxBytes, QByteArray &content);
+
+} // namespace winpath

@@ -1,4 +1,4 @@
-#include "platform/cadcontrols/regularfile.h"
+#include "platform/winpath/regularfile.h"
 
 #include "platform/winpath/winpath.h"
 
@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace cadcontrols {
+namespace winpath {
 
 namespace {
 
@@ -21,10 +21,13 @@ constexpr qint64 kChunk = 1 << 16;
 
 OpenOutcome openRegularFile(const QString &windowsPath, QFile &file)
 {
-    const std::optional<QString> host = winpath::Environment::instance().tryResolve(windowsPath);
-    if (!host)
-        return OpenOutcome::CannotOpen;
-    const int fd = ::open(QFile::encodeName(*host).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const std::optional<QString> host = Environment::instance().tryResolve(windowsPath);
+    return host ? openRegularHostFile(*host, file) : OpenOutcome::CannotOpen;
+}
+
+OpenOutcome openRegularHostFile(const QString &hostPath, QFile &file)
+{
+    const int fd = ::open(QFile::encodeName(hostPath).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return OpenOutcome::CannotOpen;
     struct stat status {};
@@ -51,6 +54,12 @@ ReadOutcome readRegularFile(const QString &windowsPath, qint64 maxBytes, QByteAr
     case OpenOutcome::CannotOpen:
         return ReadOutcome::CannotOpen;
     }
+    return readOpenedFile(file, maxBytes, content);
+}
+
+ReadOutcome readOpenedFile(QFile &file, qint64 maxBytes, QByteArray &content)
+{
+    content.clear();
     if (file.size() > maxBytes)
         return ReadOutcome::TooLarge;
     // Read to its end, which may lie further than the size taken: one byte
@@ -71,4 +80,4 @@ ReadOutcome readRegularFile(const QString &windowsPath, qint64 maxBytes, QByteAr
     return ReadOutcome::Read;
 }
 
-} // namespace cadcontrols
+} // namespace winpath
