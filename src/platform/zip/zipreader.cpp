@@ -3,6 +3,7 @@
 #include "platform/winpath/plainfilename.h"
 #include "platform/zip/zipfolder.h"
 
+#include "platform/text/controlchars.h"
 #include "platform/text/lettercase.h"
 #include "platform/winpath/freespace.h"
 #include "platform/winpath/winpath.h"
@@ -35,7 +36,8 @@ struct EntryClose
 
 QString unpackFailure(const ZipEntry &entry, const QFile &out)
 {
-    return QStringLiteral("Die Datei %1 lässt sich nicht auspacken: %2").arg(entry.name, out.errorString());
+    return QStringLiteral("Die Datei %1 lässt sich nicht auspacken: %2")
+        .arg(shownBounded(entry.name), out.errorString());
 }
 
 } // namespace
@@ -82,17 +84,19 @@ ZipReader::ZipReader(const QString &archive)
             std::any_of(stored.cbegin(), stored.cend(), [](char c) { return uchar(c) < 0x20 || c == 0x7F; });
         const QString key = kv::upper(name);
         if (control || !winpath::isPlainFileName(name)) {
-            refuse(QStringLiteral("Das Archiv %1 enthält den unzulässigen Dateinamen \"%2\".").arg(archive, name));
+            refuse(QStringLiteral("Das Archiv %1 enthält den unzulässigen Dateinamen \"%2\".")
+                       .arg(archive, shownBounded(name)));
             return;
         }
         if (seen.contains(key)) {
-            refuse(QStringLiteral("Das Archiv %1 enthält die Datei \"%2\" mehr als einmal.").arg(archive, name));
+            refuse(QStringLiteral("Das Archiv %1 enthält die Datei \"%2\" mehr als einmal.")
+                       .arg(archive, shownBounded(name)));
             return;
         }
         if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE) {
             refuse(QStringLiteral("Die Datei %1 im Archiv %2 ist verschlüsselt; verschlüsselte Archive nimmt der "
                                   "Import nicht an.")
-                       .arg(name, archive));
+                       .arg(shownBounded(name), archive));
             return;
         }
         seen.insert(key);
@@ -118,7 +122,7 @@ std::optional<qsizetype> ZipReader::indexOf(const QString &name)
     const auto found = std::find_if(mEntries.cbegin(), mEntries.cend(),
                                     [&](const ZipEntry &entry) { return kv::equalsNoCase(entry.name, name); });
     if (found == mEntries.cend()) {
-        refuse(QStringLiteral("Die Datei %1 ist nicht im Archiv %2.").arg(name, mPath));
+        refuse(QStringLiteral("Die Datei %1 ist nicht im Archiv %2.").arg(shownBounded(name), mPath));
         return std::nullopt;
     }
     return found - mEntries.cbegin();
@@ -132,7 +136,7 @@ bool ZipReader::withinBounds(const QList<qsizetype> &indexes, const QString &par
         if (entry.size > bounds.entryBytes)
             return refuse(QStringLiteral("Die Datei %1 im Archiv %2 wäre ausgepackt %3 MB groß; "
                                          "mehr als %4 MB nimmt der Import nicht an.")
-                              .arg(entry.name, mPath)
+                              .arg(shownBounded(entry.name), mPath)
                               .arg(megabytes(entry.size))
                               .arg(megabytes(bounds.entryBytes)),
                           ZipFailure::Bounds);
@@ -140,7 +144,7 @@ bool ZipReader::withinBounds(const QList<qsizetype> &indexes, const QString &par
         if (entry.size > bounds.ratioFromBytes && entry.size / packed > bounds.packingRatio)
             return refuse(QStringLiteral("Die Datei %1 im Archiv %2 ist %3-fach gepackt; "
                                          "mehr als %4-fach ist für eine Tabelle nicht glaubhaft.")
-                              .arg(entry.name, mPath)
+                              .arg(shownBounded(entry.name), mPath)
                               .arg(entry.size / packed)
                               .arg(bounds.packingRatio),
                           ZipFailure::Bounds);
@@ -196,7 +200,8 @@ std::unique_ptr<ZipFolder> ZipReader::extract(const QStringList &names, const QS
 
 bool ZipReader::extractEntry(const ZipEntry &entry, qint64 index, const QString &hostFile)
 {
-    const QString damaged = QStringLiteral("Die Datei %1 im Archiv %2 ist beschädigt").arg(entry.name, mPath);
+    const QString damaged =
+        QStringLiteral("Die Datei %1 im Archiv %2 ist beschädigt").arg(shownBounded(entry.name), mPath);
     std::unique_ptr<zip_file_t, EntryClose> in(zip_fopen_index(mArchive.get(), zip_uint64_t(index), 0));
     if (!in)
         return refuse(damaged + QStringLiteral(": ") + libzipErrorText(zip_get_error(mArchive.get())));

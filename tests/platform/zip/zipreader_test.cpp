@@ -107,6 +107,10 @@ TEST_F(ZipTest, AnArchiveThatIsEncryptedOrReadsOtherwiseInOtherProgramsIsUnreada
     const QList<Case> cases{
         {"a name twice", handmadeZip({{"Plan.DBF", "a"}, {"PLAN.dbf", "b"}}),
          QStringLiteral("Das Archiv %1 enthält die Datei \"PLAN.dbf\" mehr als einmal.").arg(archive)},
+        // A name from the archive reaches the box bounded, with its length.
+        {"a long name twice", handmadeZip({{QByteArray(10000, 'n'), "a"}, {QByteArray(10000, 'N'), "b"}}),
+         QStringLiteral("Das Archiv %1 enthält die Datei \"%2… (10000 Zeichen)\" mehr als einmal.")
+             .arg(archive, QString(200, u'N'))},
         {"encrypted", encryptedZip({{"Plan.DBF", "Tabelle"}, {"Plan.FPT", "Memo"}}),
          QStringLiteral("Die Datei Plan.DBF im Archiv %1 ist verschlüsselt; verschlüsselte Archive nimmt der Import "
                         "nicht an.")
