@@ -23,13 +23,32 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// A box breaks its lines between words only; a run of characters without a
+// blank wider than that (a client's name of 200 letters) would run past the
+// right edge. Such a run may break after every so many characters.
+QString breakableLongRuns(const QString &text)
+{
+    constexpr qsizetype kLongestRun = 60;
+    QString result;
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongestRun && !c.isLowSurrogate()) {
+            result += QChar(0x200B); // zero width space: a place to break, nothing shown
+            run = 1;
+        }
+        result += c;
+    }
+    return result;
+}
+
 // Texts come with Windows line ends; the box shows them as plain text, so that a
 // file name with "<" or "&" in it is shown as it is.
 QString plainLines(QString text)
 {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
-    return text;
+    return breakableLongRuns(text);
 }
 
 // The text on the button of an answer; "&" marks the letter key that presses it.

@@ -158,6 +158,31 @@ TEST(QtMessageBox, ShowsCaptionIconAndWindowsLineBreaksAsPlainText)
     }
 }
 
+// A name of 200 letters without a blank breaks over lines inside the box
+// instead of running past its edge; what the box says stays the same.
+TEST(QtMessageBox, AWordWiderThanTheBoxBreaksOverLines)
+{
+    const QString name = QString(200, u'N') + QStringLiteral("… (10485760 Zeichen)");
+    const QString text = QStringLiteral("Datei FL_") + name + QStringLiteral(" nicht gefunden!");
+    QString shown;
+    int needed = 0; // the narrowest the text can be laid out
+    int given = 0;
+    testsupport::whenShown<QMessageBox>([&](QMessageBox *box) {
+        shown = box->text();
+        for (const QLabel *label : box->findChildren<QLabel *>()) {
+            if (label->text() == shown) {
+                needed = label->minimumSizeHint().width();
+                given = label->width();
+            }
+        }
+        box->buttons().first()->click();
+    });
+    kv::QtMessageBoxService().show({.text = text, .caption = QStringLiteral("Achtung")});
+    EXPECT_EQ(shown.remove(QChar(0x200B)), text);
+    ASSERT_GT(given, 0);
+    EXPECT_LE(needed, given) << "the text runs past the label's edge";
+}
+
 TEST(QtMessageBox, ATopmostBoxStaysAboveOtherWindows)
 {
     for (const bool topmost : {false, true}) {
