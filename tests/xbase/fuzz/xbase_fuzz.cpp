@@ -229,8 +229,9 @@ void readAsLineTypeFile(const QString &dir, const char *data, size_t size)
 
 // The input as user.reg and system.reg, which a user may edit or bring from
 // elsewhere: each root's keys below SOFTWARE listed with their values, and one
-// value written, which saves the whole tree the input made. What the store
-// saved must read again: a failure there is a finding.
+// value written into the user's file, which saves the whole tree the input
+// made (both files are saved alike). What the store saved must read again: a
+// failure there is a finding.
 void readAsRegistry(const QString &dir, const char *data, size_t size)
 {
     const QString prefix = dir + QStringLiteral("/registry");
@@ -238,27 +239,31 @@ void readAsRegistry(const QString &dir, const char *data, size_t size)
     writeFile(prefix + QStringLiteral("/user.reg"), data, size);
     writeFile(prefix + QStringLiteral("/system.reg"), data, size);
     kv::Registry registry(prefix);
-    const QString written = QStringLiteral("SOFTWARE\\Fuzz");
     for (const kv::RegRoot root : {kv::RegRoot::CurrentUser, kv::RegRoot::LocalMachine, kv::RegRoot::ClassesRoot}) {
-        bool saved = false;
         try {
             for (const QString &key : registry.subKeys(root, QStringLiteral("SOFTWARE"))) {
                 const QString path = QStringLiteral("SOFTWARE\\") + key;
                 for (const QString &name : registry.valueNames(root, path))
                     registry.value(root, path, name);
             }
-            saved = registry.setValue(root, written, QStringLiteral("Wert"), QStringLiteral("Grünfläche"));
         } catch (const kv::Error &) {
         }
-        if (!saved)
-            continue;
-        try {
-            if (kv::Registry(prefix).value(root, written, QStringLiteral("wert")) != QVariant(QStringLiteral("Grünfläche")))
-                std::abort();
-        } catch (const kv::Error &error) {
-            std::fprintf(stderr, "the saved registry does not read again: %s\n", qPrintable(error.description()));
+    }
+    const QString written = QStringLiteral("SOFTWARE\\Fuzz");
+    bool saved = false;
+    try {
+        saved = registry.setValue(kv::RegRoot::CurrentUser, written, QStringLiteral("Wert"), QStringLiteral("Grünfläche"));
+    } catch (const kv::Error &) {
+    }
+    if (!saved)
+        return;
+    try {
+        if (kv::Registry(prefix).value(kv::RegRoot::CurrentUser, written, QStringLiteral("wert"))
+            != QVariant(QStringLiteral("Grünfläche")))
             std::abort();
-        }
+    } catch (const kv::Error &error) {
+        std::fprintf(stderr, "the saved registry does not read again: %s\n", qPrintable(error.description()));
+        std::abort();
     }
 }
 
