@@ -2,6 +2,7 @@
 
 #include "platform/error/error.h"
 #include "platform/text/codepage.h"
+#include "platform/text/controlchars.h"
 #include "platform/text/lettercase.h"
 
 #include <algorithm>
@@ -198,7 +199,8 @@ private:
         const auto root = std::find_if(mRoots.begin(), mRoots.end(),
                                        [&](const QString &r) { return equalsNoCase(r, parts.first()); });
         if (root == mRoots.end())
-            fail(QStringLiteral("der Schlüssel %1 gehört nicht in diese Datei").arg(parts.first()));
+            fail(QStringLiteral("der Schlüssel %1 gehört nicht in diese Datei")
+                     .arg(shownBounded(parts.first()))); // the file's text, of any length
         parts.first() = *root;
         RegKey *key = &top;
         for (const QString &part : parts)

@@ -572,6 +572,21 @@ INSTANTIATE_TEST_SUITE_P(
         return name.toStdString();
     });
 
+// The key a damaged line names reaches the report bounded, however long it is.
+TEST_F(RegistryTest, ADamagedLineIsReportedBounded)
+{
+    writeBytes(userFile(), "REGEDIT4\r\n\r\n[HKEY_" + QByteArray(100000, 'X') + "\\SOFTWARE]\r\n");
+    kv::ErrorHandlerScope scope([](const kv::Error &) {});
+    try {
+        reg.value(RegRoot::CurrentUser, "SOFTWARE", "x");
+        ADD_FAILURE() << "no error";
+    } catch (const kv::Error &e) {
+        EXPECT_TRUE(e.description().contains(QStringLiteral("Zeile 3"))) << qPrintable(e.description());
+        EXPECT_TRUE(e.description().contains(QStringLiteral("(100005 Zeichen)"))) << qPrintable(e.description());
+        EXPECT_LT(e.description().size(), 600);
+    }
+}
+
 // A name in the prefix that leads to no file the store may read: it counts as
 // damaged, is neither waited on nor read, nor written, and the other file goes on.
 struct SpecialFileCase
