@@ -95,7 +95,7 @@ public:
         if (const QString why = unfit(name); !why.isEmpty())
             refuse(refusal(mLabel, why));
         else if (!isLispSymbol(name))
-            refuse(refusal(mLabel, QStringLiteral("\"%1\" ist kein Befehlsname.").arg(name)));
+            refuse(refusal(mLabel, QStringLiteral("\"%1\" ist kein Befehlsname.").arg(kv::shownBounded(name))));
         mText += name;
         return *this;
     }
@@ -110,7 +110,7 @@ public:
         else if (std::any_of(key.begin(), key.end(), [](QChar ch) { return kKeyBreakers.contains(ch); }))
             refuse(refusal(mLabel, QStringLiteral("Die Schlüsselnummer \"%1\" enthält ein Leerzeichen oder eines der "
                                                   "Zeichen ( ) \" ' ; !.")
-                                       .arg(key)));
+                                       .arg(kv::shownBounded(key))));
         mText += key;
         return *this;
     }

@@ -14,6 +14,7 @@
 
 #include "platform/clock/clock.h"
 #include "platform/error/recover.h"
+#include "platform/text/controlchars.h"
 #include "platform/text/germandate.h"
 #include "platform/text/lettercase.h"
 #include "platform/ui/uiservices.h"
@@ -210,7 +211,7 @@ void ProjectImport::appendProject(const xbase::Table &source, const QString &nam
         else if (!textForm(value).trimmed().isEmpty())
             LOGGING(QStringLiteral("Projektimport: der Wert \"%1\" passt nicht in das Feld %2 des Projekts %3; "
                                    "es bleibt leer")
-                        .arg(textForm(value), mServer.field(target).name, name));
+                        .arg(kv::shownBounded(textForm(value)), mServer.field(target).name, name));
     }
     values.append({mServer.fieldPos(u"P_NAME"), name + suffix});
     if (refusesLongValue(name, values))
