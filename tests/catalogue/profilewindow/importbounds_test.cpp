@@ -17,7 +17,6 @@
 namespace {
 
 const QString kExchange = QStringLiteral("C:\\TAUSCH\\");
-const QString kImportCaption = QStringLiteral("Objektdaten importieren");
 using importrefusal::kMiB;
 
 struct RefusalCase
@@ -51,19 +50,7 @@ TEST_P(ProfileImportBounds, RefusesWithTheFileAndTheReasonAndMakesNoProfile)
     const importrefusal::ExtractionRoom room(c.freeForExtraction);
     ASSERT_FALSE(room.folder().isEmpty());
     ASSERT_FALSE(room.folder().startsWith(kWork, Qt::CaseInsensitive));
-    WDTAOBJEKTPROFIL *window = openWindow();
-    ASSERT_TRUE(window);
-    const QStringList names = profileNames();
-    const QStringList work = filesIn(kWork);
-    ui.answerFiles({file});
-    ui.answerMessage(kv::MessageAnswer::Ok);
-    click(*window, "PBIMPORT");
-
-    ASSERT_EQ(ui.messages().size(), 1);
-    importrefusal::expectRefusal(ui.messages().last(), kImportCaption, window, file, c.why);
-    EXPECT_FALSE(statusText().contains(QStringLiteral("erzeugt"))) << "no number drawn: " << qPrintable(statusText());
-    EXPECT_EQ(profileNames(), names);
-    EXPECT_EQ(filesIn(kWork), work) << "nothing in the shared work folder";
+    importRefused(file, c.why);
     EXPECT_TRUE(importrefusal::listing(prefix, room.folder()).isEmpty()) << "nothing stays in the user's folder";
     if (c.freeForExtraction) {
         EXPECT_TRUE(room.askedThere()) << "the room is asked where the file is unpacked";

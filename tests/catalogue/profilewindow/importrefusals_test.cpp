@@ -8,21 +8,11 @@
 
 #include "../importrefusal.h"
 
-#include <QFile>
-
 namespace {
-
-const QString kImportCaption = QStringLiteral("Objektdaten importieren");
 
 class ProfileImportRefusals : public ProfileWindowTest,
                               public ::testing::WithParamInterface<importrefusal::RefusedArchive>
 {
-protected:
-    QByteArray bytesOf(const QString &path) const
-    {
-        QFile file(prefix.host(path));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 };
 
 TEST_P(ProfileImportRefusals, ShowTheFileAndTheReasonAndDrawNoNumber)
@@ -31,22 +21,7 @@ TEST_P(ProfileImportRefusals, ShowTheFileAndTheReasonAndDrawNoNumber)
     const QString file = QStringLiteral("C:\\IMPORT\\fremd.OED");
     prefix.writeFile(file, archive.bytes());
     const importrefusal::ExtractionRoom room(std::nullopt);
-    WDTAOBJEKTPROFIL *window = openWindow();
-    ASSERT_TRUE(window);
-    const QStringList names = profileNames();
-    const QStringList work = filesIn(kWork);
-    const QByteArray counters = bytesOf(kWork + QStringLiteral("AUTOINC.DBF"));
-    ASSERT_FALSE(counters.isEmpty());
-    ui.answerFiles({file});
-    ui.answerMessage(kv::MessageAnswer::Ok);
-    click(*window, "PBIMPORT");
-
-    ASSERT_EQ(ui.messages().size(), 1);
-    importrefusal::expectRefusal(ui.messages().last(), kImportCaption, window, file, archive.profileWhy);
-    EXPECT_EQ(bytesOf(kWork + QStringLiteral("AUTOINC.DBF")), counters) << "no number drawn";
-    EXPECT_FALSE(statusText().contains(QStringLiteral("erzeugt"))) << qPrintable(statusText());
-    EXPECT_EQ(profileNames(), names);
-    EXPECT_EQ(filesIn(kWork), work) << "nothing in the shared work folder";
+    importRefused(file, archive.profileWhy);
     EXPECT_TRUE(importrefusal::listing(prefix, room.folder()).isEmpty()) << "nothing stays in the user's folder";
 }
 

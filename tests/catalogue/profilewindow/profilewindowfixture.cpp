@@ -22,8 +22,10 @@
 #include "xbase/table.h"
 
 #include "../../platform/ui/dialogdriver.h"
+#include "../importrefusal.h"
 
 #include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -234,4 +236,28 @@ QStringList ProfileWindowTest::filesIn(const QString &folder) const
 QString ProfileWindowTest::statusText() const
 {
     return shell->statusBar()->currentMessage();
+}
+
+void ProfileWindowTest::importRefused(const QString &file, const char *why)
+{
+    const auto bytesOf = [this](const QString &path) {
+        QFile stored(prefix.host(path));
+        return stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray();
+    };
+    WDTAOBJEKTPROFIL *window = openWindow();
+    ASSERT_TRUE(window);
+    const QStringList names = profileNames();
+    const QStringList work = filesIn(kWork);
+    const QByteArray counters = bytesOf(kWork + QStringLiteral("AUTOINC.DBF"));
+    ASSERT_FALSE(counters.isEmpty());
+    ui.answerFiles({file});
+    ui.answerMessage(kv::MessageAnswer::Ok);
+    click(*window, "PBIMPORT");
+
+    ASSERT_EQ(ui.messages().size(), 1);
+    importrefusal::expectRefusal(ui.messages().last(), QStringLiteral("Objektdaten importieren"), window, file, why);
+    EXPECT_EQ(bytesOf(kWork + QStringLiteral("AUTOINC.DBF")), counters) << "no number drawn";
+    EXPECT_FALSE(statusText().contains(QStringLiteral("erzeugt"))) << qPrintable(statusText());
+    EXPECT_EQ(profileNames(), names);
+    EXPECT_EQ(filesIn(kWork), work) << "nothing in the shared work folder";
 }

@@ -86,6 +86,12 @@ protected:
     // The text the shell's status bar shows.
     QString statusText() const;
 
+    // Imports a file from elsewhere with "Importieren..." of a window opened
+    // for it, as the user does: the one box it shows must refuse the file for
+    // a reason that contains why; no profile is made, the counter table gives
+    // no number away, and nothing is written to the shared work folder.
+    void importRefused(const QString &file, const char *why);
+
     std::unique_ptr<MYSHELLWINDOW> shell;
     bool dialogShown = false;
 };

@@ -6,22 +6,14 @@
 
 #include "windowfixture.h"
 
-#include "catalogue/window/mnuobjverw.h"
-
-#include "frame/emptyshellmenu.h"
-
 #include "../importrefusal.h"
 #include "../../platform/zip/zerobomb.h"
-
-#include <QAction>
 
 #include <functional>
 #include <optional>
 
 namespace {
 
-const QString kImport = QStringLiteral("Festsetzung importieren");
-const QString kWork = QStringLiteral("C:\\ZONARA\\DBK\\");
 const QString kFolder = QStringLiteral("C:\\IMPORT\\");
 using importrefusal::kMiB;
 
@@ -40,8 +32,6 @@ void PrintTo(const RefusalCase &c, std::ostream *out)
 
 class ImportBounds : public ObjectWindowTest, public ::testing::WithParamInterface<RefusalCase>
 {
-protected:
-    QStringList listing(const QString &folder) const { return importrefusal::listing(prefix, folder); }
 };
 
 TEST_P(ImportBounds, RefusesWithTheFileAndTheReasonAndLeavesNothing)
@@ -51,24 +41,9 @@ TEST_P(ImportBounds, RefusesWithTheFileAndTheReasonAndLeavesNothing)
     prefix.writeFile(file, handmadeZip(c.entries()));
     const importrefusal::ExtractionRoom room(c.freeForExtraction);
     ASSERT_FALSE(room.folder().isEmpty());
-    ASSERT_FALSE(room.folder().startsWith(kWork, Qt::CaseInsensitive));
-    run([&](MYSHELLWINDOW &shell) {
-        shell.shellMenu()->itemAction(7723)->trigger();
-        WDTAOBJVERW *window = openedWindow(shell);
-        ASSERT_TRUE(window);
-        const QStringList keys = storedKeys();
-        const QStringList work = listing(kWork);
-        const qsizetype shown = ui.messages().size();
-        ui.answerFiles({file});
-        ui.answerMessage(kv::MessageAnswer::Ok);
-        window->findChild<MNUOBJVERW *>()->itemAction(20036)->trigger();
-
-        ASSERT_EQ(ui.messages().size(), shown + 1);
-        importrefusal::expectRefusal(ui.messages().last(), kImport, window, file, c.why);
-        EXPECT_EQ(storedKeys(), keys);
-        EXPECT_EQ(listing(kWork), work) << "nothing in the shared work folder";
-    });
-    EXPECT_TRUE(listing(room.folder()).isEmpty()) << "nothing stays in the user's folder";
+    ASSERT_FALSE(room.folder().startsWith(QStringLiteral("C:\\ZONARA\\DBK\\"), Qt::CaseInsensitive));
+    importRefused(file, c.why);
+    EXPECT_TRUE(importrefusal::listing(prefix, room.folder()).isEmpty()) << "nothing stays in the user's folder";
     if (c.freeForExtraction) {
         EXPECT_TRUE(room.askedThere()) << "the room is asked where the archive is extracted";
     }

@@ -5,12 +5,18 @@
 #include "catalogue/profiles/templatetable.h"
 #include "catalogue/services/dbfestsetz.h"
 #include "catalogue/services/designationtable.h"
+#include "catalogue/window/mnuobjverw.h"
+
+#include "frame/emptyshellmenu.h"
 
 #include "gui/closewindow.h"
 #include "gui/windowclasses.h"
 
 #include "typing.h"
 
+#include "../importrefusal.h"
+
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -165,4 +171,25 @@ QVariant ObjectWindowTest::storedValue(const QString &key, QStringView field)
 {
     DBOBJVERW table;
     return catalogue::seekKey(table, key) ? table.value(field) : QVariant();
+}
+
+void ObjectWindowTest::importRefused(const QString &file, const char *why)
+{
+    const QString work = QStringLiteral("C:\\ZONARA\\DBK\\");
+    run([&](MYSHELLWINDOW &shell) {
+        shell.shellMenu()->itemAction(7723)->trigger();
+        WDTAOBJVERW *window = openedWindow(shell);
+        ASSERT_TRUE(window);
+        const QStringList keys = storedKeys();
+        const QStringList before = importrefusal::listing(prefix, work);
+        const qsizetype shown = ui.messages().size();
+        ui.answerFiles({file});
+        ui.answerMessage(kv::MessageAnswer::Ok);
+        window->findChild<MNUOBJVERW *>()->itemAction(20036)->trigger();
+
+        ASSERT_EQ(ui.messages().size(), shown + 1);
+        importrefusal::expectRefusal(ui.messages().last(), QStringLiteral("Festsetzung importieren"), window, file, why);
+        EXPECT_EQ(storedKeys(), keys);
+        EXPECT_EQ(importrefusal::listing(prefix, work), before) << "nothing in the shared work folder";
+    });
 }

@@ -84,6 +84,12 @@ protected:
     // value when the key is not stored.
     static QVariant storedValue(const QString &key, QStringView field);
 
+    // Imports a file from elsewhere from the key tree's context menu, as the
+    // user does: the one box it shows must refuse the file for a reason that
+    // contains why; no designation is made and nothing is written to the
+    // shared work folder.
+    void importRefused(const QString &file, const char *why);
+
     struct Addition
     {
         QString key;
